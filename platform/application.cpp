@@ -59,6 +59,7 @@ void Application::Quit() {
     for (auto& [id, hook] : hooks) hook();
 }
 
+void Application::ResetForRun() { State().quitting = false; }
 bool Application::isQuitting() { return State().quitting; }
 int Application::AddQuitHook(std::function<void()> hook) {
     auto& s = State();

@@ -26,6 +26,9 @@ public:
     static int AddQuitHook(std::function<void()> hook);
     static void RemoveQuitHook(int id);
 
+    // A new run starts not quitting (the engine calls this at start).
+    static void ResetForRun();
+
     static int targetFrameRate;
 };
 

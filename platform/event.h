@@ -1,0 +1,141 @@
+#pragma once
+// Multicast events with handler identity: a handler bound to a receiver and
+// a member function equals any other handler bound to the same pair, so a
+// handler made anew removes the registered one.
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace Platform {
+
+// The identity of a handler: receiver, member function and signature, or a
+// unique id for a free callable.
+struct HandlerKey {
+    const void* receiver = nullptr;
+    std::array<unsigned char, 2 * sizeof(void*)> method{};
+    const std::type_info* type = nullptr;
+    uint64_t callableId = 0;
+
+    bool operator==(const HandlerKey& o) const {
+        if (callableId || o.callableId) return callableId == o.callableId;
+        return receiver == o.receiver && method == o.method && type && o.type && *type == *o.type;
+    }
+
+    static uint64_t NextCallableId() {
+        static uint64_t next = 0;
+        return ++next;
+    }
+};
+
+template <class... Args>
+class Handler {
+public:
+    Handler() = default;
+    // A free callable: equal only to itself and its copies.
+    template <class F, class = std::enable_if_t<std::is_invocable_v<F, Args...> &&
+                                               !std::is_same_v<std::decay_t<F>, Handler>>>
+    Handler(F&& f) : fn_(std::forward<F>(f)) {
+        key_.callableId = HandlerKey::NextCallableId();
+    }
+
+    // receiver->method; skipped once the receiver (an engine object) died.
+    template <class T, class R>
+    static Handler Bind(T* receiver, R (T::*method)(Args...)) {
+        Handler h;
+        h.key_.receiver = receiver;
+        static_assert(sizeof(method) <= sizeof(h.key_.method), "member pointer too large");
+        std::memcpy(h.key_.method.data(), &method, sizeof(method));
+        h.key_.type = &typeid(method);
+        if constexpr (std::is_base_of_v<Object, T>) {
+            std::shared_ptr<detail::Anchor> anchor = receiver ? static_cast<Object*>(receiver)->anchor() : nullptr;
+            h.fn_ = [receiver, method, anchor](Args... args) {
+                if (anchor && anchor->ptr) (receiver->*method)(args...);
+            };
+        } else {
+            h.fn_ = [receiver, method](Args... args) { (receiver->*method)(args...); };
+        }
+        return h;
+    }
+
+    void operator()(Args... args) const {
+        if (fn_) fn_(args...);
+    }
+    explicit operator bool() const { return static_cast<bool>(fn_); }
+    bool operator==(const Handler& o) const { return key_ == o.key_; }
+    const HandlerKey& key() const { return key_; }
+
+private:
+    std::function<void(Args...)> fn_;
+    HandlerKey key_;
+};
+
+template <class T, class R, class... Args>
+Handler<Args...> Bind(T* receiver, R (T::*method)(Args...)) {
+    return Handler<Args...>::Bind(receiver, method);
+}
+
+template <class... Args>
+class Event {
+public:
+    void Add(const Handler<Args...>& h) {
+        if (h) handlers_.push_back(h);
+    }
+    // Removes the last occurrence of an equal handler.
+    void Remove(const Handler<Args...>& h) {
+        for (size_t i = handlers_.size(); i-- > 0;) {
+            if (handlers_[i] == h) {
+                handlers_.erase(handlers_.begin() + static_cast<long>(i));
+                return;
+            }
+        }
+    }
+    template <class T, class R>
+    void Add(T* receiver, R (T::*method)(Args...)) {
+        Add(Handler<Args...>::Bind(receiver, method));
+    }
+    template <class T, class R>
+    void Remove(T* receiver, R (T::*method)(Args...)) {
+        Remove(Handler<Args...>::Bind(receiver, method));
+    }
+    Event& operator+=(const Handler<Args...>& h) {
+        Add(h);
+        return *this;
+    }
+    Event& operator-=(const Handler<Args...>& h) {
+        Remove(h);
+        return *this;
+    }
+    bool Contains(const Handler<Args...>& h) const {
+        for (auto& x : handlers_)
+            if (x == h) return true;
+        return false;
+    }
+
+    // Runs the handlers registered when the call began, in order.
+    void Invoke(Args... args) const {
+        if (handlers_.empty()) return;
+        if (handlers_.size() == 1) {
+            Handler<Args...> only = handlers_[0];
+            only(args...);
+            return;
+        }
+        auto snapshot = handlers_;
+        for (auto& h : snapshot) h(args...);
+    }
+    void operator()(Args... args) const { Invoke(args...); }
+
+    void Clear() { handlers_.clear(); }
+    bool empty() const { return handlers_.empty(); }
+    size_t count() const { return handlers_.size(); }
+
+private:
+    std::vector<Handler<Args...>> handlers_;
+};
+
+}  // namespace Platform
