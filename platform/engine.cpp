@@ -685,6 +685,7 @@ const std::string& Component::tag() const {
     return gameObject_ ? gameObject_->tag() : none;
 }
 bool Component::CompareTag(const std::string& t) const { return gameObject_ && gameObject_->CompareTag(t); }
+const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
 void Component::SetName(const std::string& n) {
     if (gameObject_) gameObject_->SetName(n);
 }

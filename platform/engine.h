@@ -4,8 +4,12 @@
 #include <functional>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/behaviour.h"
+#include "platform/debug.h"
 #include "platform/game_object.h"
+#include "platform/random.h"
+#include "platform/resources.h"
 #include "platform/scene_manager.h"
 #include "platform/time.h"
 

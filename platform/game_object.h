@@ -33,6 +33,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     // The component's name is its object's name.
+    const std::string& name() const override;
     void SetName(const std::string& name) override;
 
 protected:

@@ -34,7 +34,7 @@ public:
     virtual ~Object();
 
     int GetInstanceID() const { return instanceId_; }
-    const std::string& name() const { return name_; }
+    virtual const std::string& name() const { return name_; }
     virtual void SetName(const std::string& name) { name_ = name; }
 
     // True until the object is destroyed (immediately, or at the end of the

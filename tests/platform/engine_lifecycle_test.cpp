@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "support/engine_fixture.h"
+
+using namespace Platform;
+using TestSupport::HookLog;
+using TestSupport::Recorder;
+
+namespace {
+
+class Lifecycle : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        HookLog().clear();
+    }
+    static std::vector<std::string> Take() {
+        auto out = HookLog();
+        HookLog().clear();
+        return out;
+    }
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(Lifecycle, HooksOfAnObjectCreatedActive) {
+    GameObject* go = GameObject::Create("A");
+    auto* r = go->AddComponent<Recorder>();
+    r->logUpdates = true;
+    EXPECT_EQ(Take(), (Log{"A:Awake", "A:OnEnable"}));
+    Frame();
+    EXPECT_EQ(Take(), (Log{"A:Start", "A:Update", "A:LateUpdate"}));
+    r->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"A:OnDisable"}));
+    r->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"A:OnEnable", "A:Update", "A:LateUpdate"}));
+    Object::Destroy(go);
+    EXPECT_EQ(Take(), Log{});
+    Frame();
+    EXPECT_EQ(Take(), (Log{"A:Update", "A:LateUpdate", "A:OnDisable", "A:OnDestroy"}));
+}
+
+TEST_F(Lifecycle, HooksOfAnObjectCreatedInactive) {
+    GameObject* go = GameObject::Create("B");
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>();
+    Frame(3);
+    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(r->updates, 0);
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (Log{"B:Awake", "B:OnEnable"}));
+    Frame();
+    EXPECT_EQ(Take(), (Log{"B:Start"}));
+    go->SetActive(false);
+    EXPECT_EQ(Take(), (Log{"B:OnDisable"}));
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (Log{"B:OnEnable"}));  // Awake and Start run once
+    Frame();
+    EXPECT_EQ(Take(), Log{});
+}
+
+TEST_F(Lifecycle, DisabledComponentWakesButStartsOnlyWhenEnabled) {
+    GameObject* go = GameObject::Create("C");
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (Log{"C:Awake"}));
+    Frame();
+    EXPECT_EQ(Take(), Log{});
+    r->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"C:OnEnable", "C:Start"}));
+}
+
+TEST_F(Lifecycle, ChildOfInactiveParentFollowsTheParent) {
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("K", parent->transform());
+    child->AddComponent<Recorder>();
+    Take();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(Take(), (Log{"K:OnDisable"}));
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), Log{});
+    child->SetActive(true);
+    EXPECT_EQ(Take(), (Log{"K:OnEnable"}));
+}
+
+TEST_F(Lifecycle, RefReadsNullAtTheEndOfTheFrameAndAtOnceAfterImmediateDestroy) {
+    GameObject* a = GameObject::Create("A");
+    Ref<Recorder> ra = a->AddComponent<Recorder>();
+    Ref<GameObject> ga = a;
+    Object::Destroy(a);
+    EXPECT_TRUE(ra);  // still there until the frame ends
+    Frame();
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(ga);
+    EXPECT_TRUE(ra == nullptr);
+
+    GameObject* b = GameObject::Create("B");
+    GameObject* child = GameObject::Create("BC", b->transform());
+    Ref<Recorder> rb = child->AddComponent<Recorder>();
+    Object::DestroyImmediate(b);
+    EXPECT_FALSE(rb);
+    EXPECT_EQ(GameObject::Find("BC"), nullptr);
+    Frame();  // memory goes at the end of the frame without trouble
+}
+
+TEST_F(Lifecycle, DestroyingAComponentLeavesTheObject) {
+    GameObject* a = GameObject::Create("A");
+    Ref<Recorder> r = a->AddComponent<Recorder>();
+    Take();
+    Object::Destroy(r.get());
+    Frame();
+    EXPECT_FALSE(r);
+    EXPECT_EQ(a->GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(IsAlive(a));
+    EXPECT_EQ(Take(), (Log{"A:Start", "A:OnDisable", "A:OnDestroy"}));
+}
+
+TEST_F(Lifecycle, DelayedDestroyWaitsScaledTime) {
+    GameObject* a = GameObject::Create("A");
+    Ref<GameObject> ra = a;
+    Object::Destroy(a, 1.0f);
+    Seconds(0.9);
+    EXPECT_TRUE(ra);
+    Seconds(0.2);
+    EXPECT_FALSE(ra);
+}
+
+TEST_F(Lifecycle, ObjectNeverWokenGetsNoDestroyHook) {
+    GameObject* a = GameObject::Create("A");
+    a->SetActive(false);
+    a->AddComponent<Recorder>();
+    Object::DestroyImmediate(a);
+    EXPECT_EQ(Take(), Log{});
+}
+
+TEST_F(Lifecycle, StartOrderFollowsCreationAndComesAfterEveryWake) {
+    SceneManager::AddToBuild("Level", [](Scene) {
+        for (const char* n : {"one", "two", "three"}) GameObject::Create(n)->AddComponent<Recorder>();
+    });
+    SceneManager::LoadScene("Level");
+    EXPECT_EQ(Take(), (Log{"one:Awake", "one:OnEnable", "two:Awake", "two:OnEnable", "three:Awake", "three:OnEnable"}));
+    Frame();
+    EXPECT_EQ(Take(), (Log{"one:Start", "two:Start", "three:Start"}));
+}
+
+class Spawner : public Behaviour {
+public:
+    void Start() override { GameObject::Create("late")->AddComponent<Recorder>(); }
+};
+
+TEST_F(Lifecycle, ComponentAddedInStartStartsInTheSamePass) {
+    GameObject::Create("s")->AddComponent<Spawner>();
+    Frame();
+    EXPECT_EQ(Take(), (Log{"late:Awake", "late:OnEnable", "late:Start"}));
+}
+
+TEST_F(Lifecycle, FixedStepsFollowScaledTime) {
+    auto* r = GameObject::Create("f")->AddComponent<Recorder>();
+    Frame();  // starts
+    int before = r->fixedUpdates;
+    Seconds(1.0);
+    EXPECT_EQ(r->fixedUpdates - before, 50);
+    Time::SetTimeScale(0.5f);
+    before = r->fixedUpdates;
+    Seconds(1.0);
+    EXPECT_EQ(r->fixedUpdates - before, 25);
+    EXPECT_NEAR(Time::unscaledTime(), 2.0 + 1.0 / 60.0, 1e-9);
+}
+
+TEST_F(Lifecycle, SetParentKeepsWorldPlacement) {
+    GameObject* parent = GameObject::Create("P");
+    parent->transform()->SetPosition(Vector3(10, 0, 0));
+    parent->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    parent->transform()->SetLocalScale(Vector3(2, 2, 2));
+    GameObject* child = GameObject::Create("C");
+    child->transform()->SetPosition(Vector3(10, 0, 5));
+    child->transform()->SetParent(parent->transform());
+    EXPECT_TRUE(child->transform()->position() == Vector3(10, 0, 5));
+    EXPECT_TRUE(child->transform()->lossyScale() == Vector3(1, 1, 1));
+    // Local placement: 5 ahead in world z is -2.5 along the parent's x.
+    EXPECT_TRUE(child->transform()->localPosition() == Vector3(-2.5f, 0, 0));
+    child->transform()->SetParent(nullptr, false);
+    EXPECT_TRUE(child->transform()->position() == Vector3(-2.5f, 0, 0));
+}
+
+TEST_F(Lifecycle, ChildrenKeepTheirOrderAndPathsResolve) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* body = GameObject::Create("body", root->transform());
+    GameObject::Create("wheel", body->transform());
+    GameObject* second = GameObject::Create("second", root->transform());
+    EXPECT_EQ(root->transform()->GetChild(1), second->transform());
+    second->transform()->SetAsFirstSibling();
+    EXPECT_EQ(root->transform()->GetChild(0), second->transform());
+    EXPECT_EQ(body->transform()->GetSiblingIndex(), 1);
+    ASSERT_NE(root->transform()->Find("body/wheel"), nullptr);
+    EXPECT_EQ(GameObject::Find("root/body/wheel")->name(), "wheel");
+    body->SetActive(false);
+    EXPECT_EQ(GameObject::Find("wheel"), nullptr);  // only active objects are found
+}
+
+class Thrower : public Behaviour {
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(Lifecycle, AFailingHookIsLoggedAndTheFrameGoesOn) {
+    GameObject::Create("t")->AddComponent<Thrower>();
+    auto* r = GameObject::Create("r")->AddComponent<Recorder>();
+    Frame(2);
+    EXPECT_EQ(r->updates, 2);
+    EXPECT_TRUE(Debug::HistoryContains("boom"));
+}
+
+}  // namespace
