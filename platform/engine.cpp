@@ -135,6 +135,7 @@ struct EngineState {
     Event<Scene, Scene> activeSceneChanged;
 
     std::vector<SystemEntry> systems;
+    std::vector<SystemEntry> initHooks;
     int nextSystemId = 1;
     int quitHook = 0;
 };
@@ -1236,10 +1237,16 @@ void Engine::Init() {
     if (E().running) Shutdown();
     auto& e = E();
     auto buildList = std::move(e.buildList);
+    auto systems = std::move(e.systems);
+    auto initHooks = std::move(e.initHooks);
+    int nextSystemId = e.nextSystemId;
     float loadTime = e.simulatedLoadTime;
     e.~EngineState();
     new (&e) EngineState();
     e.buildList = std::move(buildList);
+    e.systems = std::move(systems);
+    e.initHooks = std::move(initHooks);
+    e.nextSystemId = nextSystemId;
     e.simulatedLoadTime = loadTime;
     e.running = true;
     SceneRecord persistent;
@@ -1248,6 +1255,7 @@ void Engine::Init() {
     e.scenes.push_back(persistent);
     Application::ResetForRun();
     Application::SetPlaying(true);
+    for (auto& hook : std::vector<SystemEntry>(e.initHooks)) Guarded("engine init hook", nullptr, hook.fn);
     e.quitHook = Application::AddQuitHook([] {
         auto& st = E();
         std::vector<Behaviour*> all = st.behaviours;
@@ -1398,6 +1406,15 @@ int Engine::AddSystem(EnginePhase phase, std::function<void()> fn) {
 void Engine::RemoveSystem(int id) {
     auto& s = E().systems;
     s.erase(std::remove_if(s.begin(), s.end(), [&](const SystemEntry& x) { return x.id == id; }), s.end());
+    auto& h = E().initHooks;
+    h.erase(std::remove_if(h.begin(), h.end(), [&](const SystemEntry& x) { return x.id == id; }), h.end());
+}
+
+int Engine::AddInitHook(std::function<void()> fn) {
+    auto& e = E();
+    int id = e.nextSystemId++;
+    e.initHooks.push_back({id, EnginePhase::FrameEnd, std::move(fn)});
+    return id;
 }
 
 std::vector<GameObject*> Engine::AllGameObjects() {

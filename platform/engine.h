@@ -37,7 +37,10 @@ public:
     static void Advance(double seconds, double dt = 1.0 / 60.0);
     static bool inFrame();
 
+    // Services plug into the frame once per process; systems and init hooks
+    // survive Init, which runs every init hook (to reset a service's state).
     static int AddSystem(EnginePhase phase, std::function<void()> fn);
+    static int AddInitHook(std::function<void()> fn);
     static void RemoveSystem(int id);
 
     // Every live object, in creation order.

@@ -1,0 +1,169 @@
+#include "platform/save_store.h"
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/application.h"
+#include "platform/debug.h"
+#include "platform/sqlite_db.h"
+
+namespace Platform {
+namespace {
+
+constexpr const char* kJsonType = "json";
+
+struct SavedValue {
+    std::shared_ptr<const nlohmann::json> json;  // null when the stored text is unreadable
+    std::string text;                            // the stored text, kept only when unreadable
+    std::string problem;                         // why it is unreadable
+};
+
+struct SaveState {
+    std::mutex mutex;
+    SqliteKeyTable table{"save.db", "save", "SaveStore"};
+    std::unordered_map<std::string, SavedValue> values;
+    bool loaded = false;
+};
+
+SaveState& State() {
+    static SaveState state;
+    return state;
+}
+
+std::string ToText(const nlohmann::json& json) {
+    // Invalid UTF-8 in a string is replaced rather than refused.
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string Excerpt(std::string text) {
+    constexpr size_t kMax = 80;
+    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
+    return text;
+}
+
+SavedValue FromRow(SqliteKeyTable::Row& row) {
+    SavedValue v;
+    if (!row.hasValue) {
+        v.text = "NULL";
+        v.problem = "no value";
+    } else if (row.type != kJsonType) {
+        v.text = std::move(row.value);
+        v.problem = "unknown type \"" + row.type + "\"";
+    } else {
+        try {
+            v.json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(row.value));
+        } catch (const nlohmann::json::exception& e) {
+            v.text = std::move(row.value);
+            v.problem = e.what();
+        }
+    }
+    return v;
+}
+
+void EnsureOpen(SaveState& s) {
+    if (s.loaded) return;
+    s.loaded = true;
+    std::vector<SqliteKeyTable::Row> rows;
+    s.table.Open(Application::persistentDataPath(), rows);
+    s.values.clear();
+    s.values.reserve(rows.size());
+    for (auto& row : rows) s.values[row.key] = FromRow(row);
+}
+
+}  // namespace
+
+void SaveStore::SaveJson(const std::string& key, const nlohmann::json& value) {
+    std::string text = ToText(value);
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    EnsureOpen(s);
+    s.values[key] = SavedValue{std::make_shared<const nlohmann::json>(value), {}, {}};
+    s.table.Put(key, kJsonType, text);
+}
+
+std::shared_ptr<const nlohmann::json> SaveStore::Find(const std::string& key) {
+    std::string warning;
+    {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        EnsureOpen(s);
+        auto it = s.values.find(key);
+        if (it == s.values.end()) return nullptr;
+        if (it->second.json) return it->second.json;
+        warning = "SaveStore: \"" + key + "\" holds an unreadable value \"" + Excerpt(it->second.text) +
+                  "\" (" + it->second.problem + "); returning the default";
+    }
+    Debug::LogWarning(warning);
+    return nullptr;
+}
+
+std::optional<nlohmann::json> SaveStore::LoadJson(const std::string& key) {
+    auto json = Find(key);
+    if (!json) return std::nullopt;
+    return *json;
+}
+
+void SaveStore::ReportUnsaveable(const std::string& key, const char* what) {
+    Debug::LogError("SaveStore: could not convert the value for \"" + key + "\" to JSON (" + what +
+                    "); nothing saved");
+}
+
+void SaveStore::ReportUnconvertible(const std::string& key, const nlohmann::json& json, const char* what) {
+    Debug::LogWarning("SaveStore: \"" + key + "\" holds " + Excerpt(ToText(json)) +
+                      ", which does not convert to the requested type (" + what +
+                      "); returning the default");
+}
+
+bool SaveStore::KeyExists(const std::string& key) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    EnsureOpen(s);
+    return s.values.count(key) != 0;
+}
+
+void SaveStore::DeleteKey(const std::string& key) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    EnsureOpen(s);
+    if (s.values.erase(key) == 0) return;
+    s.table.Erase(key);
+}
+
+void SaveStore::DeleteAll() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    EnsureOpen(s);
+    s.values.clear();
+    s.table.EraseAll();
+}
+
+void SaveStore::Reload() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.table.Close();
+    s.values.clear();
+    s.loaded = false;
+    EnsureOpen(s);
+}
+
+void SaveStore::Close() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.table.Close();
+    s.values.clear();
+    s.loaded = false;
+}
+
+std::vector<std::pair<std::string, std::string>> SaveStore::Dump() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    EnsureOpen(s);
+    std::vector<std::pair<std::string, std::string>> out;
+    out.reserve(s.values.size());
+    for (const auto& [key, value] : s.values) out.emplace_back(key, value.json ? ToText(*value.json) : value.text);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace Platform

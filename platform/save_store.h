@@ -1,0 +1,82 @@
+#pragma once
+// The typed save store: values of any type that nlohmann::json converts
+// (give a record to_json/from_json), kept as JSON text in "save.db" in the
+// app's data folder.
+//
+// Every save is committed to disk before it returns. Loads come from an
+// in-memory copy of the parsed values. A stored text that is not JSON, or a
+// value that does not convert to the requested type, loads as the caller's
+// default and logs a warning. Log sinks must not call back into the store.
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+
+class SaveStore {
+public:
+    template <class T>
+    static void Save(const std::string& key, const T& value) {
+        nlohmann::json json;
+        try {
+            json = value;
+        } catch (const std::exception& e) {
+            ReportUnsaveable(key, e.what());
+            return;
+        }
+        SaveJson(key, json);
+    }
+
+    // The stored value as T; the default when the key is missing, its text is
+    // not JSON or its value does not convert to T.
+    template <class T>
+    static T Load(const std::string& key, const T& defaultValue) {
+        std::shared_ptr<const nlohmann::json> json = Find(key);
+        if (!json) return defaultValue;
+        try {
+            return json->template get<T>();
+        } catch (const std::exception& e) {
+            ReportUnconvertible(key, *json, e.what());
+            return defaultValue;
+        }
+    }
+    static std::string Load(const std::string& key, const char* defaultValue) {
+        return Load<std::string>(key, std::string(defaultValue));
+    }
+    // A default-constructed T when missing or unreadable.
+    template <class T>
+    static T Load(const std::string& key) {
+        return Load<T>(key, T{});
+    }
+
+    static void SaveJson(const std::string& key, const nlohmann::json& value);
+    // Nothing when missing or when the stored text is not JSON.
+    static std::optional<nlohmann::json> LoadJson(const std::string& key);
+
+    // True when a value is stored under the key, readable or not.
+    static bool KeyExists(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Closes the database and opens it again from the current
+    // Application::persistentDataPath(), dropping the in-memory copy.
+    static void Reload();
+    // Closes the database; the next call opens it again.
+    static void Close();
+    // Every key with its JSON text, sorted by key.
+    static std::vector<std::pair<std::string, std::string>> Dump();
+
+private:
+    // The cached value; null (after a warning when the text is unreadable)
+    // when there is none.
+    static std::shared_ptr<const nlohmann::json> Find(const std::string& key);
+    static void ReportUnsaveable(const std::string& key, const char* what);
+    static void ReportUnconvertible(const std::string& key, const nlohmann::json& json, const char* what);
+};
+
+}  // namespace Platform

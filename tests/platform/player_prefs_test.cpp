@@ -1,0 +1,249 @@
+#include "platform/player_prefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+
+#include "platform/debug.h"
+#include "support/temp_dir.h"
+
+using Platform::Debug;
+using Platform::PlayerPrefs;
+
+namespace {
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlayerPrefs::Reload();
+        Debug::ClearHistory();
+    }
+
+    // Runs SQL on the store's file through a connection of its own.
+    void RawExec(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir_.File("prefs.db").c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+        std::string message = error ? error : "";
+        sqlite3_free(error);
+        sqlite3_close(db);
+        ASSERT_EQ(rc, SQLITE_OK) << message;
+    }
+
+    // The single line logged since the last call; fails when there were more or none.
+    std::string OnlyNewLogLine() {
+        const auto& history = Debug::History();
+        EXPECT_EQ(history.size(), 1u) << "expected exactly one log line";
+        std::string line = history.empty() ? "" : history.back();
+        Debug::ClearHistory();
+        return line;
+    }
+
+    TestSupport::TempDir dir_;
+};
+
+TEST_F(PlayerPrefsTest, EachTypeRoundTripsThroughTheDatabase) {
+    const std::vector<int> ints = {0, -1, 42, INT_MAX, INT_MIN};
+    const std::vector<float> floats = {0.0f, 0.1f, -3.25e-20f, std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::denorm_min(),
+                                       -std::numeric_limits<float>::infinity()};
+    const std::vector<std::string> strings = {"", "Hello", "卡车 巴士", "12;0.5;a:b:c\n\"quoted\"",
+                                              std::string("nul\0inside", 10)};
+    for (size_t i = 0; i < ints.size(); ++i) PlayerPrefs::SetInt("int" + std::to_string(i), ints[i]);
+    for (size_t i = 0; i < floats.size(); ++i) PlayerPrefs::SetFloat("float" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < strings.size(); ++i)
+        PlayerPrefs::SetString("string" + std::to_string(i), strings[i]);
+    PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    PlayerPrefs::Save();
+
+    for (const char* phase : {"in memory", "after reload"}) {
+        SCOPED_TRACE(phase);
+        for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(PlayerPrefs::GetInt("int" + std::to_string(i), 7), ints[i]);
+        for (size_t i = 0; i < floats.size(); ++i)
+            EXPECT_EQ(PlayerPrefs::GetFloat("float" + std::to_string(i), 7.0f), floats[i]) << i;
+        for (size_t i = 0; i < strings.size(); ++i)
+            EXPECT_EQ(PlayerPrefs::GetString("string" + std::to_string(i), "def"), strings[i]) << i;
+        EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan", 1.0f)));
+        EXPECT_EQ(PlayerPrefs::GetInt("missing", 7), 7);
+        EXPECT_EQ(PlayerPrefs::GetString("missing"), "");
+        EXPECT_FALSE(PlayerPrefs::HasKey("missing"));
+        EXPECT_TRUE(Debug::History().empty()) << Debug::History().front();
+        PlayerPrefs::Reload();
+    }
+}
+
+TEST_F(PlayerPrefsTest, ReadOfAnotherTypeGivesTheDefaultAndOneWarning) {
+    PlayerPrefs::SetString("name", "12");
+    PlayerPrefs::SetInt("count", 3);
+    PlayerPrefs::SetFloat("ratio", 0.5f);
+
+    struct Case {
+        std::function<bool()> readsDefault;
+        const char* key;
+        const char* held;
+        const char* asked;
+    };
+    const Case cases[] = {
+        {[] { return PlayerPrefs::GetInt("name", 7) == 7; }, "name", "string", "int"},
+        {[] { return PlayerPrefs::GetFloat("name", 1.5f) == 1.5f; }, "name", "string", "float"},
+        {[] { return PlayerPrefs::GetString("count", "d") == "d"; }, "count", "int", "string"},
+        {[] { return PlayerPrefs::GetFloat("count", 2.0f) == 2.0f; }, "count", "int", "float"},
+        {[] { return PlayerPrefs::GetInt("ratio", 9) == 9; }, "ratio", "float", "int"},
+        {[] { return PlayerPrefs::GetString("ratio") == ""; }, "ratio", "float", "string"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " read as " + c.asked);
+        Debug::ClearHistory();
+        EXPECT_TRUE(c.readsDefault());
+        std::string line = OnlyNewLogLine();
+        EXPECT_NE(line.find(std::string("\"") + c.key + "\""), std::string::npos) << line;
+        EXPECT_NE(line.find(c.held), std::string::npos) << line;
+        EXPECT_NE(line.find(c.asked), std::string::npos) << line;
+        EXPECT_TRUE(PlayerPrefs::HasKey(c.key));
+    }
+
+    // A set of another type replaces both value and type, on disk too.
+    PlayerPrefs::SetInt("name", 5);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("name"), 5);
+    Debug::ClearHistory();
+    EXPECT_EQ(PlayerPrefs::GetString("name", "d"), "d");
+    EXPECT_NE(OnlyNewLogLine().find("holds an int"), std::string::npos);
+}
+
+TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllReachTheDatabase) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetFloat("b", 2.0f);
+    PlayerPrefs::SetString("c", "3");
+    PlayerPrefs::DeleteKey("b");
+    PlayerPrefs::DeleteKey("never-set");
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_EQ(PlayerPrefs::GetFloat("b", 8.0f), 8.0f);
+
+    PlayerPrefs::Reload();
+    EXPECT_TRUE(PlayerPrefs::HasKey("a"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_EQ(PlayerPrefs::GetString("c"), "3");
+
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    PlayerPrefs::Reload();
+    EXPECT_TRUE(PlayerPrefs::Dump().empty());
+    PlayerPrefs::SetInt("a", 4);  // the store keeps working after DeleteAll
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 4);
+    EXPECT_TRUE(Debug::History().empty()) << Debug::History().front();
+}
+
+TEST_F(PlayerPrefsTest, DumpListsEveryKeySortedWithItsValueAsText) {
+    PlayerPrefs::SetFloat("b", 0.1f);
+    PlayerPrefs::SetString("c", "x y");
+    PlayerPrefs::SetInt("a", -5);
+    PlayerPrefs::SetFloat("d", 2.0f);
+    using Dump = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(PlayerPrefs::Dump(), (Dump{{"a", "-5"}, {"b", "0.100000001"}, {"c", "x y"}, {"d", "2"}}));
+}
+
+TEST_F(PlayerPrefsTest, ValueSetRightBeforeTheProcessIsKilledIsKept) {
+    PlayerPrefs::SetInt("money", 100);
+    PlayerPrefs::SetString("gone", "soon");
+    // The child opens its own connection: a database handle must not cross fork().
+    PlayerPrefs::Close();
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        PlayerPrefs::SetInt("money", 250);
+        PlayerPrefs::DeleteKey("gone");
+        PlayerPrefs::SetFloat("fuel", 0.75f);
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("money"), 250);
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+    EXPECT_EQ(PlayerPrefs::GetFloat("fuel"), 0.75f);
+}
+
+TEST_F(PlayerPrefsTest, UnreadableRowReadsAsTheDefaultWithoutPoisoningOthers) {
+    PlayerPrefs::SetInt("good", 1);
+    PlayerPrefs::Close();
+    ASSERT_NO_FATAL_FAILURE(RawExec(
+        "INSERT INTO prefs (key, type, value) VALUES "
+        "('letters', 'int', 'abc'), ('huge', 'int', '99999999999'), ('tail', 'float', '1.5x'), "
+        "('colour', 'colour', 'red'), ('nothing', 'string', NULL)"));
+    PlayerPrefs::Reload();
+    EXPECT_TRUE(Debug::History().empty()) << "unreadable rows are reported when read";
+
+    EXPECT_EQ(PlayerPrefs::GetInt("letters", 4), 4);
+    std::string line = OnlyNewLogLine();
+    EXPECT_NE(line.find("\"letters\""), std::string::npos) << line;
+    EXPECT_NE(line.find("abc"), std::string::npos) << line;
+    EXPECT_EQ(PlayerPrefs::GetInt("huge", 5), 5);
+    OnlyNewLogLine();
+    EXPECT_EQ(PlayerPrefs::GetFloat("tail", 6.0f), 6.0f);
+    OnlyNewLogLine();
+    EXPECT_EQ(PlayerPrefs::GetString("colour", "blue"), "blue");
+    OnlyNewLogLine();
+    EXPECT_EQ(PlayerPrefs::GetString("nothing", "x"), "x");
+    OnlyNewLogLine();
+    EXPECT_TRUE(PlayerPrefs::HasKey("letters"));
+    EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
+
+    PlayerPrefs::SetInt("letters", 8);  // a set repairs the row
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("letters"), 8);
+}
+
+TEST_F(PlayerPrefsTest, GarbageFileIsMovedAsideAndAFreshStoreStarts) {
+    PlayerPrefs::Close();
+    const std::string garbage(4096, '\x5a');
+    std::ofstream(dir_.File("prefs.db"), std::ios::binary) << garbage;
+    std::ofstream(dir_.File("prefs.db-wal"), std::ios::binary) << "not a log";
+
+    PlayerPrefs::Reload();
+    EXPECT_TRUE(Debug::HistoryContains("moved it to " + dir_.File("prefs.db.corrupt-")));
+    EXPECT_EQ(PlayerPrefs::GetInt("x", 3), 3);
+
+    std::string aside;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) aside = name;
+    }
+    ASSERT_FALSE(aside.empty());
+    std::ifstream in(dir_.File(aside), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+    EXPECT_TRUE(std::filesystem::exists(dir_.File(aside + "-wal")));
+
+    PlayerPrefs::SetInt("x", 5);
+    Debug::ClearHistory();
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("x", 3), 5);
+    EXPECT_TRUE(Debug::History().empty()) << Debug::History().front();
+}
+
+TEST_F(PlayerPrefsTest, FailedWriteLogsAnErrorAndKeepsTheValueInMemory) {
+    PlayerPrefs::SetInt("level", 1);
+    ASSERT_NO_FATAL_FAILURE(RawExec("DROP TABLE prefs"));
+    Debug::ClearHistory();
+    PlayerPrefs::SetInt("level", 2);
+    std::string line = OnlyNewLogLine();
+    EXPECT_NE(line.find("\"level\""), std::string::npos) << line;
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 2);
+}
+
+}  // namespace
