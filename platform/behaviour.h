@@ -68,6 +68,8 @@ public:
 
 protected:
     Behaviour() = default;
+    // A copy keeps the enabled flag; it wakes, starts and routines anew.
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 
 public:
     // ---- hooks, in the engine's order ----

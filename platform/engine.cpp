@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <unordered_map>
 #include <stdexcept>
 
 #include "platform/application.h"
@@ -40,6 +41,24 @@ int g_nextInstanceId = 0;
 }
 
 Object::Object() : anchor_(std::make_shared<detail::Anchor>()), instanceId_(++g_nextInstanceId) {
+    anchor_->ptr = this;
+}
+
+namespace {
+using CloneMap = std::unordered_map<const detail::Anchor*, std::shared_ptr<detail::Anchor>>;
+}
+
+std::shared_ptr<detail::Anchor> detail::RemapAnchorForClone(const std::shared_ptr<detail::Anchor>& anchor) {
+    auto* map = static_cast<CloneMap*>(g_cloneMap);
+    auto it = map->find(anchor.get());
+    return it == map->end() ? anchor : it->second;
+}
+
+Object::Object(const Object& other) : instanceId_(++g_nextInstanceId), name_(other.name_) {
+    // A clone takes the identity prepared for it, so handles copied into the
+    // clone already point here.
+    anchor_ = detail::RemapAnchor(other.anchor_);
+    if (anchor_ == other.anchor_) anchor_ = std::make_shared<detail::Anchor>();
     anchor_->ptr = this;
 }
 
@@ -601,14 +620,20 @@ struct EngineAccess {
         return t->gameObject_->sceneHandle_;
     }
 
-    static GameObject* CreateObject(const std::string& name, Transform* parent) {
+    static GameObject* CreateObject(const std::string& name, Transform* parent,
+                                    std::unique_ptr<Transform> t = nullptr) {
         auto& e = E();
         std::unique_ptr<GameObject> go(new GameObject());
         GameObject* raw = go.get();
         raw->SetName(name);
         raw->slot_ = e.objects.size();
         e.objects.push_back(std::move(go));
-        auto t = std::unique_ptr<Transform>(new Transform());
+        if (!t) {
+            t = std::make_unique<Transform>();
+            t->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<Transform>(static_cast<const Transform&>(c));
+            };
+        }
         t->gameObject_ = raw;
         raw->transform_ = t.get();
         raw->components_.push_back(std::move(t));
@@ -697,6 +722,103 @@ void Component::SetName(const std::string& n) {
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return EngineAccess::CreateObject(name, parent);
+}
+
+GameObject* GameObject::CreateWithTransform(std::unique_ptr<Transform> transform, const std::string& name,
+                                            Transform* parent) {
+    return EngineAccess::CreateObject(name, parent, std::move(transform));
+}
+
+GameObject* Object::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!IsAlive(original)) return nullptr;
+    if (parent && !parent->alive()) parent = nullptr;
+    std::vector<GameObject*> sources;
+    EngineAccess::CollectPreOrder(const_cast<GameObject*>(original), sources);
+    CloneMap map;
+    for (GameObject* src : sources) {
+        map[src->anchor().get()] = std::make_shared<detail::Anchor>();
+        for (auto& c : src->components_) map[c->anchor().get()] = std::make_shared<detail::Anchor>();
+    }
+    std::unordered_map<const GameObject*, GameObject*> copies;
+    GameObject* root = nullptr;
+    Engine::BuildScope scope;  // the copy wakes once it is whole
+    void* savedMap = detail::g_cloneMap;
+    detail::g_cloneMap = &map;
+    try {
+        for (GameObject* src : sources) {
+            auto& e = E();
+            std::unique_ptr<GameObject> holder(new GameObject());
+            GameObject* go = holder.get();
+            go->anchor_ = map[src->anchor().get()];
+            go->anchor_->ptr = go;
+            go->SetName(src->name());
+            go->tag_ = src->tag_;
+            go->layer_ = src->layer_;
+            go->activeSelf_ = src->activeSelf_;
+            go->slot_ = e.objects.size();
+            e.objects.push_back(std::move(holder));
+            copies[src] = go;
+            for (auto& c : src->components_) {
+                if (!c->alive()) continue;
+                if (!c->cloner_) {
+                    Debug::LogWarning("component " + c->GetTypeName() + " of " + src->name() + " cannot be copied");
+                    continue;
+                }
+                std::unique_ptr<Component> copy = c->cloner_(*c);
+                copy->cloner_ = c->cloner_;
+                copy->gameObject_ = go;
+                if (auto* t = dynamic_cast<Transform*>(copy.get()); t && !go->transform_) go->transform_ = t;
+                go->components_.push_back(std::move(copy));
+            }
+            if (!go->transform_) {  // never without a transform
+                auto t = std::make_unique<Transform>();
+                t->gameObject_ = go;
+                go->transform_ = t.get();
+                go->components_.insert(go->components_.begin(), std::move(t));
+            }
+            if (src == original) {
+                root = go;
+            } else {
+                Transform* p = copies[src->transform_->parent_->gameObject_]->transform_;
+                p->children_.push_back(go->transform_);
+                go->transform_->parent_ = p;
+            }
+        }
+    } catch (...) {
+        detail::g_cloneMap = savedMap;
+        throw;
+    }
+    detail::g_cloneMap = savedMap;
+
+    // Place the copy's root.
+    Transform* rt = root->transform_;
+    const Transform* ot = original->transform_;
+    if (parent) {
+        parent->children_.push_back(rt);
+        rt->parent_ = parent;
+        if (worldPositionStays) {
+            rt->SetPosition(ot->position());
+            rt->SetRotation(ot->rotation());
+        }
+    } else {
+        EngineAccess::AddRoot(root, E().activeScene);
+        rt->localPosition_ = ot->position();
+        rt->localRotation_ = ot->rotation();
+        rt->localScale_ = ot->lossyScale();
+    }
+    // Activation flags, then wake (deferred to the end of the scope).
+    for (GameObject* src : sources) {
+        GameObject* go = copies[src];
+        Transform* p = go->transform_->parent_;
+        go->activeInHierarchy_ = go->activeSelf_ && (p ? p->gameObject_->activeInHierarchy_ : true);
+        for (auto& c : go->components_) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                EngineAccess::RegisterBehaviour(b);
+                if (go->activeInHierarchy_) EngineAccess::WakeOrDefer(b);
+            }
+        }
+    }
+    return root;
 }
 
 namespace {
@@ -1255,6 +1377,7 @@ void Engine::Init() {
     e.scenes.push_back(persistent);
     Application::ResetForRun();
     Application::SetPlaying(true);
+    Mathf::SetDeltaTimeSource(&Time::deltaTime);
     for (auto& hook : std::vector<SystemEntry>(e.initHooks)) Guarded("engine init hook", nullptr, hook.fn);
     e.quitHook = Application::AddQuitHook([] {
         auto& st = E();

@@ -36,11 +36,16 @@ public:
     const std::string& name() const override;
     void SetName(const std::string& name) override;
 
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
 protected:
     Component() = default;
+    Component(const Component& other) : Object(other) {}
     GameObject* gameObject_ = nullptr;
 
 private:
+    Cloner cloner_ = nullptr;
+    friend class Object;
     friend class GameObject;
     friend class Engine;
     friend struct EngineAccess;
@@ -48,6 +53,14 @@ private:
 
 class Transform : public Component {
 public:
+    Transform() = default;
+    // A copy keeps the local placement, never the place in the tree.
+    Transform(const Transform& other)
+        : Component(other),
+          localPosition_(other.localPosition_),
+          localRotation_(other.localRotation_),
+          localScale_(other.localScale_) {}
+
     Transform* parent() const { return parent_; }
     // worldPositionStays keeps the world placement (position, rotation and,
     // as far as it can, scale); otherwise the local values are kept.
@@ -107,6 +120,7 @@ public:
     void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up);
 
 private:
+    friend class Object;
     friend class GameObject;
     friend class Engine;
     friend struct EngineAccess;
@@ -122,6 +136,19 @@ public:
     // A new empty object, a root of the scene being built or the active
     // scene, or a child of parent (local transform reset).
     static GameObject* Create(const std::string& name = "New Game Object", Transform* parent = nullptr);
+    // The same with a transform of a subclass (a UI object's RectTransform).
+    template <class TTransform>
+    static GameObject* CreateWith(const std::string& name = "New Game Object", Transform* parent = nullptr) {
+        static_assert(std::is_base_of_v<Transform, TTransform>, "CreateWith needs a Transform type");
+        auto t = std::make_unique<TTransform>();
+        if constexpr (std::is_copy_constructible_v<TTransform>)
+            t->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<TTransform>(static_cast<const TTransform&>(c));
+            };
+        return CreateWithTransform(std::move(t), name, parent);
+    }
+    static GameObject* CreateWithTransform(std::unique_ptr<Transform> transform, const std::string& name,
+                                           Transform* parent);
     // Active objects only, across loaded scenes. A name with '/' is a path
     // from a root object.
     static GameObject* Find(const std::string& nameOrPath);
@@ -148,6 +175,10 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
         auto comp = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = comp.get();
+        if constexpr (std::is_copy_constructible_v<T>)
+            static_cast<Component*>(raw)->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
         AttachComponent(std::move(comp));
         return raw;
     }
@@ -243,6 +274,23 @@ std::vector<T*> Component::GetComponents() const {
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_ ? gameObject_->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
+}
+
+template <class T>
+T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
+    if (!original || !original->alive() || !original->gameObject()) return nullptr;
+    const GameObject* go = original->gameObject();
+    // The copy's matching component is the one of the same rank among the
+    // components of type T.
+    size_t rank = 0;
+    for (auto& c : go->components()) {
+        if (c.get() == original) break;
+        if (dynamic_cast<T*>(c.get())) ++rank;
+    }
+    GameObject* copy = Instantiate(go, parent, worldPositionStays);
+    if (!copy) return nullptr;
+    auto all = copy->GetComponents<T>();
+    return rank < all.size() ? all[rank] : nullptr;
 }
 
 // Every live, active component of type T in the loaded scenes, in creation order.

@@ -11,12 +11,20 @@ namespace Platform {
 
 class Object;
 class GameObject;
+class Transform;
 
 namespace detail {
 // Shared by an object and every Ref to it; the object clears it when it dies.
 struct Anchor {
     Object* ptr = nullptr;
 };
+// While an object tree is cloned, handles that point into the original tree
+// are pointed at the clone (see Object::Instantiate).
+inline void* g_cloneMap = nullptr;
+std::shared_ptr<Anchor> RemapAnchorForClone(const std::shared_ptr<Anchor>& anchor);
+inline std::shared_ptr<Anchor> RemapAnchor(const std::shared_ptr<Anchor>& anchor) {
+    return g_cloneMap && anchor ? RemapAnchorForClone(anchor) : anchor;
+}
 }  // namespace detail
 
 // The demangled type name with "::" shown as ".", as a full type name reads.
@@ -29,7 +37,6 @@ std::string TypeName() {
 class Object {
 public:
     Object();
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
@@ -51,8 +58,19 @@ public:
     static void DestroyImmediate(Object* obj);
     // Keep a root object alive across single-mode scene loads.
     static void DontDestroyOnLoad(Object* obj);
+    // A copy of the object tree: names, tags, layers, active flags, local
+    // placement and every copy-constructible component. Handles inside the
+    // tree that point into it are pointed at the copy. The copy's components
+    // wake once the whole tree is built.
+    static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+                                   bool worldPositionStays = false);
+    // Clones the component's object and returns the copy's matching component.
+    template <class T>
+    static T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false);
 
 protected:
+    // Copies are made only by Instantiate: a new identity, the same name.
+    Object(const Object& other);
     // Called by the engine when the object dies; clears every Ref.
     void ReleaseAnchor() { anchor_->ptr = nullptr; }
     friend class Engine;
@@ -72,12 +90,18 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* obj) {
         if (obj) anchor_ = static_cast<const Object*>(obj)->anchor();
-        raw_ = obj;
     }
+    Ref(const Ref& other) : anchor_(detail::RemapAnchor(other.anchor_)) {}
+    Ref& operator=(const Ref& other) {
+        anchor_ = detail::RemapAnchor(other.anchor_);
+        return *this;
+    }
+    Ref(Ref&&) noexcept = default;
+    Ref& operator=(Ref&&) noexcept = default;
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : anchor_(other.anchor_), raw_(other.raw_) {}
+    Ref(const Ref<U>& other) : anchor_(detail::RemapAnchor(other.anchor_)) {}
 
-    T* get() const { return anchor_ && anchor_->ptr ? raw_ : nullptr; }
+    T* get() const { return anchor_ && anchor_->ptr ? static_cast<T*>(anchor_->ptr) : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -91,16 +115,12 @@ public:
     }
     bool operator==(const T* o) const { return get() == o; }
 
-    void reset() {
-        anchor_.reset();
-        raw_ = nullptr;
-    }
+    void reset() { anchor_.reset(); }
 
 private:
     template <class U>
     friend class Ref;
     std::shared_ptr<detail::Anchor> anchor_;
-    T* raw_ = nullptr;
 };
 
 // True when the object exists and has not been destroyed.

@@ -220,3 +220,71 @@ TEST_F(Lifecycle, AFailingHookIsLoggedAndTheFrameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+class Holder : public Behaviour {
+public:
+    Ref<GameObject> part;
+    Ref<GameObject> outside;
+    int value = 0;
+    bool sawPartInAwake = false;
+    void Awake() override {
+        sawPartInAwake = static_cast<bool>(part);
+        TestSupport::HookLog().push_back(name() + ":Awake");
+    }
+};
+
+class Cloning : public TestSupport::EngineTest {};
+
+TEST_F(Cloning, CopiesTheTreeAndPointsInnerHandlesAtTheCopy) {
+    GameObject* outside = GameObject::Create("outside");
+    GameObject* item = GameObject::Create("item");
+    item->transform()->SetPosition(Vector3(1, 2, 3));
+    GameObject* label = GameObject::Create("label", item->transform());
+    GameObject* hidden = GameObject::Create("hidden", item->transform());
+    hidden->SetActive(false);
+    auto* h = item->AddComponent<Holder>();
+    h->part = label;
+    h->outside = outside;
+    h->value = 7;
+    item->SetActive(false);  // a template kept inactive
+    TestSupport::HookLog().clear();
+
+    GameObject* parent = GameObject::Create("list");
+    GameObject* copy = Object::Instantiate(item, parent->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "item");
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_EQ(TestSupport::HookLog().size(), 0u);
+    copy->SetActive(true);
+    auto* ch = copy->GetComponent<Holder>();
+    ASSERT_NE(ch, nullptr);
+    EXPECT_EQ(ch->value, 7);
+    EXPECT_TRUE(ch->sawPartInAwake);
+    EXPECT_EQ(ch->part.get(), copy->transform()->Find("label")->gameObject());
+    EXPECT_NE(ch->part.get(), label);
+    EXPECT_EQ(ch->outside.get(), outside);  // handles out of the tree stay
+    EXPECT_FALSE(copy->transform()->Find("hidden")->gameObject()->activeSelf());
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    EXPECT_EQ(item->GetComponent<Holder>()->part.get(), label);
+
+    Holder* second = Object::Instantiate(h);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, h);
+    EXPECT_TRUE(second->transform()->position() == Vector3(1, 2, 3));
+    Frame();
+}
+
+TEST_F(Cloning, CopyOfAnActiveObjectWakesAfterItIsWhole) {
+    GameObject* item = GameObject::Create("item");
+    GameObject::Create("label", item->transform());
+    item->AddComponent<Holder>()->part = item->transform()->GetChild(0)->gameObject();
+    TestSupport::HookLog().clear();
+    GameObject* copy = Object::Instantiate(item);
+    EXPECT_EQ(TestSupport::HookLog(), std::vector<std::string>{"item:Awake"});
+    EXPECT_TRUE(copy->GetComponent<Holder>()->sawPartInAwake);
+    EXPECT_EQ(copy->scene(), SceneManager::GetActiveScene());
+}
+
+}  // namespace
