@@ -82,15 +82,23 @@ Handler<Args...> Bind(T* receiver, R (T::*method)(Args...)) {
 
 template <class... Args>
 class Event {
+    using List = std::vector<Handler<Args...>>;
+
 public:
     void Add(const Handler<Args...>& h) {
-        if (h) handlers_.push_back(h);
+        if (!h) return;
+        auto next = handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
+        next->push_back(h);
+        handlers_ = std::move(next);
     }
     // Removes the last occurrence of an equal handler.
     void Remove(const Handler<Args...>& h) {
-        for (size_t i = handlers_.size(); i-- > 0;) {
-            if (handlers_[i] == h) {
-                handlers_.erase(handlers_.begin() + static_cast<long>(i));
+        if (!handlers_) return;
+        for (size_t i = handlers_->size(); i-- > 0;) {
+            if ((*handlers_)[i] == h) {
+                auto next = std::make_shared<List>(*handlers_);
+                next->erase(next->begin() + static_cast<long>(i));
+                handlers_ = std::move(next);
                 return;
             }
         }
@@ -112,30 +120,28 @@ public:
         return *this;
     }
     bool Contains(const Handler<Args...>& h) const {
-        for (auto& x : handlers_)
+        if (!handlers_) return false;
+        for (auto& x : *handlers_)
             if (x == h) return true;
         return false;
     }
 
-    // Runs the handlers registered when the call began, in order.
+    // Runs the handlers registered when the call began, in order; changes
+    // made by a running handler apply from the next call. The list is
+    // replaced on change, never edited, so a run only holds a reference.
     void Invoke(Args... args) const {
-        if (handlers_.empty()) return;
-        if (handlers_.size() == 1) {
-            Handler<Args...> only = handlers_[0];
-            only(args...);
-            return;
-        }
-        auto snapshot = handlers_;
-        for (auto& h : snapshot) h(args...);
+        if (!handlers_) return;
+        std::shared_ptr<const List> running = handlers_;
+        for (auto& h : *running) h(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-    void Clear() { handlers_.clear(); }
-    bool empty() const { return handlers_.empty(); }
-    size_t count() const { return handlers_.size(); }
+    void Clear() { handlers_.reset(); }
+    bool empty() const { return !handlers_ || handlers_->empty(); }
+    size_t count() const { return handlers_ ? handlers_->size() : 0; }
 
 private:
-    std::vector<Handler<Args...>> handlers_;
+    std::shared_ptr<const List> handlers_;
 };
 
 }  // namespace Platform
