@@ -1,5 +1,7 @@
 #include "framework/math_util.h"
 
+#include "platform/text_format.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -12,16 +14,8 @@ using Platform::Mathf;
 
 namespace {
 
-// The engine's default text of a float: up to 7 significant digits, plain
-// notation for exponents -5 .. 6, else "1.5E+10"/"1E-05".
-std::string FloatText(float f) {
-    if (std::isnan(f)) return "NaN";
-    if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
-    if (f == 0.0f) return "0";
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(f));
-    return buf;
-}
+// The default text of a float, as every saved text writes it.
+std::string FloatText(float f) { return Platform::ToString(f); }
 
 int TruncateToInt(float f) {
     if (std::isnan(f)) return 0;

@@ -222,7 +222,10 @@ TEST_F(PlayerPrefsTest, GarbageFileIsMovedAsideAndAFreshStoreStarts) {
     std::string aside;
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
         std::string name = entry.path().filename().string();
-        if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) aside = name;
+        const std::string prefix = "prefs.db.corrupt-";
+        // The database itself, not its -wal or -shm companion.
+        if (name.rfind(prefix, 0) == 0 && name.find_first_not_of("0123456789", prefix.size()) == std::string::npos)
+            aside = name;
     }
     ASSERT_FALSE(aside.empty());
     std::ifstream in(dir_.File(aside), std::ios::binary);
