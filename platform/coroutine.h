@@ -39,6 +39,8 @@ enum class WaitKind {
 struct RoutineState;
 
 struct WaitRequest {
+    WaitRequest() = default;
+    WaitRequest(WaitKind k) : kind(k) {}
     WaitKind kind = WaitKind::None;
     double seconds = 0.0;
     std::function<bool()> condition;

@@ -28,15 +28,12 @@ struct PrefValue {
     std::string storedType;  // the type name of an unreadable row
 };
 
-struct PrefsState {
-    std::mutex mutex;
-    SqliteKeyTable table{"prefs.db", "prefs", "PlayerPrefs"};
-    std::unordered_map<std::string, PrefValue> values;
-    bool loaded = false;
-};
+using PrefsState = CachedKeyTable<PrefValue>;
+PrefValue FromRow(SqliteKeyTable::Row& row);
+std::string ValueText(const PrefValue& v);
 
 PrefsState& State() {
-    static PrefsState state;
+    static PrefsState state("prefs.db", "prefs", "PlayerPrefs", &FromRow, &ValueText);
     return state;
 }
 
@@ -82,15 +79,6 @@ PrefValue FromRow(SqliteKeyTable::Row& row) {
     return v;
 }
 
-void EnsureOpen(PrefsState& s) {
-    if (s.loaded) return;
-    s.loaded = true;
-    std::vector<SqliteKeyTable::Row> rows;
-    s.table.Open(Application::persistentDataPath(), rows);
-    s.values.clear();
-    s.values.reserve(rows.size());
-    for (auto& row : rows) s.values[row.key] = FromRow(row);
-}
 
 const char* TypeName(PrefType type) {
     switch (type) {
@@ -120,7 +108,7 @@ T Get(const std::string& key, PrefType wanted, const T& defaultValue, Extract ex
     {
         auto& s = State();
         std::lock_guard lock(s.mutex);
-        EnsureOpen(s);
+        s.EnsureOpen(Application::persistentDataPath());
         auto it = s.values.find(key);
         if (it == s.values.end()) return defaultValue;
         const PrefValue& v = it->second;
@@ -141,7 +129,7 @@ T Get(const std::string& key, PrefType wanted, const T& defaultValue, Extract ex
 void Set(const std::string& key, PrefValue value) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    EnsureOpen(s);
+    s.EnsureOpen(Application::persistentDataPath());
     std::string text = ValueText(value);
     const char* type = TypeName(value.type);
     s.values[key] = std::move(value);
@@ -186,54 +174,22 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 bool PlayerPrefs::HasKey(const std::string& key) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    EnsureOpen(s);
+    s.EnsureOpen(Application::persistentDataPath());
     return s.values.count(key) != 0;
 }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    EnsureOpen(s);
-    if (s.values.erase(key) == 0) return;
-    s.table.Erase(key);
-}
 
-void PlayerPrefs::DeleteAll() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    EnsureOpen(s);
-    s.values.clear();
-    s.table.EraseAll();
-}
 
 void PlayerPrefs::Save() {}
-
-void PlayerPrefs::Reload() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.table.Close();
-    s.values.clear();
-    s.loaded = false;
-    EnsureOpen(s);
-}
-
-void PlayerPrefs::Close() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.table.Close();
-    s.values.clear();
-    s.loaded = false;
-}
-
+void PlayerPrefs::DeleteKey(const std::string& key) { State().Erase(Application::persistentDataPath(), key); }
+void PlayerPrefs::DeleteAll() { State().EraseAll(Application::persistentDataPath()); }
+void PlayerPrefs::Reload() { State().Reload(Application::persistentDataPath()); }
+void PlayerPrefs::Close() { State().Close(); }
 std::vector<std::pair<std::string, std::string>> PlayerPrefs::Dump() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    EnsureOpen(s);
-    std::vector<std::pair<std::string, std::string>> out;
-    out.reserve(s.values.size());
-    for (const auto& [key, value] : s.values) out.emplace_back(key, ValueText(value));
-    std::sort(out.begin(), out.end());
-    return out;
+    return State().Dump(Application::persistentDataPath());
 }
+
+
+
 
 }  // namespace Platform

@@ -19,15 +19,12 @@ struct SavedValue {
     std::string problem;                         // why it is unreadable
 };
 
-struct SaveState {
-    std::mutex mutex;
-    SqliteKeyTable table{"save.db", "save", "SaveStore"};
-    std::unordered_map<std::string, SavedValue> values;
-    bool loaded = false;
-};
+using SaveState = CachedKeyTable<SavedValue>;
+SavedValue FromRow(SqliteKeyTable::Row& row);
+std::string DumpText(const SavedValue& v);
 
 SaveState& State() {
-    static SaveState state;
+    static SaveState state("save.db", "save", "SaveStore", &FromRow, &DumpText);
     return state;
 }
 
@@ -61,15 +58,8 @@ SavedValue FromRow(SqliteKeyTable::Row& row) {
     return v;
 }
 
-void EnsureOpen(SaveState& s) {
-    if (s.loaded) return;
-    s.loaded = true;
-    std::vector<SqliteKeyTable::Row> rows;
-    s.table.Open(Application::persistentDataPath(), rows);
-    s.values.clear();
-    s.values.reserve(rows.size());
-    for (auto& row : rows) s.values[row.key] = FromRow(row);
-}
+
+std::string DumpText(const SavedValue& v) { return v.json ? ToText(*v.json) : v.text; }
 
 }  // namespace
 
@@ -77,7 +67,7 @@ void SaveStore::SaveJson(const std::string& key, const nlohmann::json& value) {
     std::string text = ToText(value);
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    EnsureOpen(s);
+    s.EnsureOpen(Application::persistentDataPath());
     s.values[key] = SavedValue{std::make_shared<const nlohmann::json>(value), {}, {}};
     s.table.Put(key, kJsonType, text);
 }
@@ -87,7 +77,7 @@ std::shared_ptr<const nlohmann::json> SaveStore::Find(const std::string& key) {
     {
         auto& s = State();
         std::lock_guard lock(s.mutex);
-        EnsureOpen(s);
+        s.EnsureOpen(Application::persistentDataPath());
         auto it = s.values.find(key);
         if (it == s.values.end()) return nullptr;
         if (it->second.json) return it->second.json;
@@ -118,52 +108,21 @@ void SaveStore::ReportUnconvertible(const std::string& key, const nlohmann::json
 bool SaveStore::KeyExists(const std::string& key) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    EnsureOpen(s);
+    s.EnsureOpen(Application::persistentDataPath());
     return s.values.count(key) != 0;
 }
 
-void SaveStore::DeleteKey(const std::string& key) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    EnsureOpen(s);
-    if (s.values.erase(key) == 0) return;
-    s.table.Erase(key);
-}
 
-void SaveStore::DeleteAll() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    EnsureOpen(s);
-    s.values.clear();
-    s.table.EraseAll();
-}
 
-void SaveStore::Reload() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.table.Close();
-    s.values.clear();
-    s.loaded = false;
-    EnsureOpen(s);
-}
 
-void SaveStore::Close() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.table.Close();
-    s.values.clear();
-    s.loaded = false;
-}
 
+
+void SaveStore::DeleteKey(const std::string& key) { State().Erase(Application::persistentDataPath(), key); }
+void SaveStore::DeleteAll() { State().EraseAll(Application::persistentDataPath()); }
+void SaveStore::Reload() { State().Reload(Application::persistentDataPath()); }
+void SaveStore::Close() { State().Close(); }
 std::vector<std::pair<std::string, std::string>> SaveStore::Dump() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    EnsureOpen(s);
-    std::vector<std::pair<std::string, std::string>> out;
-    out.reserve(s.values.size());
-    for (const auto& [key, value] : s.values) out.emplace_back(key, value.json ? ToText(*value.json) : value.text);
-    std::sort(out.begin(), out.end());
-    return out;
+    return State().Dump(Application::persistentDataPath());
 }
 
 }  // namespace Platform

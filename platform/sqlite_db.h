@@ -6,8 +6,12 @@
 // at worst drop the last writes, never corrupt the file.
 //
 // Not thread-safe on its own; the stores serialise access.
+#include <algorithm>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -61,6 +65,67 @@ private:
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* eraseAll_ = nullptr;
+};
+
+// A key table with its in-memory copy, opened lazily from the data folder:
+// the state both stores share. Value is the store's decoded row.
+template <class Value>
+struct CachedKeyTable {
+    using FromRow = Value (*)(SqliteKeyTable::Row&);
+    using ToText = std::string (*)(const Value&);
+
+    CachedKeyTable(std::string fileName, std::string tableName, std::string owner, FromRow from, ToText to)
+        : table(std::move(fileName), std::move(tableName), std::move(owner)), fromRow(from), toText(to) {}
+
+    std::mutex mutex;
+    SqliteKeyTable table;
+    std::unordered_map<std::string, Value> values;
+    bool loaded = false;
+    FromRow fromRow;
+    ToText toText;
+
+    // Callers hold the mutex.
+    void EnsureOpen(const std::string& folder) {
+        if (loaded) return;
+        loaded = true;
+        std::vector<SqliteKeyTable::Row> rows;
+        table.Open(folder, rows);
+        values.clear();
+        values.reserve(rows.size());
+        for (auto& row : rows) values[row.key] = fromRow(row);
+    }
+    void Erase(const std::string& folder, const std::string& key) {
+        std::lock_guard lock(mutex);
+        EnsureOpen(folder);
+        if (values.erase(key) == 0) return;
+        table.Erase(key);
+    }
+    void EraseAll(const std::string& folder) {
+        std::lock_guard lock(mutex);
+        EnsureOpen(folder);
+        values.clear();
+        table.EraseAll();
+    }
+    void Close() {
+        std::lock_guard lock(mutex);
+        table.Close();
+        values.clear();
+        loaded = false;
+    }
+    void Reload(const std::string& folder) {
+        Close();
+        std::lock_guard lock(mutex);
+        EnsureOpen(folder);
+    }
+    std::vector<std::pair<std::string, std::string>> Dump(const std::string& folder) {
+        std::lock_guard lock(mutex);
+        EnsureOpen(folder);
+        std::vector<std::pair<std::string, std::string>> out;
+        out.reserve(values.size());
+        for (const auto& [key, value] : values) out.emplace_back(key, toText(value));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 };
 
 }  // namespace Platform
