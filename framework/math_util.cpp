@@ -366,4 +366,11 @@ std::string MathUtil::ToString(const Bounds& b, bool asMinMax) {
            FloatText(second.z) + ")";
 }
 
+Platform::GameObject* MathUtil::InstantiateAtGob(const Platform::GameObject* templateObject,
+                                                 const Platform::Transform* dest, const Platform::Transform*) {
+    Platform::GameObject* copy = Platform::Object::Instantiate(templateObject);
+    if (copy && dest) copy->transform()->SetPositionAndRotation(dest->position(), dest->rotation());
+    return copy;
+}
+
 }  // namespace Tarn::Utility

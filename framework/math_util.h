@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/debug.h"
+#include "platform/game_object.h"
 #include "platform/math.h"
 
 namespace Tarn::Utility {
@@ -149,6 +150,12 @@ public:
                                const Vector2& scroll);
 
     // "(x, y, z)" with the engine's default number text.
+    // A copy of the template at dest's position and rotation; the attach
+    // point is not used.
+    static Platform::GameObject* InstantiateAtGob(const Platform::GameObject* templateObject,
+                                                  const Platform::Transform* dest,
+                                                  const Platform::Transform* childAttachPoint = nullptr);
+
     static std::string ToString(const Vector3& v);
     // "(center:x, y, z extents:x, y, z)", or with asMinMax "(min:... max:...)".
     static std::string ToString(const Bounds& b, bool asMinMax = false);

@@ -395,3 +395,26 @@ TEST_F(MathUtilMovingLineTest, OrdersByDistanceTiesInListOrderAndEmptiesInput) {
     EXPECT_EQ(refLine[0].get(), far);
     EXPECT_EQ(refLine[1].get(), nearest);
 }
+
+#include "support/engine_fixture.h"
+
+namespace {
+
+class MathUtilScene : public TestSupport::EngineTest {};
+
+TEST_F(MathUtilScene, InstantiateAtGobPlacesTheCopyAtTheDestination) {
+    using namespace Platform;
+    GameObject* original = GameObject::Create("crate");
+    GameObject::Create("lid", original->transform());
+    GameObject* dest = GameObject::Create("dock");
+    dest->transform()->SetPosition(Vector3(5, 0, -2));
+    dest->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    GameObject* copy = Tarn::Utility::MathUtil::InstantiateAtGob(original, dest->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, original);
+    EXPECT_TRUE(copy->transform()->position() == Vector3(5, 0, -2));
+    EXPECT_TRUE(copy->transform()->rotation() == Quaternion::Euler(0, 90, 0));
+    EXPECT_NE(copy->transform()->Find("lid"), nullptr);
+}
+
+}  // namespace
