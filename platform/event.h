@@ -43,35 +43,57 @@ public:
     Handler(F&& f) : fn_(std::forward<F>(f)) {
         key_.callableId = HandlerKey::NextCallableId();
     }
+    // A copy made while an object tree is cloned follows a receiver inside
+    // the tree to its copy, as handles do.
+    Handler(const Handler& o) : fn_(o.fn_), invoker_(o.invoker_), anchor_(detail::RemapAnchor(o.anchor_)), key_(o.key_) {
+        if (anchor_) key_.receiver = anchor_.get();
+    }
+    Handler& operator=(const Handler& o) {
+        if (this != &o) {
+            Handler copy(o);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    Handler(Handler&&) noexcept = default;
+    Handler& operator=(Handler&&) noexcept = default;
 
     // receiver->method; skipped once the receiver (an engine object) died.
     template <class T, class R>
     static Handler Bind(T* receiver, R (T::*method)(Args...)) {
         Handler h;
-        h.key_.receiver = receiver;
         static_assert(sizeof(method) <= sizeof(h.key_.method), "member pointer too large");
         std::memcpy(h.key_.method.data(), &method, sizeof(method));
         h.key_.type = &typeid(method);
         if constexpr (std::is_base_of_v<Object, T>) {
-            std::shared_ptr<detail::Anchor> anchor = receiver ? static_cast<Object*>(receiver)->anchor() : nullptr;
-            h.fn_ = [receiver, method, anchor](Args... args) {
-                if (anchor && anchor->ptr) (receiver->*method)(args...);
-            };
+            // Engine objects are reached through their anchor, which is also
+            // their identity here.
+            if (!receiver) return Handler();
+            h.anchor_ = static_cast<Object*>(receiver)->anchor();
+            h.key_.receiver = h.anchor_.get();
+            h.invoker_ = [method](Object* obj, Args... args) { (static_cast<T*>(obj)->*method)(args...); };
         } else {
+            h.key_.receiver = receiver;
             h.fn_ = [receiver, method](Args... args) { (receiver->*method)(args...); };
         }
         return h;
     }
 
     void operator()(Args... args) const {
-        if (fn_) fn_(args...);
+        if (invoker_) {
+            if (anchor_ && anchor_->ptr) invoker_(anchor_->ptr, args...);
+        } else if (fn_) {
+            fn_(args...);
+        }
     }
-    explicit operator bool() const { return static_cast<bool>(fn_); }
+    explicit operator bool() const { return static_cast<bool>(fn_) || static_cast<bool>(invoker_); }
     bool operator==(const Handler& o) const { return key_ == o.key_; }
     const HandlerKey& key() const { return key_; }
 
 private:
     std::function<void(Args...)> fn_;
+    std::function<void(Object*, Args...)> invoker_;
+    std::shared_ptr<detail::Anchor> anchor_;
     HandlerKey key_;
 };
 
@@ -85,6 +107,18 @@ class Event {
     using List = std::vector<Handler<Args...>>;
 
 public:
+    Event() = default;
+    // Copies share the (never edited) handler list; a copy made while an
+    // object tree is cloned copies the handlers so they follow the clone.
+    Event(const Event& o)
+        : handlers_(detail::g_cloneMap && o.handlers_ ? std::make_shared<const List>(*o.handlers_) : o.handlers_) {}
+    Event& operator=(const Event& o) {
+        if (this != &o) handlers_ = o.handlers_;
+        return *this;
+    }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+
     void Add(const Handler<Args...>& h) {
         if (!h) return;
         auto next = handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();

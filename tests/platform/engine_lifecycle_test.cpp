@@ -288,3 +288,39 @@ TEST_F(Cloning, CopyOfAnActiveObjectWakesAfterItIsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+class Clicker : public Behaviour {
+public:
+    Event<> onClick;
+};
+class Counter : public Behaviour {
+public:
+    void Hit() { ++hits; }
+    int hits = 0;
+};
+
+class CloningEvents : public TestSupport::EngineTest {};
+
+TEST_F(CloningEvents, HandlersBoundInsideTheTreeFollowTheCopy) {
+    GameObject* item = GameObject::Create("item");
+    auto* clicker = item->AddComponent<Clicker>();
+    auto* counter = item->AddComponent<Counter>();
+    auto* outside = GameObject::Create("outside")->AddComponent<Counter>();
+    clicker->onClick.Add(counter, &Counter::Hit);
+    clicker->onClick.Add(outside, &Counter::Hit);
+
+    GameObject* copy = Object::Instantiate(item);
+    copy->GetComponent<Clicker>()->onClick.Invoke();
+    EXPECT_EQ(copy->GetComponent<Counter>()->hits, 1);
+    EXPECT_EQ(counter->hits, 0);
+    EXPECT_EQ(outside->hits, 1);
+    // The copy's handler is the copy's own: removing the original's leaves it.
+    copy->GetComponent<Clicker>()->onClick.Remove(counter, &Counter::Hit);
+    EXPECT_EQ(copy->GetComponent<Clicker>()->onClick.count(), 2u);
+    copy->GetComponent<Clicker>()->onClick.Remove(copy->GetComponent<Counter>(), &Counter::Hit);
+    EXPECT_EQ(copy->GetComponent<Clicker>()->onClick.count(), 1u);
+}
+
+}  // namespace
