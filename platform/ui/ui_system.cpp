@@ -1,0 +1,40 @@
+#include "platform/ui/ui_system.h"
+
+#include "platform/engine.h"
+#include "platform/ui/canvas.h"
+
+namespace Platform {
+namespace UISystem {
+
+void Ensure() {
+    static bool registered = [] {
+        Engine::AddSystem(EnginePhase::AfterLateUpdate, [] { Canvas::ForceUpdateCanvases(); });
+        return true;
+    }();
+    (void)registered;
+}
+
+std::vector<int> HierarchyKey(const GameObject* go) {
+    std::vector<int> key;
+    if (!go) return key;
+    const Transform* t = go->transform();
+    while (t->parent()) {
+        key.push_back(t->GetSiblingIndex());
+        t = t->parent();
+    }
+    const GameObject* root = t->gameObject();
+    Scene scene = root->scene();
+    int sceneIndex = SceneManager::sceneCount();  // the persistent scene draws last
+    for (int i = 0; i < SceneManager::sceneCount(); ++i)
+        if (SceneManager::GetSceneAt(i) == scene) sceneIndex = i;
+    int rootIndex = 0;
+    auto roots = scene.GetRootGameObjects();
+    for (size_t i = 0; i < roots.size(); ++i)
+        if (roots[i] == root) rootIndex = static_cast<int>(i);
+    key.push_back(rootIndex);
+    key.push_back(sceneIndex);
+    return std::vector<int>(key.rbegin(), key.rend());
+}
+
+}  // namespace UISystem
+}  // namespace Platform
