@@ -197,3 +197,27 @@ TEST(RandomSource, SeededSequencesRepeatAndRangesHoldTheirBounds) {
 }
 
 }  // namespace
+
+#include "platform/camera.h"
+#include "platform/screen.h"
+
+namespace {
+
+class Cameras : public TestSupport::EngineTest {};
+
+TEST_F(Cameras, MainIsTheEnabledCameraTaggedMainCamera) {
+    GameObject* other = GameObject::Create("ui camera");
+    other->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), nullptr);
+    GameObject* go = GameObject::Create("main camera");
+    go->SetTag("MainCamera");
+    auto* cam = go->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), cam);
+    EXPECT_EQ(Camera::allCameras().size(), 2u);
+    cam->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    Screen::SetResolution(1024, 768);
+    EXPECT_NEAR(other->GetComponent<Camera>()->aspect(), 1024.0f / 768.0f, 1e-6f);
+}
+
+}  // namespace
