@@ -1,6 +1,5 @@
 #include "framework/ui_adapter.h"
 
-#include "platform/debug.h"
 #include "platform/screen.h"
 
 std::optional<float> UIAdapter::OrthographicSizeFor(float screenAspect) const {
@@ -14,6 +13,7 @@ void UIAdapter::Awake() {
     if (Platform::Screen::height() <= 0) return;
     const float aspect = static_cast<float>(Platform::Screen::width()) / static_cast<float>(Platform::Screen::height());
     fittedOrthographicSize = OrthographicSizeFor(aspect);
-    if (fittedOrthographicSize && !cameras.empty())
-        Platform::Debug::LogWarning("UIAdapter: cameras cannot take an orthographic size on this platform yet");
+    if (!fittedOrthographicSize) return;
+    for (auto& camera : cameras)
+        if (camera) camera->orthographicSize = *fittedOrthographicSize;
 }

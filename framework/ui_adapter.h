@@ -1,19 +1,13 @@
 #pragma once
 // Fits orthographic cameras to screens narrower than the design: on such a
-// screen the design width stays visible.
-//
-// The engine layer has no camera component yet, so on wake the adapter
-// computes the size the cameras should get and keeps it in
-// fittedOrthographicSize; writing it into `cameras` waits for the camera.
+// screen the design width stays visible. On wake the adapter works out the
+// size, keeps it in fittedOrthographicSize and gives it to its cameras.
 #include <optional>
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/camera.h"
 #include "platform/math.h"
-
-namespace Platform {
-class Camera;
-}
 
 class UIAdapter : public Platform::Behaviour {
 public:

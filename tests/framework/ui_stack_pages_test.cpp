@@ -172,6 +172,16 @@ TEST_F(UIAdapterTest, NarrowScreensKeepTheDesignWidth) {
     UIAdapter* narrow = GameObject::Create("Narrow")->AddComponent<UIAdapter>();
     ASSERT_TRUE(narrow->fittedOrthographicSize.has_value());
     EXPECT_FLOAT_EQ(*narrow->fittedOrthographicSize, (640.0f / 1136.0f) * 6.4f / (1080.0f / 2340.0f));
+
+    // Wired as scene data wires it: the cameras take the size on wake.
+    Platform::Camera* camera = nullptr;
+    {
+        Platform::Engine::BuildScope scope;
+        camera = GameObject::Create("UI Camera")->AddComponent<Platform::Camera>();
+        camera->orthographic = true;
+        GameObject::Create("Wired")->AddComponent<UIAdapter>()->cameras.push_back(camera);
+    }
+    EXPECT_FLOAT_EQ(camera->orthographicSize, *narrow->fittedOrthographicSize);
 }
 
 }  // namespace ui_stack_pages_test
