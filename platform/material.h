@@ -2,6 +2,7 @@
 // A material record: named int and float properties, shader keywords, a
 // render queue and a main colour. Headless, so nothing is drawn with it;
 // game code sets it up and tests read it back.
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -34,11 +35,23 @@ public:
     // The enabled keywords in name order.
     const std::set<std::string>& shaderKeywords() const { return keywords_; }
 
+    // Texture slots by property name; "_MainTex" is the main texture.
+    void SetTexture(const std::string& property, std::shared_ptr<Asset> texture) {
+        textures_[property] = std::move(texture);
+    }
+    std::shared_ptr<Asset> GetTexture(const std::string& property) const {
+        auto it = textures_.find(property);
+        return it == textures_.end() ? nullptr : it->second;
+    }
+    std::shared_ptr<Asset> mainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(std::shared_ptr<Asset> texture) { SetTexture("_MainTex", std::move(texture)); }
+
     // -1: the shader's own queue.
     int renderQueue = -1;
     Color color = Color::white;
 
 private:
+    std::unordered_map<std::string, std::shared_ptr<Asset>> textures_;
     std::unordered_map<std::string, float> numbers_;
     std::set<std::string> keywords_;
 };

@@ -324,3 +324,27 @@ TEST_F(CloningEvents, HandlersBoundInsideTheTreeFollowTheCopy) {
 }
 
 }  // namespace
+
+#include "platform/prefabs.h"
+
+namespace {
+
+class Prefab : public TestSupport::EngineTest {};
+
+TEST_F(Prefab, BuildsByPathAndWakesWhenWhole) {
+    Prefabs::Register("Prefabs/Crate", [](Transform* parent) {
+        GameObject* root = GameObject::Create("Crate", parent);
+        GameObject* lid = GameObject::Create("Lid", root->transform());
+        root->AddComponent<Holder>()->part = lid;  // wired before any wake
+        return root;
+    });
+    GameObject* parent = GameObject::Create("Dock");
+    GameObject* crate = Prefabs::Instantiate("Prefabs/Crate", parent->transform());
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(crate->transform()->parent(), parent->transform());
+    EXPECT_TRUE(crate->GetComponent<Holder>()->sawPartInAwake);
+    EXPECT_EQ(Prefabs::Instantiate("Prefabs/Missing"), nullptr);
+    EXPECT_TRUE(Debug::HistoryContains("Prefabs/Missing"));
+}
+
+}  // namespace
