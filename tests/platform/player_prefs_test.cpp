@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "platform/debug.h"
+#include "support/store_helpers.h"
 #include "support/temp_dir.h"
 
 using Platform::Debug;
@@ -28,26 +29,8 @@ protected:
         Debug::ClearHistory();
     }
 
-    // Runs SQL on the store's file through a connection of its own.
-    void RawExec(const std::string& sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(dir_.File("prefs.db").c_str(), &db), SQLITE_OK);
-        char* error = nullptr;
-        int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-        std::string message = error ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(db);
-        ASSERT_EQ(rc, SQLITE_OK) << message;
-    }
-
-    // The single line logged since the last call; fails when there were more or none.
-    std::string OnlyNewLogLine() {
-        const auto& history = Debug::History();
-        EXPECT_EQ(history.size(), 1u) << "expected exactly one log line";
-        std::string line = history.empty() ? "" : history.back();
-        Debug::ClearHistory();
-        return line;
-    }
+    void RawExec(const std::string& sql) { TestSupport::RawExec(dir_.File("prefs.db"), sql); }
+    static std::string OnlyNewLogLine() { return TestSupport::OnlyNewLogLine(); }
 
     TestSupport::TempDir dir_;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/debug.h"
+#include "support/store_helpers.h"
 #include "support/temp_dir.h"
 
 using Platform::Debug;
@@ -43,25 +44,8 @@ protected:
         Debug::ClearHistory();
     }
 
-    void RawExec(const std::string& sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(dir_.File("save.db").c_str(), &db), SQLITE_OK);
-        char* error = nullptr;
-        int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-        std::string message = error ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(db);
-        ASSERT_EQ(rc, SQLITE_OK) << message;
-    }
-
-    // The single line logged since the last call; fails when there were more or none.
-    std::string OnlyNewLogLine() {
-        const auto& history = Debug::History();
-        EXPECT_EQ(history.size(), 1u) << "expected exactly one log line";
-        std::string line = history.empty() ? "" : history.back();
-        Debug::ClearHistory();
-        return line;
-    }
+    void RawExec(const std::string& sql) { TestSupport::RawExec(dir_.File("save.db"), sql); }
+    static std::string OnlyNewLogLine() { return TestSupport::OnlyNewLogLine(); }
 
     TestSupport::TempDir dir_;
 };
