@@ -1,0 +1,8 @@
+#pragma once
+// Removes its own object as soon as it wakes.
+#include "platform/behaviour.h"
+
+class DestroyOnAwake : public Platform::Behaviour {
+public:
+    void Awake() override;
+};

@@ -1,0 +1,8 @@
+#include "menus/select_tip_unit.h"
+
+#include "platform/game_object.h"
+
+void SelectTipUnit::SetSelect(bool on) {
+    if (selectObj) selectObj->SetActive(on);
+    if (unselectObj) unselectObj->SetActive(!on);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// OnlineKeyHide: hides its object at start unless the online parameter Key
+// is set (non-zero); with the empty parameter store it always hides.
+#include <string>
+
+#include "platform/behaviour.h"
+
+class OnlineKeyHide : public Platform::Behaviour {
+public:
+    std::string Key = "WechatAddShow";
+
+    void Start() override;
+};

@@ -1,0 +1,57 @@
+#include "publisher/sdk_manager.h"
+
+#include "platform/debug.h"
+#include "platform/game_object.h"
+#include "platform/input/input.h"
+#include "publisher/bw_channel_manager.h"
+#include "publisher/bw_id_manager.h"
+
+namespace {
+
+ChannelTemplate AdapterOf(BWIDManager::ChannelType type) {
+    return ChannelAdapter::TemplatesFor(static_cast<int>(type)).adapter;
+}
+
+}  // namespace
+
+SDKManager::SDKManager()
+    : BrookwaySDK(AdapterOf(BWIDManager::ChannelType::Brookway)),
+      OppoSDK(AdapterOf(BWIDManager::ChannelType::Oppo)),
+      VivoSDK(AdapterOf(BWIDManager::ChannelType::Vivo)),
+      XiaomiSDK(AdapterOf(BWIDManager::ChannelType::Xiaomi)),
+      HuaweiSDK(AdapterOf(BWIDManager::ChannelType::Huawei)),
+      _4399_SDK(AdapterOf(BWIDManager::ChannelType::_4399)),
+      JiuYou(AdapterOf(BWIDManager::ChannelType::JiuYou)) {}
+
+void SDKManager::Awake() {
+    Platform::Object::DontDestroyOnLoad(gameObject());
+    instance_ = this;
+    CreateSDK(VivoSDK);
+}
+
+void SDKManager::CreateSDK(const ChannelTemplate& sdk) {
+    if (!sdk) return;
+    Platform::Debug::Log("****************SDKName" + sdk.name);
+    Platform::GameObject* copy = sdk.Instantiate(transform());
+    if (copy) copy->SetName(sdk.name);
+    Platform::Debug::Log("****************SDKNameFinish" + sdk.name);
+}
+
+void SDKManager::StartAuth() {
+    if (authMgr && authMgr->gameObject()) authMgr->gameObject()->SetActive(true);
+}
+
+void SDKManager::Start() { StartCoroutine(LoginAfterFirstFrame()); }
+
+Platform::Coroutine SDKManager::LoginAfterFirstFrame() {
+    co_await Platform::WaitForEndOfFrame();
+    BWChannelManager::Login();
+    co_await Platform::NextFrame();
+}
+
+void SDKManager::Update() {
+    using Platform::Input;
+    using Platform::KeyCode;
+    if (Input::GetKeyDown(KeyCode::Menu) || Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Home))
+        BWChannelManager::Exit();
+}

@@ -1,0 +1,112 @@
+#include "career/tc_city_data_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "career/cn_area_data_manager.h"
+#include "career/cn_city_data_manager.h"
+#include "career/tc_world.h"
+#include "framework/design_table.h"
+#include "platform/debug.h"
+#include "platform/resources.h"
+
+using Platform::Debug;
+
+namespace {
+
+class TCCityDataManagerTest : public TestSupport::TCWorldTest {
+protected:
+    // A line of the log that tells of a skipped row, a failed look-up or a
+    // default used in place of a table value.
+    static std::string FirstComplaint() {
+        for (const auto& line : Debug::History())
+        {
+            for (const char* mark :
+                 {"skipped", "不存在", "not found", "stops here", "没有连接", "没有找到", "not a whole number", "unreadable"})
+                if (line.find(mark) != std::string::npos) return line;
+            if (line.ends_with(":0")) return line;  // a city without routes
+        }
+        return "";
+    }
+    static size_t RowCount(const char* path) {
+        size_t rows = 0;
+        for (const auto& line : DesignTable::Split(Platform::Resources::LoadText(path)->text, '\n'))
+            if (!line.empty()) ++rows;
+        return rows;
+    }
+};
+
+TEST_F(TCCityDataManagerTest, ShippedTaskTablesLoadEveryRow) {
+    Build({});  // no assets set: the shipped tables
+    EXPECT_EQ(FirstComplaint(), "");
+    auto& cities = Cities();
+    ASSERT_GE(cities.cityList.size(), 16u);
+    EXPECT_EQ(cities.cityList.size(), RowCount(TCCityDataManager::kCityDataPath));
+    auto& centers = *TCLogisticsCenterDataManager::Instance();
+    EXPECT_EQ(centers.logisticsCenterDataList.size(), RowCount(TCLogisticsCenterDataManager::kCenterPath));
+
+    size_t cityLinks = 0;
+    std::set<std::string> names;
+    for (const auto& city : cities.cityList) {
+        cityLinks += city->linkCityList.size();
+        EXPECT_TRUE(names.insert(city->cityName).second) << city->cityName;
+        // Every city reaches every other, never itself.
+        EXPECT_EQ(city->CityPathCount(), static_cast<int>(cities.cityList.size()) - 1) << city->cityName;
+        const auto& group = city->logisticsCenterGroup.centerList;
+        EXPECT_GE(group.size(), 2u) << city->cityName;
+        EXPECT_LE(group.size(), 4u) << city->cityName;
+        for (const auto& center : group) {
+            EXPECT_FALSE(center->linkList.empty()) << center->showName;
+            EXPECT_TRUE(names.insert(center->showName).second) << center->showName;
+        }
+    }
+    EXPECT_EQ(cityLinks, 2 * RowCount(TCCityDataManager::kCityLinkPath));
+    size_t centerLinks = 0;
+    for (const auto& center : centers.logisticsCenterDataList) centerLinks += center->linkList.size();
+    EXPECT_EQ(centerLinks, 2 * RowCount(TCLogisticsCenterDataManager::kCenterLinkPath));
+
+    // A few expressway distances the tables are measured by.
+    struct Case {
+        const char* from;
+        const char* to;
+        int km;
+    } cases[] = {{"北京", "天津", 137}, {"上海", "杭州", 176}, {"广州", "深圳", 140}};
+    for (const auto& c : cases) {
+        auto to = cities.GetCityByName(c.to);
+        EXPECT_EQ(cities.GetCityByName(c.from)->GetCityPathDistance(to->cityIDToInt()), c.km) << c.from;
+    }
+    // The first two cities are free; the rest open one after another.
+    EXPECT_EQ(cities.ActiveCityList().size(), 2u);
+    EXPECT_EQ(cities.cityList[2]->CityStage(), TCCityStage::Unlock);
+}
+
+TEST_F(TCCityDataManagerTest, ShippedCareerTablesLoadEveryRow) {
+    Build({});
+    auto* go = Platform::GameObject::Create("Career");
+    auto* cities = go->AddComponent<CNCityDataManager>();
+    auto* areas = go->AddComponent<CNAreaDataManager>();
+    Debug::ClearHistory();
+    cities->ReadData();
+    areas->ReadData();
+    EXPECT_EQ(FirstComplaint(), "");
+    EXPECT_EQ(cities->cityList.size(), RowCount(CNCityDataManager::kCityDataPath));
+    EXPECT_EQ(cities->cityLinkList.size(), 2 * RowCount(CNCityDataManager::kCityLinkPath));
+    EXPECT_EQ(areas->areaList.size(), static_cast<size_t>(CNAreaDataManager::AreaCount));
+    // Every career city is a task city of the same id and name.
+    for (const auto& city : cities->cityList) {
+        auto task = Cities().GetCityByID(city->cityID);
+        ASSERT_NE(task, nullptr) << city->cityName;
+        EXPECT_EQ(task->cityName, city->cityName);
+        EXPECT_EQ(task->coinCount, city->keyCount);
+        // Every link names a career city.
+        for (const auto& link : cities->cityLinkList) {
+            EXPECT_NE(link->FromCityData(), nullptr) << link->fromCityName;
+            EXPECT_NE(link->ToCityData(), nullptr) << link->toCityName;
+        }
+    }
+    EXPECT_EQ(FirstComplaint(), "");
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#include "vehicle/driver_show_controller.h"
+
+#include "vehicle/focus_rotate_camera_controller.h"
+
+void DriverShowController::Start() {
+    FocusRotateCameraController* controller = FocusRotateCameraController::Instance();
+    if (controller && controller->rotateCamera) aimTarget = controller->rotateCamera->transform();
+}

@@ -1,0 +1,29 @@
+#include "vehicle/logo_data_manager.h"
+
+#include <string>
+
+#include "platform/resources.h"
+#include "platform/text_format.h"
+#include "vehicle/data_manager.h"
+
+void LogoDataManager::Start() {
+    logoID = DataManager::LogoID();
+    iconID = DataManager::iconID();
+    SetLogoID(logoID);
+}
+
+void LogoDataManager::SetLogoID(int id) {
+    logoID = id;
+    // The materials are shared, so every vehicle model shows the new logo.
+    logoTexture = GetTruckTexture(id);
+}
+
+std::shared_ptr<Platform::Texture> LogoDataManager::GetTruckTexture(int id) {
+    return Platform::Resources::Load<Platform::Texture>(Platform::Format("Logo/Truck/{0:00}", id + 1));
+}
+
+std::shared_ptr<Platform::Texture> LogoDataManager::GetUITexture(int id) { return GetTruckTexture(id); }
+
+std::shared_ptr<Platform::Texture> LogoDataManager::GetUIIconTexture(int id) {
+    return Platform::Resources::Load<Platform::Texture>("Icon/" + std::to_string(id + 1));
+}
