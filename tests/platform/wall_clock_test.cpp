@@ -37,10 +37,10 @@ TEST_F(WallClockTest, LocalAndUnixTimeRoundTrip) {
         int y, mo, d, h, mi, s;
         int64_t unix;
     } cases[] = {
-        {1970, 1, 1, 8, 0, 0, 0},                 // the epoch is 08:00 local
-        {2020, 5, 1, 15, 30, 0, 1588318200},      // the in-game start date
+        {1970, 1, 1, 8, 0, 0, 0},             // the epoch is 08:00 local
+        {2020, 5, 1, 15, 30, 0, 1588318200},  // the in-game start date
         {2021, 12, 31, 23, 59, 59, 1640966399},
-        {2024, 2, 29, 0, 0, 0, 1709136000},       // a leap day
+        {2024, 2, 29, 0, 0, 0, 1709136000},  // a leap day
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WallClock::FromLocal(c.y, c.mo, c.d, c.h, c.mi, c.s), c.unix) << c.y << "-" << c.mo;
