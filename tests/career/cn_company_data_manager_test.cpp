@@ -132,7 +132,7 @@ TEST_F(CNCompanyDataManagerTest, RegistrationBonus) {
 }
 
 TEST_F(CNCompanyDataManagerTest, ConditionKindsAreMeasuredByTheirOwners) {
-    CareerHub h = BuildCareerHub({.xpLevels = "0;100;1\n1;100;1\n2;100;1\n"});
+    [[maybe_unused]] CareerHub h = BuildCareerHub({.xpLevels = "0;100;1\n1;100;1\n2;100;1\n"});
     PlayerXPManager::SetPlayerXP(150.0f);
     CareerLinks::openCityCount = [] { return 4; };
     CareerLinks::bigTruckOwnCount = [] { return 2; };
@@ -147,7 +147,9 @@ TEST_F(CNCompanyDataManagerTest, ConditionKindsAreMeasuredByTheirOwners) {
     for (const auto& c : cases) {
         const ConditionType type = CNConditionDataManager::StringToCondition(c.name);
         EXPECT_EQ(CNConditionDataManager::CurrentConditionValue(type), c.value) << c.name;
-        if (type != ConditionType::Count) EXPECT_EQ(CNConditionDataManager::ConditionToString(type), c.name);
+        if (type != ConditionType::Count) {
+            EXPECT_EQ(CNConditionDataManager::ConditionToString(type), c.name);
+        }
     }
     EXPECT_EQ(CNConditionDataManager::ConditionToString(ConditionType::Count), "");
 }

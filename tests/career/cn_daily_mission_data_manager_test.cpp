@@ -165,7 +165,7 @@ TEST_F(CNDailyMissionDataManagerTest, UnknownNamesFallBackAndKindsOutsideTheSixA
 class CNRewardDataManagerTest : public CareerTest {};
 
 TEST_F(CNRewardDataManagerTest, EachKindGoesWhereItBelongs) {
-    CareerHub h = BuildCareerHub();
+    [[maybe_unused]] CareerHub hub = BuildCareerHub();
     struct Case {
         CNRewardType type;
         const char* name;
@@ -183,7 +183,9 @@ TEST_F(CNRewardDataManagerTest, EachKindGoesWhereItBelongs) {
         const int before = CNRewardDataManager::GetRewardCount(c.type);
         CNRewardDataManager::AddReward(c.type, 3);
         EXPECT_EQ(CNRewardDataManager::GetRewardCount(c.type), before + 3) << c.name;
-        if (c.itemId >= 0) EXPECT_EQ(CNPlayerDataManager::GetItemNum(c.itemId), 3) << c.name;
+        if (c.itemId >= 0) {
+            EXPECT_EQ(CNPlayerDataManager::GetItemNum(c.itemId), 3) << c.name;
+        }
     }
     EXPECT_EQ(CNPlayerDataManager::Money(), 5003);
     EXPECT_EQ(CNRewardDataUnit::CreateData(CNRewardType::StarTicket, 2).describe(), "星选券x2");

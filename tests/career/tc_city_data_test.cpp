@@ -67,8 +67,10 @@ TEST_F(TCCityDataTest, UnlockingCountsActiveCitiesWhereverTheyStand) {
     for (const auto& c : cases) {
         std::string table;
         int id = 1;
-        for (const auto& price : DesignTable::Split(c.prices, ','))
-            table += std::to_string(id) + ";C" + std::to_string(id++) + ";京;;;" + price + ";\n";
+        for (const auto& price : DesignTable::Split(c.prices, ',')) {
+            table += std::to_string(id) + ";C" + std::to_string(id) + ";京;;;" + price + ";\n";
+            ++id;
+        }
         Build({table, "", "1_1;c;是\n", ""});
         std::string stages;
         for (const auto& city : Cities().cityList)
