@@ -1,15 +1,23 @@
 #include "scenes/build_list.h"
 
+#include "framework/scene_config.h"
 #include "platform/scene_manager.h"
+#include "scenes/bs_menu_scene.h"
+#include "scenes/consent_scene.h"
+#include "scenes/loading_scene.h"
 #include "scenes/transition_scene.h"
 
 namespace Scenes {
 
 void RegisterBuildList() {
-    // Scenes join the list as their subsystems are built. The game finds
-    // them by name, never by index.
+    // Build order: the consent scene is the first scene and the loading
+    // scene comes right after it (the consent gate loads index 1). Other
+    // scenes are found by name.
     Platform::SceneManager::SetBuildList({
+        {ConsentSceneName, BuildConsentScene},
+        {LoadingSceneName, BuildLoadingScene},
         {"TransitionScene", BuildTransitionScene},
+        {SceneConfig::MenuScene, BuildBSMenuScene},
     });
 }
 

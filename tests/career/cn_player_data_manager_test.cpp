@@ -6,6 +6,8 @@
 #include "career/user_upgrade_data_manager.h"
 #include "career_hub_fixture.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui.h"
+#include "scenes/public_canvas_prefab.h"
 
 using namespace TestSupport;
 using Platform::PlayerPrefs;
@@ -36,6 +38,23 @@ TEST_F(CNPlayerDataManagerTest, PayingTheWholeBalanceLeavesZeroAndAShortageChang
     EXPECT_EQ(CNPlayerDataManager::Diamonds(), 20);
     EXPECT_TRUE(CNPlayerDataManager::CheckAndPayDiamond(20));
     EXPECT_EQ(CNPlayerDataManager::Diamonds(), 0);
+}
+
+TEST_F(CNPlayerDataManagerTest, AShortageOpensTheTwoButtonPopupThatLeadsToTheShop) {
+    Scenes::BuildPublicCanvas();
+    int shopOpened = 0;
+    CareerLinks::openMoneyShop = [&] { ++shopOpened; };
+    const int before = CNPlayerDataManager::Money();
+    EXPECT_FALSE(CNPlayerDataManager::CheckAndPayMoney(999999));
+    Frame(40);  // the popup scales in
+    auto texts = Platform::UIDriver::VisibleTexts();
+    auto shows = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    EXPECT_TRUE(shows("对不起，您的钞票不足，是否前往商城获得"));
+    EXPECT_TRUE(shows("前往"));
+    EXPECT_TRUE(shows("取消"));
+    ASSERT_TRUE(Platform::UIDriver::TapText("前往")) << Platform::UIDriver::lastError();
+    EXPECT_EQ(shopOpened, 1);
+    EXPECT_EQ(CNPlayerDataManager::Money(), before);
 }
 
 TEST_F(CNPlayerDataManagerTest, APaymentIsStoredBeforeTheSetterReturns) {

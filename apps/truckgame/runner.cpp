@@ -1,0 +1,475 @@
+#include "apps/truckgame/runner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "framework/pop_up_mark_panel.h"
+#include "framework/pop_up_panel.h"
+#include "framework/pop_up_two_button_panel.h"
+#include "framework/tips_unit.h"
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/java/simulated_activity.h"
+#include "platform/player_prefs.h"
+#include "platform/save_store.h"
+#include "platform/ui/ui.h"
+#include "publisher/bw_analyst.h"
+#include "publisher/privacy_pop_up.h"
+#include "scenes/build_list.h"
+
+namespace TruckGame {
+
+using namespace Platform;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kFramesPerSecond = 60;
+
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+// One line of a text: line breaks become spaces.
+std::string OneLine(std::string s) {
+    for (char& c : s)
+        if (c == '\n' || c == '\r') c = ' ';
+    return Trim(s);
+}
+
+// A stored value on one line: line breaks (and the backslash) escaped.
+std::string EscapeBreaks(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\\') out += "\\\\";
+        else out += c;
+    }
+    return out;
+}
+
+bool ReadNumber(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(value) && value >= 0.0;
+}
+
+// The popups the game opens: the shared top canvas's message popups and the
+// privacy popup of the SDK canvas.
+std::vector<GameObject*> PopupObjects() {
+    std::vector<GameObject*> all;
+    auto add = [&](auto components) {
+        for (auto* c : components) all.push_back(c->gameObject());
+    };
+    add(FindObjectsOfType<PopUpPanel>(true));
+    add(FindObjectsOfType<PopUpTwoButtonPanel>(true));
+    add(FindObjectsOfType<PopUpMarkPanel>(true));
+    add(FindObjectsOfType<PrivacyPopUp>(true));
+    return all;
+}
+
+// Active, and every canvas above it enabled (a disabled canvas draws nothing).
+bool Shown(GameObject* go) {
+    if (!go->activeInHierarchy()) return false;
+    for (Transform* t = go->transform(); t; t = t->parent())
+        for (Canvas* canvas : t->gameObject()->GetComponents<Canvas>())
+            if (!canvas->enabled()) return false;
+    return true;
+}
+
+// "TEXT | BUTTON / BUTTON": the visible texts outside buttons, then the
+// captions of the buttons.
+std::string DescribePopup(GameObject* root) {
+    std::vector<std::string> texts, buttons;
+    for (Text* t : root->GetComponentsInChildren<Text>(false)) {
+        if (!t->isActiveAndEnabled()) continue;
+        std::string shown = OneLine(t->visibleText());
+        if (shown.empty()) continue;
+        Button* button = t->GetComponentInParent<Button>();
+        if (button && button->transform()->IsChildOf(root->transform()))
+            buttons.push_back(shown);
+        else
+            texts.push_back(shown);
+    }
+    std::string line;
+    for (size_t i = 0; i < texts.size(); ++i) line += (i ? " " : "") + texts[i];
+    line += " |";
+    for (size_t i = 0; i < buttons.size(); ++i) line += (i ? " / " : " ") + buttons[i];
+    return line;
+}
+
+// What the channel's SDK is asked to show.
+std::string AdvertKind(const JavaCall& call) {
+    if (call.method == "ShowSplash") return "splash";
+    if (call.method == "LoadBannerAd") return "banner";
+    if (call.method == "ShowImageAd") return "interstitial-image";
+    if (call.method == "ShowVideoAd") return "interstitial-video";
+    if (call.method == "ShowRewardVideo") return "reward";
+    return "";
+}
+
+class Run_ {
+public:
+    Run_(const Options& options, std::ostream& out, std::ostream& err)
+        : options_(options), watcher_(out, options.log), err_(err) {}
+
+    int Go(const std::vector<ScriptLine>& script);
+
+private:
+    // One frame; false once the game quit.
+    bool StepFrame() {
+        Engine::Step(kFrame);
+        watcher_.Poll();
+        return !watcher_.quit();
+    }
+    bool TimeLeft() const { return Time::unscaledTime() <= options_.maxTime + 1e-9; }
+    std::string ActiveScene() const { return SceneManager::GetActiveScene().name(); }
+    int Fail(const ScriptLine* line, const std::string& why) {
+        err_ << "truckgame: ";
+        if (line) err_ << "line " << line->number << " (" << line->command << (line->text.empty() ? "" : " ")
+                       << line->text << "): ";
+        err_ << why << '\n';
+        return kExitFailed;
+    }
+    int OutOfTime(const ScriptLine* line) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "time ran out at %.3f s (--max-time %g)", Time::unscaledTime(),
+                      options_.maxTime);
+        return Fail(line, buf);
+    }
+    bool VisibleContains(const std::string& text) const {
+        Canvas::ForceUpdateCanvases();
+        for (const std::string& shown : UIDriver::VisibleTexts())
+            if (shown.find(text) != std::string::npos) return true;
+        return false;
+    }
+    // Runs frames while keepGoing() holds; the status when the run must end
+    // (time out or quit), -1 to go on.
+    int RunWhile(const std::function<bool()>& keepGoing, const ScriptLine* line, double limit,
+                 const std::string& what);
+
+    const Options& options_;
+    TimelineWatcher watcher_;
+    std::ostream& err_;
+};
+
+}  // namespace
+
+// ---- the watcher ----
+
+TimelineWatcher::TimelineWatcher(std::ostream& out, bool log) : out_(out), log_(log) {}
+
+TimelineWatcher::~TimelineWatcher() { Unsubscribe(); }
+
+void TimelineWatcher::Print(const std::string& kind, const std::string& detail) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "[%.3f] ", Time::unscaledTime());
+    out_ << stamp << kind;
+    if (!detail.empty()) out_ << ' ' << detail;
+    out_ << '\n';
+    out_.flush();
+}
+
+void TimelineWatcher::Subscribe() {
+    Unsubscribe();
+    SceneManager::activeSceneChanged().Add([this](Scene, Scene next) { Print("scene", next.name()); });
+    onCall_ = Handler<const JavaCall&>([this](const JavaCall& call) {
+        Print("channel", call.ToString());
+        std::string advert = AdvertKind(call);
+        if (!advert.empty()) Print("advert", advert);
+    });
+    SimulatedActivity::OnCall().Add(onCall_);
+    onAnalytics_ = Handler<const std::string&>([this](const std::string& id) { Print("analytics", id); });
+    BWAnalyst::onEvent.Add(onAnalytics_);
+    if (log_)
+        logSink_ = Debug::AddSink([this](LogLevel level, const std::string& line) {
+            const char* tag = level == LogLevel::Warning ? "[warning] " : level == LogLevel::Error ? "[error] " : "";
+            Print("log", tag + OneLine(line));
+        });
+    subscribed_ = true;
+}
+
+void TimelineWatcher::Unsubscribe() {
+    if (!subscribed_) return;
+    SimulatedActivity::OnCall().Remove(onCall_);
+    BWAnalyst::onEvent.Remove(onAnalytics_);
+    if (logSink_ >= 0) Debug::RemoveSink(logSink_);
+    logSink_ = -1;
+    subscribed_ = false;
+}
+
+void TimelineWatcher::Poll() {
+    std::map<int, std::string> open;
+    for (GameObject* popup : PopupObjects()) {
+        if (!Shown(popup)) continue;
+        std::string shown = DescribePopup(popup);
+        int id = popup->GetInstanceID();
+        auto was = openPopups_.find(id);
+        if (was == openPopups_.end() || was->second != shown) Print("popup", shown);
+        open[id] = shown;
+    }
+    openPopups_ = std::move(open);
+
+    for (TipsUnit* tip : FindObjectsOfType<TipsUnit>(false)) {
+        if (!seenTips_.insert(tip->GetInstanceID()).second) continue;
+        Print("tip", tip->showText ? OneLine(tip->showText->visibleText()) : "");
+    }
+
+    if (!quit_ && Application::isQuitting()) {
+        quit_ = true;
+        Print("quit", "");
+    }
+}
+
+namespace {
+
+int Run_::RunWhile(const std::function<bool()>& keepGoing, const ScriptLine* line, double limit,
+                   const std::string& what) {
+    double until = Time::unscaledTime() + limit;
+    while (keepGoing()) {
+        if (watcher_.quit()) return -1;  // the script loop tells what the quit means
+        if (limit >= 0 && Time::unscaledTime() + 1e-9 >= until) return Fail(line, what);
+        if (!TimeLeft()) return OutOfTime(line);
+        StepFrame();
+    }
+    if (!TimeLeft()) return OutOfTime(line);
+    return -1;
+}
+
+int Run_::Go(const std::vector<ScriptLine>& script) {
+    Engine::Init();
+    Random::InitState(options_.seed);
+    Scenes::RegisterBuildList();
+    watcher_.Subscribe();
+    if (SceneManager::sceneCountInBuildSettings() > 0) SceneManager::LoadScene(0);
+    watcher_.Poll();
+
+    int status = -1;
+    for (size_t i = 0; i < script.size() && status < 0; ++i) {
+        const ScriptLine& line = script[i];
+        if (watcher_.quit()) {
+            // The run ends with the game; only lines that ask nothing of it may remain.
+            for (size_t j = i; j < script.size() && status < 0; ++j) {
+                const std::string& rest = script[j].command;
+                if (rest != "wait" && rest != "quit" && rest != "print-ui")
+                    status = Fail(&script[j], "the game quit before this line");
+            }
+            break;
+        }
+        const std::string& cmd = line.command;
+        if (cmd == "wait") {
+            long frames = std::lround(line.seconds * kFramesPerSecond);
+            status = RunWhile([&frames] { return frames-- > 0; }, &line, -1, "");
+        } else if (cmd == "wait-scene") {
+            char why[96];
+            std::snprintf(why, sizeof why, "the scene did not become active within %g s", line.seconds);
+            status = RunWhile([&] { return ActiveScene() != line.text; }, &line, line.seconds, why);
+        } else if (cmd == "tap") {
+            if (!UIDriver::TapText(line.text)) status = Fail(&line, UIDriver::lastError());
+        } else if (cmd == "tap-if") {
+            // Only a control that is there: a later start shows no consent popup.
+            if (UIDriver::ControlForText(line.text) && !UIDriver::TapText(line.text))
+                status = Fail(&line, UIDriver::lastError());
+        } else if (cmd == "tap-path") {
+            if (!UIDriver::TapPath(line.text)) status = Fail(&line, UIDriver::lastError());
+        } else if (cmd == "key") {
+            KeyCode key;
+            Input::KeyFromName(line.text, key);
+            Input::InjectKeyPress(key);
+            // Down on the next frame, up on the one after.
+            long frames = 2;
+            status = RunWhile([&frames] { return frames-- > 0; }, &line, -1, "");
+        } else if (cmd == "expect-text") {
+            if (!VisibleContains(line.text)) status = Fail(&line, "no visible text contains \"" + line.text + "\"");
+        } else if (cmd == "expect-no-text") {
+            if (VisibleContains(line.text)) status = Fail(&line, "a visible text contains \"" + line.text + "\"");
+        } else if (cmd == "print-ui") {
+            watcher_.Print("ui", "");
+            std::istringstream ui(UIDriver::PrintVisibleUI());
+            for (std::string row; std::getline(ui, row);) watcher_.out() << "  " << row << '\n';
+            watcher_.out().flush();
+        } else if (cmd == "quit") {
+            status = kExitOk;
+        }
+        if (status < 0) watcher_.Poll();  // what a tap or key opened
+    }
+
+    if (status < 0 && !options_.untilScene.empty() && !watcher_.quit()) {
+        ScriptLine until{0, "--until-scene", options_.untilScene, -1.0};
+        status = RunWhile([&] { return ActiveScene() != options_.untilScene; }, &until, -1, "");
+    }
+    if (status < 0 && script.empty() && options_.untilScene.empty()) {
+        // Nothing to complete: play until the time is up.
+        while (!watcher_.quit() && Time::unscaledTime() + kFrame <= options_.maxTime + 1e-9) StepFrame();
+    }
+    if (status < 0) status = kExitOk;
+
+    watcher_.Unsubscribe();
+    Engine::Shutdown();
+    return status;
+}
+
+}  // namespace
+
+// ---- options and script ----
+
+std::string Usage() {
+    return "usage: truckgame [--data-dir DIR] [--script FILE|-] [--until-scene NAME] [--max-time SECONDS]\n"
+           "                 [--seed N] [--log] [--dump-store]\n";
+}
+
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--data-dir") {
+            if (!value(options.dataDir)) return false;
+        } else if (a == "--script") {
+            if (!value(options.script)) return false;
+        } else if (a == "--until-scene") {
+            if (!value(options.untilScene)) return false;
+        } else if (a == "--max-time") {
+            if (!value(v)) return false;
+            if (!ReadNumber(v, options.maxTime)) {
+                error = "--max-time needs a number of seconds, not \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            unsigned long n = std::strtoul(v.c_str(), &end, 10);
+            if (v.empty() || !end || *end != '\0' || v[0] == '-' || n > 0xFFFFFFFFul) {
+                error = "--seed needs a whole number, not \"" + v + "\"";
+                return false;
+            }
+            options.seed = static_cast<uint32_t>(n);
+        } else if (a == "--log") {
+            options.log = true;
+        } else if (a == "--dump-store") {
+            options.dumpStore = true;
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& error) {
+    static const std::set<std::string> kWithText = {"tap",         "tap-if",        "tap-path",
+                                                    "key",         "expect-text",   "expect-no-text"};
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        size_t hash = raw.find('#');
+        if (hash != std::string::npos) raw.erase(hash);
+        std::string text = Trim(raw);
+        if (text.empty()) continue;
+        ScriptLine line;
+        line.number = number;
+        size_t space = text.find_first_of(" \t");
+        line.command = text.substr(0, space);
+        line.text = space == std::string::npos ? "" : Trim(text.substr(space));
+        auto bad = [&](const std::string& why) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        };
+        if (line.command == "wait") {
+            if (!ReadNumber(line.text, line.seconds)) return bad("wait needs a number of seconds");
+        } else if (line.command == "wait-scene") {
+            std::istringstream words(line.text);
+            std::string name, timeout, extra;
+            words >> name >> timeout >> extra;
+            if (name.empty() || !extra.empty()) return bad("wait-scene needs a scene name and an optional time-out");
+            line.text = name;
+            line.seconds = -1.0;
+            if (!timeout.empty() && !ReadNumber(timeout, line.seconds))
+                return bad("wait-scene's time-out must be a number of seconds");
+        } else if (kWithText.count(line.command)) {
+            if (line.text.empty()) return bad(line.command + " needs a text");
+            if (line.command == "key") {
+                KeyCode key;
+                if (!Input::KeyFromName(line.text, key) || key == KeyCode::None)
+                    return bad("unknown key \"" + line.text + "\"");
+            }
+        } else if (line.command == "print-ui" || line.command == "quit") {
+            if (!line.text.empty()) return bad(line.command + " takes nothing after it");
+        } else {
+            return bad("unknown command \"" + line.command + "\"");
+        }
+        lines.push_back(line);
+    }
+    return true;
+}
+
+int Run(const Options& options, const std::vector<ScriptLine>& script, std::ostream& out, std::ostream& err) {
+    PlayerPrefs::Close();
+    SaveStore::Close();
+    Application::SetPersistentDataPath(options.dataDir);
+    PlayerPrefs::Reload();
+    SaveStore::Reload();
+
+    int status = kExitOk;
+    if (options.dumpStore) {
+        std::vector<std::pair<std::string, std::string>> all = PlayerPrefs::Dump();
+        for (auto& entry : SaveStore::Dump()) all.push_back(entry);
+        std::stable_sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        for (auto& [key, value] : all) out << key << " = " << EscapeBreaks(value) << '\n';
+    } else {
+        status = Run_(options, out, err).Go(script);
+    }
+    PlayerPrefs::Close();
+    SaveStore::Close();
+    return status;
+}
+
+int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    Options options;
+    std::string error;
+    if (!ParseOptions(args, options, error)) {
+        err << "truckgame: " << error << '\n' << Usage();
+        return kExitBadInput;
+    }
+    std::vector<ScriptLine> script;
+    if (!options.script.empty() && !options.dumpStore) {
+        std::ifstream file;
+        std::istream* source = &in;
+        if (options.script != "-") {
+            file.open(options.script);
+            if (!file) {
+                err << "truckgame: cannot read the script " << options.script << '\n';
+                return kExitBadInput;
+            }
+            source = &file;
+        }
+        if (!ParseScript(*source, script, error)) {
+            err << "truckgame: " << options.script << ": " << error << '\n';
+            return kExitBadInput;
+        }
+    }
+    return Run(options, script, out, err);
+}
+
+}  // namespace TruckGame

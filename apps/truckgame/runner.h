@@ -1,0 +1,117 @@
+#pragma once
+// The headless game's runner: options, the script, and one run of the real
+// build list from the consent scene on a fast-forward clock (60 frames per
+// simulated second), printing the timeline, one event a line:
+//
+//   [SECONDS] KIND DETAIL
+//
+// SECONDS: simulated seconds since the start, three decimals. KIND:
+//   scene NAME              a scene became active
+//   popup TEXT | BUTTONS    a popup opened (or was filled anew while open);
+//                           its texts, then its buttons' captions joined by " / "
+//   tip TEXT                a floating tip appeared
+//   analytics NAME          an analytics event was sent
+//   advert KIND             the channel's SDK was asked to show an advert
+//                           (splash, banner, interstitial-image,
+//                           interstitial-video, reward)
+//   channel CALL            a call of the game into the app's Java side
+//   ui                      print-ui: the visible UI follows, two spaces in
+//   log LINE                a debug log line (--log)
+//   quit                    the game quit (the player declined consent or
+//                           confirmed the exit dialog); the run ends with it,
+//                           and a script line left that asks something of the
+//                           game (not wait, print-ui or quit) fails
+//
+// Script lines (one command a line; '#' starts a comment):
+//   wait SECONDS            run the game that long
+//   wait-scene NAME [T]     run until NAME is the active scene (at most T s)
+//   tap TEXT                tap the one visible, interactable control showing TEXT
+//   tap-if TEXT             the same when such a control is shown; nothing otherwise
+//   tap-path PATH           tap the object at PATH ("Canvas/Panel/Button")
+//   key NAME                press a key for one frame ("escape", "menu", "home")
+//   expect-text TEXT        some visible text contains TEXT
+//   expect-no-text TEXT     no visible text contains TEXT
+//   print-ui                print the visible UI
+//   quit                    end the run here
+//
+// Exit status: 0 when the script (or the run until --until-scene) completes,
+// 1 when an expectation or a tap fails or the time runs out (reason on
+// standard error), 2 for options or a script it cannot read.
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/event.h"
+#include "platform/java/java_object.h"
+
+namespace TruckGame {
+
+enum ExitStatus { kExitOk = 0, kExitFailed = 1, kExitBadInput = 2 };
+
+struct Options {
+    std::string dataDir = "./savedata";
+    std::string script;  // a file, "-" for standard input, "" for none
+    std::string untilScene;
+    double maxTime = 300.0;
+    uint32_t seed = 0;
+    bool log = false;
+    bool dumpStore = false;
+};
+
+// False with the reason for an unknown option or a missing value.
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
+std::string Usage();
+
+struct ScriptLine {
+    int number = 0;       // line in the script, from 1
+    std::string command;  // "wait", "tap", ...
+    std::string text;     // the rest of the line, trimmed
+    double seconds = 0.0; // wait, and wait-scene's time-out (< 0: none)
+};
+
+// Reads a whole script; false with the reason (line number included) for a
+// line it does not understand.
+bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& error);
+
+// Prints the timeline of a running engine: scene changes, channel calls,
+// adverts and analytics events as they happen (after Subscribe, which must
+// follow Engine::Init), popups, tips and the game's quit when Poll looks at
+// the screen (once a frame, and after every tap).
+class TimelineWatcher {
+public:
+    TimelineWatcher(std::ostream& out, bool log);
+    ~TimelineWatcher();
+    TimelineWatcher(const TimelineWatcher&) = delete;
+    TimelineWatcher& operator=(const TimelineWatcher&) = delete;
+
+    void Subscribe();
+    void Unsubscribe();
+    void Poll();
+    // "[SECONDS] KIND DETAIL" at the current real time.
+    void Print(const std::string& kind, const std::string& detail);
+    bool quit() const { return quit_; }
+    std::ostream& out() { return out_; }
+
+private:
+    std::ostream& out_;
+    bool log_;
+    bool quit_ = false;
+    bool subscribed_ = false;
+    std::map<int, std::string> openPopups_;  // instance id -> what it showed
+    std::set<int> seenTips_;
+    Platform::Handler<const Platform::JavaCall&> onCall_;
+    Platform::Handler<const std::string&> onAnalytics_;
+    int logSink_ = -1;
+};
+
+// One run of the game. The engine is started and shut down here; the data
+// folder becomes the app's for the run.
+int Run(const Options& options, const std::vector<ScriptLine>& script, std::ostream& out, std::ostream& err);
+
+// The whole program: options, the script from a file or `in`, the run.
+int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace TruckGame

@@ -1,0 +1,140 @@
+#include "scenes/loading_scene.h"
+
+#include <memory>
+
+#include "framework/loading_manager.h"
+#include "framework/loading_menu.h"
+#include "framework/performance_score_controller.h"
+#include "platform/material.h"
+#include "platform/ui/ui.h"
+#include "publisher/bw_analyst.h"
+#include "publisher/interface_manager.h"
+#include "publisher/popup_manager.h"
+
+namespace Scenes {
+
+const char* const kDefaultInterfaceRecord = R"({
+  "market_reviwed_status": 1,
+  "ctrl_admob_banner_switch": 0, "ctrl_fb_banner_switch": 0, "ctrl_tencent_banner_switch": 0,
+  "ctrl_banner_switch": 0, "ctrl_bu_banner_switch": 0, "ctrl_left_banner_switch": 0,
+  "ctrl_pop_switch": 0, "ctrl_admob_pop_switch": 0, "ctrl_fb_pop_switch": 0, "ctrl_enginead_pop_switch": 0,
+  "ctrl_mango_pop_switch": 0, "ctrl_vungle_pop_switch": 0, "ctrl_tencent_pop_switch": 0,
+  "ctrl_left_pop_switch": 0, "ctrl_bu_pop_switch": 0, "ctrl_bu_splash_switch": 0, "ctrl_bu_videoad_switch": 0,
+  "ctrl_unsafe_admob_pop_switch": 0, "ctrl_unsafe_fb_pop_switch": 0, "ctrl_unsafe_enginead_pop_switch": 0,
+  "ctrl_unsafe_mango_pop_switch": 0, "ctrl_unsafe_vungle_pop_switch": 0, "ctrl_unsafe_tencent_pop_switch": 0,
+  "ctrl_unsafe_left_pop_switch": 0, "ctrl_unsafe_bu_pop_switch": 0, "ctrl_unsafe_bu_splash_switch": 0,
+  "ctrl_unsafe_bu_videoad_switch": 0,
+  "admob_pop_level": 0, "tencent_pop_level": 0, "mango_pop_level": 0, "enginead_pop_level": 0,
+  "vungle_pop_level": 0, "fb_pop_level": 0, "left_pop_level": 0,
+  "bu_pop_level": 0, "bu_splash_level": 0, "bu_videoad_level": 0,
+  "ctrl_admob_pop_time": 0, "ctrl_enginead_pop_time": 0, "ctrl_fb_pop_time": 0, "ctrl_mango_pop_time": 0,
+  "ctrl_vungle_pop_time": 0, "ctrl_tencent_pop_time": 0,
+  "ctrl_bu_pop_time": 0, "ctrl_bu_splash_time": 0, "ctrl_bu_videoad_time": 0,
+  "loading_left_pop_switch": 0, "loading_admob_pop_switch": 0, "loading_mango_pop_switch": 0,
+  "loading_fb_pop_switch": 0, "loading_tencent_pop_switch": 0, "loading_bu_pop_switch": 0,
+  "button_left_pop_switch": 0, "button_enginead_pop_switch": 0, "button_vungle_pop_switch": 0,
+  "encouraged_ad_strategy": 0, "encouraged_ad_strategy_enginead_switch": 0,
+  "encouraged_ad_strategy_vungle_switch": 0, "encouraged_ad_strategy_buad_switch": 0,
+  "comment_ctrl_switch": 0,
+  "comment_content": "喜欢这款游戏吗？给我们一个五星好评吧！",
+  "comment_btnok": "去评价",
+  "comment_btncancel": "以后再说",
+  "comment_download_link": "",
+  "itunes_update_ctrl_switch": 0,
+  "itunes_is_forced": 0,
+  "itunes_update_content": "发现新版本，是否前往更新？",
+  "itunes_update_btnok": "前往更新",
+  "itunes_update_btncancel": "稍后再说",
+  "itunes_updated_url": "",
+  "ctrl_internal_01": 0, "ctrl_internal_02": 0, "ctrl_internal_03": 0, "ctrl_internal_04": 0,
+  "ctrl_internal_05": 0,
+  "girl_start": 0, "ctrl_unlock_img_switch": 0,
+  "weixin_pay": 0,
+  "ctrl_ad_percent": 300,
+  "ctrl_bu_nativead_switch": 0,
+  "ctrl_areas_strategy": 0,
+  "subscription_switcher": 0
+})";
+
+namespace {
+
+using Platform::GameObject;
+using Platform::RectTransform;
+
+Platform::Text* Label(GameObject* canvas, const char* name, Platform::Vector2 position, int fontSize,
+                      const char* text) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name, canvas->transform());
+    RectTransform::Of(go)->SetSizeDelta({1600.0f, 80.0f});
+    RectTransform::Of(go)->SetAnchoredPosition(position);
+    auto* label = go->AddComponent<Platform::Text>();
+    label->SetFontSize(fontSize);
+    label->SetAlignment(Platform::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    label->SetText(text);
+    return label;
+}
+
+void BuildLoadingCanvas() {
+    GameObject* root = GameObject::CreateWith<RectTransform>("LoadingCanvas");
+    root->AddComponent<Platform::Canvas>();
+    auto* scaler = root->AddComponent<Platform::CanvasScaler>();
+    scaler->uiScaleMode = Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1920.0f, 1080.0f};
+    scaler->matchWidthOrHeight = 0.5f;
+    root->AddComponent<Platform::GraphicRaycaster>();
+    auto* menu = root->AddComponent<LoadingMenu>();
+    menu->canvasRect = RectTransform::Of(root);
+
+    GameObject* background = GameObject::CreateWith<RectTransform>("Background", root->transform());
+    RectTransform::Of(background)->Stretch();
+    background->AddComponent<Platform::Image>()->SetColor({0.07f, 0.1f, 0.16f, 1.0f});
+
+    Label(root, "Title", {0.0f, 160.0f}, 72, "卡车巴士模拟");
+
+    GameObject* bar = GameObject::CreateWith<RectTransform>("Bar", root->transform());
+    RectTransform* barRect = RectTransform::Of(bar);
+    barRect->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    barRect->SetSizeDelta({0.0f, 24.0f});
+    barRect->SetAnchoredPosition({0.0f, -300.0f});
+    auto* fill = bar->AddComponent<Platform::Image>();
+    fill->SetColor({0.96f, 0.62f, 0.12f, 1.0f});
+    fill->SetType(Platform::Image::Type::Filled);
+    fill->SetFillMethod(Platform::Image::FillMethod::Horizontal);
+    fill->SetFillOrigin(static_cast<int>(Platform::Image::OriginHorizontal::Left));
+    fill->SetFillAmount(0.0f);
+    fill->SetRaycastTarget(false);
+    menu->bar = fill;
+
+    // Anchored to the left edge: its x runs from 0 to the canvas width.
+    GameObject* truck = GameObject::CreateWith<RectTransform>("TruckIcon", root->transform());
+    RectTransform* truckRect = RectTransform::Of(truck);
+    truckRect->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    truckRect->SetPivot({1.0f, 0.0f});
+    truckRect->SetSizeDelta({120.0f, 72.0f});
+    truckRect->SetAnchoredPosition({0.0f, -288.0f});
+    truck->AddComponent<Platform::Image>()->SetRaycastTarget(false);
+    menu->truckRect = truckRect;
+
+    menu->progressText = Label(root, "ProgressText", {0.0f, -370.0f}, 36, "");
+}
+
+}  // namespace
+
+void BuildLoadingScene(Platform::Scene) {
+    BuildLoadingCanvas();
+
+    GameObject::Create("InterfaceManager")->AddComponent<InterfaceManager>()->defaultConfigAndroid =
+        kDefaultInterfaceRecord;
+    GameObject::Create("PopupManager")->AddComponent<PopupManager>();
+    GameObject::Create("BWAnalyst")->AddComponent<BWAnalyst>();
+
+    // The benchmark draws a small box with the default material.
+    auto* benchmark = GameObject::Create("PerformanceScore")->AddComponent<PerformanceScoreController>();
+    benchmark->mesh = std::make_shared<Platform::Asset>();
+    benchmark->mesh->name = "BenchmarkCube";
+    benchmark->mat = std::make_shared<Platform::Material>("BenchmarkMaterial");
+
+    GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
+}
+
+}  // namespace Scenes
