@@ -1,7 +1,5 @@
-// The headless runner's timeline watcher on a running engine. The runner's
-// source is compiled into this test alone (it is not part of the game
-// library), so the test can drive its watcher directly.
-#include "apps/truckgame/runner.cpp"
+// The headless runner's timeline watcher on a running engine.
+#include "apps/truckgame/runner.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +11,7 @@
 #include "framework/public_canvas.h"
 #include "platform/java/java_object.h"
 #include "platform/java/simulated_activity.h"
+#include "publisher/bw_analyst.h"
 #include "scenes/build_list.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
