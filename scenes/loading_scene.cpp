@@ -10,6 +10,7 @@
 #include "publisher/bw_analyst.h"
 #include "publisher/interface_manager.h"
 #include "publisher/popup_manager.h"
+#include "scenes/ui_builders.h"
 
 namespace Scenes {
 
@@ -58,64 +59,31 @@ const char* const kDefaultInterfaceRecord = R"({
 
 namespace {
 
+using Platform::Color;
 using Platform::GameObject;
 using Platform::RectTransform;
 
-Platform::Text* Label(GameObject* canvas, const char* name, Platform::Vector2 position, int fontSize,
-                      const char* text) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, canvas->transform());
-    RectTransform::Of(go)->SetSizeDelta({1600.0f, 80.0f});
-    RectTransform::Of(go)->SetAnchoredPosition(position);
-    auto* label = go->AddComponent<Platform::Text>();
-    label->SetFontSize(fontSize);
-    label->SetAlignment(Platform::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    label->SetText(text);
-    return label;
-}
-
 void BuildLoadingCanvas() {
-    GameObject* root = GameObject::CreateWith<RectTransform>("LoadingCanvas");
-    root->AddComponent<Platform::Canvas>();
-    auto* scaler = root->AddComponent<Platform::CanvasScaler>();
-    scaler->uiScaleMode = Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1920.0f, 1080.0f};
-    scaler->matchWidthOrHeight = 0.5f;
-    root->AddComponent<Platform::GraphicRaycaster>();
+    GameObject* root = UI::ScaledCanvas("LoadingCanvas");
     auto* menu = root->AddComponent<LoadingMenu>();
     menu->canvasRect = RectTransform::Of(root);
 
-    GameObject* background = GameObject::CreateWith<RectTransform>("Background", root->transform());
-    RectTransform::Of(background)->Stretch();
-    background->AddComponent<Platform::Image>()->SetColor({0.07f, 0.1f, 0.16f, 1.0f});
+    UI::Backdrop("Background", root->transform(), {0.07f, 0.1f, 0.16f, 1.0f});
 
-    Label(root, "Title", {0.0f, 160.0f}, 72, "卡车巴士模拟");
+    const Platform::Vector2 lineSize{1600.0f, 80.0f};
+    UI::Label("Title", root->transform(), lineSize, {0.0f, 160.0f}, "卡车巴士模拟", {.fontSize = 72});
 
-    GameObject* bar = GameObject::CreateWith<RectTransform>("Bar", root->transform());
-    RectTransform* barRect = RectTransform::Of(bar);
-    barRect->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
-    barRect->SetSizeDelta({0.0f, 24.0f});
-    barRect->SetAnchoredPosition({0.0f, -300.0f});
-    auto* fill = bar->AddComponent<Platform::Image>();
-    fill->SetColor({0.96f, 0.62f, 0.12f, 1.0f});
-    fill->SetType(Platform::Image::Type::Filled);
-    fill->SetFillMethod(Platform::Image::FillMethod::Horizontal);
-    fill->SetFillOrigin(static_cast<int>(Platform::Image::OriginHorizontal::Left));
-    fill->SetFillAmount(0.0f);
-    fill->SetRaycastTarget(false);
-    menu->bar = fill;
+    GameObject* bar =
+        UI::AnchoredNode("Bar", root->transform(), {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 24.0f}, {0.0f, -300.0f});
+    menu->bar = UI::AddFillBar(bar, UI::kAccent, false);
 
     // Anchored to the left edge: its x runs from 0 to the canvas width.
-    GameObject* truck = GameObject::CreateWith<RectTransform>("TruckIcon", root->transform());
-    RectTransform* truckRect = RectTransform::Of(truck);
-    truckRect->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-    truckRect->SetPivot({1.0f, 0.0f});
-    truckRect->SetSizeDelta({120.0f, 72.0f});
-    truckRect->SetAnchoredPosition({0.0f, -288.0f});
-    truck->AddComponent<Platform::Image>()->SetRaycastTarget(false);
-    menu->truckRect = truckRect;
+    GameObject* truck = UI::AnchoredNode("TruckIcon", root->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {120.0f, 72.0f},
+                                         {0.0f, -288.0f}, Platform::Vector2{1.0f, 0.0f});
+    UI::AddImage(truck, Color::white, false);
+    menu->truckRect = RectTransform::Of(truck);
 
-    menu->progressText = Label(root, "ProgressText", {0.0f, -370.0f}, 36, "");
+    menu->progressText = UI::Label("ProgressText", root->transform(), lineSize, {0.0f, -370.0f}, "", {.fontSize = 36});
 }
 
 }  // namespace

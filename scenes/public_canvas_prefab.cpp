@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/ui/ui.h"
+#include "scenes/ui_builders.h"
 
 namespace Scenes {
 namespace {
@@ -24,64 +25,25 @@ using Platform::GameObject;
 using Platform::RectTransform;
 using Platform::Vector2;
 
-const Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 const Color kPaneColor{0.16f, 0.2f, 0.27f, 1.0f};
-const Color kButtonColor{0.96f, 0.62f, 0.12f, 1.0f};
 
-GameObject* Node(const std::string& name, Platform::Transform* parent, Vector2 size, Vector2 position = {}) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    RectTransform* rect = RectTransform::Of(go);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return go;
-}
-
-GameObject* FullScreen(const std::string& name, Platform::Transform* parent) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    RectTransform::Of(go)->Stretch();
-    return go;
-}
-
-Platform::Image* AddImage(GameObject* go, Color color, bool takesTaps = true) {
-    auto* image = go->AddComponent<Platform::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(takesTaps);
-    return image;
-}
-
-Platform::Text* AddLabel(GameObject* go, const std::string& text, int fontSize) {
-    auto* label = go->AddComponent<Platform::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(Platform::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-// A button with a caption child "Text"; returns the button, the caption in *caption.
-Platform::Button* AddButton(const std::string& name, Platform::Transform* parent, Vector2 position,
-                            const std::string& text, Platform::Text** caption) {
-    GameObject* go = Node(name, parent, {300.0f, 100.0f}, position);
-    AddImage(go, kButtonColor);
-    auto* button = go->AddComponent<Platform::Button>();
-    GameObject* label = FullScreen("Text", go->transform());
-    *caption = AddLabel(label, text, 40);
-    return button;
+// The popups' buttons: orange, with a caption child "Text".
+UI::CaptionedButton PopupButton(const std::string& name, Platform::Transform* parent, Vector2 position,
+                                const std::string& text) {
+    return UI::CaptionButton(name, parent, {300.0f, 100.0f}, position, UI::kAccent, text, {.fontSize = 40});
 }
 
 // A popup root over the whole screen whose shade keeps taps from the page
 // below, with its pane.
 GameObject* PopupRoot(const std::string& name, Platform::Transform* parent, GameObject** pane) {
-    GameObject* root = FullScreen(name, parent);
-    AddImage(root, kShade);
-    *pane = Node("Pane", root->transform(), {900.0f, 520.0f});
-    AddImage(*pane, kPaneColor);
+    GameObject* root = UI::Backdrop(name, parent, UI::kShade);
+    *pane = UI::Node("Pane", root->transform(), {900.0f, 520.0f});
+    UI::AddImage(*pane, kPaneColor);
     return root;
 }
 
 Platform::Text* AddShowText(GameObject* pane, Vector2 position, Vector2 size) {
-    GameObject* go = Node("ShowText", pane->transform(), size, position);
-    return AddLabel(go, "", 36);
+    return UI::Label("ShowText", pane->transform(), size, position, "", {.fontSize = 36});
 }
 
 void BuildPopUpPanel(PublicCanvas* canvas) {
@@ -90,10 +52,9 @@ void BuildPopUpPanel(PublicCanvas* canvas) {
     auto* popup = root->AddComponent<PopUpPanel>();
     popup->pane = pane->transform();
     popup->showText = AddShowText(pane, {0.0f, 60.0f}, {800.0f, 300.0f});
-    Platform::Text* caption = nullptr;
-    AddButton("Button", pane->transform(), {0.0f, -170.0f}, "确定", &caption)
-        ->onClick.Add(popup, &PopUpPanel::CloseButton);
-    popup->buttonText = caption;
+    UI::CaptionedButton ok = PopupButton("Button", pane->transform(), {0.0f, -170.0f}, "确定");
+    ok.button->onClick.Add(popup, &PopUpPanel::CloseButton);
+    popup->buttonText = ok.caption;
     root->SetActive(false);
     canvas->popUpPanel = popup;
 }
@@ -104,13 +65,12 @@ void BuildPopUpTwoButtonPanel(PublicCanvas* canvas) {
     auto* popup = root->AddComponent<PopUpTwoButtonPanel>();
     popup->pane = pane->transform();
     popup->showText = AddShowText(pane, {0.0f, 60.0f}, {800.0f, 300.0f});
-    Platform::Text* caption = nullptr;
-    AddButton("CloseButton", pane->transform(), {-200.0f, -170.0f}, "放弃", &caption)
-        ->onClick.Add(popup, &PopUpTwoButtonPanel::CloseButton);
-    popup->closeButtonText = caption;
-    AddButton("OKButton", pane->transform(), {200.0f, -170.0f}, "继续", &caption)
-        ->onClick.Add(popup, &PopUpTwoButtonPanel::OKButton);
-    popup->okButtonText = caption;
+    UI::CaptionedButton close = PopupButton("CloseButton", pane->transform(), {-200.0f, -170.0f}, "放弃");
+    close.button->onClick.Add(popup, &PopUpTwoButtonPanel::CloseButton);
+    popup->closeButtonText = close.caption;
+    UI::CaptionedButton ok = PopupButton("OKButton", pane->transform(), {200.0f, -170.0f}, "继续");
+    ok.button->onClick.Add(popup, &PopUpTwoButtonPanel::OKButton);
+    popup->okButtonText = ok.caption;
     root->SetActive(false);
     canvas->popUpTwoButtonPanel = popup;
 }
@@ -120,59 +80,56 @@ void BuildPopUpMarkPanel(PublicCanvas* canvas) {
     GameObject* root = PopupRoot("PopUpMarkPanel", canvas->transform(), &pane);
     auto* popup = root->AddComponent<PopUpMarkPanel>();
     popup->pane = pane->transform();
-    popup->markImage = AddImage(Node("MarkImage", pane->transform(), {160.0f, 160.0f}, {0.0f, 140.0f}),
-                                Color::white, false);
+    popup->markImage = UI::AddImage(UI::Node("MarkImage", pane->transform(), {160.0f, 160.0f}, {0.0f, 140.0f}),
+                                    Color::white, false);
     popup->showText = AddShowText(pane, {0.0f, -20.0f}, {800.0f, 160.0f});
-    Platform::Text* caption = nullptr;
-    AddButton("Button", pane->transform(), {0.0f, -170.0f}, "确定", &caption)
-        ->onClick.Add(popup, &PopUpMarkPanel::CloseButton);
-    popup->buttonText = caption;
+    UI::CaptionedButton ok = PopupButton("Button", pane->transform(), {0.0f, -170.0f}, "确定");
+    ok.button->onClick.Add(popup, &PopUpMarkPanel::CloseButton);
+    popup->buttonText = ok.caption;
     root->SetActive(false);
     canvas->popUpMarkPanel = popup;
 }
 
 void BuildCovers(PublicCanvas* canvas) {
-    GameObject* round = FullScreen("RoundPopup", canvas->transform());
-    AddImage(round, {0.0f, 0.0f, 0.0f, 0.3f});
-    AddImage(Node("Round", round->transform(), {120.0f, 120.0f}), Color::white, false);
+    GameObject* round = UI::Backdrop("RoundPopup", canvas->transform(), {0.0f, 0.0f, 0.0f, 0.3f});
+    UI::AddImage(UI::Node("Round", round->transform(), {120.0f, 120.0f}), Color::white, false);
     canvas->roundPopup = round->AddComponent<RoundPopup>();
     round->SetActive(false);
 
-    GameObject* flash = FullScreen("LightShakePopup", canvas->transform());
+    GameObject* flash = UI::StretchedNode("LightShakePopup", canvas->transform());
     auto* shake = flash->AddComponent<LightShakePopup>();
-    GameObject* light = FullScreen("LightShake", flash->transform());
-    shake->lightShake = AddImage(light, {1.0f, 1.0f, 1.0f, 0.0f}, false);
+    GameObject* light = UI::StretchedNode("LightShake", flash->transform());
+    shake->lightShake = UI::AddImage(light, {1.0f, 1.0f, 1.0f, 0.0f}, false);
     canvas->lightShakePopup = shake;
     flash->SetActive(false);
 
-    GameObject* video = FullScreen("VideoRoundPopup", canvas->transform());
-    AddImage(video, {0.0f, 0.0f, 0.0f, 0.5f});
+    GameObject* video = UI::Backdrop("VideoRoundPopup", canvas->transform(), {0.0f, 0.0f, 0.0f, 0.5f});
     auto* cover = video->AddComponent<VideoRoundPopup>();
     video->AddComponent<Platform::Button>()->onClick.Add(cover, &VideoRoundPopup::TouchScreen);
-    AddImage(Node("Round", video->transform(), {120.0f, 120.0f}), Color::white, false);
+    UI::AddImage(UI::Node("Round", video->transform(), {120.0f, 120.0f}), Color::white, false);
     canvas->videoRoundPopup = cover;
     video->SetActive(false);
 }
 
 void BuildTipPanel(PublicCanvas* canvas) {
-    GameObject* root = FullScreen("TipPanel", canvas->transform());
+    GameObject* root = UI::StretchedNode("TipPanel", canvas->transform());
     auto* panel = root->AddComponent<TipPanel>();
-    GameObject* pane = Node("Pane", root->transform(), {600.0f, 80.0f}, {-1000.0f, 300.0f});
-    panel->pane = AddImage(pane, kPaneColor, false);
+    GameObject* pane = UI::Node("Pane", root->transform(), {600.0f, 80.0f}, {-1000.0f, 300.0f});
+    panel->pane = UI::AddImage(pane, kPaneColor, false);
     panel->showText = AddShowText(pane, {}, {560.0f, 70.0f});
 }
 
 void BuildTipTemplate(PublicCanvas* canvas) {
-    GameObject* tip = Node("TipPrefab", canvas->transform(), {800.0f, 80.0f}, {0.0f, 200.0f});
-    AddImage(tip, {0.0f, 0.0f, 0.0f, 0.7f}, false);
+    GameObject* tip = UI::Node("TipPrefab", canvas->transform(), {800.0f, 80.0f}, {0.0f, 200.0f});
+    UI::AddImage(tip, {0.0f, 0.0f, 0.0f, 0.7f}, false);
     auto* group = tip->AddComponent<Platform::CanvasGroup>();
     group->SetBlocksRaycasts(false);
     auto* unit = tip->AddComponent<TipsUnit>();
     unit->rect = RectTransform::Of(tip);
     unit->canvasGroup = group;
-    unit->markImage = AddImage(Node("MarkImage", tip->transform(), {60.0f, 60.0f}, {-360.0f, 0.0f}), Color::white,
-                               false);
-    unit->showText = AddLabel(Node("ShowText", tip->transform(), {640.0f, 70.0f}), "", 34);
+    unit->markImage = UI::AddImage(UI::Node("MarkImage", tip->transform(), {60.0f, 60.0f}, {-360.0f, 0.0f}),
+                                   Color::white, false);
+    unit->showText = UI::Label("ShowText", tip->transform(), {640.0f, 70.0f}, {}, "", {.fontSize = 34});
     tip->SetActive(false);
     canvas->tipPrefab = tip;
 }
@@ -182,14 +139,7 @@ void BuildTipTemplate(PublicCanvas* canvas) {
 PublicCanvas* BuildPublicCanvas(Platform::Transform* parent) {
     // Fields are wired before anything wakes, also outside a scene build.
     Platform::Engine::BuildScope scope;
-    GameObject* root = GameObject::CreateWith<RectTransform>("PublicCanvas", parent);
-    auto* canvas = root->AddComponent<Platform::Canvas>();
-    canvas->SetSortingOrder(100);
-    auto* scaler = root->AddComponent<Platform::CanvasScaler>();
-    scaler->uiScaleMode = Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1920.0f, 1080.0f};
-    scaler->matchWidthOrHeight = 0.5f;
-    root->AddComponent<Platform::GraphicRaycaster>();
+    GameObject* root = UI::ScaledCanvas("PublicCanvas", parent, {.sortingOrder = 100});
     auto* publicCanvas = root->AddComponent<PublicCanvas>();
 
     BuildTipPanel(publicCanvas);
