@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace Platform {
@@ -884,56 +885,38 @@ std::string FormatList(std::string_view composite, std::span<const FormatArg> ar
 // Number reading
 // ---------------------------------------------------------------------------
 
-bool TryParseInt(std::string_view s, int& out) {
-    int v = 0;
-    if (ReadInteger(s, v) != ReadResult::Ok) return false;
+namespace {
+// The one reading path of every public reader: whole numbers by the integer
+// rules, the others by the decimal rules.
+template <class T>
+ReadResult Read(std::string_view s, T& v) {
+    if constexpr (std::is_integral_v<T>)
+        return ReadInteger(s, v);
+    else
+        return ReadDecimal(s, v);
+}
+template <class T>
+bool TryRead(std::string_view s, T& out) {
+    T v = 0;
+    if (Read(s, v) != ReadResult::Ok) return false;
     out = v;
     return true;
 }
-
-int ParseInt(std::string_view s) {
-    int v = 0;
-    ThrowOnFailure(ReadInteger(s, v), "an Int32");
+template <class T>
+T MustRead(std::string_view s, const char* typeName) {
+    T v = 0;
+    ThrowOnFailure(Read(s, v), typeName);
     return v;
 }
+}  // namespace
 
-bool TryParseLong(std::string_view s, long long& out) {
-    long long v = 0;
-    if (ReadInteger(s, v) != ReadResult::Ok) return false;
-    out = v;
-    return true;
-}
-
-long long ParseLong(std::string_view s) {
-    long long v = 0;
-    ThrowOnFailure(ReadInteger(s, v), "an Int64");
-    return v;
-}
-
-bool TryParseFloat(std::string_view s, float& out) {
-    float v = 0;
-    if (ReadDecimal(s, v) != ReadResult::Ok) return false;
-    out = v;
-    return true;
-}
-
-float ParseFloat(std::string_view s) {
-    float v = 0;
-    ThrowOnFailure(ReadDecimal(s, v), "a Single");
-    return v;
-}
-
-bool TryParseDouble(std::string_view s, double& out) {
-    double v = 0;
-    if (ReadDecimal(s, v) != ReadResult::Ok) return false;
-    out = v;
-    return true;
-}
-
-double ParseDouble(std::string_view s) {
-    double v = 0;
-    ThrowOnFailure(ReadDecimal(s, v), "a Double");
-    return v;
-}
+bool TryParseInt(std::string_view s, int& out) { return TryRead(s, out); }
+int ParseInt(std::string_view s) { return MustRead<int>(s, "an Int32"); }
+bool TryParseLong(std::string_view s, long long& out) { return TryRead(s, out); }
+long long ParseLong(std::string_view s) { return MustRead<long long>(s, "an Int64"); }
+bool TryParseFloat(std::string_view s, float& out) { return TryRead(s, out); }
+float ParseFloat(std::string_view s) { return MustRead<float>(s, "a Single"); }
+bool TryParseDouble(std::string_view s, double& out) { return TryRead(s, out); }
+double ParseDouble(std::string_view s) { return MustRead<double>(s, "a Double"); }
 
 }  // namespace Platform

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(DailyMissionPanelTest, ClaimableRowsComeFirstAndClaimedOnesLast) {
-    CareerHub h = BuildCareerHub({.dailyMissions = kMissions});
+    [[maybe_unused]] CareerHub h = BuildCareerHub({.dailyMissions = kMissions});
     DailyMissionPanel* panel = MakePanel();
     Frame();
     DailyMissionShowPane* list = panel->missionPane;
@@ -80,7 +80,7 @@ TEST_F(DailyMissionPanelTest, ClaimableRowsComeFirstAndClaimedOnesLast) {
 }
 
 TEST_F(DailyMissionPanelTest, GoLeavesForTheTaskMapExceptFromTheLuckDraw) {
-    CareerHub h = BuildCareerHub({.dailyMissions = kMissions});
+    [[maybe_unused]] CareerHub h = BuildCareerHub({.dailyMissions = kMissions});
     DailyMissionPanel* panel = MakePanel();
     Frame();
     std::vector<std::string> steps;

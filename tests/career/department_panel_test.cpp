@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(DepartmentPanelTest, CardsShowTheSelectedDepartment) {
-    CareerHub h =
+    [[maybe_unused]] CareerHub h =
         BuildCareerHub({.marketing = "0;2;3;0%;12000\n1;4;5;5%;0\n", .building = "0;1;2;600;3000\n1;2;3;450;0\n"});
     DepartmentPanel* panel = MakePanel();
     Frame();  // Start selects marketing

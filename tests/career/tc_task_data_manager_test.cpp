@@ -176,7 +176,9 @@ TEST_F(TCTaskDataManagerTest, PassengersStayBelowTheSeatLimit) {
     // one seat and one passenger.
     for (int i = 0; i < 100; ++i) {
         auto order = TCTaskDataManager::CreateNormalRandomTaskDataUnit(*City("1"), TaskPathType::All);
-        if (order->carType != TCCarType::Comfortable) EXPECT_EQ(order->passengerCount, 1);
+        if (order->carType != TCCarType::Comfortable) {
+            EXPECT_EQ(order->passengerCount, 1);
+        }
     }
 }
 

@@ -52,7 +52,9 @@ TEST(BenchmarkFrame, CumulativeStopwatchEndsTheFrameAfterTheBatchThatPasses16Ms)
         EXPECT_EQ(frame.batches, c.batches) << c.msPerBatch << " ms a batch";
         EXPECT_EQ(frame.milliseconds, c.frameSum) << c.msPerBatch << " ms a batch";
         EXPECT_EQ(device->draws, 10000LL * c.batches);
-        if (c.batches > 0) EXPECT_EQ(device->lastPosition, Vector3(0.0f, 0.0f, -10000.0f));
+        if (c.batches > 0) {
+            EXPECT_EQ(device->lastPosition, Vector3(0.0f, 0.0f, -10000.0f));
+        }
     }
     BenchmarkDevice::Install(nullptr);
 }
