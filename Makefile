@@ -3,8 +3,10 @@
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
-PACKAGES   := cmake ninja-build g++ googletest libgtest-dev libgmock-dev \
-              libbenchmark-dev libsqlite3-dev nlohmann-json3-dev
+PACKAGES   := cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev \
+              libbenchmark-dev libsqlite3-dev nlohmann-json3-dev libbullet-dev \
+              libsdl2-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 \
+              libfreetype-dev fonts-noto-cjk libpng-dev
 SCRIPT     ?= apps/truckgame/default_script.txt
 
 .PHONY: deps configure build test test-asan play bench clean

@@ -2,8 +2,8 @@
 // handler, and an owned event with one argument (the trailer notification).
 #include <benchmark/benchmark.h>
 
-#include "framework/event_handler.h"
-#include "platform/engine.h"
+#include "framework/templates/event_handler.h"
+#include "platform/core/engine.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // update hook, and the resolution of a Ref handle.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/player_prefs.h"
-#include "platform/save_store.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/save_store.h"
 #include "tests/support/temp_dir.h"
 
 using Platform::PlayerPrefs;

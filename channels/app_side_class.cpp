@@ -1,6 +1,6 @@
 #include "channels/app_side_class.h"
 
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 
 namespace Channels {
 

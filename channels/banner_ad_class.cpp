@@ -5,7 +5,7 @@
 #include "channels/app_side_class.h"
 #include "channels/vivo_banner_ad_listener_proxy.h"
 #include "channels/vivo_sdk_mgr.h"
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 #include "publisher/bw_utils.h"
 
 void BannerAdClass::Banner() {

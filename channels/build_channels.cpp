@@ -2,7 +2,7 @@
 // adapter ("VivoSDK"), and the Vivo forum button ("VivoJumpButton").
 #include "channels/vivo_jump_button.h"
 #include "channels/vivo_sdk_mgr.h"
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "publisher/bw_id_manager.h"
 #include "publisher/channel_adapter.h"
 

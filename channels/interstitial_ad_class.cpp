@@ -7,7 +7,7 @@
 #include "channels/vivo_i_video_media_proxy.h"
 #include "channels/vivo_i_video_proxy.h"
 #include "channels/vivo_sdk_mgr.h"
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 #include "publisher/bw_utils.h"
 
 namespace {

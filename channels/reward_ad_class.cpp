@@ -6,8 +6,8 @@
 #include "channels/vivo_reward_ad_listener_proxy.h"
 #include "channels/vivo_reward_media_ad_listener_proxy.h"
 #include "channels/vivo_sdk_mgr.h"
-#include "platform/debug.h"
-#include "platform/engine.h"
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
 #include "publisher/bw_utils.h"
 
 namespace {

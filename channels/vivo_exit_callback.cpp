@@ -1,6 +1,6 @@
 #include "channels/vivo_exit_callback.h"
 
-#include "platform/application.h"
+#include "platform/core/application.h"
 
 VivoExitCallback::VivoExitCallback() : Channels::ChannelListenerProxy(Interface, {}) {
     Handle("onExitConfirm", [this](const Platform::JavaArgs&) { onExitConfirm(); });

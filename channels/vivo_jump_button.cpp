@@ -1,7 +1,7 @@
 #include "channels/vivo_jump_button.h"
 
 #include "channels/vivo_sdk_mgr.h"
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/ui.h"
 
 void VivoJumpButton::Start() {

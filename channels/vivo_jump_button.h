@@ -1,7 +1,7 @@
 #pragma once
 // VivoJumpButton: the Vivo forum button. At start it hides its own object
 // when there is no Vivo adapter; its press opens the channel's forum page.
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 namespace Platform {
 class GameObject;

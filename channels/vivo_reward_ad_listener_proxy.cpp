@@ -2,7 +2,7 @@
 
 #include "channels/reward_ad_class.h"
 #include "channels/vivo_sdk_mgr.h"
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 #include "publisher/bw_ad_manager.h"
 
 VivoRewardADListenerProxy::VivoRewardADListenerProxy()

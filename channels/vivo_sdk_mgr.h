@@ -17,9 +17,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/coroutine.h"
-#include "platform/object.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/object.h"
 #include "publisher/channel_adapter.h"
 
 class VivoSdkMgr : public ChannelAdapter {

@@ -1,7 +1,7 @@
 #include "channels/vivo_ui.h"
 
 #include "channels/vivo_sdk_mgr.h"
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 
 namespace {
 VivoSdkMgr* Adapter() { return VivoSdkMgr::ins.get(); }

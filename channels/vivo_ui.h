@@ -1,7 +1,7 @@
 #pragma once
 // VivoUI: the Vivo adapter's test panel; its handlers are bound to its
 // buttons in scene data, and no code opens it.
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 class VivoUI : public Platform::Behaviour {
 public:

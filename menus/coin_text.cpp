@@ -1,6 +1,6 @@
 #include "menus/coin_text.h"
 
-#include "career/cn_player_data_manager.h"
+#include "career/data/cn_player_data_manager.h"
 
 void CoinText::Reflash() { Show("{0}", CNPlayerDataManager::Diamonds()); }
 

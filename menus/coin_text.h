@@ -4,7 +4,7 @@
 // the label's own object, taken at start), Start, and the static ReflashAll,
 // which redraws every live premium-currency label in list order; the
 // profile's premium setter calls it through CareerLinks::refreshCoinLabels.
-#include "career/career_links.h"
+#include "career/data/career_links.h"
 #include "menus/currency_text.h"
 
 class CoinText : public CurrencyText<CoinText, &CareerLinks::refreshCoinLabels> {

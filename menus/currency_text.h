@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/listed_component.h"
-#include "platform/object.h"
-#include "platform/text_format.h"
+#include "framework/templates/listed_component.h"
+#include "platform/core/object.h"
+#include "platform/text/text_format.h"
 #include "platform/ui/text.h"
 
 template <class T, std::function<void()>* RefreshEntry>

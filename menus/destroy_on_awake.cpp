@@ -1,5 +1,5 @@
 #include "menus/destroy_on_awake.h"
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 void DestroyOnAwake::Awake() { Platform::Object::Destroy(gameObject()); }

@@ -1,6 +1,6 @@
 #pragma once
 // Removes its own object as soon as it wakes.
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 class DestroyOnAwake : public Platform::Behaviour {
 public:

@@ -4,7 +4,7 @@
 // (the text on the label's own object, taken at start), Start, and the static
 // ReflashAll, which redraws every live money label in list order; the
 // profile's money setter calls it through CareerLinks::refreshMoneyLabels.
-#include "career/career_links.h"
+#include "career/data/career_links.h"
 #include "menus/currency_text.h"
 
 class MoneyText : public CurrencyText<MoneyText, &CareerLinks::refreshMoneyLabels> {

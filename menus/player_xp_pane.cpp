@@ -1,7 +1,7 @@
 #include "menus/player_xp_pane.h"
 
-#include "career/player_xp_manager.h"
-#include "platform/text_format.h"
+#include "career/data/player_xp_manager.h"
+#include "platform/text/text_format.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The player's level bar: the fill of the current level's experience, the
 // level number and "experience/needed".
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
 
 namespace Platform {
 class Image;

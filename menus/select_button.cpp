@@ -1,6 +1,6 @@
 #include "menus/select_button.h"
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 
 void SelectButton::Start() {

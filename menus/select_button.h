@@ -2,8 +2,8 @@
 // A button with two selection marks that are shown and hidden together.
 #include <cstdint>
 
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
 
 namespace Platform {
 class Button;

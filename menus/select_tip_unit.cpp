@@ -1,6 +1,6 @@
 #include "menus/select_tip_unit.h"
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 void SelectTipUnit::SetSelect(bool on) {
     if (selectObj) selectObj->SetActive(on);

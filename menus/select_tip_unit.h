@@ -1,7 +1,7 @@
 #pragma once
 // A two-state tab: one object shown while selected, the other while not.
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
 
 namespace Platform {
 class GameObject;

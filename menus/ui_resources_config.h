@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/object.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
 
 namespace Platform {
 class Sprite;

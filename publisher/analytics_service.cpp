@@ -1,6 +1,6 @@
 #include "publisher/analytics_service.h"
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "publisher/bw_analyst.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // activity's layout and shows or hides it. Every call runs on Android's UI
 // thread, on a new instance of the class (it keeps its state in static
 // members on the Java side).
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 #include "platform/java/java_object.h"
 
 class AndroidADTool : public Platform::Behaviour {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/debug.h"
-#include "platform/engine.h"
-#include "platform/time.h"
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "publisher/channel_adapter.h"
 #include "publisher/interface_manager.h"

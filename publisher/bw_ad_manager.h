@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/event.h"
-#include "platform/object.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/event.h"
+#include "platform/core/object.h"
 
 namespace Platform {
 class Image;

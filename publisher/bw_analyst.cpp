@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cstdio>
 
-#include "platform/debug.h"
-#include "platform/player_prefs.h"
-#include "platform/text_format.h"
-#include "platform/wall_clock.h"
+#include "platform/core/debug.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/text/text_format.h"
+#include "platform/core/wall_clock.h"
 #include "publisher/analytics_service.h"
 #include "publisher/brookway_interface.h"
 #include "publisher/bw_id_manager.h"

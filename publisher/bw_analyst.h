@@ -15,8 +15,8 @@
 // once the interface manager announces the record.
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/event.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 
 class BrookwayInterface;
 

@@ -1,6 +1,6 @@
 #include "publisher/bw_channel_manager.h"
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "publisher/channel_adapter.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "publisher/bw_id_config.h"
 
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 #include "publisher/sdk_pos_config.h"
 
 std::string BWIDConfig::GetData(const std::string& key) {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "platform/coroutine.h"
+#include "platform/core/coroutine.h"
 
 class BWOnlineConfig {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // BWSDKCanvas: the canvas of the publisher's SDK popups: the privacy popup,
 // and the login popups of the channel adapters that have one.
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
 
 class PrivacyPopUp;
 

@@ -1,7 +1,7 @@
 #include "publisher/bw_utils.h"
 
-#include "platform/engine.h"
-#include "platform/screen.h"
+#include "platform/core/engine.h"
+#include "platform/core/screen.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "platform/debug.h"
-#include "platform/engine.h"
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 // empty template to have no adapter).
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/object.h"
-#include "platform/prefabs.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
+#include "platform/core/prefabs.h"
 
 namespace Platform {
 class GameObject;

@@ -1,7 +1,7 @@
 #pragma once
 // DontDestroy: keeps its object across scene loads.
-#include "platform/behaviour.h"
-#include "platform/game_object.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
 
 class DontDestroy : public Platform::Behaviour {
 public:

@@ -2,7 +2,7 @@
 // FeedBackButton: shows the customer-service address in the one-button popup.
 #include <string>
 
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 class FeedBackButton : public Platform::Behaviour {
 public:

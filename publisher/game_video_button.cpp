@@ -1,7 +1,7 @@
 #include "publisher/game_video_button.h"
 
-#include "framework/pop_up_panel.h"
-#include "framework/video_round_popup.h"
+#include "framework/popups/pop_up_panel.h"
+#include "framework/popups/video_round_popup.h"
 #include "publisher/bw_ad_manager.h"
 
 void GameVideoButton::OnEnable() {

@@ -9,8 +9,8 @@
 // Every reward report an enabled button hears hides the cover, and so does
 // disabling a button; the cover puts back the time scale that was in force
 // when it was shown, so a modal page's slowed clock survives the video.
-#include "platform/behaviour.h"
-#include "platform/event.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 
 class GameVideoButton : public Platform::Behaviour {
 public:

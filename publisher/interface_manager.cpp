@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/debug.h"
-#include "platform/engine.h"
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
 #include "platform/http/http_client.h"
-#include "platform/player_prefs.h"
-#include "platform/text_format.h"
-#include "platform/time.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/text/text_format.h"
+#include "platform/core/time.h"
 #include "publisher/online_check_interface.h"
 #include "publisher/service_config.h"
 

@@ -17,8 +17,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/event.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "publisher/brookway_interface.h"
 
 class InterfaceManager : public Platform::Behaviour {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/text_format.h"
+#include "platform/text/text_format.h"
 
 OnlineCheckInterface OnlineCheckInterface::FromJson(const std::string& text) {
     nlohmann::json object;

@@ -1,6 +1,6 @@
 #include "publisher/online_key_hide.h"
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "publisher/bw_analyst.h"
 
 void OnlineKeyHide::Start() {

@@ -3,7 +3,7 @@
 // is set (non-zero); with the empty parameter store it always hides.
 #include <string>
 
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 class OnlineKeyHide : public Platform::Behaviour {
 public:

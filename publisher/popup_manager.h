@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/event.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "publisher/brookway_interface.h"
 
 class PopupManager : public Platform::Behaviour {

@@ -1,6 +1,6 @@
 #include "publisher/privacy_canvas.h"
 
-#include "platform/scene_manager.h"
+#include "platform/core/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "publisher/privacy_pop_up.h"
 

@@ -2,8 +2,8 @@
 // PrivacyCanvas: the consent gate of the first scene. It holds the player
 // until privacy consent is stored, checking at start and at the end of every
 // frame, then loads the loading scene (build index 1) directly.
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
 
 namespace Platform {
 class Canvas;

@@ -1,9 +1,9 @@
 #include "publisher/privacy_pop_up.h"
 
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/player_prefs.h"
+#include "platform/core/application.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/storage/player_prefs.h"
 #include "publisher/bw_sdk_canvas.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // button stores consent ("HavePrivacty" = 1, durable at once) and closes the
 // popup; "不同意" quits the app. Whether the popup is open when a scene
 // starts is scene data; otherwise Show opens it.
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 class PrivacyPopUp : public Platform::Behaviour {
 public:

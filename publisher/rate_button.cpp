@@ -1,7 +1,7 @@
 #include "publisher/rate_button.h"
 
-#include "platform/game_object.h"
-#include "platform/player_prefs.h"
+#include "platform/core/game_object.h"
+#include "platform/storage/player_prefs.h"
 #include "publisher/interface_manager.h"
 #include "publisher/url_opener.h"
 

@@ -2,7 +2,7 @@
 // RateButton: the menus' rate button. It hides itself at start in review
 // mode or when the record does not enable rating; a tap opens the store page
 // and remembers that the player went to rate.
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 class RateButton : public Platform::Behaviour {
 public:

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
 
 class RemoveIfExist : public Platform::Behaviour {
 public:

@@ -1,6 +1,6 @@
 #include "publisher/sdk_jump_button_manager.h"
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 #include "publisher/bw_id_manager.h"
 

@@ -5,7 +5,7 @@
 //
 // The slots start with the jump-button templates the channel folder
 // registered; scene data may replace them. Only Vivo is created.
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 #include "publisher/channel_adapter.h"
 
 class SDKJumpButtonManager : public Platform::Behaviour {

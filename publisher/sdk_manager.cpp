@@ -1,7 +1,7 @@
 #include "publisher/sdk_manager.h"
 
-#include "platform/debug.h"
-#include "platform/game_object.h"
+#include "platform/core/debug.h"
+#include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "publisher/bw_channel_manager.h"
 #include "publisher/bw_id_manager.h"

@@ -8,8 +8,8 @@
 // The slots start with the templates the channel folder registered for each
 // channel (ChannelAdapter::TemplatesFor); scene data may replace them. Only
 // VivoSDK, the build's channel, is created.
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
 #include "publisher/channel_adapter.h"
 
 class SDKManager : public Platform::Behaviour {

@@ -1,7 +1,7 @@
 #include "publisher/sdk_pos_config.h"
 
-#include "platform/debug.h"
-#include "platform/resources.h"
+#include "platform/core/debug.h"
+#include "platform/core/resources.h"
 #include "publisher/bw_id_manager.h"
 
 std::string SdkPosConfig::FilePath() { return "Android/" + BWIDManager::ChannelID(); }

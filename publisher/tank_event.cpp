@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/debug.h"
-#include "platform/engine.h"
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
 #include "platform/http/http_client.h"
-#include "platform/text_format.h"
+#include "platform/text/text_format.h"
 #include "publisher/analytics_service.h"
 #include "publisher/service_config.h"
 

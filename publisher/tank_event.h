@@ -4,7 +4,7 @@
 // "StartGame"; its overseas report requests stay off in this build.
 #include <string>
 
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 class TankEvent : public Platform::Behaviour {
 public:

@@ -1,7 +1,7 @@
 #include "publisher/url_opener.h"
 
-#include "platform/debug.h"
-#include "platform/engine.h"
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
 
 namespace {
 

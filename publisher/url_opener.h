@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/event.h"
+#include "platform/core/event.h"
 
 class UrlOpener {
 public:

@@ -9,7 +9,7 @@
 //     JumpButton             the channel's forum button ("论坛"), made by SDKJumpButtonManager
 //   PublicCanvas             the shared top canvas with its popups and tips
 //   BWADManager              the advert facade's cool-downs
-#include "platform/scene_manager.h"
+#include "platform/core/scene_manager.h"
 
 namespace Scenes {
 

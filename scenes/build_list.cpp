@@ -1,7 +1,7 @@
 #include "scenes/build_list.h"
 
-#include "framework/scene_config.h"
-#include "platform/scene_manager.h"
+#include "framework/scene_flow/scene_config.h"
+#include "platform/core/scene_manager.h"
 #include "scenes/bs_menu_scene.h"
 #include "scenes/consent_scene.h"
 #include "scenes/loading_scene.h"

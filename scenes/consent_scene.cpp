@@ -1,6 +1,6 @@
 #include "scenes/consent_scene.h"
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "publisher/bw_sdk_canvas.h"
 #include "publisher/privacy_canvas.h"
 #include "publisher/sdk_manager.h"

@@ -10,7 +10,7 @@
 //     PrivacyPopUp           open at start: "同意" stores consent, "不同意" quits
 #include <string>
 
-#include "platform/scene_manager.h"
+#include "platform/core/scene_manager.h"
 
 namespace Scenes {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "framework/loading_manager.h"
-#include "framework/loading_menu.h"
-#include "framework/performance_score_controller.h"
-#include "platform/material.h"
+#include "framework/scene_flow/loading_manager.h"
+#include "framework/scene_flow/loading_menu.h"
+#include "framework/quality/performance_score_controller.h"
+#include "platform/core/material.h"
 #include "platform/ui/ui.h"
 #include "publisher/bw_analyst.h"
 #include "publisher/interface_manager.h"

@@ -13,7 +13,7 @@
 //   LoadingManager           the scene changer; persistent from its start
 #include <string>
 
-#include "platform/scene_manager.h"
+#include "platform/core/scene_manager.h"
 
 namespace Scenes {
 

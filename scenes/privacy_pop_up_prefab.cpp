@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "publisher/bw_sdk_canvas.h"
 #include "publisher/privacy_button.h"

@@ -11,7 +11,7 @@
 //   PrivacyPopUp/Pane/UserLink/Text                "《用户协议》" (user agreement)
 //   PrivacyPopUp/Pane/CancleButton/Text            "不同意": quits the app
 //   PrivacyPopUp/Pane/OKButton/Text                "同意": stores consent, closes the popup
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 class BWSDKCanvas;
 

@@ -15,7 +15,7 @@
 //   VideoRoundPopup/Round                   rewarded-video cover, a full-screen button (inactive)
 //   TipPrefab/{MarkImage, ShowText}         floating tip template (inactive)
 //   ShieldingWordsChecker                   the word list "ShieldingWords" of the data folder
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 class PublicCanvas;
 

@@ -1,6 +1,6 @@
 #include "scenes/transition_scene.h"
 
-#include "framework/transition_controller.h"
+#include "framework/scene_flow/transition_controller.h"
 #include "platform/ui/ui.h"
 #include "scenes/ui_builders.h"
 

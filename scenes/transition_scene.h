@@ -5,7 +5,7 @@
 //
 // Object tree: Canvas/{Background, Title, Bar, TruckIcon, ProgressText}; the
 // controller sits on Canvas, whose width is the truck's run.
-#include "platform/scene_manager.h"
+#include "platform/core/scene_manager.h"
 
 namespace Scenes {
 

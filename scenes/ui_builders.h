@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/game_object.h"
-#include "platform/math.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
 
 namespace Platform {
 class Button;

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/cn_daily_mission_data_manager.h"
-#include "career/cn_player_data_manager.h"
-#include "career/cn_time_data_manager.h"
-#include "career/tc_city_data.h"
-#include "career/tc_task_data.h"
-#include "career/tc_vehicle_catalogue.h"
-#include "framework/design_table.h"
-#include "framework/game_tool.h"
-#include "platform/debug.h"
-#include "platform/player_prefs.h"
-#include "platform/text_format.h"
+#include "career/data/cn_daily_mission_data_manager.h"
+#include "career/data/cn_player_data_manager.h"
+#include "career/data/cn_time_data_manager.h"
+#include "career/data/tc_city_data.h"
+#include "career/data/tc_task_data.h"
+#include "career/data/tc_vehicle_catalogue.h"
+#include "framework/utilities/design_table.h"
+#include "framework/utilities/game_tool.h"
+#include "platform/core/debug.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/text/text_format.h"
 #include "trip/jobs_data_manager.h"
 
 using Platform::PlayerPrefs;

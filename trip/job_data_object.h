@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 #include "trip/jobs_data_unit.h"
 
 class TCTaskData;

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "framework/design_table.h"
-#include "platform/debug.h"
-#include "platform/text_format.h"
-#include "platform/time.h"
+#include "framework/utilities/design_table.h"
+#include "platform/core/debug.h"
+#include "platform/text/text_format.h"
+#include "platform/core/time.h"
 #include "vehicle/data_manager.h"
 
 JobDataObject* JobsDataManager::CurrentJobData() {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/singleton_component.h"
-#include "platform/resources.h"
+#include "framework/templates/singleton_component.h"
+#include "platform/core/resources.h"
 #include "trip/job_data_object.h"
 #include "trip/jobs_data_unit.h"
 

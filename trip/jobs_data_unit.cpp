@@ -1,8 +1,8 @@
 #include "trip/jobs_data_unit.h"
 
-#include "career/player_xp_manager.h"
-#include "career/tc_vehicle_catalogue.h"
-#include "platform/player_prefs.h"
+#include "career/data/player_xp_manager.h"
+#include "career/data/tc_vehicle_catalogue.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/sprite.h"
 
 std::string JobsDataUnit::Key() const { return goodsName + fromCity + toCity + (isMain ? "True" : "False"); }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace Platform {
 class Sprite;

@@ -1,8 +1,8 @@
 #pragma once
 // The destination sign on a bus model. Every live sign redraws when the
 // vehicle colours are applied or changed.
-#include "framework/listed_component.h"
-#include "platform/object.h"
+#include "framework/templates/listed_component.h"
+#include "platform/core/object.h"
 #include "platform/ui/text.h"
 
 class BusPathText : public Tarn::Template::ListedComponent<BusPathText> {

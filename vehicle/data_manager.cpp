@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "career/cn_player_data_manager.h"
+#include "career/data/cn_player_data_manager.h"
 #include "menus/coin_text.h"
 #include "menus/money_text.h"
-#include "platform/player_prefs.h"
-#include "platform/save_store.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/save_store.h"
 #include "vehicle/driver_manager.h"
 #include "vehicle/truck_config.h"
 

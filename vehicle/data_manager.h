@@ -10,7 +10,7 @@
 // currency forward to the career profile, energy to the driver roster.
 #include <string>
 
-#include "framework/singleton_component.h"
+#include "framework/templates/singleton_component.h"
 
 class DataManager : public Tarn::Template::SingletonComponent<DataManager> {
 public:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/player_prefs.h"
-#include "platform/save_store.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/save_store.h"
 #include "vehicle/data_manager.h"
 
 float DriverData::Engrgy() {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/design_table.h"
-#include "platform/debug.h"
-#include "platform/player_prefs.h"
+#include "framework/utilities/design_table.h"
+#include "platform/core/debug.h"
+#include "platform/storage/player_prefs.h"
 #include "vehicle/data_manager.h"
 
 using Platform::PlayerPrefs;

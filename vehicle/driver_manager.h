@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/singleton_component.h"
-#include "platform/game_object.h"
-#include "platform/object.h"
+#include "framework/templates/singleton_component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object.h"
 #include "vehicle/driver_data.h"
 #include "vehicle/driver_type.h"
 

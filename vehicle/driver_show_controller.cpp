@@ -1,6 +1,6 @@
 #include "vehicle/driver_show_controller.h"
 
-#include "vehicle/focus_rotate_camera_controller.h"
+#include "vehicle/cameras/focus_rotate_camera_controller.h"
 
 void DriverShowController::Start() {
     FocusRotateCameraController* controller = FocusRotateCameraController::Instance();

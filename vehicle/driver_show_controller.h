@@ -1,8 +1,8 @@
 #pragma once
 // One standing figure of the driver showroom: its driver, and the point its
 // head turns to (the showroom's orbit camera).
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
 #include "vehicle/driver_data.h"
 
 class DriverShowController : public Platform::Behaviour {

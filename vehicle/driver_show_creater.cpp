@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 #include "platform/input/input.h"
-#include "vehicle/cnt_focus_rotate_camera_controller.h"
+#include "vehicle/cameras/cnt_focus_rotate_camera_controller.h"
 #include "vehicle/driver_manager.h"
 
 using Platform::GameObject;

@@ -5,13 +5,13 @@
 // being chosen.
 #include <vector>
 
-#include "framework/singleton_component.h"
-#include "platform/math.h"
-#include "platform/object.h"
+#include "framework/templates/singleton_component.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
 #include "vehicle/driver_data.h"
 #include "vehicle/driver_show_controller.h"
 #include "vehicle/driver_type.h"
-#include "vehicle/focus_rotate_camera.h"
+#include "vehicle/cameras/focus_rotate_camera.h"
 
 class DriverShowCreater : public Tarn::Template::SingletonComponent<DriverShowCreater> {
 public:

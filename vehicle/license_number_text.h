@@ -3,8 +3,8 @@
 // text can be redrawn at once when a plate or its colours change.
 #include <string>
 
-#include "framework/listed_component.h"
-#include "platform/object.h"
+#include "framework/templates/listed_component.h"
+#include "platform/core/object.h"
 #include "platform/ui/text.h"
 
 class LicenseNumberText : public Tarn::Template::ListedComponent<LicenseNumberText> {

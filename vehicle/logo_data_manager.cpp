@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/resources.h"
-#include "platform/text_format.h"
+#include "platform/core/resources.h"
+#include "platform/text/text_format.h"
 #include "vehicle/data_manager.h"
 
 void LogoDataManager::Start() {

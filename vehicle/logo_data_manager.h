@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/singleton_component.h"
-#include "platform/material.h"
+#include "framework/templates/singleton_component.h"
+#include "platform/core/material.h"
 #include "platform/ui/sprite.h"
 
 class LogoDataManager : public Tarn::Template::SingletonComponent<LogoDataManager> {

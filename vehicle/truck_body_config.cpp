@@ -1,6 +1,6 @@
 #include "vehicle/truck_body_config.h"
 
-#include "platform/save_store.h"
+#include "platform/storage/save_store.h"
 
 bool TruckBodyConfig::HaveBuy() const {
     if (payValue <= 0) return true;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/math.h"
-#include "platform/resources.h"
+#include "platform/core/math.h"
+#include "platform/core/resources.h"
 
 class TruckBodyConfig : public Platform::Asset {
 public:

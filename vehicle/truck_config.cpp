@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "career/career_links.h"
-#include "career/cn_player_data_manager.h"
-#include "career/tc_game_config.h"
-#include "career/tc_vehicle_catalogue.h"
-#include "platform/debug.h"
-#include "platform/random.h"
-#include "platform/text_format.h"
+#include "career/data/career_links.h"
+#include "career/data/cn_player_data_manager.h"
+#include "career/data/tc_game_config.h"
+#include "career/data/tc_vehicle_catalogue.h"
+#include "platform/core/debug.h"
+#include "platform/core/random.h"
+#include "platform/text/text_format.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/truck_data_table.h"
 

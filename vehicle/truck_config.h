@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/singleton_component.h"
+#include "framework/templates/singleton_component.h"
 #include "platform/ui/sprite.h"
 #include "vehicle/truck_body_config.h"
 #include "vehicle/truck_data.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "framework/game_tool.h"
-#include "platform/debug.h"
-#include "platform/player_prefs.h"
-#include "platform/text_format.h"
+#include "framework/utilities/game_tool.h"
+#include "platform/core/debug.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/text/text_format.h"
 #include "trip/jobs_data_manager.h"
 #include "vehicle/bus_path_text.h"
 #include "vehicle/license_number_text.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/material.h"
-#include "platform/math.h"
-#include "platform/resources.h"
+#include "platform/core/material.h"
+#include "platform/core/math.h"
+#include "platform/core/resources.h"
 #include "platform/ui/sprite.h"
 #include "vehicle/city_goods_need.h"
 #include "vehicle/tc_car_type.h"

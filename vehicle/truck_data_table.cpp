@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "framework/design_table.h"
-#include "framework/game_tool.h"
-#include "platform/debug.h"
-#include "platform/text_format.h"
+#include "framework/utilities/design_table.h"
+#include "framework/utilities/game_tool.h"
+#include "platform/core/debug.h"
+#include "platform/text/text_format.h"
 
 using Platform::Color;
 

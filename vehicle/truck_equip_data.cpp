@@ -1,6 +1,6 @@
 #include "vehicle/truck_equip_data.h"
 
-#include "platform/player_prefs.h"
+#include "platform/storage/player_prefs.h"
 #include "vehicle/data_manager.h"
 
 using Platform::PlayerPrefs;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 #include "platform/ui/sprite.h"
 
 class TruckEquipData : public Platform::Asset {

@@ -11,15 +11,15 @@
 #include <set>
 #include <sstream>
 
-#include "framework/pop_up_mark_panel.h"
-#include "framework/pop_up_panel.h"
-#include "framework/pop_up_two_button_panel.h"
-#include "framework/tips_unit.h"
-#include "platform/engine.h"
+#include "framework/popups/pop_up_mark_panel.h"
+#include "framework/popups/pop_up_panel.h"
+#include "framework/popups/pop_up_two_button_panel.h"
+#include "framework/popups/tips_unit.h"
+#include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/java/simulated_activity.h"
-#include "platform/player_prefs.h"
-#include "platform/save_store.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/save_store.h"
 #include "platform/ui/ui.h"
 #include "publisher/bw_analyst.h"
 #include "publisher/privacy_pop_up.h"

@@ -44,7 +44,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/event.h"
+#include "platform/core/event.h"
 #include "platform/java/java_object.h"
 
 namespace TruckGame {

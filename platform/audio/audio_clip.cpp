@@ -3,7 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 
 namespace Platform {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 
 namespace Platform {
 

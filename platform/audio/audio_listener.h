@@ -2,7 +2,7 @@
 // The ears of the scene (a component, usually on the main camera) and the
 // global audio controls. The statics are implemented with the sources in
 // audio_source.cpp and go back to their defaults at every Engine::Init.
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 namespace Platform {
 

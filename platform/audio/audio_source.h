@@ -14,9 +14,9 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
-#include "platform/behaviour.h"
-#include "platform/event.h"
-#include "platform/math.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/event.h"
+#include "platform/core/math.h"
 
 namespace Platform {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 
 namespace Platform {
 

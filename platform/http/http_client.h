@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/coroutine.h"
+#include "platform/core/coroutine.h"
 
 namespace Platform {
 

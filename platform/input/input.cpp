@@ -8,9 +8,9 @@
 #include <set>
 #include <unordered_map>
 
-#include "platform/debug.h"
-#include "platform/engine.h"
-#include "platform/time.h"
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
 
 namespace Platform {
 namespace {

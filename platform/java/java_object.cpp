@@ -6,10 +6,10 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/debug.h"
-#include "platform/engine.h"
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
 #include "platform/java/java_internal.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace Platform {
 

@@ -7,10 +7,10 @@
 #include <map>
 #include <optional>
 
-#include "platform/debug.h"
-#include "platform/engine.h"
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
 #include "platform/java/java_internal.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace Platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 #include "platform/tween/tween_internal.h"
 
 namespace Platform {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <exception>
 
-#include "platform/debug.h"
-#include "platform/engine.h"
-#include "platform/time.h"
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
 #include "platform/tween/tween_internal.h"
 
 namespace Platform {

@@ -22,8 +22,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/object.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
 #include "platform/tween/ease.h"
 
 namespace Platform {

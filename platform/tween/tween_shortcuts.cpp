@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/debug.h"
-#include "platform/random.h"
+#include "platform/core/debug.h"
+#include "platform/core/random.h"
 #include "platform/tween/tween_internal.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"

@@ -5,7 +5,7 @@
 // tween (logged) that does nothing.
 #include <string>
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/tween/tween.h"
 
 namespace Platform {

@@ -2,7 +2,7 @@
 // A button: a click (pointer up over the object it went down on, without a
 // drag in between) runs onClick while the button is active and interactable.
 // Subclasses may override OnPointerClick or Press.
-#include "platform/event.h"
+#include "platform/core/event.h"
 #include "platform/ui/selectable.h"
 
 namespace Platform {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/debug.h"
-#include "platform/screen.h"
+#include "platform/core/debug.h"
+#include "platform/core/screen.h"
 #include "platform/ui/layout_element.h"
 #include "platform/ui/ui_system.h"
 

@@ -8,7 +8,7 @@
 // in the scenes (graphics belong to their nearest canvas).
 #include <vector>
 
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Platform {

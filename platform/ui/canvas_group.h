@@ -3,7 +3,7 @@
 // below, interactable false makes the controls below non-interactable, and
 // blocksRaycasts false lets taps pass through. Groups multiply down the
 // parents until one ignores its parent groups.
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 #include "platform/ui/event_system.h"
 
 namespace Platform {

@@ -1,7 +1,7 @@
 #pragma once
 // Sizes its own rect to the minimum or preferred size of its layout
 // elements (a layout group's totals, a text's preferred size).
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 #include "platform/ui/layout_element.h"
 
 namespace Platform {

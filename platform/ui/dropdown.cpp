@@ -1,6 +1,6 @@
 #include "platform/ui/dropdown.h"
 
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic_raycaster.h"

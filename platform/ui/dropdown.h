@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/event.h"
+#include "platform/core/event.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/sprite.h"
 

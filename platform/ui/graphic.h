@@ -2,7 +2,7 @@
 // The base of everything drawn on a canvas: a colour (with alpha), whether
 // it takes raycasts, and its place in its canvas. Nothing is drawn; the
 // state is what tests and the game read.
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Platform {

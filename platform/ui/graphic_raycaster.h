@@ -4,7 +4,7 @@
 // filters (canvas groups, masks) let it through.
 #include <vector>
 
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 #include "platform/ui/event_system.h"
 
 namespace Platform {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 #include "platform/ui/text.h"
 
 namespace Platform {

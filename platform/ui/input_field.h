@@ -4,7 +4,7 @@
 // character validation as typing would.
 #include <string>
 
-#include "platform/event.h"
+#include "platform/core/event.h"
 #include "platform/ui/selectable.h"
 
 namespace Platform {

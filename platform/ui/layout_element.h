@@ -2,7 +2,7 @@
 // Layout interfaces and LayoutElement. Layout runs in two axes, horizontal
 // first: every element computes its sizes children first, then controllers
 // set sizes and positions parents first. A size of -1 means "not set".
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Platform {

@@ -6,7 +6,7 @@
 // LayoutRebuilder::ForceRebuildLayoutImmediate.
 #include <vector>
 
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 #include "platform/ui/layout_element.h"
 #include "platform/ui/text.h"
 

@@ -2,7 +2,7 @@
 // Clipping to a rect: the objects below a mask show and take hits only
 // inside its rect. Mask uses the graphic on its object (which it may hide);
 // RectMask2D needs none.
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 

@@ -9,8 +9,8 @@
 // into the anchored position at the next query.
 #include <array>
 
-#include "platform/game_object.h"
-#include "platform/math.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
 
 namespace Platform {
 

@@ -4,7 +4,7 @@
 // when elastic, springs back inside the bounds. Everything runs on
 // unscaled time in LateUpdate. Subclasses may override the drag hooks
 // (snapping lists, forwarding drags to a parent scroll view).
-#include "platform/event.h"
+#include "platform/core/event.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 

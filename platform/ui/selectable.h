@@ -2,7 +2,7 @@
 // The base of the controls: interactable state, a target graphic and the
 // pointer state (inside, pressed, selected). No visual transition is drawn;
 // the selection state is kept for the game and the tests to read.
-#include "platform/event.h"
+#include "platform/core/event.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 

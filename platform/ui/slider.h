@@ -1,7 +1,7 @@
 #pragma once
 // A value between min and max, set by code or by pressing and dragging on
 // the slider; the fill and handle rects follow the value.
-#include "platform/event.h"
+#include "platform/core/event.h"
 #include "platform/ui/selectable.h"
 
 namespace Platform {

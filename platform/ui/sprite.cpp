@@ -1,6 +1,6 @@
 #include "platform/ui/sprite.h"
 
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 
 namespace Platform {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/math.h"
-#include "platform/resources.h"
+#include "platform/core/math.h"
+#include "platform/core/resources.h"
 
 namespace Platform {
 

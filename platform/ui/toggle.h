@@ -1,6 +1,6 @@
 #pragma once
 // An on/off switch; with a group, a radio button.
-#include "platform/event.h"
+#include "platform/core/event.h"
 #include "platform/ui/selectable.h"
 
 namespace Platform {

@@ -2,7 +2,7 @@
 // Keeps at most one of its toggles on (exactly one unless allowSwitchOff).
 #include <vector>
 
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 namespace Platform {
 

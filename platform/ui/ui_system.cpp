@@ -1,6 +1,6 @@
 #include "platform/ui/ui_system.h"
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "platform/ui/canvas.h"
 
 namespace Platform {

@@ -1,14 +1,14 @@
-#include "career/cn_city_data_manager.h"
+#include "career/data/cn_city_data_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "career/cn_area_data_manager.h"
-#include "career/cn_data_manager.h"
-#include "career/cn_player_data_manager.h"
-#include "career/cn_time_data_manager.h"
+#include "career/data/cn_area_data_manager.h"
+#include "career/data/cn_data_manager.h"
+#include "career/data/cn_player_data_manager.h"
+#include "career/data/cn_time_data_manager.h"
 #include "career/tc_world.h"
-#include "platform/debug.h"
-#include "platform/player_prefs.h"
+#include "platform/core/debug.h"
+#include "platform/storage/player_prefs.h"
 
 using Platform::Debug;
 using Platform::PlayerPrefs;

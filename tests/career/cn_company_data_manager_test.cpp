@@ -1,9 +1,9 @@
-#include "career/cn_company_data_manager.h"
+#include "career/data/cn_company_data_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "career/career_links.h"
-#include "career/game_button_lock_pane.h"
+#include "career/data/career_links.h"
+#include "career/screens/game_button_lock_pane.h"
 #include "career_hub_fixture.h"
 
 using namespace TestSupport;

@@ -1,8 +1,8 @@
-#include "career/cn_daily_mission_data_manager.h"
+#include "career/data/cn_daily_mission_data_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "career/career_links.h"
+#include "career/data/career_links.h"
 #include "career_hub_fixture.h"
 
 using namespace TestSupport;

@@ -1,9 +1,9 @@
-#include "career/cn_department_data_manager.h"
+#include "career/data/cn_department_data_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "career_hub_fixture.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "vehicle/truck_config.h"
 
 using namespace TestSupport;

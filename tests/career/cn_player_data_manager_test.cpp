@@ -1,9 +1,9 @@
-#include "career/cn_player_data_manager.h"
+#include "career/data/cn_player_data_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "career/career_links.h"
-#include "career/user_upgrade_data_manager.h"
+#include "career/data/career_links.h"
+#include "career/data/user_upgrade_data_manager.h"
 #include "career_hub_fixture.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"

@@ -1,9 +1,9 @@
-#include "career/cn_time_data_manager.h"
+#include "career/data/cn_time_data_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "career_hub_fixture.h"
-#include "platform/text_format.h"
+#include "platform/text/text_format.h"
 #include "platform/ui/text.h"
 
 using namespace TestSupport;

@@ -1,8 +1,8 @@
-#include "career/daily_mission_panel.h"
+#include "career/screens/daily_mission_panel.h"
 
 #include <gtest/gtest.h>
 
-#include "career/career_links.h"
+#include "career/data/career_links.h"
 #include "career_hub_fixture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"

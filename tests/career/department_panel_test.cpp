@@ -1,4 +1,4 @@
-#include "career/department_panel.h"
+#include "career/screens/department_panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "career/player_xp_manager.h"
+#include "career/data/player_xp_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "career/skill_data_manager.h"
+#include "career/data/skill_data_manager.h"
 #include "career_hub_fixture.h"
 
 using namespace TestSupport;

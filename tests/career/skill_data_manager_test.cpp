@@ -1,4 +1,4 @@
-#include "career/skill_data_manager.h"
+#include "career/data/skill_data_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "career/tc_city_data_manager.h"
+#include "career/data/tc_city_data_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "career/cn_area_data_manager.h"
-#include "career/cn_city_data_manager.h"
+#include "career/data/cn_area_data_manager.h"
+#include "career/data/cn_city_data_manager.h"
 #include "career/tc_world.h"
-#include "framework/design_table.h"
-#include "platform/debug.h"
-#include "platform/resources.h"
+#include "framework/utilities/design_table.h"
+#include "platform/core/debug.h"
+#include "platform/core/resources.h"
 
 using Platform::Debug;
 

@@ -1,12 +1,12 @@
-#include "career/tc_city_data.h"
+#include "career/data/tc_city_data.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "career/tc_world.h"
-#include "framework/design_table.h"
-#include "platform/debug.h"
+#include "framework/utilities/design_table.h"
+#include "platform/core/debug.h"
 
 using Platform::Debug;
 using Platform::Vector2;

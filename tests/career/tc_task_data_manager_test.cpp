@@ -1,4 +1,4 @@
-#include "career/tc_task_data_manager.h"
+#include "career/data/tc_task_data_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "career/cn_time_data_manager.h"
+#include "career/data/cn_time_data_manager.h"
 #include "career/tc_world.h"
-#include "platform/debug.h"
-#include "framework/design_table.h"
-#include "platform/player_prefs.h"
+#include "platform/core/debug.h"
+#include "framework/utilities/design_table.h"
+#include "platform/storage/player_prefs.h"
 
 using Platform::Debug;
 using Platform::PlayerPrefs;

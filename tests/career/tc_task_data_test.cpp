@@ -1,10 +1,10 @@
-#include "career/tc_task_data.h"
+#include "career/data/tc_task_data.h"
 
 #include <gtest/gtest.h>
 
-#include "career/tc_city_path.h"
+#include "career/data/tc_city_path.h"
 #include "career/tc_world.h"
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 
 using Platform::Debug;
 using TestSupport::TCTables;

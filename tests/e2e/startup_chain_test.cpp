@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/loading_menu.h"
-#include "framework/performance_score_controller.h"
-#include "framework/scene_config.h"
-#include "platform/debug.h"
-#include "platform/player_prefs.h"
-#include "platform/save_store.h"
-#include "platform/time.h"
+#include "framework/scene_flow/loading_menu.h"
+#include "framework/quality/performance_score_controller.h"
+#include "framework/scene_flow/scene_config.h"
+#include "platform/core/debug.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/save_store.h"
+#include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "publisher/analytics_service.h"

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "framework/pop_up_panel.h"
-#include "framework/pop_up_two_button_panel.h"
-#include "framework/public_canvas.h"
+#include "framework/popups/pop_up_panel.h"
+#include "framework/popups/pop_up_two_button_panel.h"
+#include "framework/popups/public_canvas.h"
 #include "platform/java/java_object.h"
 #include "platform/java/simulated_activity.h"
 #include "publisher/bw_analyst.h"

@@ -1,12 +1,12 @@
-#include "framework/asset_link.h"
+#include "framework/utilities/asset_link.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <unordered_set>
 
-#include "platform/debug.h"
-#include "platform/material.h"
+#include "platform/core/debug.h"
+#include "platform/core/material.h"
 
 using Platform::Debug;
 using Platform::Resources;

@@ -1,8 +1,8 @@
-#include "framework/design_table.h"
+#include "framework/utilities/design_table.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 
 using Platform::Debug;
 

@@ -1,4 +1,4 @@
-#include "framework/event_handler.h"
+#include "framework/templates/event_handler.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "support/engine_fixture.h"
 
 using Platform::Bind;

@@ -1,14 +1,14 @@
-#include "framework/game_tool.h"
+#include "framework/utilities/game_tool.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "framework/layer_enum.h"
-#include "platform/debug.h"
-#include "platform/game_object.h"
-#include "platform/material.h"
+#include "framework/utilities/layer_enum.h"
+#include "platform/core/debug.h"
+#include "platform/core/game_object.h"
+#include "platform/core/material.h"
 #include "support/engine_fixture.h"
 
 using Platform::Color;

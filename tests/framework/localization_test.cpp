@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "framework/auto_localization.h"
-#include "framework/auto_localization_image.h"
-#include "framework/english_hide.h"
-#include "framework/localization_table.h"
+#include "framework/localization/auto_localization.h"
+#include "framework/localization/auto_localization_image.h"
+#include "framework/localization/english_hide.h"
+#include "framework/localization/localization_table.h"
 #include "platform/ui/ui.h"
 #include "support/engine_fixture.h"
 

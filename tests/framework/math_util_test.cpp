@@ -1,13 +1,13 @@
-#include "framework/math_util.h"
+#include "framework/utilities/math_util.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/debug.h"
-#include "platform/game_object.h"
-#include "platform/random.h"
+#include "platform/core/debug.h"
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
 #include "support/engine_fixture.h"
 
 using Tarn::Utility::MathUtil;

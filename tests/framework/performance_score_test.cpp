@@ -3,14 +3,14 @@
 #include <cmath>
 #include <memory>
 
-#include "framework/performance_score_controller.h"
-#include "framework/quality_level_object.h"
-#include "framework/quality_setting_controller.h"
-#include "platform/debug.h"
-#include "platform/player_prefs.h"
-#include "platform/save_store.h"
-#include "platform/screen.h"
-#include "platform/time.h"
+#include "framework/quality/performance_score_controller.h"
+#include "framework/quality/quality_level_object.h"
+#include "framework/quality/quality_setting_controller.h"
+#include "platform/core/debug.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/save_store.h"
+#include "platform/core/screen.h"
+#include "platform/core/time.h"
 #include "platform/ui/text.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/pop_up_mark_panel.h"
-#include "framework/pop_up_panel.h"
-#include "framework/public_canvas.h"
-#include "framework/random_image_list.h"
-#include "framework/video_round_popup.h"
+#include "framework/popups/pop_up_mark_panel.h"
+#include "framework/popups/pop_up_panel.h"
+#include "framework/popups/public_canvas.h"
+#include "framework/utilities/random_image_list.h"
+#include "framework/popups/video_round_popup.h"
 #include "platform/audio/audio_listener.h"
-#include "platform/player_prefs.h"
-#include "platform/screen.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/core/screen.h"
 #include "platform/ui/ui.h"
 #include "scenes/public_canvas_prefab.h"
 #include "support/engine_fixture.h"

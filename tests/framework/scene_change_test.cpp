@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/loading_manager.h"
-#include "framework/scene_config.h"
-#include "framework/transition_controller.h"
+#include "framework/scene_flow/loading_manager.h"
+#include "framework/scene_flow/scene_config.h"
+#include "framework/scene_flow/transition_controller.h"
 #include "platform/ui/ui.h"
 #include "scenes/build_list.h"
 #include "support/engine_fixture.h"

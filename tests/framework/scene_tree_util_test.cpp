@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/scene_object_extension.h"
-#include "framework/transform_extension.h"
-#include "framework/transform_util.h"
-#include "platform/engine.h"
+#include "framework/utilities/scene_object_extension.h"
+#include "framework/utilities/transform_extension.h"
+#include "framework/utilities/transform_util.h"
+#include "platform/core/engine.h"
 #include "support/engine_fixture.h"
 
 using Platform::GameObject;

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/hv_change_scroll_view.h"
-#include "framework/navigation_map_scroll_view.h"
-#include "framework/navigation_map_scroll_view_setter.h"
-#include "framework/scroll_rect_center.h"
-#include "framework/scroll_view_rc.h"
-#include "platform/debug.h"
+#include "framework/scroll_views/hv_change_scroll_view.h"
+#include "framework/scroll_views/navigation_map_scroll_view.h"
+#include "framework/scroll_views/navigation_map_scroll_view_setter.h"
+#include "framework/scroll_views/scroll_rect_center.h"
+#include "framework/scroll_views/scroll_view_rc.h"
+#include "platform/core/debug.h"
 #include "platform/input/input.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
 #include "platform/ui/ui.h"
 #include "support/engine_fixture.h"
 

@@ -1,14 +1,14 @@
-#include "framework/singleton.h"
+#include "framework/templates/singleton.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "framework/listed_component.h"
-#include "framework/singleton_component.h"
-#include "framework/singleton_spawning_component.h"
-#include "platform/engine.h"
+#include "framework/templates/listed_component.h"
+#include "framework/templates/singleton_component.h"
+#include "framework/templates/singleton_spawning_component.h"
+#include "platform/core/engine.h"
 #include "support/engine_fixture.h"
 
 using Platform::Engine;

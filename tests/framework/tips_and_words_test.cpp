@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/public_canvas.h"
-#include "framework/shielding_words_checker.h"
-#include "framework/tips_unit.h"
+#include "framework/popups/public_canvas.h"
+#include "framework/popups/shielding_words_checker.h"
+#include "framework/popups/tips_unit.h"
 #include "platform/ui/ui.h"
 #include "scenes/public_canvas_prefab.h"
 #include "support/engine_fixture.h"

@@ -1,4 +1,4 @@
-#include "framework/tools.h"
+#include "framework/utilities/tools.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "framework/list_extension.h"
-#include "platform/debug.h"
-#include "platform/random.h"
+#include "framework/utilities/list_extension.h"
+#include "platform/core/debug.h"
+#include "platform/core/random.h"
 #include "support/temp_dir.h"
 
 using Platform::Debug;

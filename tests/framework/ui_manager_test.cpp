@@ -1,15 +1,15 @@
 // The navigation-controller stack: push, pop and pop-to-root with their
 // slides and view hooks, overlays, modal present and dismiss.
-#include "framework/ui_manager.h"
+#include "framework/ui_stack/ui_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "framework/base_controller.h"
-#include "platform/debug.h"
-#include "platform/engine.h"
+#include "framework/ui_stack/base_controller.h"
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "support/engine_fixture.h"
 

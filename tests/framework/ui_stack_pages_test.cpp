@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/alert_controller.h"
-#include "framework/base_controller.h"
-#include "framework/ui_adapter.h"
-#include "framework/ui_manager.h"
-#include "framework/waiting_controller.h"
-#include "platform/screen.h"
+#include "framework/popups/alert_controller.h"
+#include "framework/ui_stack/base_controller.h"
+#include "framework/ui_stack/ui_adapter.h"
+#include "framework/ui_stack/ui_manager.h"
+#include "framework/scene_flow/waiting_controller.h"
+#include "platform/core/screen.h"
 #include "platform/ui/ui.h"
 #include "support/engine_fixture.h"
 

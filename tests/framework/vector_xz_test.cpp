@@ -1,4 +1,4 @@
-#include "framework/vector_xz.h"
+#include "framework/utilities/vector_xz.h"
 
 #include <gtest/gtest.h>
 

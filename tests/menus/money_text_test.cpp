@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "career/cn_player_data_manager.h"
+#include "career/data/cn_player_data_manager.h"
 #include "menus/coin_text.h"
-#include "platform/player_prefs.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/text.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"

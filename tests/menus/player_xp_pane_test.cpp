@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "career/player_xp_manager.h"
-#include "platform/player_prefs.h"
+#include "career/data/player_xp_manager.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/engine_fixture.h"

@@ -325,7 +325,7 @@ TEST_F(CloningEvents, HandlersBoundInsideTheTreeFollowTheCopy) {
 
 }  // namespace
 
-#include "platform/prefabs.h"
+#include "platform/core/prefabs.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
-#include "platform/screen.h"
+#include "platform/core/screen.h"
 #include "support/engine_fixture.h"
 
 using namespace Platform;

@@ -1,8 +1,8 @@
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 
 using namespace Platform;
 

@@ -1,4 +1,4 @@
-#include "platform/player_prefs.h"
+#include "platform/storage/player_prefs.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,7 +13,7 @@
 #include <functional>
 #include <limits>
 
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 #include "support/store_helpers.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "platform/save_store.h"
+#include "platform/storage/save_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,7 +11,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 #include "support/store_helpers.h"
 #include "support/temp_dir.h"
 

@@ -198,8 +198,8 @@ TEST(RandomSource, SeededSequencesRepeatAndRangesHoldTheirBounds) {
 
 }  // namespace
 
-#include "platform/camera.h"
-#include "platform/screen.h"
+#include "platform/core/camera.h"
+#include "platform/core/screen.h"
 
 namespace {
 

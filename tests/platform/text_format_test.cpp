@@ -1,4 +1,4 @@
-#include "platform/text_format.h"
+#include "platform/text/text_format.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // their anchored children; the canvas scaler and screen conversions.
 #include <gtest/gtest.h>
 
-#include "platform/screen.h"
+#include "platform/core/screen.h"
 #include "platform/ui/ui.h"
 #include "support/engine_fixture.h"
 

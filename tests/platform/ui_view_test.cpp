@@ -1,10 +1,10 @@
 // UIView: animated and instant show and hide, turning around mid-way, and
 // objects switched on or off by other code.
-#include "platform/ui_view/ui_view.h"
+#include "platform/ui/ui_view.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 #include "platform/ui/ui.h"
 #include "support/engine_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "platform/wall_clock.h"
+#include "platform/core/wall_clock.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/debug.h"
-#include "platform/engine.h"
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "publisher/bw_ad_manager.h"
 #include "publisher/channel_adapter.h"

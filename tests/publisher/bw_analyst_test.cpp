@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/player_prefs.h"
-#include "platform/wall_clock.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/core/wall_clock.h"
 #include "publisher/analytics_service.h"
 #include "publisher/bw_analyst.h"
 #include "publisher/bw_id_manager.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/java/simulated_activity.h"
-#include "platform/screen.h"
+#include "platform/core/screen.h"
 #include "publisher/android_ad_tool.h"
 #include "publisher/bw_utils.h"
 #include "support/engine_fixture.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 #include "publisher/bw_id_config.h"
 #include "publisher/bw_id_manager.h"
 #include "publisher/sdk_pos_config.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/pop_up_panel.h"
-#include "framework/public_canvas.h"
-#include "framework/video_round_popup.h"
-#include "platform/engine.h"
+#include "framework/popups/pop_up_panel.h"
+#include "framework/popups/public_canvas.h"
+#include "framework/popups/video_round_popup.h"
+#include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "publisher/bw_ad_manager.h"
 #include "publisher/channel_adapter.h"

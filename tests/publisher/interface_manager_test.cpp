@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/http/fake_http_client.h"
-#include "platform/player_prefs.h"
+#include "platform/storage/player_prefs.h"
 #include "publisher/brookway_interface.h"
 #include "publisher/interface_manager.h"
 #include "publisher/online_check_interface.h"

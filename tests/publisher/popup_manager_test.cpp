@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/pop_up_panel.h"
-#include "platform/player_prefs.h"
+#include "framework/popups/pop_up_panel.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/ui.h"
-#include "platform/wall_clock.h"
+#include "platform/core/wall_clock.h"
 #include "publisher/analytics_service.h"
 #include "publisher/bw_id_config.h"
 #include "publisher/bw_online_config.h"

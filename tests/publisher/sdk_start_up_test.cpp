@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/application.h"
+#include "platform/core/application.h"
 #include "platform/input/input.h"
 #include "platform/java/simulated_activity.h"
-#include "platform/scene_manager.h"
+#include "platform/core/scene_manager.h"
 #include "platform/ui/ui.h"
 #include "publisher/bw_channel_manager.h"
 #include "publisher/bw_id_config.h"

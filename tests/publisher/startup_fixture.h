@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/debug.h"
-#include "platform/game_object.h"
-#include "platform/player_prefs.h"
+#include "platform/core/debug.h"
+#include "platform/core/game_object.h"
+#include "platform/storage/player_prefs.h"
 #include "publisher/bw_id_manager.h"
 #include "publisher/channel_adapter.h"
 #include "support/engine_fixture.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/debug.h"
+#include "platform/core/debug.h"
 
 namespace TestSupport {
 

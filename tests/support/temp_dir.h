@@ -10,9 +10,9 @@
 #include <string>
 #include <system_error>
 
-#include "platform/application.h"
-#include "platform/player_prefs.h"
-#include "platform/save_store.h"
+#include "platform/core/application.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/save_store.h"
 
 namespace TestSupport {
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "career/cn_daily_mission_data_manager.h"
-#include "career/cn_player_data_manager.h"
-#include "career/cn_time_data_manager.h"
+#include "career/data/cn_daily_mission_data_manager.h"
+#include "career/data/cn_player_data_manager.h"
+#include "career/data/cn_time_data_manager.h"
 #include "career/tc_world.h"
-#include "framework/design_table.h"
-#include "platform/player_prefs.h"
-#include "platform/wall_clock.h"
+#include "framework/utilities/design_table.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/core/wall_clock.h"
 #include "trip/jobs_data_manager.h"
 #include "vehicle/data_manager.h"
 

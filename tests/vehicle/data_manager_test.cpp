@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "career/cn_player_data_manager.h"
+#include "career/data/cn_player_data_manager.h"
 #include "platform/ui/sprite.h"
 #include "vehicle/driver_manager.h"
 #include "vehicle/logo_data_manager.h"

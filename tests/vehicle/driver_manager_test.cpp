@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
-#include "vehicle/cnt_focus_rotate_camera_controller.h"
+#include "vehicle/cameras/cnt_focus_rotate_camera_controller.h"
 #include "vehicle/driver_show_creater.h"
 #include "vehicle_fixture.h"
 

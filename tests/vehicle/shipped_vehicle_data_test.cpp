@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "framework/design_table.h"
-#include "platform/resources.h"
+#include "framework/utilities/design_table.h"
+#include "platform/core/resources.h"
 #include "vehicle/driver_manager.h"
 #include "vehicle/truck_data_table.h"
 #include "vehicle_fixture.h"

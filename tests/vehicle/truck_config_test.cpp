@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "career/career_links.h"
-#include "career/cn_player_data_manager.h"
-#include "career/tc_game_config.h"
-#include "career/tc_vehicle_catalogue.h"
-#include "platform/material.h"
-#include "platform/random.h"
+#include "career/data/career_links.h"
+#include "career/data/cn_player_data_manager.h"
+#include "career/data/tc_game_config.h"
+#include "career/data/tc_vehicle_catalogue.h"
+#include "platform/core/material.h"
+#include "platform/core/random.h"
 #include "vehicle_fixture.h"
 
 using Platform::Color;

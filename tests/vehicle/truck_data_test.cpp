@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/material.h"
+#include "platform/core/material.h"
 #include "platform/ui/text.h"
 #include "trip/jobs_data_manager.h"
 #include "vehicle/bus_path_text.h"

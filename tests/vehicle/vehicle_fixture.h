@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/debug.h"
-#include "platform/engine.h"
-#include "platform/player_prefs.h"
-#include "platform/resources.h"
-#include "platform/save_store.h"
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/core/resources.h"
+#include "platform/storage/save_store.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 #include "vehicle/data_manager.h"

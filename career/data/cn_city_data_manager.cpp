@@ -1,0 +1,366 @@
+#include "career/data/cn_city_data_manager.h"
+
+#include <algorithm>
+
+#include "career/data/career_links.h"
+#include "career/data/cn_area_data_manager.h"
+#include "career/data/cn_data_manager.h"
+#include "career/data/cn_deparment_building_data_manager.h"
+#include "career/data/cn_player_data_manager.h"
+#include "career/data/cn_time_data_manager.h"
+#include "framework/utilities/design_table.h"
+#include "framework/utilities/game_tool.h"
+#include "platform/core/debug.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/core/random.h"
+#include "platform/text/text_format.h"
+
+using CityData = CNCityDataManager::CityData;
+
+namespace {
+std::string TableText(const std::shared_ptr<Platform::TextAsset>& asset, const char* fallbackPath) {
+    if (asset) return asset->text;
+    auto loaded = Platform::Resources::LoadText(fallbackPath);
+    if (!loaded) {
+        Platform::Debug::LogError(Platform::Format("CNCityDataManager: table {0} not found", fallbackPath));
+        return {};
+    }
+    return loaded->text;
+}
+
+std::vector<CNCityDataManager::StaffPlacement> Placements() {
+    return CNCityDataManager::staffPlacements ? CNCityDataManager::staffPlacements()
+                                              : std::vector<CNCityDataManager::StaffPlacement>{};
+}
+}  // namespace
+
+std::shared_ptr<CityData> CNCityDataManager::CityFinder::FindCity(const std::string& name) {
+    CNCityDataManager* cities = CNCityDataManager::Instance();
+    return cities ? cities->GetCityByName(name) : nullptr;
+}
+
+// ---- the manager ----
+
+CNCityDataManager* CNCityDataManager::Instance() {
+    if (!instance)
+        if (CNDataManager* hub = CNDataManager::Instance()) instance = hub->cityDataManager;
+    return instance.get();
+}
+
+void CNCityDataManager::SetInstance(CNCityDataManager* manager) { instance = manager; }
+
+void CNCityDataManager::ReadAllData() {
+    if (!instance) instance = this;
+    ReadCityData();
+    ReadCityLink();
+    // The counts the other career managers ask of the city list.
+    CareerLinks::openCityCount = [] {
+        CNCityDataManager* cities = Instance();
+        return cities ? cities->OpenCityCount() : 0;
+    };
+    CareerLinks::ownGarageCount = [] {
+        CNCityDataManager* cities = Instance();
+        return cities ? cities->OwnGarageCount() : 0;
+    };
+    CareerLinks::cityNamesUnlockedAt = [](int level) {
+        std::vector<std::string> names;
+        if (CNCityDataManager* cities = Instance())
+            for (const auto& city : cities->cityList)
+                if (city->cityUnlockLevel == level) names.push_back(city->cityName);
+        return names;
+    };
+    Platform::Debug::Log("****************************数据获取完成****************************");
+}
+
+void CNCityDataManager::ReadCityData() {
+    cityList.clear();
+    for (const auto& row : DesignTable::Rows(TableText(cityDataFile, kCityDataPath), 5, "career cities")) {
+        bool ok = false;
+        const int cost = DesignTable::Int(row[2], ok);
+        if (!ok) {
+            Platform::Debug::LogError(
+                Platform::Format("CNCityDataManager: activation cost \"{0}\" of city {1} is not a whole number; "
+                                 "the career city table stops here",
+                                 row[2], row[1]));
+            return;
+        }
+        auto city = std::make_shared<CityData>();
+        city->unlockID = static_cast<int32_t>(cityList.size());
+        city->cityID = row[0];
+        city->cityName = row[1];
+        city->keyCount = cost;
+        city->province = row[3];
+        city->licenseLetters = GameTool::StringToStringArray(row[4], ',');
+        cityList.push_back(std::move(city));
+    }
+}
+
+void CNCityDataManager::ReadCityLink() {
+    cityLinkList.clear();
+    for (const auto& row : DesignTable::Rows(TableText(cityLinkFile, kCityLinkPath), 5, "career city links")) {
+        const float distance = DesignTable::Float(row[3]);
+        const float scale = DesignTable::Float(row[4]);
+        auto there = std::make_shared<LinkCity>();
+        there->fromCityName = row[1];
+        there->toCityName = row[2];
+        there->distance = distance;
+        there->distanceScale = scale;
+        auto back = std::make_shared<LinkCity>();
+        back->fromCityName = row[2];
+        back->toCityName = row[1];
+        back->distance = distance;
+        back->distanceScale = scale;
+        cityLinkList.push_back(std::move(there));
+        cityLinkList.push_back(std::move(back));
+    }
+}
+
+void CNCityDataManager::GetAllCityPath() {
+    for (const auto& city : cityList) city->CreateCityPath();
+    Platform::Debug::Log("****************************城市路径生成完成****************************");
+}
+
+std::shared_ptr<CityData> CNCityDataManager::GetCityByName(const std::string& name) const {
+    for (const auto& city : cityList)
+        if (city->cityName == name) return city;
+    Platform::Debug::LogError(Platform::Format("城市【{0}】不存在", name));
+    return nullptr;
+}
+
+std::shared_ptr<CityData> CNCityDataManager::GetCityByID(int id) const {
+    for (const auto& city : cityList)
+        if (city->cityIDToInt() == id) return city;
+    return nullptr;
+}
+
+std::shared_ptr<CityData> CNCityDataManager::GetCityByID(const std::string& id) const {
+    for (const auto& city : cityList)
+        if (city->cityID == id) return city;
+    return nullptr;
+}
+
+std::shared_ptr<CNCityDataManager::LinkCity> CNCityDataManager::GetLinkCity(const std::string& fromCityID,
+                                                                             const std::string& toCityID) const {
+    for (const auto& link : cityLinkList) {
+        auto from = link->FromCityData();
+        auto to = link->ToCityData();
+        if (from && to && from->cityID == fromCityID && to->cityID == toCityID) return link;
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<CityData>> CNCityDataManager::ActiveCityList() const {
+    std::vector<std::shared_ptr<CityData>> out;
+    for (const auto& city : cityList)
+        if (city->CityStage() == CNCityStage::Active) out.push_back(city);
+    return out;
+}
+
+int CNCityDataManager::ActiveCityCount() const {
+    return static_cast<int>(std::count_if(cityList.begin(), cityList.end(), [](const auto& c) { return c->HaveActive(); }));
+}
+
+int CNCityDataManager::UnlockCityCount() const {
+    return static_cast<int>(std::count_if(cityList.begin(), cityList.end(), [](const auto& c) { return c->isUnlock(); }));
+}
+
+int CNCityDataManager::OpenCityCount() const { return static_cast<int>(ActiveCityList().size()); }
+
+int CNCityDataManager::OwnGarageCount() const {
+    int sum = 0;
+    for (const auto& city : cityList) sum += city->GarageCount();
+    return sum;
+}
+
+// ---- one career city ----
+
+int CityData::cityIDToInt() const {
+    int id = 0;
+    if (!Platform::TryParseInt(cityID, id)) return 0;
+    return id;
+}
+
+std::string CityData::RandomLicenseTitle() const {
+    if (licenseLetters.empty()) return province + "A";
+    return province + licenseLetters[Platform::Random::Range(0, static_cast<int>(licenseLetters.size()))];
+}
+
+bool CityData::HaveActive() {
+    if (keyCount <= 0) return true;
+    if (haveActiveInt == -1) haveActiveInt = Platform::PlayerPrefs::GetInt(Key() + "HaveActive", 0);
+    return haveActiveInt != 0;
+}
+
+void CityData::SetHaveActive(bool active) {
+    haveActiveInt = active ? 1 : 0;
+    Platform::PlayerPrefs::SetInt(Key() + "HaveActive", haveActiveInt);
+    Platform::PlayerPrefs::Save();
+}
+
+bool CityData::isUnlock() const {
+    CNCityDataManager* cities = CNCityDataManager::Instance();
+    return (cities ? cities->ActiveCityCount() : 0) >= unlockID;
+}
+
+CNCityStage CityData::CityStage() {
+    if (!isUnlock()) return CNCityStage::Lock;
+    return HaveActive() ? CNCityStage::Active : CNCityStage::Unlock;
+}
+
+int32_t CityData::GarageCount() {
+    if (garageCount == -1) garageCount = Platform::PlayerPrefs::GetInt(Key() + "GarageCount", 0);
+    return garageCount;
+}
+
+void CityData::SetGarageCount(int32_t count) {
+    garageCount = std::clamp(count, 0, std::max(garageMaxCount, 0));
+    Platform::PlayerPrefs::SetInt(Key() + "GarageCount", garageCount);
+    Platform::PlayerPrefs::Save();
+}
+
+int CityData::EmptyGarageID() {
+    const auto staff = Placements();
+    const int count = GarageCount();
+    for (int garage = 0; garage < count; ++garage) {
+        const bool taken = std::any_of(staff.begin(), staff.end(), [&](const StaffPlacement& s) {
+            return s.cityID == cityID && s.garageIndex == garage;
+        });
+        if (!taken) return garage;
+    }
+    return -1;
+}
+
+int CityData::StaffCount() {
+    const auto staff = Placements();
+    return static_cast<int>(
+        std::count_if(staff.begin(), staff.end(), [&](const StaffPlacement& s) { return s.cityID == cityID; }));
+}
+
+std::string CityData::StaffInfoShow() {
+    if (GarageCount() <= 0) return "无";
+    std::string names;
+    for (const auto& s : Placements()) {
+        if (s.cityID != cityID) continue;
+        if (!names.empty()) names += " ";
+        names += s.colorName;
+    }
+    return names.empty() ? "空闲" : names;
+}
+
+std::string CityData::ScaleTypeString() const {
+    if (garageMaxCount == 1) return "小型";
+    if (garageMaxCount == 2) return "中型";
+    return "大型";
+}
+
+std::string CityData::CityLevelString() const {
+    if (garageMaxCount <= 1) return "初级";
+    if (garageMaxCount == 2) return "中级";
+    return "高级";
+}
+
+std::shared_ptr<CNAreaDataUnit> CityData::AreaData() const {
+    CNAreaDataManager* areas = CNAreaDataManager::Instance();
+    return areas ? areas->GetAreaData(areaType) : nullptr;
+}
+
+int CityData::UpGradePrice() {
+    if (garagePrice) return garagePrice(GarageCount());
+    Platform::Debug::Log("CNCityDataManager: no garage price table yet, the garage costs 0");
+    return 0;
+}
+
+void CityData::ToUpGrade() {
+    int64_t build = 60;
+    if (CNPlayerDataManager::CompanyLevel() > 0) {
+        if (CNDeparmentBuildingDataManager* building = CNDeparmentBuildingDataManager::Instance())
+            build = building->GarageBuildTime();
+        else
+            Platform::Debug::LogWarning("CNCityDataManager: no building department in the scene, the garage takes 60 s");
+    }
+    SetUpGradeFinishTimeString(std::to_string(CNTimeDataManager::RealCurrentTimeSpan() + build));
+}
+
+std::string CityData::UpGradeFinishTimeString() {
+    if (upGradeFinishTime == "null") upGradeFinishTime = Platform::PlayerPrefs::GetString(Key() + "UpGradeFinishTime", "");
+    return upGradeFinishTime;
+}
+
+void CityData::SetUpGradeFinishTimeString(const std::string& text) {
+    upGradeFinishTime = text;
+    Platform::PlayerPrefs::SetString(Key() + "UpGradeFinishTime", text);
+    Platform::PlayerPrefs::Save();
+}
+
+namespace {
+bool FinishStamp(const std::string& text, long long& stamp) {
+    if (text.empty()) return false;
+    if (Platform::TryParseLong(text, stamp)) return true;
+    Platform::Debug::LogWarning("CNCityDataManager: unreadable garage finish time \"" + text + "\"");
+    return false;
+}
+}  // namespace
+
+void CityData::UpGradeReduceSecond(int64_t second) {
+    long long stamp = 0;
+    if (!FinishStamp(UpGradeFinishTimeString(), stamp)) return;
+    SetUpGradeFinishTimeString(std::to_string(stamp - second));
+}
+
+bool CityData::IsUpGrade() { return !UpGradeFinishTimeString().empty(); }
+
+int64_t CityData::UpGradeRemainingTime() {
+    long long stamp = 0;
+    if (!FinishStamp(UpGradeFinishTimeString(), stamp)) return 0;
+    return stamp - CNTimeDataManager::RealCurrentTimeSpan();
+}
+
+int32_t CityData::LastReflashHour() {
+    if (lastReflashHour == -1) lastReflashHour = Platform::PlayerPrefs::GetInt(Key() + "LastReflashHour", -1);
+    return lastReflashHour;
+}
+
+void CityData::SetLastReflashHour(int32_t hour) {
+    lastReflashHour = hour;
+    Platform::PlayerPrefs::SetInt(Key() + "LastReflashHour", hour);
+    Platform::PlayerPrefs::Save();
+}
+
+std::string CityData::TaskDataString() const { return Platform::PlayerPrefs::GetString(Key() + "Task", ""); }
+
+void CityData::SetTaskDataString(const std::string& text) {
+    Platform::PlayerPrefs::SetString(Key() + "Task", text);
+    Platform::PlayerPrefs::Save();
+}
+
+void CityData::AddLinkCity(const std::shared_ptr<LinkCity>& link) { AddCityLink(*this, link); }
+
+void CityData::CreateCityPath() { BuildCityRoutes<CityPath>(*this); }
+
+int CityData::GetCityPathDistance(int id) {
+    auto route = GetCityPathFromEndCityID(id);
+    return route ? static_cast<int>(route->TotalDistance()) : 0;
+}
+
+std::shared_ptr<CNCityDataManager::CityPath> CityData::GetCityPathFromEndCityID(int id) {
+    return FindCityRouteToID(*this, id);
+}
+
+std::shared_ptr<CNCityDataManager::CityPath> CityData::GetCityPathFromEndCityID(const std::string& id) {
+    return FindCityRouteToID(*this, id);
+}
+
+std::shared_ptr<CNCityDataManager::CityPath> CityData::GetRandomCityPathFromDistance(float minDistance,
+                                                                                    float maxDistance) {
+    return PickCityRouteInBand(*this, minDistance, maxDistance, [](CityData& city) { return city.isUnlock(); });
+}
+
+std::shared_ptr<CNCityDataManager::CityPath> CityData::GetNearestCityPath() {
+    std::shared_ptr<CityPath> best;
+    for (const auto& route : cityPathList) {
+        auto end = route->ToCityData();
+        if (!end || !end->isUnlock()) continue;
+        if (!best || route->TotalDistance() <= best->TotalDistance()) best = route;
+    }
+    return best;
+}

@@ -1,0 +1,171 @@
+#pragma once
+// The career city list: career cities with their links and routes, garage
+// counts and garage upgrade timers, the hired drivers placed in them, and
+// the unlock state that the road world reads to open the way into a city.
+// A career city shares its stored activation flag (and its order keys) with
+// the task city of the same id: both live under "CityData" + city id.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "career/data/city_route.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/core/resources.h"
+
+class CNTaskDataUnit;
+class CNAreaDataUnit;
+
+enum class CNCityStage : int32_t { Lock = 0, Unlock = 1, Active = 2 };
+
+class CNCityDataManager : public Platform::Behaviour {
+public:
+    class CityData;
+    struct CityFinder {
+        static std::shared_ptr<CityData> FindCity(const std::string& name);
+    };
+    class LinkCity : public CityLink<CityData, CityFinder> {
+    public:
+        // Kept with the link; read by no operation.
+        float distanceScale = 1.0f;
+    };
+    class CityPath : public CityRoute<CityPath, CityData, LinkCity, CityFinder> {};
+
+    // A hired driver as the city sees it: the garage slot it occupies and
+    // its coloured name.
+    struct StaffPlacement {
+        std::string cityID;
+        int garageIndex = 0;
+        std::string colorName;
+    };
+    // The hired drivers in their order, from the staff manager once it is in
+    // the build; none until then.
+    static inline std::function<std::vector<StaffPlacement>()> staffPlacements;
+    // The garage price for a garage count, from the garage price table once
+    // it is in the build; 0 (logged) until then.
+    static inline std::function<int(int)> garagePrice;
+
+    class CityData {
+    public:
+        int32_t unlockID = 0;
+        std::string cityID;
+        std::string cityName;
+        // The region number; no table column sets it.
+        int32_t areaType = 0;
+        std::string province;
+        // The most garages the city can hold; no table column sets it.
+        int32_t garageMaxCount = 0;
+        // Activation cost; 0 or less: active without activation.
+        int32_t keyCount = 0;
+        int32_t cityUnlockLevel = 0;
+        int32_t orderType = 0;
+        std::vector<std::string> licenseLetters;
+        std::vector<std::shared_ptr<LinkCity>> linkCityList;
+        std::vector<std::shared_ptr<CityPath>> cityPathList;
+        // Career task records; empty.
+        std::vector<std::shared_ptr<CNTaskDataUnit>> taskDataList;
+        // Nothing sets it for career cities.
+        Platform::Vector2 uiPointPos;
+        // Caches of the stored values; -1 (or "null") until read.
+        int32_t garageCount = -1;
+        int32_t haveActiveInt = -1;
+        std::string upGradeFinishTime = "null";
+        int32_t lastReflashHour = -1;
+
+        std::string Key() const { return "CityData" + cityID; }
+        int cityIDToInt() const;
+        int CityPathCount() const { return static_cast<int>(cityPathList.size()); }
+        std::string RandomLicenseTitle() const;
+
+        bool HaveActive();
+        void SetHaveActive(bool active);
+        // The manager's ActiveCityCount >= unlockID.
+        bool isUnlock() const;
+        CNCityStage CityStage();
+
+        // ---- garages and hired drivers ----
+        int32_t GarageCount();
+        // Clamped to 0..garageMaxCount, stored at once.
+        void SetGarageCount(int32_t count);
+        // The first garage number no hired driver of this city occupies; -1
+        // when all are occupied or there is none.
+        int EmptyGarageID();
+        int StaffCount();
+        // "无" without garages; else the coloured driver names separated by
+        // one blank, or "空闲" without drivers.
+        std::string StaffInfoShow();
+        std::string ScaleTypeString() const;
+        std::string CityLevelString() const;
+        int32_t Unlocklevel() const { return cityUnlockLevel; }
+        // The region whose areaType equals the city's; none without one.
+        std::shared_ptr<CNAreaDataUnit> AreaData() const;
+
+        int UpGradePrice();
+        // Finish time = now + 60 s at company level 0 or below, else + the
+        // building department's garage build time.
+        void ToUpGrade();
+        std::string UpGradeFinishTimeString();
+        void SetUpGradeFinishTimeString(const std::string& text);
+        void UpGradeReduceSecond(int64_t second);
+        bool IsUpGrade();
+        // 0 without a finish time, else finish - now (negative once passed).
+        int64_t UpGradeRemainingTime();
+
+        // ---- the order keys shared with the task city of the same id ----
+        int32_t LastReflashHour();
+        void SetLastReflashHour(int32_t hour);
+        std::string TaskDataString() const;
+        void SetTaskDataString(const std::string& text);
+
+        // ---- links and routes ----
+        void AddLinkCity(const std::shared_ptr<LinkCity>& link);
+        void CreateCityPath();
+        int GetCityPathDistance(int id);
+        std::shared_ptr<CityPath> GetCityPathFromEndCityID(int id);
+        std::shared_ptr<CityPath> GetCityPathFromEndCityID(const std::string& id);
+        // A random route to an unlocked city within the band.
+        std::shared_ptr<CityPath> GetRandomCityPathFromDistance(float minDistance, float maxDistance);
+        // Among routes to unlocked cities the shortest; on equal length the
+        // later one; none without candidates.
+        std::shared_ptr<CityPath> GetNearestCityPath();
+    };
+
+    static constexpr const char* kCityDataPath = "career/career_cities";
+    static constexpr const char* kCityLinkPath = "career/career_city_links";
+
+    std::shared_ptr<Platform::TextAsset> cityDataFile;
+    std::shared_ptr<Platform::TextAsset> cityLinkFile;
+    std::vector<std::shared_ptr<CityData>> cityList;
+    // Every link of the link table, in both directions.
+    std::vector<std::shared_ptr<LinkCity>> cityLinkList;
+
+    // The manager in use: filled from the career hub on first access, or by
+    // the first manager that reads its tables.
+    static CNCityDataManager* Instance();
+    static void SetInstance(CNCityDataManager* manager);
+
+    void ReadData() { ReadAllData(); }
+    void ReadAllData();
+    void ReadCityData();
+    void ReadCityLink();
+    void GetAllCityPath();
+
+    std::shared_ptr<CityData> GetCityByName(const std::string& name) const;
+    std::shared_ptr<CityData> GetCityByID(int id) const;
+    std::shared_ptr<CityData> GetCityByID(const std::string& id) const;
+    std::shared_ptr<LinkCity> GetLinkCity(const std::string& fromCityID, const std::string& toCityID) const;
+
+    std::vector<std::shared_ptr<CityData>> ActiveCityList() const;
+    int ActiveCityCount() const;
+    int UnlockCityCount() const;
+    int OpenCityCount() const;
+    int OwnGarageCount() const;
+    void CleanData() { cityList.clear(); }
+    void GetTaskData() {}
+
+private:
+    static inline Platform::Ref<CNCityDataManager> instance;
+};

@@ -1,0 +1,42 @@
+#include "career/data/cn_deparment_marketing_data_manager.h"
+
+#include "career/data/cn_department_data_manager.h"
+#include "platform/core/random.h"
+#include "platform/text/text_format.h"
+
+CNDeparmentMarketingDataUnit CNDeparmentMarketingDataUnit::Read(const DesignTable::Row& f, bool& ok) {
+    CNDeparmentMarketingDataUnit row;
+    ReadDepartmentCommonColumns(f, row, ok);
+    bool okCity = false;
+    row.cityMaxCount = DesignTable::Int(f[2], okCity);
+    row.rarePer = DesignTable::Float(f[3]);
+    ok = ok && okCity;
+    return row;
+}
+
+std::string CNDeparmentMarketingDataUnit::rarePerString() const { return Platform::Format("{0}%", rarePer * 100.0f); }
+
+CNDeparmentMarketingDataManager* CNDeparmentMarketingDataManager::Instance() {
+    CNDepartmentDataManager* front = CNDepartmentDataManager::Instance();
+    return front ? front->marketingData.get() : nullptr;
+}
+
+int CNDeparmentMarketingDataManager::CityMaxCount() const {
+    const auto* row = CurrentLevelData();
+    return row ? row->cityMaxCount : 0;
+}
+
+float CNDeparmentMarketingDataManager::RarePerAdd() const {
+    const auto* row = CurrentLevelData();
+    return row ? row->rarePer : 0.0f;
+}
+
+int CNDeparmentMarketingDataManager::GetRandomRarityType() const {
+    const float weights[3] = {0.6f, 0.3f, RarePerAdd() + 0.1f};
+    float r = Platform::Random::Range(0.0f, weights[0] + weights[1] + weights[2]);
+    for (int i = 0; i < 3; ++i) {
+        r -= weights[i];
+        if (r <= 0.0f) return i;
+    }
+    return 0;
+}

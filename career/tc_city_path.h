@@ -1,7 +1,0 @@
-#pragma once
-// A route from one task city to another: a chain of city links in driving
-// order, with its total distance.
-#include "career/city_route.h"
-#include "career/tc_link_city.h"
-
-class TCCityPath : public CityRoute<TCCityPath, TCCityData, TCLinkCity, TCCityFinder> {};

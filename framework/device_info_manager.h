@@ -1,9 +1,0 @@
-#pragma once
-// DeviceInfoManager: whether the device counts as a low-end device. Every
-// device does.
-#include "platform/behaviour.h"
-
-class DeviceInfoManager : public Platform::Behaviour {
-public:
-    static bool IsLowDevice() { return true; }
-};

@@ -1,7 +1,0 @@
-#include "framework/english_hide.h"
-
-#include "framework/localization_table.h"
-
-void EnglishHide::Start() {
-    if (LocalizationTable::CurrentLanguage() != "Chinese") gameObject()->SetActive(false);
-}

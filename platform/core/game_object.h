@@ -1,0 +1,302 @@
+#pragma once
+// Scene objects: GameObject, its Transform and its components.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+
+namespace Platform {
+
+class GameObject;
+class Transform;
+class Behaviour;
+struct Scene;
+
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // The component's name is its object's name.
+    const std::string& name() const override;
+    void SetName(const std::string& name) override;
+
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+protected:
+    Component() = default;
+    Component(const Component& other) : Object(other) {}
+    GameObject* gameObject_ = nullptr;
+
+private:
+    Cloner cloner_ = nullptr;
+    friend class Object;
+    friend class GameObject;
+    friend class Engine;
+    friend struct EngineAccess;
+};
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    // A copy keeps the local placement, never the place in the tree.
+    Transform(const Transform& other)
+        : Component(other),
+          localPosition_(other.localPosition_),
+          localRotation_(other.localRotation_),
+          localScale_(other.localScale_) {}
+
+    Transform* parent() const { return parent_; }
+    // worldPositionStays keeps the world placement (position, rotation and,
+    // as far as it can, scale); otherwise the local values are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Path look-up below this transform: "a/b/c", each step a direct child
+    // by exact name, first match in child order.
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform* parent) const;
+    void DetachChildren();
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 forward() const { return rotation() * Vector3::forward; }
+    Vector3 right() const { return rotation() * Vector3::right; }
+    Vector3 up() const { return rotation() * Vector3::up; }
+    void SetForward(const Vector3& f) { SetRotation(Quaternion::LookRotation(f)); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+
+    void Translate(const Vector3& delta, bool relativeToSelf = true);
+    void Rotate(const Vector3& eulers, bool relativeToSelf = true);
+    void Rotate(const Vector3& axis, float angle, bool relativeToSelf = true);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angle);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
+    void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up);
+
+private:
+    friend class Object;
+    friend class GameObject;
+    friend class Engine;
+    friend struct EngineAccess;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_ = Vector3::zero;
+    Quaternion localRotation_ = Quaternion::identity;
+    Vector3 localScale_ = Vector3::one;
+};
+
+class GameObject : public Object {
+public:
+    // A new empty object, a root of the scene being built or the active
+    // scene, or a child of parent (local transform reset).
+    static GameObject* Create(const std::string& name = "New Game Object", Transform* parent = nullptr);
+    // The same with a transform of a subclass (a UI object's RectTransform).
+    template <class TTransform>
+    static GameObject* CreateWith(const std::string& name = "New Game Object", Transform* parent = nullptr) {
+        static_assert(std::is_base_of_v<Transform, TTransform>, "CreateWith needs a Transform type");
+        auto t = std::make_unique<TTransform>();
+        if constexpr (std::is_copy_constructible_v<TTransform>)
+            t->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<TTransform>(static_cast<const TTransform&>(c));
+            };
+        return CreateWithTransform(std::move(t), name, parent);
+    }
+    static GameObject* CreateWithTransform(std::unique_ptr<Transform> transform, const std::string& name,
+                                           Transform* parent);
+    // Active objects only, across loaded scenes. A name with '/' is a path
+    // from a root object.
+    static GameObject* Find(const std::string& nameOrPath);
+    static GameObject* FindWithTag(const std::string& tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+
+    Transform* transform() const { return transform_; }
+    const std::string& tag() const { return tag_; }
+    void SetTag(const std::string& tag) { tag_ = tag; }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // The scene the object's root belongs to.
+    Scene scene() const;
+    bool isPersistent() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
+        auto comp = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = comp.get();
+        if constexpr (std::is_copy_constructible_v<T>)
+            static_cast<Component*>(raw)->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
+        AttachComponent(std::move(comp));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (c->alive())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (c->alive())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_->children())
+            if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const GameObject* go = this; go; go = go->transform_->parent() ? go->transform_->parent()->gameObject() : nullptr) {
+            if (!includeInactive && !go->activeInHierarchy_) continue;
+            if (auto* t = go->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Attaches a component made elsewhere; wakes it when the object is active.
+    Component* AttachComponent(std::unique_ptr<Component> comp);
+
+    void SetName(const std::string& name) override { Object::SetName(name); }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class Component;
+    friend class Object;
+    friend struct EngineAccess;
+    GameObject() = default;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_)
+            if (c->alive())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Transform* child : transform_->children())
+            child->gameObject()->CollectInChildren<T>(out, includeInactive);
+    }
+
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyScheduled_ = false;
+    int sceneHandle_ = 0;  // meaningful on roots
+    size_t slot_ = 0;      // index in the engine's object table
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_ ? gameObject_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return gameObject_ ? gameObject_->GetComponentInParent<T>(includeInactive) : nullptr;
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return gameObject_ ? gameObject_->GetComponents<T>() : std::vector<T*>{};
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return gameObject_ ? gameObject_->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
+}
+
+template <class T>
+T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
+    if (!original || !original->alive() || !original->gameObject()) return nullptr;
+    const GameObject* go = original->gameObject();
+    // The copy's matching component is the one of the same rank among the
+    // components of type T.
+    size_t rank = 0;
+    for (auto& c : go->components()) {
+        if (c.get() == original) break;
+        if (dynamic_cast<T*>(c.get())) ++rank;
+    }
+    GameObject* copy = Instantiate(go, parent, worldPositionStays);
+    if (!copy) return nullptr;
+    auto all = copy->GetComponents<T>();
+    return rank < all.size() ? all[rank] : nullptr;
+}
+
+// Every live, active component of type T in the loaded scenes, in creation order.
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
+
+}  // namespace Platform
