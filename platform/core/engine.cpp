@@ -1435,6 +1435,8 @@ void Engine::Step(double dt) {
     e.frameDeltaTime = scaled;
     e.time += scaled;
 
+    RunSystems(EnginePhase::Input);
+
     // Fixed steps on scaled time.
     while (e.fixedTime + e.fixedDeltaTime <= e.time + kTimeEpsilon) {
         e.fixedTime += e.fixedDeltaTime;
@@ -1491,6 +1493,7 @@ void Engine::Step(double dt) {
 
     EngineAccess::RunSceneActivation();
     RunSystems(EnginePhase::AfterLateUpdate);
+    RunSystems(EnginePhase::Render);
     EngineAccess::RunRoutines(WaitKind::EndOfFrame);
 
     // Deferred destruction (hooks may destroy more; those go too when due).
@@ -1538,6 +1541,39 @@ int Engine::AddInitHook(std::function<void()> fn) {
     int id = e.nextSystemId++;
     e.initHooks.push_back({id, EnginePhase::FrameEnd, std::move(fn)});
     return id;
+}
+
+namespace {
+struct OriginShiftListener {
+    int id;
+    std::function<void(const Vector3&)> fn;
+};
+std::vector<OriginShiftListener>& OriginShiftListeners() {
+    static std::vector<OriginShiftListener> listeners;
+    return listeners;
+}
+int nextOriginShiftListenerId = 1;
+}  // namespace
+
+void Engine::ShiftOrigin(const Vector3& offset) {
+    for (auto& go : E().objects) {
+        if (!go || !go->alive() || go->transform()->parent()) continue;
+        Transform* t = go->transform();
+        t->SetLocalPosition(t->localPosition() + offset);
+    }
+    auto copy = OriginShiftListeners();
+    for (auto& l : copy) Guarded("origin shift listener", nullptr, [&] { l.fn(offset); });
+}
+
+int Engine::AddOriginShiftListener(std::function<void(const Vector3&)> fn) {
+    int id = nextOriginShiftListenerId++;
+    OriginShiftListeners().push_back({id, std::move(fn)});
+    return id;
+}
+
+void Engine::RemoveOriginShiftListener(int id) {
+    auto& l = OriginShiftListeners();
+    l.erase(std::remove_if(l.begin(), l.end(), [&](const OriginShiftListener& x) { return x.id == id; }), l.end());
 }
 
 std::vector<GameObject*> Engine::AllGameObjects() {

@@ -17,9 +17,11 @@ namespace Platform {
 
 // Points of the frame where the other engine services plug in.
 enum class EnginePhase {
+    Input,          // first in the frame, before anything reads input
     FixedStep,      // after the fixed updates of each fixed step (physics)
     AfterUpdate,    // after routines and delayed calls (tweens)
     AfterLateUpdate,// after late updates and scene activation (UI layout)
+    Render,         // after UI layout, before end-of-frame routines
     FrameEnd,       // after end-of-frame routines and destruction
 };
 
@@ -42,6 +44,12 @@ public:
     static int AddSystem(EnginePhase phase, std::function<void()> fn);
     static int AddInitHook(std::function<void()> fn);
     static void RemoveSystem(int id);
+
+    // Floating origin: moves every root object by offset in one step, then
+    // tells each listener (the physics world moves its bodies there).
+    static void ShiftOrigin(const Vector3& offset);
+    static int AddOriginShiftListener(std::function<void(const Vector3&)> fn);
+    static void RemoveOriginShiftListener(int id);
 
     // Every live object, in creation order.
     static std::vector<GameObject*> AllGameObjects();
