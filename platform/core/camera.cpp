@@ -8,15 +8,15 @@ namespace Platform {
 // The engine keeps the enabled cameras in creation order, so neither look-up
 // searches the scene.
 Camera* Camera::main() {
-    for (const auto& entry : detail::E().cameras.entries())
-        if (entry.ptr && entry.ptr->CompareTag("MainCamera")) return entry.ptr;
+    for (const auto& entry : detail::E().cameras.items())
+        if (entry && entry->CompareTag("MainCamera")) return entry;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (const auto& entry : detail::E().cameras.entries())
-        if (entry.ptr) out.push_back(entry.ptr);
+    for (const auto& entry : detail::E().cameras.items())
+        if (entry) out.push_back(entry);
     return out;
 }
 

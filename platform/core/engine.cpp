@@ -29,6 +29,17 @@ SceneRecord* detail::FindScene(int handle) {
     return nullptr;
 }
 
+void detail::LogHookFailure(const char* what, const Object* obj) {
+    const std::string of = obj && obj->alive() ? obj->name() : std::string("?");
+    try {
+        throw;
+    } catch (const std::exception& ex) {
+        Debug::LogError(std::string("exception in ") + what + " of " + of + ": " + ex.what());
+    } catch (...) {
+        Debug::LogError(std::string("unknown exception in ") + what + " of " + of);
+    }
+}
+
 const char* EnginePhaseName(EnginePhase phase) {
     switch (phase) {
         case EnginePhase::Input: return "Input";
@@ -110,8 +121,8 @@ void Engine::Init() {
         if (hook.fn) Guarded("engine init hook", nullptr, hook.fn);
     e.quitHook = Application::AddQuitHook([] {
         std::vector<Behaviour*> all;
-        for (const auto& entry : E().behaviours.entries())
-            if (entry.ptr) all.push_back(entry.ptr);
+        for (const auto& entry : E().behaviours.items())
+            if (entry) all.push_back(entry);
         for (Behaviour* b : all)
             if (b->alive() && b->awoken_) Guarded("OnApplicationQuit", b, [&] { b->OnApplicationQuit(); });
     });
@@ -174,7 +185,7 @@ void Engine::Step(double dt) {
         ++e.fixedStepCount;
         e.inFixedStep = true;
         e.deltaTime = e.fixedDeltaTime;
-        e.fixedUpdates.Walk([](Behaviour* b) { Guarded("FixedUpdate", b, [b] { b->FixedUpdate(); }); });
+        e.fixedUpdates.Walk("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
         RunSystems(EnginePhase::FixedStep);
         EngineAccess::RunRoutines(WaitKind::FixedStep);
         e.inFixedStep = false;
@@ -184,7 +195,7 @@ void Engine::Step(double dt) {
     // Components enabled during the fixed steps.
     EngineAccess::RunPendingStarts();
 
-    e.updates.Walk([](Behaviour* b) { Guarded("Update", b, [b] { b->Update(); }); });
+    e.updates.Walk("Update", [](Behaviour* b) { b->Update(); });
 
     EngineAccess::RunRoutines(WaitKind::NextFrame);
     EngineAccess::RunInvokes();
@@ -194,7 +205,7 @@ void Engine::Step(double dt) {
     RunSystems(EnginePhase::Tweens);
     RunSystems(EnginePhase::Audio);
 
-    e.lateUpdates.Walk([](Behaviour* b) { Guarded("LateUpdate", b, [b] { b->LateUpdate(); }); });
+    e.lateUpdates.Walk("LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
 
     EngineAccess::RunSceneActivation();
     RunSystems(EnginePhase::UILayout);

@@ -28,57 +28,56 @@ constexpr int kPersistentHandle = 1;
 template <class T>
 class IdList {
 public:
-    struct Entry {
-        int id;
-        T* ptr;
-    };
-
     void Insert(T* p) {
         const int id = p->GetInstanceID();
-        if (entries_.empty() || entries_.back().id < id) {
-            entries_.push_back({id, p});
+        if (ids_.empty() || ids_.back() < id) {
+            ids_.push_back(id);
+            items_.push_back(p);
             return;
         }
-        auto it = Find(id);
-        if (it != entries_.end() && it->id == id) {
-            if (!it->ptr) --holes_;
-            it->ptr = p;
+        size_t at = Find(id);
+        if (at < ids_.size() && ids_[at] == id) {
+            if (!items_[at]) --holes_;
+            items_[at] = p;
             return;
         }
-        entries_.insert(it, Entry{id, p});
+        ids_.insert(ids_.begin() + static_cast<long>(at), id);
+        items_.insert(items_.begin() + static_cast<long>(at), p);
     }
     void Erase(const T* p) {
-        auto it = Find(p->GetInstanceID());
-        if (it == entries_.end() || it->ptr != p) return;
-        it->ptr = nullptr;
+        size_t at = Find(p->GetInstanceID());
+        if (at >= ids_.size() || items_[at] != p) return;
+        items_[at] = nullptr;
         ++holes_;
-        if (!frozen_ && holes_ > 16 && holes_ * 2 > entries_.size()) Sweep();
-    }
-    bool Contains(const T* p) const {
-        auto it = const_cast<IdList*>(this)->Find(p->GetInstanceID());
-        return it != entries_.end() && it->ptr == p;
+        if (!frozen_ && holes_ > 16 && holes_ * 2 > ids_.size()) Sweep();
     }
     void Sweep() {
         if (holes_ == 0) return;
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.ptr; }),
-                       entries_.end());
+        size_t w = 0;
+        for (size_t r = 0; r < items_.size(); ++r) {
+            if (!items_[r]) continue;
+            items_[w] = items_[r];
+            ids_[w] = ids_[r];
+            ++w;
+        }
+        items_.resize(w);
+        ids_.resize(w);
         holes_ = 0;
     }
     void Clear() {
-        entries_.clear();
+        ids_.clear();
+        items_.clear();
         holes_ = 0;
     }
-    size_t count() const { return entries_.size() - holes_; }
-    // Entries, holes included (ptr null).
-    const std::vector<Entry>& entries() const { return entries_; }
+    size_t count() const { return items_.size() - holes_; }
+    // The members in creation order, holes included (null).
+    const std::vector<T*>& items() const { return items_; }
     void SetFrozen(bool frozen) { frozen_ = frozen; }
 
 private:
-    typename std::vector<Entry>::iterator Find(int id) {
-        return std::lower_bound(entries_.begin(), entries_.end(), id,
-                                [](const Entry& e, int value) { return e.id < value; });
-    }
-    std::vector<Entry> entries_;
+    size_t Find(int id) const { return static_cast<size_t>(std::lower_bound(ids_.begin(), ids_.end(), id) - ids_.begin()); }
+    std::vector<int> ids_;
+    std::vector<T*> items_;  // beside the ids, so a walk reads only these
     size_t holes_ = 0;
     bool frozen_ = false;
 };
@@ -101,21 +100,10 @@ public:
         else
             list_.Erase(b);
     }
+    // Calls f for each; a hook that throws is logged and the walk goes on
+    // (one guard for the whole walk, not one per behaviour).
     template <class F>
-    void Walk(F&& f) {
-        walking_ = true;
-        list_.SetFrozen(true);
-        const auto& entries = list_.entries();
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (Behaviour* b = entries[i].ptr) f(b);
-        list_.SetFrozen(false);
-        walking_ = false;
-        list_.Sweep();
-        if (!pending_.empty()) {
-            for (Behaviour* b : pending_) list_.Insert(b);
-            pending_.clear();
-        }
-    }
+    void Walk(const char* what, F&& f);
     void Clear() {
         list_.Clear();
         pending_.clear();
@@ -245,16 +233,40 @@ ProcessState& P();
 
 SceneRecord* FindScene(int handle);
 
+// Logs the exception being handled as a failure of the hook `what` of obj.
+[[gnu::noinline, gnu::cold]] void LogHookFailure(const char* what, const Object* obj);
+
 // Runs a hook; an exception is logged and the frame goes on.
 template <class F>
 void Guarded(const char* what, const Object* obj, F&& f) {
     try {
         f();
-    } catch (const std::exception& ex) {
-        Debug::LogError(std::string("exception in ") + what + " of " + (obj ? obj->name() : std::string("?")) + ": " +
-                        ex.what());
     } catch (...) {
-        Debug::LogError(std::string("unknown exception in ") + what);
+        LogHookFailure(what, obj);
+    }
+}
+
+template <class F>
+void HookList::Walk(const char* what, F&& f) {
+    walking_ = true;
+    list_.SetFrozen(true);
+    const std::vector<Behaviour*>& items = list_.items();
+    size_t i = 0;
+    while (i < items.size()) {
+        try {
+            for (; i < items.size(); ++i)
+                if (Behaviour* b = items[i]) f(b);
+        } catch (...) {
+            LogHookFailure(what, items[i]);
+            ++i;
+        }
+    }
+    list_.SetFrozen(false);
+    walking_ = false;
+    list_.Sweep();
+    if (!pending_.empty()) {
+        for (Behaviour* b : pending_) list_.Insert(b);
+        pending_.clear();
     }
 }
 

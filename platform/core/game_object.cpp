@@ -61,8 +61,8 @@ namespace {
 GameObject* FirstActive(const std::unordered_map<std::string, IdList<GameObject>>& index, const std::string& key) {
     auto it = index.find(key);
     if (it == index.end()) return nullptr;
-    for (const auto& entry : it->second.entries())
-        if (entry.ptr && entry.ptr->activeInHierarchy()) return entry.ptr;
+    for (const auto& entry : it->second.items())
+        if (entry && entry->activeInHierarchy()) return entry;
     return nullptr;
 }
 }  // namespace
@@ -79,8 +79,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
     auto& tags = E().tags;
     auto it = tags.find(tag);
     if (it == tags.end()) return out;
-    for (const auto& entry : it->second.entries())
-        if (entry.ptr && entry.ptr->activeInHierarchy()) out.push_back(entry.ptr);
+    for (const auto& entry : it->second.items())
+        if (entry && entry->activeInHierarchy()) out.push_back(entry);
     return out;
 }
 
@@ -347,9 +347,9 @@ void Classify(TypeQuery& q) {
     for (size_t i = 0; i < q.unknown.size();) {
         TypeEntry& t = *types[q.unknown[i]];
         const Component* sample = nullptr;
-        for (const auto& entry : t.members.entries())
-            if (entry.ptr) {
-                sample = entry.ptr;
+        for (const auto& entry : t.members.items())
+            if (entry) {
+                sample = entry;
                 break;
             }
         if (!sample) {
@@ -374,21 +374,19 @@ void detail::VisitOfType(TypeQuery& q, bool includeInactive, bool onlyEnabled, v
     Classify(q);
     auto& types = Types().types;
     if (q.matching.size() == 1) {
-        for (const auto& entry : types[q.matching[0]]->members.entries())
-            if (entry.ptr && Qualifies(entry.ptr, includeInactive, onlyEnabled)) visit(entry.ptr, context);
+        for (const auto& entry : types[q.matching[0]]->members.items())
+            if (entry && Qualifies(entry, includeInactive, onlyEnabled)) visit(entry, context);
         return;
     }
     // Several concrete types: merged into creation order.
-    static std::vector<IdList<Component>::Entry> merged;
+    static std::vector<Component*> merged;
     merged.clear();
     for (size_t index : q.matching)
-        for (const auto& entry : types[index]->members.entries())
-            if (entry.ptr && Qualifies(entry.ptr, includeInactive, onlyEnabled)) merged.push_back(entry);
-    std::sort(merged.begin(), merged.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
-    std::vector<IdList<Component>::Entry> local;
-    local.swap(merged);  // a visit may look up again
-    for (const auto& entry : local) visit(entry.ptr, context);
-    local.swap(merged);
+        for (Component* c : types[index]->members.items())
+            if (c && Qualifies(c, includeInactive, onlyEnabled)) merged.push_back(c);
+    std::sort(merged.begin(), merged.end(),
+              [](const Component* a, const Component* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    for (Component* c : merged) visit(c, context);
 }
 
 Component* detail::FirstOfType(TypeQuery& q, bool includeInactive, bool onlyEnabled) {
@@ -396,10 +394,10 @@ Component* detail::FirstOfType(TypeQuery& q, bool includeInactive, bool onlyEnab
     auto& types = Types().types;
     Component* best = nullptr;
     for (size_t index : q.matching)
-        for (const auto& entry : types[index]->members.entries()) {
-            if (best && entry.id >= best->GetInstanceID()) break;
-            if (entry.ptr && Qualifies(entry.ptr, includeInactive, onlyEnabled)) {
-                best = entry.ptr;
+        for (const auto& entry : types[index]->members.items()) {
+            if (best && entry && entry->GetInstanceID() >= best->GetInstanceID()) break;
+            if (entry && Qualifies(entry, includeInactive, onlyEnabled)) {
+                best = entry;
                 break;
             }
         }
