@@ -79,6 +79,8 @@ void EngineAccess::EnableNow(Behaviour* b) {
     if (b->camera_) E().cameras.Insert(static_cast<Camera*>(b));
     Guarded("OnEnable", b, [&] { b->OnEnable(); });
     if (!b->alive() || !b->enabledState_) return;
+    if (!E().enableWatchers.empty()) NotifyEnabled(b, true);
+    if (!b->alive() || !b->enabledState_) return;
     if (b->started_)
         JoinHookLists(b);
     else
@@ -91,6 +93,29 @@ void EngineAccess::DisableNow(Behaviour* b) {
     LeaveHookLists(b);
     if (b->camera_) E().cameras.Erase(static_cast<Camera*>(b));
     Guarded("OnDisable", b, [&] { b->OnDisable(); });
+    if (!E().enableWatchers.empty()) NotifyEnabled(b, false);
+}
+
+void detail::NotifyEnabled(Behaviour* b, bool enabled) {
+    auto& watchers = E().enableWatchers;
+    for (size_t i = 0; i < watchers.size(); ++i)
+        if (watchers[i].fn && watchers[i].matches(b)) {
+            auto fn = watchers[i].fn;  // a watcher may add or remove watchers
+            Guarded("enable watcher", b, [&] { fn(b, enabled); });
+        }
+}
+
+int detail::WatchEnabled(bool (*matches)(const Component*), std::function<void(Component*, bool)> fn) {
+    auto& e = E();
+    int id = e.nextWatcherId++;
+    e.enableWatchers.push_back({id, matches, std::move(fn)});
+    return id;
+}
+
+void Engine::UnwatchEnabled(int id) {
+    auto& watchers = E().enableWatchers;
+    for (auto& w : watchers)
+        if (w.id == id) w.fn = nullptr;  // in place: a notification may be running
 }
 
 void EngineAccess::WakeNow(Behaviour* b) {

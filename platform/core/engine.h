@@ -82,6 +82,14 @@ public:
     static int AddOriginShiftListener(std::function<void(const Vector3&)> fn);
     static void RemoveOriginShiftListener(int id);
 
+    // Calls fn(component, true) whenever a behaviour of type T (or of a
+    // subtype) becomes enabled and active, fn(component, false) when it
+    // stops being so (disabled, deactivated or destroyed), for the rest of
+    // the run or until UnwatchEnabled.
+    template <class T>
+    static int WatchEnabled(std::function<void(T*, bool)> fn);
+    static void UnwatchEnabled(int id);
+
     // Every live object, in creation order.
     static std::vector<GameObject*> AllGameObjects();
     static size_t LiveBehaviourCount();
@@ -117,10 +125,17 @@ T* As(Component* c) {
 }
 // Visits the matching components in creation order. Without includeInactive
 // only those on active objects (and, with onlyEnabled, enabled ones).
+int WatchEnabled(bool (*matches)(const Component*), std::function<void(Component*, bool)> fn);
 void VisitOfType(TypeQuery& query, bool includeInactive, bool onlyEnabled, void (*visit)(Component*, void*),
                  void* context);
 Component* FirstOfType(TypeQuery& query, bool includeInactive, bool onlyEnabled);
 }  // namespace detail
+
+template <class T>
+int Engine::WatchEnabled(std::function<void(T*, bool)> fn) {
+    return detail::WatchEnabled(&detail::IsA<T>,
+                                [fn = std::move(fn)](Component* c, bool on) { fn(detail::As<T>(c), on); });
+}
 
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {

@@ -167,6 +167,12 @@ struct PendingUnload {
     std::shared_ptr<AsyncOperation> op;
 };
 
+struct EnableWatcher {
+    int id;
+    bool (*matches)(const Component*);
+    std::function<void(Component*, bool)> fn;  // empty once removed
+};
+
 struct SystemEntry {
     int id;
     std::function<void()> fn;  // empty once removed
@@ -217,9 +223,14 @@ struct EngineState {
     Event<Scene> sceneUnloaded;
     Event<Scene, Scene> activeSceneChanged;
 
+    std::vector<EnableWatcher> enableWatchers;
+    int nextWatcherId = 1;
+
     int quitHook = 0;
 };
 EngineState& E();
+// Tells the enable watchers that b became enabled (or stopped being).
+void NotifyEnabled(Behaviour* b, bool enabled);
 
 // What survives engine runs: the build list, the services and their hooks.
 struct ProcessState {
