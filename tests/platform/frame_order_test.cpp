@@ -1,8 +1,11 @@
 // The order of one frame, and the per-frame hook lists.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
+#include <new>
 
+#include "platform/core/camera.h"
 #include "support/engine_fixture.h"
 
 using namespace Platform;
@@ -180,6 +183,72 @@ TEST_F(FrameOrder, ABehaviourEnabledDuringUpdateJoinsFromTheNextFrame) {
     Events().clear();
     Engine::Step(1.0 / 60);
     EXPECT_EQ(Events(), (Log{"later", "first"}));
+}
+
+}  // namespace
+
+// Counts the allocations made while counting is on (this binary's global
+// operator new counts for every test, but only this one switches it on).
+namespace {
+bool g_countAllocations = false;
+long g_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (g_countAllocations) ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class Busy : public Behaviour {
+public:
+    void FixedUpdate() override { ++fixed; }
+    void Update() override { transform()->Translate(Vector3(0.0f, 0.0f, 0.1f)); }
+    void LateUpdate() override { last = transform()->position(); }
+    Coroutine Pulse() {
+        for (;;) {
+            co_await WaitForSeconds(0.25);
+            ++pulses;
+            co_yield nullptr;
+        }
+    }
+    int fixed = 0, pulses = 0;
+    Vector3 last;
+};
+
+TEST_F(FrameOrder, ASteadyFrameAllocatesNothing) {
+    std::vector<Busy*> busy;
+    for (int i = 0; i < 50; ++i) {
+        GameObject* root = GameObject::Create("busy");
+        GameObject::Create("child", root->transform());
+        busy.push_back(root->AddComponent<Busy>());
+    }
+    for (Busy* b : busy) b->StartCoroutine(b->Pulse());
+    Camera* cam = GameObject::Create("camera")->AddComponent<Camera>();
+    cam->gameObject()->SetTag("MainCamera");
+    for (int i = 0; i < 30; ++i) Engine::Step(1.0 / 60.0);  // everything started and warm
+
+    g_countAllocations = true;
+    int* volatile probe = new int(0);  // the counter counts
+    delete probe;
+    g_countAllocations = false;
+    ASSERT_EQ(g_allocations, 1);
+
+    g_allocations = 0;
+    g_countAllocations = true;
+    for (int i = 0; i < 60; ++i) {
+        Engine::Step(1.0 / 60.0);
+        (void)Camera::main();
+        (void)GameObject::FindWithTag("MainCamera");
+    }
+    g_countAllocations = false;
+    EXPECT_EQ(g_allocations, 0);
+    EXPECT_GT(busy[0]->fixed, 0);
+    EXPECT_GT(busy[0]->pulses, 0);
 }
 
 }  // namespace
