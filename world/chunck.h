@@ -19,7 +19,7 @@
 #include "world/quad_tree.h"
 #include "world/road_network_db.h"
 
-class EnvReference;
+#include "world/env_reference.h"
 
 class ChunckSlot : public Platform::Behaviour, public IQuadTreeData {
 public:
