@@ -1,6 +1,7 @@
 #include "world/chunck.h"
 
 #include <climits>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/debug.h"
@@ -113,6 +114,15 @@ void Chunck::Initialize(const ChunckData& chunckData) {
             text->title = city->name;
             text->fontSize = static_cast<int>(city->fontScaler() * 300.0f);
         }
+    }
+    // Route costs are game distances: each link costs its line's length
+    // times the chunk's map scaler.
+    for (const auto& [link, line] : miniPaths) {
+        if (!link || !link->end) continue;
+        const float chord = Vector3::Distance(link->transform()->localPosition(), link->end->transform()->localPosition());
+        auto* info = line ? line->GetComponent<MiniLineInfo>() : nullptr;
+        const float length = info ? info->length : chord;
+        link->costFactor = chord > 0.0f ? std::max(1, data.mapScaler) * length / chord : 1.0f;
     }
     const int count = static_cast<int>(slots.size());
     if (count != ExpectedSlotCount(data.type) && !NavStart())
