@@ -8,6 +8,7 @@
 #include "platform/core/resources.h"
 #include "platform/pathfinding/path_finder.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 #include "world/building_manager.h"
 #include "world/chunck.h"
 #include "world/chunck_triggers.h"
@@ -26,9 +27,11 @@ protected:
     Platform::Pathfinding::PathFinder* finder = nullptr;
     NavigationManager* nav = nullptr;
     Platform::GameObject* vehicle = nullptr;
+    std::unique_ptr<TestSupport::TempDir> dir;
 
     void SetUp() override {
         EngineTest::SetUp();
+        dir = std::make_unique<TestSupport::TempDir>("tg-world-");
         WorldLinks::Reset();
         WorldTemplates::ClearCache();
         Platform::Resources::ClearRegistry();
@@ -40,6 +43,7 @@ protected:
     void TearDown() override {
         WorldLinks::Reset();
         EngineTest::TearDown();
+        dir.reset();
     }
 
     // Loads the shipped maps (or uses `db`) and builds the world.
