@@ -18,6 +18,7 @@ bool ChunckPortalTrigger::Pass(Component* collider) {
     if (bodies.empty() || bodies.front() != collider) return false;
     const bool enter = isEnter();
     if (enter) Debug::Log("ChunckEnterTrigger 11");
+    if (!chunck) chunck = GetComponentInParent<Chunck>(true);  // the template adds it last
     Chunck* ck = chunck.get();
     if (!ck) return false;
     if (EnvReference* env = ck->EnvRef(); env && env->noGuardrail) {
