@@ -41,6 +41,9 @@ void PointGraph::Clear() {
     positionIn_.clear();
     lookup_.clear();
     decisionCount_ = 0;
+    compact_.clear();
+    tableCost_.clear();
+    nextSeg_.clear();
 }
 
 int PointGraph::AddNode(const Vector3& position, const std::string& tag, GameObject* object) {
@@ -131,7 +134,50 @@ void PointGraph::Scan() {
 
 void PointGraph::Finish() {
     Contract();
+    BuildTable();
     RebuildNodeLookup();
+}
+
+void PointGraph::BuildTable() {
+    tableCost_.clear();
+    nextSeg_.clear();
+    compact_.assign(nodes_.size(), -1);
+    std::vector<int> decisions;
+    for (int i = 0; i < nodeCount(); ++i)
+        if (decision_[i]) {
+            compact_[i] = static_cast<int>(decisions.size());
+            decisions.push_back(i);
+        }
+    const int d = static_cast<int>(decisions.size());
+    if (d == 0 || d > maxTableNodes) return;
+    for (const auto& n : nodes_)
+        if (!n.walkable) return;
+    tableCost_.assign(static_cast<size_t>(d) * d, kInf);
+    nextSeg_.assign(static_cast<size_t>(d) * d, -1);
+    // One Dijkstra per decision node over the segments; each reached node
+    // remembers the first segment taken from the source.
+    for (int si = 0; si < d; ++si) {
+        float* cost = &tableCost_[static_cast<size_t>(si) * d];
+        int* first = &nextSeg_[static_cast<size_t>(si) * d];
+        MinQueue open;
+        cost[si] = 0.0f;
+        open.push({0.0f, si});
+        while (!open.empty()) {
+            const auto [cu, u] = open.top();
+            open.pop();
+            if (cu > cost[u]) continue;
+            for (int sg : outSegments_[decisions[u]]) {
+                const Segment& seg = segments_[sg];
+                const int v = compact_[seg.to];
+                const float nc = cu + seg.cost;
+                if (nc < cost[v]) {
+                    cost[v] = nc;
+                    first[v] = u == si ? sg : first[u];
+                    open.push({nc, v});
+                }
+            }
+        }
+    }
 }
 
 void PointGraph::Contract() {
@@ -253,6 +299,25 @@ std::vector<int> PointGraph::FindPath(int start, int end) const {
     // The goal among the decision nodes: the end itself, or the decision
     // node its chain leaves from.
     const int goal = decision_[end] ? end : segments_[segmentOf_[end]].from;
+    if (hasTable()) {
+        const int d = static_cast<int>(std::sqrt(static_cast<double>(nextSeg_.size())) + 0.5);
+        const int gi = compact_[goal];
+        std::vector<int> segs;
+        for (int at = cur; at != goal;) {
+            const int sg = nextSeg_[static_cast<size_t>(compact_[at]) * d + gi];
+            if (sg < 0) return {};
+            segs.push_back(sg);
+            at = segments_[sg].to;
+        }
+        std::vector<int> middle = ExpandSegments(cur, segs);
+        std::vector<int> out(head.begin(), head.end() - 1);
+        out.insert(out.end(), middle.begin(), middle.end());
+        if (!decision_[end]) {
+            const Segment& last = segments_[segmentOf_[end]];
+            out.insert(out.end(), last.inner.begin(), last.inner.begin() + positionIn_[end] + 1);
+        }
+        return out;
+    }
     const Int3 goalPos = nodes_[goal].position;
     std::vector<float> g(n, kInf);
     std::vector<int> via(n, -1);  // segment that reached the node

@@ -7,7 +7,9 @@
 // whole graph together, so distances stay what they were). At scan time the
 // graph also contracts every chain of nodes with a single way in and a
 // single way out into one edge between the decision nodes at its ends; a
-// search walks those edges instead of every node on a long road.
+// search walks those edges instead of every node on a long road. When the
+// decision nodes are few enough, the cheapest way between every pair of
+// them is tabled once at scan time, and a route is then read off the table.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -91,6 +93,10 @@ public:
 
     // How many decision nodes the contraction kept (for diagnostics).
     int decisionNodeCount() const { return decisionCount_; }
+    // Largest decision-node count for which the pair table is made.
+    int maxTableNodes = 2048;
+    bool hasTable() const { return !nextSeg_.empty(); }
+    // A walkable flag changed after scanning: Finish() again.
 
 private:
     struct Segment {      // a chain from one decision node to the next
@@ -112,6 +118,10 @@ private:
     std::vector<float> offsetIn_;
     std::vector<int> positionIn_;  // index in the segment's inner list
     int decisionCount_ = 0;
+    void BuildTable();
+    std::vector<int> compact_;     // node -> decision index, -1 for others
+    std::vector<float> tableCost_; // [from * D + to]
+    std::vector<int> nextSeg_;     // first segment of the cheapest way, -1 none
 
     // Spatial hash of the nodes (cells of lookupCell_ metres on x/z).
     float lookupCell_ = 100.0f;

@@ -65,8 +65,12 @@ PointGraph RandomRoads(unsigned seed) {
 }  // namespace
 
 TEST(PointGraph, ContractedSearchMatchesPlainDijkstraEverywhere) {
-    for (unsigned seed : {1u, 2u, 3u, 7u}) {
+    for (unsigned seed : {1u, 2u, 3u, 7u})
+    for (int table : {0, 2048}) {
         PointGraph g = RandomRoads(seed);
+        g.maxTableNodes = table;
+        g.Finish();
+        ASSERT_EQ(g.hasTable(), table > 0);
         ASSERT_LT(g.decisionNodeCount(), g.nodeCount()) << "chains are contracted";
         for (int s = 0; s < g.nodeCount(); ++s)
             for (int t = 0; t < g.nodeCount(); ++t) {
