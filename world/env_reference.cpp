@@ -2,6 +2,7 @@
 
 #include "platform/core/debug.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/text/text_format.h"
 #include "world/building_config.h"
 #include "world/chunck.h"
@@ -14,6 +15,16 @@ std::vector<std::string> VoiceNavigationTrigger::Voices() {
     return out;
 }
 void VoiceNavigationTrigger::SetEnable(bool value) { gameObject()->SetActive(value); }
+
+bool VoiceNavigationTrigger::Enter(Component* collider) {
+    if (BuildingConfig::DisableEnvLayout) return false;
+    if (Time::time() - lastTime < TriggerDelta) return false;
+    if (!collider || !collider->gameObject() || !collider->gameObject()->CompareTag("Player")) return false;
+    if ((!navigationSoundOpen || navigationSoundOpen()) && playOneShot) playOneShot(voice);
+    if (isAutoDisable) gameObject()->SetActive(false);
+    lastTime = Time::time();
+    return true;
+}
 
 void EnvReference::Awake() {
     colliders.clear();

@@ -36,8 +36,17 @@ public:
     static constexpr float TriggerDelta = 16.0f;
     std::string voice;
     bool isAutoDisable = true;
+    // Game time it last spoke; far in the past at first.
+    double lastTime = -1.0e9;
     static std::vector<std::string> Voices();
     void SetEnable(bool value);
+    // A collider entered; true when the prompt spoke (or would have with the
+    // navigation voice on).
+    bool Enter(Platform::Component* collider);
+    // The sound layer's navigation voice switch and one-shot playback;
+    // defaults: on, and nothing played.
+    static inline std::function<bool()> navigationSoundOpen;
+    static inline std::function<void(const std::string&)> playOneShot;
 };
 
 // A city-and-road text of a sign; it takes the records and shows nothing.

@@ -343,3 +343,68 @@ RoadNetworkJsonData RoadNetworkJsonData::Create() {
     d.cityDatas = db->cityDatas;
     return d;
 }
+
+// ---- authoring: binding places to the editor scene's chunks ----
+#include "world/building_editor_manager.h"
+#include "world/chunck.h"
+
+namespace {
+std::vector<Platform::Ref<Chunck>> EditorChuncks() {
+    BuildingEditorManager* editor = BuildingEditorManager::Instance();
+    return editor ? editor->chuncks : std::vector<Platform::Ref<Chunck>>{};
+}
+}  // namespace
+
+int32_t* LogisticsCenterData::ChunckField(ChunckData& d) const { return &d.logisticsCenterId; }
+int32_t* TollBoothData::ChunckField(ChunckData& d) const { return &d.tollBoothId; }
+int32_t* ServiceAreaData::ChunckField(ChunckData& d) const { return &d.serviceAreaId; }
+int32_t* BridgeData::ChunckField(ChunckData& d) const { return &d.bridgeId; }
+int32_t* TunnelData::ChunckField(ChunckData& d) const { return &d.tunnelID; }
+int32_t* CityData::ChunckField(ChunckData& d) const { return &d.cityId; }
+
+void LocationData::OnChunckChanged() {
+    Chunck* target = chunck.get();
+    if (!target || !ChunckField(target->data)) return;
+    if (ClearsOldChunks())
+        for (auto& c : EditorChuncks())
+            if (c && *ChunckField(c->data) == id) *ChunckField(c->data) = -1;
+    *ChunckField(target->data) = id;
+}
+
+void LocationData::LoadChunckFromData() {
+    ChunckData probe;
+    if (!ChunckField(probe)) return;
+    for (auto& c : EditorChuncks())
+        if (c && *ChunckField(c->data) == id) {
+            chunck = c;
+            return;
+        }
+}
+
+Chunck* LogisticsCenterData::GetOwnerChunck() const {
+    for (auto& c : EditorChuncks())
+        if (c && c->data.logisticsCenterId == id) return c.get();
+    return nullptr;
+}
+
+std::vector<Platform::Ref<Chunck>> CityData::LoadChuncksFromData(const std::vector<int32_t>& ids) {
+    std::vector<Platform::Ref<Chunck>> out;
+    const auto all = EditorChuncks();
+    for (int32_t cid : ids) {
+        Platform::Ref<Chunck> found;
+        for (auto& c : all)
+            if (c && c->data.id == cid) {
+                found = c;
+                break;
+            }
+        if (!found) Platform::Debug::LogError("spawn chunck " + std::to_string(cid) + " not in the scene");
+        out.push_back(found);
+    }
+    return out;
+}
+
+std::vector<int32_t> CityData::GetChuncksIds(const std::vector<Platform::Ref<Chunck>>& chuncks) {
+    std::vector<int32_t> out;
+    for (auto& c : chuncks) out.push_back(c ? c->data.id : -1);
+    return out;
+}

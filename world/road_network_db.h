@@ -31,6 +31,8 @@ enum class ChunckType : int32_t {
 int ExpectedSlotCount(ChunckType type);
 
 // Base of every place record.
+class ChunckData;
+
 class LocationData {
 public:
     virtual ~LocationData() = default;
@@ -38,6 +40,19 @@ public:
     std::string name;
     // The owning chunk; bound in the authoring scene only.
     Platform::Ref<Chunck> chunck;
+
+    // ---- authoring (the editor scene's chunks, BuildingEditorManager) ----
+    // chunck was changed: the record's id leaves the other chunks' field
+    // (bridges excepted) and is written into chunck's field.
+    virtual void OnChunckChanged();
+    // Binds chunck to the first editor chunk whose field holds the id.
+    virtual void LoadChunckFromData();
+
+protected:
+    // The field of a chunk record that names this kind of place; none for
+    // roads, gas stations and car dealers.
+    virtual int32_t* ChunckField(ChunckData&) const { return nullptr; }
+    virtual bool ClearsOldChunks() const { return true; }
 };
 
 class RoadData : public LocationData {
@@ -54,14 +69,32 @@ class LogisticsCenterData : public LocationData {
 public:
     // The first city that lists the centre (none when no city does).
     std::shared_ptr<CityData> city() const;
+    // The first editor chunk carrying the centre, or none.
+    Chunck* GetOwnerChunck() const;
+
+protected:
+    int32_t* ChunckField(ChunckData& d) const override;
 };
 class TollBoothData : public LocationData {
 public:
     std::shared_ptr<CityData> city() const;
+
+protected:
+    int32_t* ChunckField(ChunckData& d) const override;
 };
-class ServiceAreaData : public LocationData {};
-class BridgeData : public LocationData {};
-class TunnelData : public LocationData {};
+class ServiceAreaData : public LocationData {
+protected:
+    int32_t* ChunckField(ChunckData& d) const override;
+};
+class BridgeData : public LocationData {
+protected:
+    int32_t* ChunckField(ChunckData& d) const override;
+    bool ClearsOldChunks() const override { return false; }
+};
+class TunnelData : public LocationData {
+protected:
+    int32_t* ChunckField(ChunckData& d) const override;
+};
 class GasStationData : public LocationData {};
 class FourSData : public LocationData {};
 
@@ -82,6 +115,16 @@ public:
     bool HasSpawnChuncks() const { return !spawnChunckIds.empty(); }
     // 0.6, 0.8 or 1.0 by size.
     float fontScaler() const;
+
+    // ---- authoring ----
+    void OnSpawnChuncksChanged() { spawnChunckIds = GetChuncksIds(spawnChuncks); }
+    void OnAllChuncksChanged() { OnSpawnChuncksChanged(); }
+    void LoadAllChuncksFromData() { spawnChuncks = LoadChuncksFromData(spawnChunckIds); }
+    static std::vector<Platform::Ref<Chunck>> LoadChuncksFromData(const std::vector<int32_t>& ids);
+    static std::vector<int32_t> GetChuncksIds(const std::vector<Platform::Ref<Chunck>>& chuncks);
+
+protected:
+    int32_t* ChunckField(ChunckData& d) const override;
 };
 
 class ChunckThemeData {
