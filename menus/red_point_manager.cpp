@@ -70,7 +70,7 @@ void RedPointManager::StaffCenterUpdate() {
 void RedPointManager::StaffManagerUpdate() {
     if (redPointType != RedPointType::StaffManager) return;
     CNCityDataManager* cities = CNCityDataManager::Instance();
-    const int garages = cities ? cities->OwnGarageCount() : 0;
+    const int garages = cities ? cities->OwnGarageCount() : CareerLinks::OwnGarageCount();
     Set(MenuLinks::InUseStaffCount() < garages && MenuLinks::NoGarageStaffCount() > 0, true);
 }
 

@@ -132,6 +132,10 @@ Platform::Coroutine WarningPopUpPanel::JumpDepartment(int departmentID) {
     co_await Platform::WaitForEndOfFrame();
     if (menu->departmentPanel) menu->departmentPanel->SelectTips(departmentID);
     co_await Platform::NextFrame();
+    // A department screen opened for the first time selects its first tab
+    // when it starts, which comes after the end of the frame: select again.
+    if (menu->departmentPanel && static_cast<int>(menu->departmentPanel->currentType) != departmentID)
+        menu->departmentPanel->SelectTips(departmentID);
 }
 
 Platform::Coroutine WarningPopUpPanel::JumpTruckShop() {
