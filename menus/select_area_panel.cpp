@@ -78,7 +78,10 @@ void SelectAreaUnit::TouchSelect() {
 void SelectAreaPanel::Awake() {
     instance = this;
     areaUnits.clear();
-    for (SelectAreaUnit* unit : GetComponentsInChildren<SelectAreaUnit>(false)) areaUnits.push_back(unit);
+    // The markers that are switched on (the hierarchy is still being
+    // activated while the panel wakes).
+    for (SelectAreaUnit* unit : GetComponentsInChildren<SelectAreaUnit>(true))
+        if (unit->gameObject()->activeSelf()) areaUnits.push_back(unit);
 }
 
 void SelectAreaPanel::Show() {

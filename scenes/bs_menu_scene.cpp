@@ -23,6 +23,7 @@
 #include "career/data/tc_logistics_center_data_manager.h"
 #include "career/data/tc_task_data_manager.h"
 #include "framework/scroll_views/navigation_map_scroll_view.h"
+#include "career/screens/reward_unit_pane.h"
 #include "menus/current_job_panes.h"
 #include "menus/in_use_city_task_list_pane.h"
 #include "menus/menu_canvas.h"
@@ -482,6 +483,67 @@ void BuildRegions(Transform* root, MenuCanvas* menu) {
     go->SetActive(false);
 }
 
+// The exchange pane: amount field and steps, the two sums, today's count.
+void BuildExchangePane(Transform* pane, WarningPopUpPanel* panel) {
+    auto* pop = pane->gameObject()->AddComponent<WarningChangeMoneyPop>();
+    GameObject* field = UI::Node("InputField", pane, {200.0f, 60.0f}, {0.0f, 40.0f});
+    UI::AddImage(field, {1.0f, 1.0f, 1.0f, 0.15f});
+    auto* input = field->AddComponent<Platform::InputField>();
+    input->textComponent = Text("Text", field->transform(), {200.0f, 60.0f}, {}, "", 30);
+    input->onEndEdit.Add([pop](const std::string&) { pop->InputFieldChange(); });
+    pop->inputField = input;
+    Button("MinusButton", pane, {100.0f, 60.0f}, {-180.0f, 40.0f}, "-10", [pop] { pop->AddButton(-10); });
+    Button("PlusButton", pane, {100.0f, 60.0f}, {180.0f, 40.0f}, "+10", [pop] { pop->AddButton(10); });
+    pop->diamondText = Text("Diamond", pane, {400.0f, 44.0f}, {0.0f, -30.0f}, "", 28);
+    pop->moneyText = Text("Money", pane, {400.0f, 44.0f}, {0.0f, -80.0f}, "", 28);
+    pop->todayTimeText = Text("TodayTime", pane, {500.0f, 44.0f}, {0.0f, -130.0f}, "", 24);
+    pop->changeButton =
+        Button("ChangeButton", pane, {220.0f, 70.0f}, {-150.0f, -210.0f}, "兑换", pop, &WarningChangeMoneyPop::ChangeButton)
+            .button->gameObject();
+    pop->notEnoughButton = UI::CaptionButton("NotEnoughButton", pane, {220.0f, 70.0f}, {-150.0f, -210.0f},
+                                             {0.4f, 0.4f, 0.4f, 1.0f}, "今日次数已用完", {.fontSize = 26})
+                               .button->gameObject();
+    panel->changeMoneyPop = pop;
+}
+
+// The pane that tells why an order cannot be taken, with its four jumps.
+void BuildTaskUnablePane(Transform* pane, WarningPopUpPanel* panel) {
+    auto* pop = pane->gameObject()->AddComponent<WarningTaskUnablePop>();
+    pop->levelText = Text("Level", pane, {400.0f, 44.0f}, {0.0f, -60.0f}, "", 26);
+    pop->toTrailButton = Button("ToTrailButton", pane, {260.0f, 70.0f}, {0.0f, -150.0f}, "去购买挂车", panel,
+                                &WarningPopUpPanel::StaffManageButton)
+                             .button->gameObject();
+    pop->toTruckButton = Button("ToTruckButton", pane, {260.0f, 70.0f}, {0.0f, -150.0f}, "去购买车辆",
+                                [panel] { panel->TruckShopButton(0); })
+                             .button->gameObject();
+    pop->toLogisticsButton = Button("ToLogisticsButton", pane, {260.0f, 70.0f}, {0.0f, -150.0f}, "升级物流部",
+                                    [panel] { panel->DepartmentButton(2); })
+                                 .button->gameObject();
+    pop->toSkillManagerButton = Button("ToSkillButton", pane, {260.0f, 70.0f}, {0.0f, -150.0f}, "提升技能", panel,
+                                       &WarningPopUpPanel::SkillManageButton)
+                                    .button->gameObject();
+    panel->taskUnablePop = pop;
+}
+
+// The reward list: a title and one row per reward.
+void BuildRewardListPane(Transform* pane, WarningPopUpPanel* panel, Platform::Text* title) {
+    auto* pop = pane->gameObject()->AddComponent<WarningGetRewardPop>();
+    pop->titleText = title;
+    GameObject* layout = UI::Node("Layout", pane, {800.0f, 240.0f}, {0.0f, -80.0f});
+    auto* group = layout->AddComponent<Platform::HorizontalLayoutGroup>();
+    group->spacing = 10.0f;
+    group->childForceExpandWidth = false;
+    group->childControlWidth = false;
+    pop->layout = layout;
+    GameObject* row = UI::Node("RewardClone", pane, {120.0f, 120.0f});
+    auto* unit = row->AddComponent<RewardUnitPane>();
+    unit->rewardMark = UI::AddImage(row, {1.0f, 1.0f, 1.0f, 0.2f}, false);
+    unit->rewardValueText = Text("Value", row->transform(), {120.0f, 40.0f}, {0.0f, -40.0f}, "", 20);
+    row->SetActive(false);
+    pop->unitClone = row;
+    panel->rewardPop = pop;
+}
+
 // ---- the warnings ----
 
 void BuildWarnings(Transform* root, MenuCanvas* menu) {
@@ -521,6 +583,14 @@ void BuildWarnings(Transform* root, MenuCanvas* menu) {
             Button("OKButton", pane->transform(), {240.0f, 80.0f}, {0.0f, -210.0f}, "领取", pop,
                    &WarningCompanyUpgradePop::OKButton);
             panel->companyUpgradePane = pop;
+        }
+        if (i == static_cast<int>(WarningPopUpType::ChangeMoney)) BuildExchangePane(pane->transform(), panel);
+        if (i == static_cast<int>(WarningPopUpType::TaskUnable)) BuildTaskUnablePane(pane->transform(), panel);
+        if (i == static_cast<int>(WarningPopUpType::GetReward)) BuildRewardListPane(pane->transform(), panel, text);
+        if (i == static_cast<int>(WarningPopUpType::Compensate)) {
+            auto* pop = pane->AddComponent<WarningCompensatePop>();
+            pop->coinText = Text("Coin", pane->transform(), {300.0f, 60.0f}, {0.0f, -60.0f}, "", 36);
+            panel->compensatePop = pop;
         }
         pane->SetActive(false);
         panel->paneList[i] = pane;
@@ -566,6 +636,11 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildTaskMap(root->transform(), menu, config);
     BuildCurrentJob(root->transform(), menu);
     BuildRegions(root->transform(), menu);
+    GameObject* company = UI::StretchedNode("CompanyInfoPanel", root->transform());
+    company->AddComponent<Platform::UIView>();
+    Text("Title", company->transform(), {800.0f, 80.0f}, {0.0f, 300.0f}, "注册公司", 48);
+    menu->companyInfoPanel = company->AddComponent<CompanyInfoPanel>();
+    company->SetActive(false);
     GameObject* setting = UI::StretchedNode("SettingPanel", root->transform());
     setting->AddComponent<Platform::UIView>();
     menu->settingPanel = setting->AddComponent<SettingPanel>();
