@@ -69,6 +69,13 @@ void TaskInfoPaneUnitCityFound::OnDisable() {
     if (videoButton) videoButton->videoSuccess.Remove(Platform::Bind(this, &TaskInfoPaneUnitCityFound::VideoSuccess));
 }
 
+void TaskInfoPaneUnitCityFound::VideoSuccess() {
+    CNCityDataManager* cities = CNCityDataManager::Instance();
+    if (!cities || !currentCityPoint || !currentCityPoint->cityData) return;
+    auto city = cities->GetCityByID(currentCityPoint->cityData->cityID);
+    if (city && city->IsUpGrade()) city->UpGradeReduceSecond(TaskMapConfig::UpgradeVideoAddSecond);
+}
+
 void TaskInfoPaneUnitCityFound::BuyButton() {
     CNCityDataManager* cities = CNCityDataManager::Instance();
     CNDeparmentBuildingDataManager* building = CNDeparmentBuildingDataManager::Instance();

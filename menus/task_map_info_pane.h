@@ -82,7 +82,8 @@ public:
     void OnDisable() override;
     void BuyButton();
     void FinishButton() {}
-    void VideoSuccess() {}
+    // The speed-up video: the city's garage building finishes 15 minutes sooner.
+    void VideoSuccess();
     void ReflashUI() override {}
     void UIUpdate() {}
 };

@@ -12,6 +12,8 @@
 #include "menus/truck_factory_panel.h"
 #include "framework/quality/device_info_manager.h"
 #include "framework/scroll_views/navigation_map_scroll_view.h"
+#include "career/data/cn_city_data_manager.h"
+#include "career/data/cn_deparment_building_data_manager.h"
 #include "menus/current_job_panes.h"
 #include "menus/in_use_city_task_list_pane.h"
 #include "menus/neighbours/neighbour_panels.h"
@@ -25,6 +27,11 @@
 using namespace Platform;
 
 namespace task_map_test {
+
+// Beijing's orders in the hour of 2021-03-05 10:00 with the random source
+// seeded with 7 before the menu loads.
+std::vector<std::string> SeededRows();
+std::string SeededFirstTime();
 
 class TaskMapTest : public TestSupport::MenuSceneTest {
 protected:
@@ -320,4 +327,65 @@ TEST_F(TaskMapTest, BackOnTheTopBarClosesTheMapAndShowsTheHub) {
     EXPECT_TRUE(Shown(Menu().truckFactoryPanel.get()));
 }
 
+}  // namespace task_map_test
+
+namespace task_map_test {
+
+// The orders of one seeded hour as the list shows them: route, "{0}公里",
+// pay, and the selected order's time limit.
+TEST_F(TaskMapTest, TheSeededHoursOrdersReadAsListed) {
+    TapCity("北京");
+    std::vector<std::string> rows;
+    for (auto& e : List().unitList)
+        if (e->gameObject()->activeSelf())
+            rows.push_back(e->fromCityText->text() + " → " + e->toCityText->text() + " " + e->distanceText->text() + " " +
+                           e->rewardText->text());
+    for (const std::string& row : rows) {
+        EXPECT_NE(row.find("北京"), std::string::npos) << row;
+        EXPECT_NE(row.find("公里"), std::string::npos) << row;
+    }
+    const std::vector<std::string> expected = SeededRows();
+    EXPECT_EQ(rows, expected);
+    SelectFirst();
+    EXPECT_EQ(List().timeUnit->valueText->text(), SeededFirstTime());
+}
+
+// A garage site refuses a garage over the building department's cap, and
+// its video brings the garage 15 minutes sooner.
+TEST_F(TaskMapTest, GarageSiteCapAndSpeedUp) {
+    GameObject* go = GameObject::Create("FoundPage", Map().infoPane->transform());
+    auto* page = go->AddComponent<TaskInfoPaneUnitCityFound>();
+    page->SetCityPoint(Point("北京"));
+    CNCityDataManager& cities = *CNCityDataManager::Instance();
+    auto beijing = cities.GetCityByID("1");
+    ASSERT_TRUE(beijing);
+    const int cap = CNDeparmentBuildingDataManager::Instance()->MaxGarageCount();
+    beijing->garageMaxCount = cap + 1;
+    beijing->SetGarageCount(cap - 1);
+    page->BuyButton();
+    EXPECT_FALSE(WarningPopUpPanel::isShow());
+    beijing->SetGarageCount(cap);
+    page->BuyButton();
+    EXPECT_TRUE(Menu().warningPopUpPanel->paneList[6]->activeSelf());
+
+    beijing->ToUpGrade();
+    const int64_t before = beijing->UpGradeRemainingTime();
+    page->VideoSuccess();
+    EXPECT_EQ(beijing->UpGradeRemainingTime(), before - 900);
+}
+
+}  // namespace task_map_test
+
+namespace task_map_test {
+std::vector<std::string> SeededRows() {
+    return {
+        "北京云岭仓储中心(北京) → 天津泰衡配送中心(天津) 137公里 7,050",
+        "北京铁驼货运站(北京) → 天津海鹭港口物流园(天津) 137公里 7,050",
+        "北京铁驼货运站 → 北京鸿川物流园 45公里 2,450",
+        "北京铁驼货运站(北京) → 天津泰衡配送中心(天津) 137公里 3,358",
+        "北京铁驼货运站(北京) → 天津泰衡配送中心(天津) 137公里 3,505",
+    };
+}
+// 137 km x 240 s.
+std::string SeededFirstTime() { return "09时08分00秒"; }
 }  // namespace task_map_test

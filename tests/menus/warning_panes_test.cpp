@@ -143,3 +143,45 @@ TEST_F(WarningPanesTest, AnOrderThatCannotBeTakenShowsOneJumpForItsReason) {
 }
 
 }  // namespace warning_panes_test
+
+namespace warning_panes_test {
+
+// Every kind shows its own pane alone, with its layout text and the close
+// button (all but the subsidy, which closes through its own button).
+TEST_F(WarningPanesTest, EachKindShowsItsPaneItsTextAndItsButtons) {
+    const char* texts[] = {"",
+                           "员工数量已达上限，请升级人事部",
+                           "招聘成功！",
+                           "很遗憾，招聘失败",
+                           "可用车辆不足，请升级物流部",
+                           "寻找城市次数不足",
+                           "车库数量已达上限，请升级建设部",
+                           "",
+                           "金条兑换金钱",
+                           "抱歉，你的金钱不足",
+                           "暂时无法接取该任务",
+                           "添加客服微信，领取福利",
+                           "恭喜获得",
+                           "版本更新补偿"};
+    for (int type = 0; type < WarningPopUpPanel::kPaneCount; ++type) {
+        WarningPopUpPanel::Show(static_cast<WarningPopUpType>(type));
+        Frame();
+        for (int i = 0; i < WarningPopUpPanel::kPaneCount; ++i)
+            EXPECT_EQ(Panel().paneList[i]->activeSelf(), i == type) << type;
+        EXPECT_EQ(Panel().currentType, type);
+        EXPECT_TRUE(Panel().closeButton->activeSelf()) << type;
+        if (*texts[type]) EXPECT_TRUE(UIDriver::ControlForText("关闭") != nullptr);
+        if (*texts[type]) {
+            bool seen = false;
+            for (const std::string& t : UIDriver::VisibleTexts()) seen = seen || t == texts[type];
+            EXPECT_TRUE(seen) << type << " " << texts[type];
+        }
+    }
+    // Closing hides the frame and the backdrop.
+    ASSERT_TRUE(UIDriver::TapText("关闭")) << UIDriver::lastError();
+    Seconds(1.0);
+    EXPECT_FALSE(WarningPopUpPanel::isShow());
+    EXPECT_FALSE(Panel().blackView->gameObject()->activeSelf());
+}
+
+}  // namespace warning_panes_test
