@@ -264,3 +264,61 @@ TEST_F(MenuShellTest, TheDepartmentJumpClosesTheMapAndOpensTheTab) {
 }
 
 }  // namespace menu_shell_test
+
+namespace menu_shell_test {
+
+TEST_F(MenuShellTest, TheFirstNamingPanelChecksItsFieldsAndWrapsTheLogos) {
+    LoadMenu();
+    GameObject* go = Scenes::UI::StretchedNode("RoleInfoPanel", Menu().transform());
+    auto* role = go->AddComponent<RoleInfoPanel>();
+    role->logoImage = go->AddComponent<Image>();
+    for (int i = 0; i < 3; ++i) role->logoSprites.push_back(Sprite::Create("Logo" + std::to_string(i), 64, 64));
+    role->LogoButton(-1);
+    EXPECT_EQ(role->logoID, 2);
+    EXPECT_EQ(DataManager::LogoID(), 2);
+    role->LogoButton(1);
+    EXPECT_EQ(role->logoID, 0);
+
+    role->companyInputField = Scenes::UI::Node("Company", go->transform(), {100, 40})->AddComponent<InputField>();
+    role->numberInputPane = Scenes::UI::Node("Number", go->transform(), {100, 40})->AddComponent<InputField>();
+    role->SubmitButton();
+    EXPECT_EQ(OneButton()->showText->text(), "请填写公司名称");
+    role->companyInputField->SetText("远航物流");
+    role->SubmitButton();
+    EXPECT_EQ(OneButton()->showText->text(), "请填写车牌号");
+    EXPECT_EQ(DataManager::CompanyName(), "");
+    role->numberInputPane->SetText("A1234");
+    role->SubmitButton();
+    EXPECT_EQ(DataManager::CompanyName(), "远航物流");
+    EXPECT_EQ(DataManager::PlayerLinenseNumber(), "·A1234");
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(OneButton()->showText->text(), "开启您的卡车之旅吧！");
+}
+
+TEST_F(MenuShellTest, TheListSwitcherShowsOneListAtATime) {
+    LoadMenu();
+    auto list = [&](const std::string& name) {
+        GameObject* go = Scenes::UI::StretchedNode(name, Menu().transform());
+        go->AddComponent<UIView>();
+        go->SetActive(false);
+        return go;
+    };
+    Menu().trailerListViewPanel = list("Trailers")->AddComponent<TrailerListViewPanel>();
+    Menu().truckHeadListViewPanel = list("Heads")->AddComponent<TruckHeadListViewPanel>();
+    GameObject* go = Scenes::UI::StretchedNode("CarMainViewPanel", Menu().transform());
+    auto* switcher = go->AddComponent<CarMainViewPanel>();
+    switcher->onInit(1);
+    Seconds(0.5);
+    EXPECT_TRUE(Shown(Menu().trailerListViewPanel.get()));
+    EXPECT_FALSE(Shown(Menu().truckHeadListViewPanel.get()));
+    switcher->onShowHead();
+    Seconds(0.5);
+    EXPECT_FALSE(Shown(Menu().trailerListViewPanel.get()));
+    EXPECT_TRUE(Shown(Menu().truckHeadListViewPanel.get()));
+    switcher->onClose();
+    Seconds(0.5);
+    EXPECT_FALSE(Shown(Menu().truckHeadListViewPanel.get()));
+    EXPECT_FALSE(go->activeSelf());
+}
+
+}  // namespace menu_shell_test
