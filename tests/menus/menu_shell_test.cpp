@@ -8,7 +8,9 @@
 #include "career/data/tc_city_data_manager.h"
 #include "scenes/ui_builders.h"
 #include "career/screens/department_panel.h"
+#include "framework/panels/menu_canvases.h"
 #include "menus/current_job_panes.h"
+#include "menus/neighbours/tc_map_panel.h"
 #include "menus/neighbours/neighbour_panels.h"
 #include "menus/truck_factory_panel.h"
 #include "menus/warning_pop_up_panel.h"
@@ -319,6 +321,34 @@ TEST_F(MenuShellTest, TheListSwitcherShowsOneListAtATime) {
     Seconds(0.5);
     EXPECT_FALSE(Shown(Menu().truckHeadListViewPanel.get()));
     EXPECT_FALSE(go->activeSelf());
+}
+
+}  // namespace menu_shell_test
+
+
+namespace menu_shell_test {
+
+TEST_F(MenuShellTest, TheFreeModeNeedsItsVehicleCount) {
+    LoadMenu();
+    GameObject* go = Scenes::UI::StretchedNode("TCMenu", Menu().transform());
+    auto* canvas = go->AddComponent<TCMenuCanvas>();
+    GameObject* mapGo = Scenes::UI::StretchedNode("TCMap", go->transform());
+    mapGo->AddComponent<UIView>();
+    canvas->mapPanel = mapGo->AddComponent<TCMapPanel>();
+    mapGo->SetActive(false);
+    GameObject* mainGo = Scenes::UI::StretchedNode("Main", go->transform());
+    mainGo->AddComponent<UIView>();
+    auto* main = mainGo->AddComponent<TCMainPanel>();
+
+    main->MapButton(1);
+    EXPECT_EQ(OneButton()->showText->text(), "拥有3辆车解锁");
+    EXPECT_FALSE(Shown(canvas->mapPanel.get()));
+    for (auto& truck : TruckConfig::Instance()->truckList)
+        if (TruckConfig::Instance()->TruckGetHaveNum() < 3) truck->SetHaveBuy(true);
+    main->MapButton(1);
+    Seconds(0.5);
+    EXPECT_TRUE(Shown(canvas->mapPanel.get()));
+    EXPECT_EQ(canvas->mapPanel->mode, 1);
 }
 
 }  // namespace menu_shell_test

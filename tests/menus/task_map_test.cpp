@@ -14,6 +14,7 @@
 #include "framework/scroll_views/navigation_map_scroll_view.h"
 #include "career/data/cn_city_data_manager.h"
 #include "career/data/cn_deparment_building_data_manager.h"
+#include "career/data/career_links.h"
 #include "menus/current_job_panes.h"
 #include "menus/in_use_city_task_list_pane.h"
 #include "menus/neighbours/neighbour_panels.h"
@@ -388,4 +389,39 @@ std::vector<std::string> SeededRows() {
 }
 // 137 km x 240 s.
 std::string SeededFirstTime() { return "09时08分00秒"; }
+}  // namespace task_map_test
+
+namespace task_map_test {
+
+TEST_F(TaskMapTest, TheStaffStageKeepsItsListOpen) {
+    Map().ShowStaffManager();
+    Seconds(1.0);
+    TaskMapSelectListPane& list = *Map().selectListPane;
+    ASSERT_TRUE(Shown(&list));
+    EXPECT_EQ(list.staffListShowPane->mode, StaffListShowPane::Mode::Manager);
+    EXPECT_FALSE(list.closeButton->activeSelf());
+    list.Close();
+    Seconds(1.0);
+    EXPECT_TRUE(Shown(&list));
+    EXPECT_TRUE(Shown(list.staffListShowPane.get()));
+
+    Map().Show();  // back to the map stage: the list slides out
+    Seconds(1.0);
+    EXPECT_FALSE(Shown(&list));
+}
+
+TEST_F(TaskMapTest, DriverStepsNeedTwoDriversAndNoOpenList) {
+    for (int drivers : {1, 2}) {
+        CareerLinks::staffCount = [drivers] { return drivers; };
+        Map().infoPane->ShowTaskStaffPane();
+        Frame();
+        EXPECT_EQ(Map().infoPane->leftButton->activeSelf(), drivers == 2) << drivers;
+        EXPECT_FALSE(Shown(Map().infoPane->infoCityPanes[2].get())) << "the driver page replaces the city page";
+    }
+    Map().selectListPane->Show();
+    Frame();
+    EXPECT_FALSE(Map().infoPane->leftButton->activeSelf());
+    CareerLinks::staffCount = nullptr;
+}
+
 }  // namespace task_map_test
