@@ -113,7 +113,6 @@ Platform::Coroutine TaskMapPanel::FitAtEndOfFrame() {
 
 void TaskMapPanel::Show() {
     currentStage = TaskMapStage::Map;
-    if (MenuCanvas* menu = MenuCanvas::Instance()) menu->currentPage = MenuCanvas::Page::MissionMap;
     OpenView();
     if (infoPane) infoPane->HideSoon();
     if (selectListPane) selectListPane->Close();

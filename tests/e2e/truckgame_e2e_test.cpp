@@ -154,6 +154,7 @@ TEST(TruckGameE2E, AnOrderStartedFromTheTaskMapIsStoredAndShownOnTheNextStart) {
     Result resume = RunGame(
         {"--data-dir", data, "--seed", "7", "--script", (kHere / "menu_job_resume.script").string()}, scratch);
     ASSERT_EQ(resume.status, 0) << resume.err;
+    ExpectTrace("menu_job_resume", resume.out);
     EXPECT_EQ(CountContaining(resume.out, "] analytics TaskStart"), 0) << "nothing new is started";
 }
 
