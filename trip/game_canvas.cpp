@@ -1,0 +1,78 @@
+#include "trip/game_canvas.h"
+
+#include "career/data/tc_task_data.h"
+#include "platform/core/debug.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "publisher/bw_ad_manager.h"
+#include "publisher/bw_analyst.h"
+#include "trip/jobs_data_manager.h"
+#include "trip/over_panel.h"
+#include "trip/pause_panel_yrd.h"
+#include "trip/truck_trigger_event_pane.h"
+
+namespace {
+bool Active(const Platform::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+}  // namespace
+
+bool GameCanvas::ModalOpen() const {
+    if (Active(overPanel.get())) return true;
+    if (resultPageActive && resultPageActive()) return true;
+    if (gamePanel && Active(gamePanel->jobTimeUpPane.get())) return true;
+    if (Active(pausePanelYRD.get())) return true;
+    return TruckTriggerEventPane::PageOpen();
+}
+
+void GameCanvas::Start() {
+    if (JobsDataManager::CurrentJobData()) {
+        BWAnalyst::EventAddTime("StartTask");
+        BWAnalyst::EventAddTimeDay("StartTaskDay");
+    }
+    BWADBannerShow::CheckHideBanner();
+}
+
+void GameCanvas::Update() {
+    if (canvasSelf) canvasSelf->SetSortingOrder(ModalOpen() ? 3 : 1);
+}
+
+// ---- main panel ----
+
+void GamePanel::Start() {
+    if (forfeitText) forfeitText->SetText("0次");
+}
+
+void GamePanel::GameWin() { EndTrip(true); }
+void GamePanel::GameOver() { EndTrip(false); }
+
+void GamePanel::EndTrip(bool win) {
+    GameCanvas* canvas = GameCanvas::Instance();
+    if (!canvas) return;
+    if (canvas->busLineTaskCurrent && canvas->busLineTaskCurrent()) {
+        if (canvas->busLineResult) canvas->busLineResult(win);
+        return;
+    }
+    JobDataObject* job = JobsDataManager::CurrentJobData();
+    if (job && job->taskData && job->taskData->carType != TCCarType::Truck) {
+        if (canvas->passengerResult)
+            canvas->passengerResult(win);
+        else
+            Platform::Debug::LogWarning("GamePanel: no passenger result page in this scene");
+        return;
+    }
+    if (canvas->overPanel) canvas->overPanel->Show(win);
+}
+
+int GamePanel::DayLengthMinutes(int mapScaler) { return mapScaler == 0 ? 0 : 1440 / mapScaler; }
+
+void GamePanel::CheckTimeScale(int mapScaler) {
+    GameCanvas* canvas = GameCanvas::Instance();
+    if (!canvas) return;
+    if (canvas->gamePanel) canvas->gamePanel->timeScale = static_cast<float>(mapScaler);
+    if (setDayLengthMinutes) setDayLengthMinutes(DayLengthMinutes(mapScaler));
+}
+
+void GamePanel::PauseButton() {
+    if (GameCanvas* canvas = GameCanvas::Instance())
+        if (canvas->pausePanelYRD) canvas->pausePanelYRD->Show(nullptr);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The driving display's canvas and main panel. The canvas raises its sort
+// order while a modal page is open; the panel is the one place where a trip
+// ends: its win and loss entries open the result page of the trip's kind.
+#include <functional>
+
+#include "framework/templates/singleton_component.h"
+#include "platform/core/object.h"
+
+namespace Platform {
+class Canvas;
+class GameObject;
+class Text;
+}  // namespace Platform
+class OverPanel;
+class GamePanel;
+class PausePanelYRD;
+class JobTimeUpPane;
+
+class GameCanvas : public Tarn::Template::SingletonComponent<GameCanvas> {
+public:
+    Platform::Ref<Platform::Canvas> canvasSelf;
+    Platform::Ref<GamePanel> gamePanel;
+    Platform::Ref<PausePanelYRD> pausePanelYRD;
+    // The goods settlement page.
+    Platform::Ref<OverPanel> overPanel;
+    // The result pages of the bus-line and passenger trips belong to the bus
+    // runtime; it sets these to open them (argument: win).
+    std::function<void(bool)> busLineResult;
+    std::function<void(bool)> passengerResult;
+    std::function<bool()> busLineTaskCurrent;
+    std::function<bool()> resultPageActive;
+
+    // Some modal page of the display is open (result, time-up, pause, trip
+    // event page).
+    bool ModalOpen() const;
+
+    void Start() override;
+    void Update() override;
+};
+
+class GamePanel : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::Text> forfeitText;
+    Platform::Ref<Platform::Text> remainDistanceText;
+    Platform::Ref<JobTimeUpPane> jobTimeUpPane;
+    // The map scale of the last chunk entered.
+    float timeScale = 1.0f;
+
+    // End the trip: the result page of its kind opens (a page opens once).
+    void GameWin();
+    void GameOver();
+    // After each chunk entry; the day length follows the map scale.
+    static void CheckTimeScale(int mapScaler);
+    // 1440 / scale minutes (integer division), 0 for scale 0.
+    static int DayLengthMinutes(int mapScaler);
+    // Set by the sky package when it exists.
+    static inline std::function<void(int)> setDayLengthMinutes;
+
+    void PauseButton();
+    void Start() override;
+
+private:
+    void EndTrip(bool win);
+};
