@@ -54,8 +54,11 @@ void TollStationController::Update() {
     const bool hadPlayer = PlayerInLane();
     std::erase_if(playerColliderList, [](const auto& r) { return TripColliderGone(r); });
     if (hadPlayer && !PlayerInLane()) {
-        // The vehicle's colliders vanished: its pass through the lane is over.
+        // The vehicle's colliders vanished: its pass through the lane is over,
+        // as when it drives out, so the lane does not stay blocked open.
         playerCharged = false;
+        waitLeave = false;
+        CloseBarrier();
     }
 
     if ((!PlayerInLane() && carList.empty()) || waitLeave) return;
