@@ -14,6 +14,7 @@
 #include "framework/popups/public_canvas.h"
 #include "trip/game_canvas.h"
 #include "trip/screen_shot_controller.h"
+#include "trip/trip_camera.h"
 
 namespace {
 void SetActive(const Platform::Ref<Platform::GameObject>& go, bool on) {
@@ -47,11 +48,11 @@ void TouchCamera::onChangeShiJu(float value) {
 // ---- photo mode ----
 
 void CaptureBtn::onShowCaptureBtn() {
-    if (!cameraIndex || cameraIndex() == 0) {
+    if (TripCamera::Index() == 0) {
         onInit();
         return;
     }
-    if (initCamera) initCamera(0);
+    if (TripCamera::init) TripCamera::init(0);
     Invoke(&CaptureBtn::onInit, 1.0f);
 }
 
@@ -119,8 +120,8 @@ void CaptureBtn::onCancel() {
     SetActive(group, false);
     GameCanvasShown(true);
     SetActive(miniMapGroup, true);
-    if (initCamera) {
-        initCamera(1);
-        initCamera(0);
+    if (TripCamera::init) {
+        TripCamera::init(1);
+        TripCamera::init(0);
     }
 }

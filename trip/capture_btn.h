@@ -40,9 +40,6 @@ public:
     Platform::Ref<TouchCamera> touchC;
     // The file of the last shot; empty when it could not be written.
     std::string lastShot;
-    // The player camera's index and its switch (set by the vehicle's camera).
-    static inline std::function<int()> cameraIndex;
-    static inline std::function<void(int)> initCamera;
 
     void onShowCaptureBtn();
     void onInit();
