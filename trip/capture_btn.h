@@ -8,28 +8,56 @@
 
 #include "framework/templates/singleton_component.h"
 #include "platform/core/coroutine.h"
+#include "platform/core/math.h"
 #include "platform/core/object.h"
 
 namespace Platform {
 class GameObject;
 class Image;
+class Camera;
 class Slider;
+class Transform;
 }  // namespace Platform
 class GameCanvas;
 
-// The touch camera's viewing-distance slider: its listener is added once,
-// however often the mode is entered.
+struct MouseSettings {
+    int mouseButtonID = 0;
+    float pointerSensitivity = 2.0f;
+    float wheelSensitivity = 2.0f;
+};
+struct Range {
+    float min = 0.0f, max = 0.0f;
+};
+
+// The photo camera: one finger orbits around the vehicle (pans an
+// orthographic camera), two fingers zoom, and the viewing-distance slider
+// sets the distance; all on real time, so it moves while the game stands.
+// The slider's listener is added once, however often the mode is entered.
 class TouchCamera : public Platform::Behaviour {
 public:
+    bool canPan = true, canScale = true;
+    MouseSettings mouseSettings;
+    Range angleRange{0.0f, 90.0f};
+    Range distanceRange{1.0f, 1000.0f};
+    float damper = 2.0f;
     int maxShiju = 40, minShiju = 9;
-    float currentDistance = 0.0f, targetDistance = 0.0f;
-    bool isTouch = false;
+    bool getCurrentDA = true;
     Platform::Ref<Platform::Slider> shiju;
+    Platform::Ref<Platform::Transform> target;
+    Platform::Vector2 targetAngles, currentAngles;
+    Platform::Vector3 targetPan, currentPan;
+    float targetDistance = 0.0f, currentDistance = 0.0f;
+    Platform::Vector2 oldPos1, oldPos2;
+    bool m_isSinleFinger = false;
+    bool isTouch = false;
 
-    void setTarget(float distance);
+    void setTarget();
     void onChangeShiJu(float value);
+    void Update() override;
 
 private:
+    Platform::Camera* Cam() const;
+    void ApplyDistance();
     bool listening_ = false;
 };
 
