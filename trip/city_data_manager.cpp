@@ -88,6 +88,9 @@ void CityDataManager::OnWake() {
 
 void CityDataManager::ReadTables() {
     cityList.clear();
+    for (auto [asset, path] : {std::pair{&cityData, "trip/city_data"}, {&cityLinkData, "trip/city_link_data"},
+                               {&cityGoodsData, "trip/city_goods_data"}, {&cityLicenseData, "trip/city_license_data"}})
+        if (!*asset) *asset = Platform::Resources::LoadText(path);
     for (const auto& row : RowsOf(cityData, 4, "cities")) {
         auto city = std::make_shared<CityUnit>();
         city->cityName = row[0];

@@ -44,6 +44,9 @@ public:
         bool IsUnlock() const;
     };
 
+    // The tables set in the scene; one left unset is read from the shipped
+    // data ("trip/city_data", "trip/city_link_data", "trip/city_goods_data",
+    // "trip/city_license_data").
     std::shared_ptr<Platform::TextAsset> cityData, cityLinkData, cityGoodsData, cityLicenseData;
     std::vector<std::shared_ptr<CityUnit>> cityList;
 

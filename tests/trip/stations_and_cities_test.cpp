@@ -145,3 +145,23 @@ TEST_F(OlderCities, AFinishedJobIsFoundAgainByItsKey) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OlderCities, TheShippedTablesReadWhole) {
+    CityDataManager* m = nullptr;
+    {
+        Platform::Engine::BuildScope scope;
+        m = Platform::GameObject::Create("Cities")->AddComponent<CityDataManager>();
+    }
+    ASSERT_EQ(m->cityList.size(), 6u);
+    EXPECT_FALSE(Platform::Debug::HistoryContains("row skipped"));
+    for (const auto& city : m->cityList) {
+        EXPECT_FALSE(city->cityLinkList.empty()) << city->cityName;
+        EXPECT_FALSE(city->cityLicenses.empty()) << city->cityName;
+        for (const auto& link : city->cityLinkList) EXPECT_NE(m->GetCity(link.linkCityName), nullptr) << link.linkCityName;
+    }
+    EXPECT_EQ(m->GetCity("天津")->branchLineJobList.size(), 2u * 2u);
+}
+
+}  // namespace
