@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/text/text_format.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -57,9 +58,22 @@ bool TruckTriggerEventPane::PageOpen() {
            (hub->emergenFuelPane && hub->emergenFuelPane->activeInHierarchy());
 }
 
+namespace {
+template <class T>
+void Wire(const Platform::Ref<Platform::GameObject>& go, T* receiver, void (T::*method)()) {
+    if (!go) return;
+    if (auto* button = go->GetComponent<Platform::Button>()) button->onClick.Add(receiver, method);
+}
+}  // namespace
+
 void TruckTriggerEventPane::Start() {
     // Without the skip button the hub has no work to do.
-    if (!viodBtn) gameObject()->SetActive(false);
+    if (!viodBtn) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    Wire(viodBtn, this, &TruckTriggerEventPane::onTiaoGuo);
+    Wire(replenishTipsBtn, this, &TruckTriggerEventPane::onShowReplenish);
 }
 
 void TruckTriggerEventPane::Update() {
@@ -192,6 +206,11 @@ float TruckTriggerEventProgressPane::WaitFor(Type type) {
         case Type::Unload: return 20.0f;
         default: return 0.0f;
     }
+}
+
+void TruckTriggerEventProgressPane::Start() {
+    Wire(buyBtn, this, &TruckTriggerEventProgressPane::onBuy);
+    Wire(shiyongBtn, this, &TruckTriggerEventProgressPane::onShiYong);
 }
 
 void TruckTriggerEventProgressPane::OnEnable() {
@@ -408,6 +427,12 @@ void TruckTriggerGoodsArrivePane::CloseButton() {
 }
 
 // ---- replenish page ----
+
+void TruckReplenishPane::Start() {
+    Wire(buyBtn, this, &TruckReplenishPane::onBuy);
+    Wire(shiyongBtn, this, &TruckReplenishPane::onShiYong);
+    Wire(btnClose, this, &TruckReplenishPane::onClose);
+}
 
 void TruckReplenishPane::OnEnable() { Platform::Time::SetTimeScale(1e-5f); }
 void TruckReplenishPane::OnDisable() { Platform::Time::SetTimeScale(1.0f); }

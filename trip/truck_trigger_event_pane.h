@@ -118,6 +118,7 @@ public:
     void CancleButton();
     void VideoSuccess();
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -149,13 +150,14 @@ private:
 class TruckReplenishPane : public Platform::Behaviour {
 public:
     TruckEventTrigger::TriggerType tp = TruckEventTrigger::TriggerType::Fix;
-    Platform::Ref<Platform::GameObject> buyBtn, shiyongBtn, useButton;
+    Platform::Ref<Platform::GameObject> buyBtn, shiyongBtn, useButton, btnClose;
     bool needAnalyEvent = true;
     float beishu = 0.5f;
 
     void onShiYong();
     void onBuy();
     void onClose();
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
