@@ -86,7 +86,7 @@ void TruckTriggerEventPane::Update() {
         player->playerStop = true;
     } else {
         currentType = player->currentEvent;
-        if (buttonPane && !buttonPane->gameObject()->activeSelf()) buttonPane->Show();
+        if (buttonPane) buttonPane->Show();
     }
     SetActive(viodBtn, player->parkingType != 0);
 }
