@@ -72,8 +72,20 @@ void PlayerController::HitCar() {
 
 void PlayerController::HitPeople() {
     if (Speed() < 5.0f || hitCarCD > 0.0f) return;
-    ReportComplaint("CarHit");
+    passengerDemand.Invoke(kCarHitDemand);
     hitCarCD = 10.0f;
+}
+
+void PlayerController::CarHitDamage(float relativeSpeed) {
+    if (relativeSpeed <= 1.0f || shakeCD >= 0.0f) return;
+    vibrate.Invoke(relativeSpeed > 10.0f);
+    shakeCD = 1.0f;
+}
+
+void PlayerController::BodyHit(TripTrafficCar* car, float relativeSpeed) {
+    if (car) car->ByHit();
+    if (Speed() / 3.6f > 3.0f) HitCar();
+    CarHitDamage(relativeSpeed);
 }
 
 bool PlayerController::IsStopTime() {

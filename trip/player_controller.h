@@ -15,6 +15,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "trip/truck_event_trigger.h"
+#include "trip/toll_station_controller.h"
 #include "trip/trip_vehicle.h"
 
 class PlayerGoodsController;
@@ -47,8 +48,13 @@ public:
     float brakeTime = 0.0f;
     float jobStartTime = 0.0f;
 
-    // Passenger complaints, for the bus passenger display when there is one.
+    // Passenger complaints and demands (kind 6: the vehicle hit someone),
+    // for the bus passenger display when there is one.
     static inline Platform::Event<const std::string&> complaint;
+    static inline Platform::Event<int> passengerDemand;
+    static constexpr int kCarHitDemand = 6;
+    // A device vibration (strong: above 10 m/s), for the platform's haptics.
+    static inline Platform::Event<bool> vibrate;
     // Set by the bus runtime: the passengers-loaded flag of a bus-line task.
     static inline std::function<void(bool)> busLinePassengersLoaded;
 
@@ -61,6 +67,10 @@ public:
     void RunRedLight();
     void HitCar();
     void HitPeople();
+    // A collision of the vehicle at a relative speed in m/s.
+    void CarHitDamage(float relativeSpeed);
+    // The vehicle hit another body; car is the traffic car when it was one.
+    void BodyHit(TripTrafficCar* car, float relativeSpeed);
     float Speed() const { return carController ? carController->speed() : 0.0f; }
     // Any page that stops the task clock shows.
     static bool IsStopTime();

@@ -17,6 +17,8 @@ public:
     virtual void SetMustStop(bool stop) = 0;
     // Clears the stop flags so that the car drives on.
     virtual void MustStopFinish() = 0;
+    // It was hit: its hazard lights go on.
+    virtual void ByHit() {}
 };
 
 // On the toll booth above its lanes: the toll in money.

@@ -146,3 +146,36 @@ TEST_F(PlayerControllerTest, GoodsFlagReachesTheStoredJob) {
 }
 
 }  // namespace
+
+namespace {
+
+class HitCarStub : public TripTrafficCar {
+public:
+    int hits = 0;
+    void SetMustStop(bool) override {}
+    void MustStopFinish() override {}
+    void ByHit() override { ++hits; }
+};
+
+TEST_F(PlayerControllerTest, HittingTrafficComplainsOnceInTenSecondsAndShakesOnHardHits) {
+    HitCarStub car;
+    std::vector<bool> shakes;
+    Platform::Handler<bool> onShake{[&](bool strong) { shakes.push_back(strong); }};
+    PlayerController::vibrate.Add(onShake);
+    vehicle.speedKmh = 30;  // 8.3 m/s
+    Player()->BodyHit(&car, 12);
+    Step(0.5);
+    Player()->BodyHit(&car, 5);
+    EXPECT_EQ(car.hits, 2);
+    EXPECT_EQ(complaints.size(), 1u);
+    Step(0.6);
+    Player()->BodyHit(&car, 0.5f);  // too soft to shake
+    EXPECT_EQ(shakes, (std::vector<bool>{true}));
+    Step(0.25, 40);
+    Player()->BodyHit(nullptr, 3);
+    EXPECT_EQ(complaints.size(), 2u);
+    EXPECT_EQ(shakes, (std::vector<bool>{true, false}));
+    PlayerController::vibrate.Remove(onShake);
+}
+
+}  // namespace
