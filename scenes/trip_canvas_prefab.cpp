@@ -241,7 +241,7 @@ void BuildSettlement(GameCanvas* canvas, GameObject* root) {
     page->overMoreTimesMoneyButton->timesText = page->doubleRewardVideoButton->GetComponentInChildren<Platform::Text>();
     Button("NextButton", go->transform(), {250, -400}, "继续")->onClick.Add(page, &OverPanel::NextButton);
     go->SetActive(false);
-    canvas->overPanel = page;
+    canvas->goodsOverPanel = page;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/templates/singleton_component.h"
 #include "platform/core/resources.h"
 #include "trip/jobs_data_unit.h"
+#include "vehicle/city_goods_need.h"
 
 class CityDataManager : public Tarn::Template::SingletonComponent<CityDataManager> {
 public:
@@ -18,6 +19,7 @@ public:
         float needTime = 1.0f;
     };
     struct CityGoods {
+        using GoodsNeed = CityGoodsNeed;
         std::string cityName, goodsName;
         std::string goodsType = "普通";
         std::string goodsNeedString = "无";

@@ -22,7 +22,7 @@ bool Active(const Platform::Component* c) { return c && c->gameObject()->activeI
 }  // namespace
 
 bool GameCanvas::ModalOpen() const {
-    if (Active(overPanel.get())) return true;
+    if (Active(goodsOverPanel.get())) return true;
     if (resultPageActive && resultPageActive()) return true;
     if (gamePanel && Active(gamePanel->jobTimeUpPane.get())) return true;
     if (Active(pausePanelYRD.get())) return true;
@@ -72,7 +72,7 @@ void GamePanel::EndTrip(bool win) {
             Platform::Debug::LogWarning("GamePanel: no passenger result page in this scene");
         return;
     }
-    if (canvas->overPanel) canvas->overPanel->Show(win);
+    if (canvas->goodsOverPanel) canvas->goodsOverPanel->Show(win);
 }
 
 int GamePanel::DayLengthMinutes(int mapScaler) { return mapScaler == 0 ? 0 : 1440 / mapScaler; }

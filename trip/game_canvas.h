@@ -26,8 +26,9 @@ public:
     Platform::Ref<Platform::Canvas> canvasSelf;
     Platform::Ref<GamePanel> gamePanel;
     Platform::Ref<PausePanelYRD> pausePanelYRD;
-    // The goods settlement page.
-    Platform::Ref<OverPanel> overPanel;
+    // The goods settlement page. (The bus-line result page, the canvas's
+    // overPanel, comes with the bus runtime through busLineResult.)
+    Platform::Ref<OverPanel> goodsOverPanel;
     // The result pages of the bus-line and passenger trips belong to the bus
     // runtime; it sets these to open them (argument: win).
     std::function<void(bool)> busLineResult;

@@ -23,6 +23,8 @@ void PlayerController::Start() {
         maxEngineSoundVolume = carController->maxEngineSoundVolume();
     }
     Invoke(&PlayerController::StartSound, 0.5f);
+    boundUnits.clear();
+    for (TruckBoundUnit* unit : GetComponentsInChildren<TruckBoundUnit>(true)) boundUnits.emplace_back(unit);
     if (!goodsController) {
         goodsController = GetComponent<PlayerGoodsController>();
         if (!goodsController) goodsController = gameObject()->AddComponent<PlayerGoodsController>();

@@ -20,6 +20,16 @@
 
 class PlayerGoodsController;
 
+// A bound marker on the vehicle: its collider tells whether that part of the
+// vehicle is inside an area.
+class TruckBoundUnit : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::Component> col;
+    void Start() override {
+        if (!col) col = this;
+    }
+};
+
 class PlayerController : public Tarn::Template::SingletonComponent<PlayerController> {
 public:
     // The vehicle in the physics package; set by whoever spawns it.
@@ -28,8 +38,8 @@ public:
     bool aiEnabled = false;
     float overSpeedMax = 120.0f;
     TruckEventTrigger::TriggerType currentEvent = TruckEventTrigger::TriggerType::None;
-    // The vehicle's bound markers (colliders); empty: no markers.
-    std::vector<Platform::Ref<Platform::Component>> boundUnits;
+    // The vehicle's bound markers, taken at start; empty: no markers.
+    std::vector<Platform::Ref<TruckBoundUnit>> boundUnits;
     int parkingType = 0;
     bool isLoadGoods = false;
     bool playerStop = false;
@@ -47,6 +57,8 @@ public:
     float maxEngineSoundVolume = 0.5f;
     float brakeTime = 0.0f;
     float jobStartTime = 0.0f;
+    // Goods-damage shares of collisions and bumps; nothing adds to them.
+    float totalDamage = 0.0f, shakeDamage = 0.0f;
 
     // Passenger complaints and demands (kind 6: the vehicle hit someone),
     // for the bus passenger display when there is one.

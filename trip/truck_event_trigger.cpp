@@ -78,11 +78,12 @@ Platform::Vector2 TruckEventTrigger::getWidthHeight(TriggerType type) {
 bool TruckEventTrigger::CheckAllIn() const {
     PlayerController* player = PlayerController::Instance();
     if (!player) return false;
-    for (const auto& marker : player->boundUnits) {
+    for (const auto& unit : player->boundUnits) {
+        const Platform::Component* marker = unit ? (unit->col ? unit->col.get() : unit.get()) : nullptr;
         if (!marker) continue;
         bool inside = false;
         for (const auto& c : playerColliders)
-            if (c.get() == marker.get()) inside = true;
+            if (c.get() == marker) inside = true;
         if (!inside) return false;
     }
     return true;

@@ -33,7 +33,7 @@ TEST_F(DrivingDisplay, TheTripEndsOnTheResultPageOfItsKind) {
         canvas->busLineTaskCurrent = [&] { return c.busLine; };
         canvas->gamePanel->GameWin();
         EXPECT_EQ(opened, c.page);
-        EXPECT_EQ(canvas->overPanel->gameObject()->activeSelf(), std::string(c.page) == "goods");
+        EXPECT_EQ(canvas->goodsOverPanel->gameObject()->activeSelf(), std::string(c.page) == "goods");
     }
 }
 
@@ -42,7 +42,7 @@ TEST_F(DrivingDisplay, ModalPagesRaiseTheCanvas) {
     canvas->canvasSelf = canvas->gameObject()->AddComponent<Platform::Canvas>();
     Frame();
     EXPECT_EQ(canvas->canvasSelf->sortingOrder(), 1);
-    canvas->overPanel->Show(false);
+    canvas->goodsOverPanel->Show(false);
     Frame();
     EXPECT_EQ(canvas->canvasSelf->sortingOrder(), 3);
 }

@@ -162,8 +162,8 @@ TEST_F(PausePages, TimeUpAddsTwoHoursOrLosesTheTrip) {
     Display()->resultPageActive = nullptr;
     up->Show();
     up->CancleButton();
-    EXPECT_TRUE(Display()->overPanel->gameObject()->activeSelf());
-    EXPECT_FALSE(Display()->overPanel->isWin);
+    EXPECT_TRUE(Display()->goodsOverPanel->gameObject()->activeSelf());
+    EXPECT_FALSE(Display()->goodsOverPanel->isWin);
     JobTimeUpPane::reduceBusLineTaskTime = nullptr;
 }
 

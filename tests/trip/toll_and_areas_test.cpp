@@ -112,9 +112,9 @@ protected:
     void SetUp() override {
         TripTest::SetUp();
         PlayerController* p = Player();
-        front = Platform::GameObject::Create("Front", p->transform())->AddComponent<QueuedCar>();
-        rear = Platform::GameObject::Create("Rear", p->transform())->AddComponent<QueuedCar>();
-        p->boundUnits = {front, rear};
+        front = Platform::GameObject::Create("Front", p->transform())->AddComponent<TruckBoundUnit>();
+        rear = Platform::GameObject::Create("Rear", p->transform())->AddComponent<TruckBoundUnit>();
+        Frame();  // the controller takes its markers at start
         area = Platform::GameObject::Create("Area")->AddComponent<TruckEventTrigger>();
         area->triggerType = TruckEventTrigger::TriggerType::Load;
         Frame();

@@ -227,7 +227,7 @@ TEST_F(TripEventPages, UnloadingWinsTheTripOnce) {
     Confirm();
     Seconds(hub->progressPane->needTime + 0.1);
     EXPECT_FALSE(Player()->isLoadGoods);
-    EXPECT_TRUE(Open(Display()->overPanel));
+    EXPECT_TRUE(Open(Display()->goodsOverPanel));
     EXPECT_EQ(CNPlayerDataManager::Money(), 1570);
     Display()->gamePanel->GameWin();
     EXPECT_EQ(CNPlayerDataManager::Money(), 1570);

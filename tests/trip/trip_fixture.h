@@ -93,10 +93,10 @@ protected:
         page->overMoreTimesMoneyButton =
             Platform::GameObject::Create("Times", pageGo->transform())->AddComponent<OverMoreTimesMoneyButton>();
         page->overMoreTimesMoneyButton->timesText = AddText(page->overMoreTimesMoneyButton->gameObject(), "TimesText");
-        canvas->overPanel = page;
+        canvas->goodsOverPanel = page;
         return canvas;
     }
-    OverPanel& Page() { return *Display()->overPanel; }
+    OverPanel& Page() { return *Display()->goodsOverPanel; }
     static std::string Shown(const Platform::Ref<Platform::Text>& t) { return t ? t->text() : "<none>"; }
 };
 
