@@ -1,5 +1,7 @@
 #include "apps/truckgame/runner.h"
 
+#include "apps/truckgame/option_checks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -357,13 +359,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             }
         } else if (a == "--seed") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            unsigned long n = std::strtoul(v.c_str(), &end, 10);
-            if (v.empty() || !end || *end != '\0' || v[0] == '-' || n > 0xFFFFFFFFul) {
-                error = "--seed needs a whole number, not \"" + v + "\"";
+            if (!ParseSeed(v, options.seed)) {
+                error = "--seed needs a whole number of plain digits, not \"" + v + "\"";
                 return false;
             }
-            options.seed = static_cast<uint32_t>(n);
         } else if (a == "--log") {
             options.log = true;
         } else if (a == "--dump-store") {
@@ -452,6 +451,10 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         err << "truckgame: " << error << '\n' << Usage();
         return kExitBadInput;
     }
+    if (!CheckOptions(options, error)) {
+        err << "truckgame: " << error << '\n';
+        return kExitBadInput;
+    }
     std::vector<ScriptLine> script;
     if (!options.script.empty() && !options.dumpStore) {
         std::ifstream file;
@@ -468,6 +471,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             err << "truckgame: " << options.script << ": " << error << '\n';
             return kExitBadInput;
         }
+        BoundScriptTimes(options, script);
     }
     return Run(options, script, out, err);
 }

@@ -6,11 +6,12 @@
 // Every save is committed to disk before it returns. Loads come from an
 // in-memory copy of the parsed values. A stored text that is not JSON, or a
 // value that does not convert to the requested type, loads as the caller's
-// default and logs a warning. Log sinks must not call back into the store.
+// default and logs a warning (once per key and type). Log sinks must not call back into the store.
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -41,7 +42,7 @@ public:
         try {
             return json->template get<T>();
         } catch (const std::exception& e) {
-            ReportUnconvertible(key, *json, e.what());
+            ReportUnconvertible(key, &typeid(T), *json, e.what());
             return defaultValue;
         }
     }
@@ -68,6 +69,9 @@ public:
     static void Reload();
     // Closes the database; the next call opens it again.
     static void Close();
+    // False when this run's values cannot reach the file (it could only be
+    // read, or not at all; see StoreNotices).
+    static bool IsDurable();
     // Every key with its JSON text, sorted by key.
     static std::vector<std::pair<std::string, std::string>> Dump();
 
@@ -76,7 +80,9 @@ private:
     // when there is none.
     static std::shared_ptr<const nlohmann::json> Find(const std::string& key);
     static void ReportUnsaveable(const std::string& key, const char* what);
-    static void ReportUnconvertible(const std::string& key, const nlohmann::json& json, const char* what);
+    // Told once per key and requested type (type: that type's typeid).
+    static void ReportUnconvertible(const std::string& key, const void* type, const nlohmann::json& json,
+                                    const char* what);
 };
 
 }  // namespace Platform
