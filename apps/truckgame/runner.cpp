@@ -22,6 +22,7 @@
 #include "platform/java/simulated_activity.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/save_store.h"
+#include "platform/storage/store_notices.h"
 #include "platform/ui/ui.h"
 #include "publisher/bw_analyst.h"
 #include "publisher/privacy_pop_up.h"
@@ -201,6 +202,7 @@ void TimelineWatcher::Subscribe() {
             const char* tag = level == LogLevel::Warning ? "[warning] " : level == LogLevel::Error ? "[error] " : "";
             Print("log", tag + OneLine(line));
         });
+    storeNotices_ = StoreNotices::Subscribe([this](const StoreNotice& notice) { Print("store", notice.line); });
     subscribed_ = true;
 }
 
@@ -210,6 +212,8 @@ void TimelineWatcher::Unsubscribe() {
     BWAnalyst::onEvent.Remove(onAnalytics_);
     if (logSink_ >= 0) Debug::RemoveSink(logSink_);
     logSink_ = -1;
+    StoreNotices::Unsubscribe(storeNotices_);
+    storeNotices_ = -1;
     subscribed_ = false;
 }
 
@@ -426,6 +430,9 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
 int Run(const Options& options, const std::vector<ScriptLine>& script, std::ostream& out, std::ostream& err) {
     PlayerPrefs::Close();
     SaveStore::Close();
+    StoreNotices::Clear();
+    const int toStandardError =
+        StoreNotices::Subscribe([&err](const StoreNotice& notice) { err << "truckgame: " << notice.line << '\n'; });
     Application::SetPersistentDataPath(options.dataDir);
     PlayerPrefs::Reload();
     SaveStore::Reload();
@@ -441,6 +448,7 @@ int Run(const Options& options, const std::vector<ScriptLine>& script, std::ostr
     }
     PlayerPrefs::Close();
     SaveStore::Close();
+    StoreNotices::Unsubscribe(toStandardError);
     return status;
 }
 

@@ -17,6 +17,9 @@
 //   channel CALL            a call of the game into the app's Java side
 //   ui                      print-ui: the visible UI follows, two spaces in
 //   log LINE                a debug log line (--log)
+//   store LINE              a store could not use its file as usual (moved
+//                           a corrupt save aside, can only read it, cannot
+//                           read it); also on standard error
 //   quit                    the game quit (the player declined consent or
 //                           confirmed the exit dialog); the run ends with it,
 //                           and a script line left that asks something of the
@@ -105,6 +108,7 @@ private:
     Platform::Handler<const Platform::JavaCall&> onCall_;
     Platform::Handler<const std::string&> onAnalytics_;
     int logSink_ = -1;
+    int storeNotices_ = -1;
 };
 
 // One run of the game. The engine is started and shut down here; the data

@@ -13,6 +13,8 @@
 namespace Platform {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kBusyTimeoutMs = 2000;
 
 // Result codes by which SQLite says the file itself is broken. Anything else
@@ -94,12 +96,24 @@ SqliteKeyTable::Mode SqliteKeyTable::Open(const std::string& folder, std::vector
         return mode_ = Mode::Unavailable;
     }
 
+    // Side files a failed attempt leaves behind empty are ours to remove:
+    // they hold nothing, and an empty -wal would stop a read of the file alone.
+    const bool hadWal = Exists(path_ + "-wal");
+    const bool hadShm = Exists(path_ + "-shm");
+    auto removeEmptySideFiles = [&] {
+        std::error_code ec;
+        if (!hadWal && fs::exists(path_ + "-wal", ec) && fs::file_size(path_ + "-wal", ec) == 0)
+            fs::remove(path_ + "-wal", ec);
+        if (!hadShm && fs::exists(path_ + "-shm", ec)) fs::remove(path_ + "-shm", ec);
+    };
+
     Inspection result = Inspection::Failed;
     if (OpenHandle(path_, SQLITE_OPEN_READWRITE, error)) result = Inspect(rows, error);
 
     if (result == Inspection::Ok) {
         if (MakeWritable(error)) return mode_ = Mode::ReadWrite;
         CloseHandle();
+        removeEmptySideFiles();
         Notice(StoreCondition::ReadOnly, path_ + " can only be read (" + error +
                                              "); its values are used, but progress is not saved");
         return mode_ = Mode::ReadOnly;
@@ -131,11 +145,14 @@ SqliteKeyTable::Mode SqliteKeyTable::Open(const std::string& folder, std::vector
     // Not corrupt, only not usable now: leave the file as it is and read what
     // can be read without writing.
     CloseHandle();
+    removeEmptySideFiles();
     rows.clear();
     std::string readError;
     bool corrupt = false;
-    if (OpenReadOnly(rows, readError, corrupt)) {
-        CloseHandle();
+    const bool read = OpenReadOnly(rows, readError, corrupt);
+    CloseHandle();
+    removeEmptySideFiles();
+    if (read) {
         Notice(StoreCondition::ReadOnly, path_ + " can only be read (" + error +
                                              "); its values are used, but progress is not saved");
         return mode_ = Mode::ReadOnly;

@@ -12,6 +12,7 @@ struct NoticeState {
     std::vector<StoreNotice> all;
     std::map<int, StoreNotices::Listener> listeners;
     int nextId = 1;
+    bool playerTold = false;
 };
 
 NoticeState& State() {
@@ -40,7 +41,17 @@ int StoreNotices::Subscribe(Listener listener) {
 
 void StoreNotices::Unsubscribe(int id) { State().listeners.erase(id); }
 const std::vector<StoreNotice>& StoreNotices::All() { return State().all; }
-void StoreNotices::Clear() { State().all.clear(); }
+void StoreNotices::Clear() {
+    State().all.clear();
+    State().playerTold = false;
+}
+
+std::string StoreNotices::TakePlayerText() {
+    if (State().playerTold) return "";
+    std::string text = PlayerText();
+    State().playerTold = !text.empty();
+    return text;
+}
 
 std::string StoreNotices::PlayerText() {
     bool unreadable = false;

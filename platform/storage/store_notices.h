@@ -47,8 +47,11 @@ public:
     static void Clear();
 
     // The player-facing sentence for the worst condition so far, empty when
-    // progress is saved normally. Shown to the player once.
+    // progress is saved normally.
     static std::string PlayerText();
+    // PlayerText the first time it is not empty (since Clear), then empty:
+    // whoever shows it to the player takes it, so the player is told once.
+    static std::string TakePlayerText();
 };
 
 }  // namespace Platform

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/run_game.h"
 #include "support/temp_dir.h"
 
 namespace truckgame_e2e_test {
@@ -24,45 +25,10 @@ namespace fs = std::filesystem;
 
 const fs::path kHere = fs::path(__FILE__).parent_path();
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-Result RunGame(const std::vector<std::string>& args, const TestSupport::TempDir& scratch) {
-    std::string command = Quote(TG_TRUCKGAME_PATH);
-    for (const std::string& a : args) command += " " + Quote(a);
-    std::string errFile = scratch.File("stderr.txt");
-    command += " 2>" + Quote(errFile);
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-    int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream err(errFile);
-    std::stringstream text;
-    text << err.rdbuf();
-    r.err = text.str();
-    return r;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) lines.push_back(line);
-    return lines;
-}
+using Result = TestSupport::GameResult;
+using TestSupport::CountContaining;
+using TestSupport::Lines;
+using TestSupport::RunGame;
 
 // "[12.345] rest" -> {"12.345", "rest"}; no time: {"", line}.
 std::pair<std::string, std::string> SplitTime(const std::string& line) {
@@ -101,13 +67,6 @@ void ExpectTrace(const std::string& name, const std::string& actualText) {
                   << (i < expected.size() ? expected[i] : "(end)") << "\n  actual:   "
                   << (i < actual.size() ? actual[i] : "(end)") << "\nthe whole timeline is in " << name
                   << ".trace.actual";
-}
-
-int CountContaining(const std::string& text, const std::string& what) {
-    int count = 0;
-    for (const std::string& line : Lines(text))
-        if (line.find(what) != std::string::npos) ++count;
-    return count;
 }
 
 TEST(TruckGameE2E, FirstStartAcceptsConsentAndReachesTheMenuThenALaterStartSkipsBoth) {

@@ -99,6 +99,10 @@ TEST_F(SaveStoreTest, ValueThatDoesNotConvertGivesTheDefaultAndOneWarning) {
     EXPECT_NE(line.find("\"truck\""), std::string::npos) << line;
     EXPECT_EQ(SaveStore::Load<std::vector<int>>("name"), std::vector<int>{});
     OnlyNewLogLine();
+    // Told once per key and type: a load every frame does not fill the log.
+    EXPECT_EQ(SaveStore::Load("name", 5), 5);
+    EXPECT_EQ(SaveStore::Load("truck", fallback), fallback);
+    EXPECT_TRUE(Debug::History().empty()) << Debug::History().front();
 
     // The stored value itself is untouched.
     EXPECT_TRUE(SaveStore::KeyExists("name"));
@@ -121,6 +125,8 @@ TEST_F(SaveStoreTest, UnreadableJsonTextReadsAsTheDefaultWithoutPoisoningOthers)
     OnlyNewLogLine();
     EXPECT_EQ(SaveStore::Load<TruckRecord>("nothing", kTruck), kTruck);
     OnlyNewLogLine();
+    EXPECT_EQ(SaveStore::Load("broken", 3), 3);
+    EXPECT_TRUE(Debug::History().empty()) << Debug::History().front();
     EXPECT_TRUE(SaveStore::KeyExists("broken"));
     EXPECT_EQ(SaveStore::Load<int>("good"), 1);
 
