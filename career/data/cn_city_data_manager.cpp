@@ -98,7 +98,8 @@ void CNCityDataManager::ReadCityData() {
 void CNCityDataManager::ReadCityLink() {
     cityLinkList.clear();
     for (const auto& row : DesignTable::Rows(TableText(cityLinkFile, kCityLinkPath), 5, "career city links")) {
-        const float distance = DesignTable::Float(row[3]);
+        float distance = 0.0f;
+        if (!LinkDistance(row[3], distance, "career city links", row[1], row[2])) continue;
         const float scale = DesignTable::Float(row[4]);
         auto there = std::make_shared<LinkCity>();
         there->fromCityName = row[1];

@@ -78,7 +78,8 @@ void TCCityDataManager::ReadCityLink() {
         auto from = GetCityByName(row[0]);
         auto to = GetCityByName(row[1]);
         if (!from || !to) continue;
-        const float distance = DesignTable::Float(row[2]);
+        float distance = 0.0f;
+        if (!LinkDistance(row[2], distance, "task city links", row[0], row[1])) continue;
         auto there = std::make_shared<TCLinkCity>();
         there->fromCityName = row[0];
         there->toCityName = row[1];

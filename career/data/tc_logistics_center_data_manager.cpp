@@ -1,5 +1,6 @@
 #include "career/data/tc_logistics_center_data_manager.h"
 
+#include "career/data/city_route.h"
 #include "career/data/tc_city_data.h"
 #include "career/data/tc_city_data_manager.h"
 #include "framework/utilities/design_table.h"
@@ -52,7 +53,8 @@ void TCLogisticsCenterDataManager::ReadCenterLinkData() {
                 "TCLogisticsCenterDataManager: centre link {0}-{1} names no open centre, skipped", row[0], row[1]));
             continue;
         }
-        const float distance = DesignTable::Float(row[2]);
+        float distance = 0.0f;
+        if (!LinkDistance(row[2], distance, "logistics centre links", row[0], row[1])) continue;
         from->AddLinkData(TCLogisticsCenterLinkData::Create(from, to, distance));
         to->AddLinkData(TCLogisticsCenterLinkData::Create(to, from, distance));
     }
