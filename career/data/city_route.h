@@ -28,6 +28,16 @@
 #include "platform/core/random.h"
 #include "platform/text/text_format.h"
 
+// The city of that name, looked up once and kept in the cache (a weak
+// handle: the city list owns the cities).
+template <class City, class Finder>
+std::shared_ptr<City> ResolveCity(std::weak_ptr<City>& cache, const std::string& name) {
+    if (auto city = cache.lock()) return city;
+    auto city = Finder::FindCity(name);
+    cache = city;
+    return city;
+}
+
 // City: has uiPointPos (Vector2) and linkCityList (shared links).
 // Finder: static std::shared_ptr<City> FindCity(const std::string& name).
 template <class City, class Finder>
@@ -59,10 +69,7 @@ private:
         return city ? city->uiPointPos : Platform::Vector2::zero;
     }
     static std::shared_ptr<City> Resolve(std::weak_ptr<City>& cache, const std::string& name) {
-        if (auto city = cache.lock()) return city;
-        auto city = Finder::FindCity(name);
-        cache = city;
-        return city;
+        return ResolveCity<City, Finder>(cache, name);
     }
     mutable std::weak_ptr<City> fromCityData;
     mutable std::weak_ptr<City> toCityData;
@@ -135,10 +142,7 @@ public:
 
 private:
     static std::shared_ptr<City> Resolve(std::weak_ptr<City>& cache, const std::string& name) {
-        if (auto city = cache.lock()) return city;
-        auto city = Finder::FindCity(name);
-        cache = city;
-        return city;
+        return ResolveCity<City, Finder>(cache, name);
     }
     mutable std::weak_ptr<City> fromCityData;
     mutable std::weak_ptr<City> toCityData;

@@ -175,29 +175,6 @@ int CNCityDataManager::OwnGarageCount() const {
 
 // ---- one career city ----
 
-int CityData::cityIDToInt() const {
-    int id = 0;
-    if (!Platform::TryParseInt(cityID, id)) return 0;
-    return id;
-}
-
-std::string CityData::RandomLicenseTitle() const {
-    if (licenseLetters.empty()) return province + "A";
-    return province + licenseLetters[Platform::Random::Range(0, static_cast<int>(licenseLetters.size()))];
-}
-
-bool CityData::HaveActive() {
-    if (keyCount <= 0) return true;
-    if (haveActiveInt == -1) haveActiveInt = Platform::PlayerPrefs::GetInt(Key() + "HaveActive", 0);
-    return haveActiveInt != 0;
-}
-
-void CityData::SetHaveActive(bool active) {
-    haveActiveInt = active ? 1 : 0;
-    Platform::PlayerPrefs::SetInt(Key() + "HaveActive", haveActiveInt);
-    Platform::PlayerPrefs::Save();
-}
-
 bool CityData::isUnlock() const {
     CNCityDataManager* cities = CNCityDataManager::Instance();
     return (cities ? cities->ActiveCityCount() : 0) >= unlockID;
@@ -314,41 +291,6 @@ int64_t CityData::UpGradeRemainingTime() {
     long long stamp = 0;
     if (!FinishStamp(UpGradeFinishTimeString(), stamp)) return 0;
     return stamp - CNTimeDataManager::RealCurrentTimeSpan();
-}
-
-int32_t CityData::LastReflashHour() {
-    if (lastReflashHour == -1) lastReflashHour = Platform::PlayerPrefs::GetInt(Key() + "LastReflashHour", -1);
-    return lastReflashHour;
-}
-
-void CityData::SetLastReflashHour(int32_t hour) {
-    lastReflashHour = hour;
-    Platform::PlayerPrefs::SetInt(Key() + "LastReflashHour", hour);
-    Platform::PlayerPrefs::Save();
-}
-
-std::string CityData::TaskDataString() const { return Platform::PlayerPrefs::GetString(Key() + "Task", ""); }
-
-void CityData::SetTaskDataString(const std::string& text) {
-    Platform::PlayerPrefs::SetString(Key() + "Task", text);
-    Platform::PlayerPrefs::Save();
-}
-
-void CityData::AddLinkCity(const std::shared_ptr<LinkCity>& link) { AddCityLink(*this, link); }
-
-void CityData::CreateCityPath() { BuildCityRoutes<CityPath>(*this); }
-
-int CityData::GetCityPathDistance(int id) {
-    auto route = GetCityPathFromEndCityID(id);
-    return route ? static_cast<int>(route->TotalDistance()) : 0;
-}
-
-std::shared_ptr<CNCityDataManager::CityPath> CityData::GetCityPathFromEndCityID(int id) {
-    return FindCityRouteToID(*this, id);
-}
-
-std::shared_ptr<CNCityDataManager::CityPath> CityData::GetCityPathFromEndCityID(const std::string& id) {
-    return FindCityRouteToID(*this, id);
 }
 
 std::shared_ptr<CNCityDataManager::CityPath> CityData::GetRandomCityPathFromDistance(float minDistance,
