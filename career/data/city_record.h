@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "career/data/city_route.h"
+#include "platform/core/debug.h"
 #include "platform/core/math.h"
+#include "platform/text/text_format.h"
 
 // The identity and the stored values; no links.
 class CityIdentity {
@@ -72,3 +74,45 @@ public:
         return route ? static_cast<int>(route->TotalDistance()) : 0;
     }
 };
+
+// ---- over a city list (vector of shared cities) ----
+
+// The first city of that name; none with the error "城市【{0}】不存在".
+template <class List>
+typename List::value_type FindCityByName(const List& cities, const std::string& name) {
+    for (const auto& city : cities)
+        if (city->cityName == name) return city;
+    Platform::Debug::LogError(Platform::Format("城市【{0}】不存在", name));
+    return nullptr;
+}
+
+// The first city whose id equals the text; none without a log.
+template <class List>
+typename List::value_type FindCityByID(const List& cities, const std::string& id) {
+    for (const auto& city : cities)
+        if (city->cityID == id) return city;
+    return nullptr;
+}
+
+// Every city's routes, in list order, then the log line that says so.
+template <class List>
+void BuildEveryCityRoutes(const List& cities) {
+    for (const auto& city : cities) city->CreateCityPath();
+    Platform::Debug::Log("****************************城市路径生成完成****************************");
+}
+
+// The cities whose HaveActive is true, and those in the Active stage.
+template <class List>
+int CountActiveCities(const List& cities) {
+    int count = 0;
+    for (const auto& city : cities)
+        if (city->HaveActive()) ++count;
+    return count;
+}
+template <class List, class Stage>
+List CitiesInStage(const List& cities, Stage stage) {
+    List out;
+    for (const auto& city : cities)
+        if (city->CityStage() == stage) out.push_back(city);
+    return out;
+}
