@@ -56,7 +56,9 @@ std::string StartReport() {
     out << "money=" << PlayerPrefs::GetInt("money", -1) << " truck=" << SaveStore::Load<std::vector<int>>("truck").size()
         << " durable=" << PlayerPrefs::IsDurable() << SaveStore::IsDurable() << " notices=";
     for (const auto& notice : StoreNotices::All()) out << ConditionName(notice.condition) << ",";
-    out << " told=" << !StoreNotices::PlayerText().empty() << " logged=" << Debug::History().size();
+    // The player is told once: the first to take the text shows it.
+    out << " told=" << !StoreNotices::TakePlayerText().empty() << !StoreNotices::TakePlayerText().empty()
+        << " logged=" << Debug::History().size();
     // Reads again and writes: neither may tell anything more.
     PlayerPrefs::GetInt("money", -1);
     PlayerPrefs::SetInt("money", 7);
@@ -127,7 +129,7 @@ TEST_F(StoreFaults, TooFewDescriptorsLeaveTheSaveUntouched) {
             // Nothing can be read: the run says so once per store and keeps
             // its values in memory.
             EXPECT_EQ(report,
-                      "money=-1 truck=0 durable=00 notices=unavailable,unavailable, told=1 logged=2 later-logged=2 "
+                      "money=-1 truck=0 durable=00 notices=unavailable,unavailable, told=10 logged=2 later-logged=2 "
                       "in-memory=7");
         } else {
             // Read fully or not at all, never a half: and told once per store.
@@ -175,7 +177,7 @@ TEST_F(StoreFaults, ReadOnlyFolderIsReadAndTheRunKeepsItsProgressInMemory) {
         if (report == "cannot become nobody") GTEST_SKIP() << "no way to make a folder read-only here";
 
         EXPECT_EQ(report,
-                  "money=100 truck=3 durable=00 notices=read-only,read-only, told=1 logged=2 later-logged=2 "
+                  "money=100 truck=3 durable=00 notices=read-only,read-only, told=10 logged=2 later-logged=2 "
                   "in-memory=7");
         EXPECT_EQ(Files(), before);
         ExpectEveryValueOnANormalStart();
