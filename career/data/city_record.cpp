@@ -12,7 +12,7 @@ int CityIdentity::cityIDToInt() const {
 
 std::string CityIdentity::RandomLicenseTitle() const {
     if (licenseLetters.empty()) return province + "A";
-    return province + licenseLetters[Platform::Random::Range(0, static_cast<int>(licenseLetters.size()))];
+    return province + licenseLetters[Platform::Random::Stream("career").Range(0, static_cast<int>(licenseLetters.size()))];
 }
 
 bool CityIdentity::ActiveAtPrice(int32_t price) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "support/run_game.h"
+#include "support/truckgame_run.h"
 #include "support/temp_dir.h"
 
 namespace {

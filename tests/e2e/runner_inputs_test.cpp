@@ -13,7 +13,7 @@
 
 #include "platform/storage/player_prefs.h"
 #include "support/child_process.h"
-#include "support/run_game.h"
+#include "support/truckgame_run.h"
 #include "support/temp_dir.h"
 
 namespace {
