@@ -216,7 +216,8 @@ public:
             co_yield nullptr;
         }
     }
-    int fixed = 0, pulses = 0;
+    void Beat() { ++beats; }
+    int fixed = 0, pulses = 0, beats = 0;
     Vector3 last;
 };
 
@@ -227,7 +228,10 @@ TEST_F(FrameOrder, ASteadyFrameAllocatesNothing) {
         GameObject::Create("child", root->transform());
         busy.push_back(root->AddComponent<Busy>());
     }
-    for (Busy* b : busy) b->StartCoroutine(b->Pulse());
+    for (Busy* b : busy) {
+        b->StartCoroutine(b->Pulse());
+        b->InvokeRepeating(&Busy::Beat, 0.1f, 0.1f);
+    }
     Camera* cam = GameObject::Create("camera")->AddComponent<Camera>();
     cam->gameObject()->SetTag("MainCamera");
     for (int i = 0; i < 30; ++i) Engine::Step(1.0 / 60.0);  // everything started and warm
@@ -249,6 +253,7 @@ TEST_F(FrameOrder, ASteadyFrameAllocatesNothing) {
     EXPECT_EQ(g_allocations, 0);
     EXPECT_GT(busy[0]->fixed, 0);
     EXPECT_GT(busy[0]->pulses, 0);
+    EXPECT_GT(busy[0]->beats, 10);
 }
 
 }  // namespace
