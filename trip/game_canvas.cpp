@@ -5,6 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "trip/capture_btn.h"
+#include "trip/game_hud.h"
 #include "trip/player_controller.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -114,6 +115,18 @@ void GamePanel::onShowRadio() {
     if (!radioPanel) return;
     radioPanel->SetActive(!radioPanel->activeSelf());
     if (radioImg && radioSp.size() >= 2) radioImg->SetSprite(radioSp[radioPanel->activeSelf() ? 1 : 0]);
+}
+
+void GamePanel::ShowRubbishPanel() {
+    if (openRubbish) openRubbish();
+    if (hudPanel) hudPanel->SetActive(false);
+    MiniMapManager::SetShown(false);
+}
+
+void GamePanel::HideRubbishPanel() {
+    if (closeRubbish) closeRubbish();
+    if (hudPanel) hudPanel->SetActive(true);
+    MiniMapManager::SetShown(true);
 }
 
 void GamePanel::PauseButton() {
