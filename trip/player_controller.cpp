@@ -138,8 +138,10 @@ void PlayerController::Update() {
         playerStop = false;
     }
 
-    // The driver's energy is held full during a trip.
-    DataManager::SetPlayerEngrgy(DataManager::PlayerEngrgyMax());
+    // The driver's energy is held full during a trip (stored only when it
+    // changes, not every frame).
+    if (DataManager::PlayerEngrgy() != DataManager::PlayerEngrgyMax())
+        DataManager::SetPlayerEngrgy(DataManager::PlayerEngrgyMax());
     jobStartTime += dt;
 
     if (!carController) return;

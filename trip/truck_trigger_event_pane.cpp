@@ -83,8 +83,9 @@ void TruckTriggerEventPane::Update() {
         if (buttonPane) buttonPane->Hide();
         player->playerStop = true;
     } else {
+        const bool changed = currentType != player->currentEvent;
         currentType = player->currentEvent;
-        if (buttonPane) buttonPane->Show();
+        if (buttonPane && (changed || !buttonPane->gameObject()->activeSelf())) buttonPane->Show();
     }
     SetActive(viodBtn, player->parkingType != 0);
 }
