@@ -7,6 +7,7 @@
 #include "trip/capture_btn.h"
 #include "trip/game_hud.h"
 #include "trip/player_controller.h"
+#include "trip/trip_world_links.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
@@ -35,6 +36,11 @@ std::shared_ptr<Platform::Sprite> GameCanvas::GetPassengerFaceSprite() const {
     if (!job || passengerSprites.size() < 3) return nullptr;
     const float mood = job->passengerHappyValue;
     return passengerSprites[mood >= 80.0f ? 2 : mood >= 50.0f ? 1 : 0];
+}
+
+void GameCanvas::OnWake() {
+    SingletonComponent::OnWake();
+    if (Instance() == this) TripWorldLinks::Install();
 }
 
 void GameCanvas::Start() {

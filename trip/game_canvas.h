@@ -50,6 +50,9 @@ public:
 
     void Start() override;
     void Update() override;
+
+protected:
+    void OnWake() override;
 };
 
 class GamePanel : public Platform::Behaviour {

@@ -10,11 +10,13 @@
 #include "trip/pause_panel_yrd.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/trip_sound.h"
+#include "trip/trip_world_links.h"
 #include "trip/truck_trigger_event_pane.h"
 #include "vehicle/data_manager.h"
 
 void PlayerController::OnWake() {
     SingletonComponent::OnWake();
+    if (Instance() == this) TripWorldLinks::Install();
 }
 
 void PlayerController::Start() {
