@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/math.h"
+
 namespace Platform {
+
+class Camera;
 
 enum class SurfaceKind { None, Offscreen, Window };
 
@@ -55,6 +59,10 @@ public:
     static bool Screenshot(const std::string& path);
 
     static const FrameStats& lastFrame();
+
+    // The matrices a camera draws the world with (OpenGL clip space).
+    static Matrix4x4 ViewMatrix(const Camera& camera);
+    static Matrix4x4 ProjectionMatrix(const Camera& camera, float aspect);
 };
 
 }  // namespace Platform
