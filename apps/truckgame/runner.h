@@ -32,7 +32,17 @@
 //   expect-text TEXT        some visible text contains TEXT
 //   expect-no-text TEXT     no visible text contains TEXT
 //   print-ui                print the visible UI
+//   screenshot FILE         write the current frame as a PNG (drawn offscreen
+//                           in a headless run)
+//   click X Y               a left click at surface pixels (X from the left,
+//                           Y from the top, as on a screenshot); in a window it
+//                           goes through the window's own events
 //   quit                    end the run here
+//
+// --window opens a desktop window (1280 x 720 unless --size says otherwise)
+// played with the mouse and keyboard on the real clock; --size WxH sets the
+// surface (and screen) size. Without a display, a GPU or EGL the run goes on
+// headless with one line on standard error.
 //
 // Exit status: 0 when the script (or the run until --until-scene) completes,
 // 1 when an expectation or a tap fails or the time runs out (reason on
@@ -59,6 +69,9 @@ struct Options {
     uint32_t seed = 0;
     bool log = false;
     bool dumpStore = false;
+    bool window = false;
+    int width = 0;  // --size; 0: the default
+    int height = 0;
 };
 
 // False with the reason for an unknown option or a missing value.

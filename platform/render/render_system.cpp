@@ -17,6 +17,7 @@
 #include "platform/render/surface.h"
 #include "platform/render/ui_geometry.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/sprite.h"
 
 namespace Platform {
@@ -154,6 +155,7 @@ struct State {
     std::unordered_map<std::string, std::shared_ptr<Texture>> files;  // sprite textures by name
     std::vector<Ref<Renderer>> visible;
     FrameStats stats;
+    std::string message;
     bool registered = false;
     bool drawn = false;
 };
@@ -530,16 +532,21 @@ bool RenderSystem::Start(const RenderOptions& options) {
     int w = options.width > 0 ? options.width : Screen::width();
     int h = options.height > 0 ? options.height : Screen::height();
     std::string why;
+    s.message.clear();
     if (options.surface == SurfaceKind::Window) {
         s.surface = OpenWindow(options, w, h, why);
         if (!s.surface) {
-            Debug::LogWarning("Render: " + why + "; drawing offscreen instead");
+            s.message = "no window (" + why + "): drawing offscreen";
+            Debug::LogWarning("Render: " + s.message);
             why.clear();
         }
     }
     if (!s.surface && options.surface != SurfaceKind::None) s.surface = OpenOffscreen(why);
     if (!s.surface) {
-        if (options.surface != SurfaceKind::None) Debug::LogWarning("Render: " + why + "; running headless");
+        if (options.surface != SurfaceKind::None) {
+            s.message = "no OpenGL (" + why + "): running headless";
+            Debug::LogWarning("Render: " + s.message);
+        }
         return false;
     }
     s.options.width = w;
@@ -599,6 +606,16 @@ SurfaceKind RenderSystem::surface() { return S().surface ? S().surface->kind() :
 int RenderSystem::width() { return S().width; }
 int RenderSystem::height() { return S().height; }
 const FrameStats& RenderSystem::lastFrame() { return S().stats; }
+const std::string& RenderSystem::startMessage() { return S().message; }
+
+void RenderSystem::Click(float x, float y) {
+    State& s = S();
+    int w = s.surface ? s.width : Screen::width(), h = s.surface ? s.height : Screen::height();
+    if (s.surface && s.surface->QueueClick(x, y, w, h)) return;
+    Vector2 p(x + 0.5f, static_cast<float>(h) - y - 0.5f);
+    EventSystem::PointerDown(-1, p);
+    EventSystem::PointerUp(-1, p);
+}
 
 void RenderSystem::RenderFrame() {
     State& s = S();

@@ -59,6 +59,14 @@ public:
     static bool Screenshot(const std::string& path);
 
     static const FrameStats& lastFrame();
+    // Why the last Start did not open what it was asked for ("" when it
+    // did): one line for the player.
+    static const std::string& startMessage();
+
+    // A left click at surface pixels (x from the left, y from the top, as on
+    // a screenshot): through the window's own event queue in a window,
+    // straight to the pointer events otherwise.
+    static void Click(float x, float y);
 
     // The matrices a camera draws the world with (OpenGL clip space).
     static Matrix4x4 ViewMatrix(const Camera& camera);

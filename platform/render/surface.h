@@ -16,6 +16,9 @@ public:
     virtual void Present(unsigned framebuffer, int width, int height) = 0;
     // Window events into the engine's input; false when the window was closed.
     virtual bool PumpEvents(int width, int height) { return true; }
+    // Queues a left click at surface pixels (x from the left, y from the
+    // top) as the window system would deliver it; false offscreen.
+    virtual bool QueueClick(float x, float y, int width, int height) { return false; }
 };
 
 // Null with one log line saying why (the run goes on headless).

@@ -61,6 +61,26 @@ public:
         return Vector2((x + 0.5f) * sx, static_cast<float>(height) - (y + 0.5f) * sy);
     }
 
+    bool QueueClick(float x, float y, int width, int height) override {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        int wx = static_cast<int>(x * ww / (width > 0 ? width : 1));
+        int wy = static_cast<int>(y * wh / (height > 0 ? height : 1));
+        SDL_WarpMouseInWindow(window_, wx, wy);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.windowID = SDL_GetWindowID(window_);
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = wx;
+            e.button.y = wy;
+            SDL_PushEvent(&e);
+        }
+        return true;
+    }
+
     bool PumpEvents(int width, int height) override {
         SDL_Event e;
         bool open = true;

@@ -18,6 +18,27 @@ int Hex(char c) {
 }
 
 bool IsSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
+
+// Closing punctuation never starts a line, opening punctuation never ends one.
+bool NoBreakBefore(char32_t cp) {
+    switch (cp) {
+        case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0xFF1A: case 0xFF1B:
+        case 0x201D: case 0x2019: case 0xFF09: case 0x300B: case 0x300D: case 0x300F: case 0x3011: case 0x3009:
+        case ',': case '.': case '!': case '?': case ':': case ';': case ')':
+            return true;
+        default:
+            return false;
+    }
+}
+bool NoBreakAfter(char32_t cp) {
+    switch (cp) {
+        case 0x201C: case 0x2018: case 0xFF08: case 0x300A: case 0x300C: case 0x300E: case 0x3010: case 0x3008:
+        case '(':
+            return true;
+        default:
+            return false;
+    }
+}
 }  // namespace
 
 bool IsRichTextTag(std::string_view tag) {
@@ -158,7 +179,7 @@ void TextLayout::Paragraph(const TextStyle& style) {
     for (size_t i = 0; i < items_.size(); ++i) {
         const Item& it = items_[i];
         bool wide = IsWideCodePoint(it.cp);
-        if (wide && i > lineStart) lastBreak = i;
+        if (wide && i > lineStart && !NoBreakBefore(it.cp) && !NoBreakAfter(items_[i - 1].cp)) lastBreak = i;
         if (wrap && i > lineStart && !IsSpace(it.cp) && x + it.advance > limit) {
             size_t b = lastBreak > lineStart ? lastBreak : i;
             emit(lineStart, b);
@@ -170,7 +191,9 @@ void TextLayout::Paragraph(const TextStyle& style) {
             for (size_t k = b; k < i; ++k) x += items_[k].advance;
         }
         x += it.advance;
-        if (IsSpace(it.cp) || wide) lastBreak = i + 1;
+        if ((IsSpace(it.cp) || wide) && !NoBreakAfter(it.cp) &&
+            !(i + 1 < items_.size() && NoBreakBefore(items_[i + 1].cp)))
+            lastBreak = i + 1;
     }
     emit(lineStart, items_.size());
 }

@@ -43,6 +43,7 @@ protected:
         return rt;
     }
 
+public:
     struct Pixels {
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
@@ -52,6 +53,7 @@ protected:
             return Platform::Color32(p[0], p[1], p[2], p[3]);
         }
     };
+protected:
     Pixels Draw() {
         Frame();
         Pixels p;
