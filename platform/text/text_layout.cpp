@@ -133,7 +133,9 @@ void TextLayout::Run(std::string_view text, const TextStyle& style) {
 
     size_t shown = lines_.size();
     if (style.truncate && style.height > 0.0f && step > 0.0f) {
-        size_t fit = static_cast<size_t>((style.height + 1e-3f) / step);
+        // The first line always shows: a label a little lower than its
+        // font's line stays readable.
+        size_t fit = std::max<size_t>(1, static_cast<size_t>((style.height + 1e-3f) / step));
         shown = std::min(shown, fit);
     }
     float total = static_cast<float>(shown) * step;
