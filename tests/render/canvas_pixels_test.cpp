@@ -158,3 +158,23 @@ TEST_F(CanvasPixels, SortingOrderAndGroupAlphaOnOverlappingPanels) {
 }
 
 }  // namespace
+
+#include "framework/widgets/polygon_image.h"
+
+namespace {
+
+TEST_F(CanvasPixels, PolygonImageDrawsItsStar) {
+    RectTransform* canvas = MakeCanvas();
+    auto* poly = MakeRect("Radar", canvas, 0, 0, 80, 80)->gameObject()->AddComponent<PolygonImage>();
+    poly->SetColor(Color::white);
+    poly->edgeWeights = std::make_shared<PolygonImageEdge>();
+    poly->edgeWeights->m_Weights = {1, 0, 1, 0, 1};
+    auto px = Draw();
+    // Up from the centre to corner 0 (40 px): drawn; towards corner 1
+    // (weight 0, up-left) nothing.
+    EXPECT_EQ(px.At(80, 45 - 30).r, 255);
+    EXPECT_EQ(px.At(80 - 25, 45 - 12).r, 0);
+    EXPECT_EQ(px.At(80, 45 - 43).r, 0);
+}
+
+}  // namespace
