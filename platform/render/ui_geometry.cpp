@@ -36,6 +36,8 @@ void UIGeometry::Build(float width, float height, GlyphAtlas& atlas, Resolver re
     width_ = width;
     height_ = height;
     verts_.clear();
+    scratch_.clear();
+    elements_.clear();
     batches_.clear();
     sorted_.clear();
     entries_.clear();
@@ -48,7 +50,9 @@ void UIGeometry::Build(float width, float height, GlyphAtlas& atlas, Resolver re
     // Canvases that override sorting are found while walking and appended.
     for (entryIndex_ = 0; entryIndex_ < entries_.size(); ++entryIndex_) {
         entries_[entryIndex_].firstBatch = batches_.size();
+        size_t firstElement = elements_.size();
         Walk(entries_[entryIndex_].root, true);
+        BatchEntry(firstElement);
         entries_[entryIndex_].endBatch = batches_.size();
     }
     std::vector<size_t> order(entries_.size());
@@ -92,29 +96,84 @@ void UIGeometry::Walk(Transform* t, bool isRoot) {
 }
 
 void UIGeometry::Begin(const UITexture& tex, const Material* mat, const GameObject* go) {
-    UIBatch b;
-    b.texture = tex;
-    b.material = mat;
+    Element e;
+    e.key.texture = tex;
+    e.key.material = mat;
     Rect clip;
     if (ScreenClipRectFor(go, clip)) {
-        b.clipped = true;
+        e.key.clipped = true;
         int x0 = static_cast<int>(std::floor(std::max(clip.xMin(), 0.0f)));
         int y0 = static_cast<int>(std::floor(std::max(clip.yMin(), 0.0f)));
         int x1 = static_cast<int>(std::ceil(std::min(clip.xMax(), width_)));
         int y1 = static_cast<int>(std::ceil(std::min(clip.yMax(), height_)));
-        b.clip[0] = x0;
-        b.clip[1] = y0;
-        b.clip[2] = std::max(0, x1 - x0);
-        b.clip[3] = std::max(0, y1 - y0);
+        e.key.clip[0] = x0;
+        e.key.clip[1] = y0;
+        e.key.clip[2] = std::max(0, x1 - x0);
+        e.key.clip[3] = std::max(0, y1 - y0);
     }
-    if (batches_.size() > entries_[entryIndex_].firstBatch) {
-        UIBatch& last = batches_.back();
-        bool sameClip = last.clipped == b.clipped &&
-                        (!b.clipped || std::equal(std::begin(b.clip), std::end(b.clip), std::begin(last.clip)));
-        if (last.texture == b.texture && last.material == b.material && sameClip) return;
+    e.v0 = e.v1 = scratch_.size();
+    elements_.push_back(e);
+}
+
+bool UIGeometry::SameKey(const UIBatch& a, const UIBatch& b) {
+    return a.texture == b.texture && a.material == b.material && a.clipped == b.clipped &&
+           (!a.clipped || std::equal(std::begin(a.clip), std::end(a.clip), std::begin(b.clip)));
+}
+
+void UIGeometry::BatchEntry(size_t firstElement) {
+    builds_.clear();
+    for (size_t i = firstElement; i < elements_.size(); ++i) {
+        Element& e = elements_[i];
+        e.v1 = scratch_.size();
+        if (i + 1 < elements_.size()) e.v1 = elements_[i + 1].v0;
+        if (e.v1 == e.v0) continue;
+        e.x0 = e.y0 = 1e30f;
+        e.x1 = e.y1 = -1e30f;
+        for (size_t v = e.v0; v < e.v1; ++v) {
+            e.x0 = std::min(e.x0, scratch_[v].x);
+            e.x1 = std::max(e.x1, scratch_[v].x);
+            e.y0 = std::min(e.y0, scratch_[v].y);
+            e.y1 = std::max(e.y1, scratch_[v].y);
+        }
+        // The latest batch of the same kind that nothing after it overlaps.
+        long target = -1;
+        for (long b = static_cast<long>(builds_.size()) - 1; b >= 0; --b) {
+            const Pending& bb = builds_[b];
+            if (SameKey(bb.key, e.key)) {
+                target = b;
+                break;
+            }
+            // The batch's box first, then its elements one by one.
+            bool overlaps = bb.x0 < e.x1 && e.x0 < bb.x1 && bb.y0 < e.y1 && e.y0 < bb.y1;
+            if (overlaps) {
+                overlaps = false;
+                for (long k = bb.head; k >= 0 && !overlaps; k = elements_[k].next) {
+                    const Element& o = elements_[k];
+                    overlaps = o.x0 < e.x1 && e.x0 < o.x1 && o.y0 < e.y1 && e.y0 < o.y1;
+                }
+            }
+            if (overlaps) break;
+        }
+        if (target < 0) {
+            builds_.push_back({e.key, e.x0, e.y0, e.x1, e.y1, static_cast<long>(i), static_cast<long>(i)});
+        } else {
+            Pending& bb = builds_[target];
+            elements_[bb.tail].next = static_cast<long>(i);
+            bb.tail = static_cast<long>(i);
+            bb.x0 = std::min(bb.x0, e.x0);
+            bb.y0 = std::min(bb.y0, e.y0);
+            bb.x1 = std::max(bb.x1, e.x1);
+            bb.y1 = std::max(bb.y1, e.y1);
+        }
     }
-    b.first = static_cast<int>(verts_.size());
-    batches_.push_back(b);
+    for (const Pending& bb : builds_) {
+        UIBatch out = bb.key;
+        out.first = static_cast<int>(verts_.size());
+        for (long i = bb.head; i >= 0; i = elements_[i].next)
+            verts_.insert(verts_.end(), scratch_.begin() + elements_[i].v0, scratch_.begin() + elements_[i].v1);
+        out.count = static_cast<int>(verts_.size()) - out.first;
+        batches_.push_back(out);
+    }
 }
 
 void UIGeometry::Tri(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& ua, const Vector2& ub,
@@ -122,9 +181,8 @@ void UIGeometry::Tri(const Vector2& a, const Vector2& b, const Vector2& c, const
     const uint8_t r = Byte(color.r), g = Byte(color.g), bl = Byte(color.b), al = Byte(color.a);
     for (auto [p, uv] : {std::pair{a, ua}, std::pair{b, ub}, std::pair{c, uc}}) {
         Vector3 w = matrix_.MultiplyPoint3x4(Vector3(p.x, p.y, 0.0f));
-        verts_.push_back({w.x, w.y, uv.x, uv.y, r, g, bl, al});
+        scratch_.push_back({w.x, w.y, uv.x, uv.y, r, g, bl, al});
     }
-    batches_.back().count += 3;
 }
 
 void UIGeometry::Quad(const Vector2& p0, const Vector2& p1, const Vector2& uv0, const Vector2& uv1,
@@ -302,8 +360,7 @@ void UIGeometry::DrawText(const Text& text, float alpha) {
         const UIVert q[6] = {{x0, y0, a.u0, a.v1, cr, cg, cb, ca}, {x0, y1, a.u0, a.v0, cr, cg, cb, ca},
                              {x1, y1, a.u1, a.v0, cr, cg, cb, ca}, {x1, y1, a.u1, a.v0, cr, cg, cb, ca},
                              {x1, y0, a.u1, a.v1, cr, cg, cb, ca}, {x0, y0, a.u0, a.v1, cr, cg, cb, ca}};
-        verts_.insert(verts_.end(), q, q + 6);
-        batches_.back().count += 6;
+        scratch_.insert(scratch_.end(), q, q + 6);
         ++quads_;
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The canvases as one vertex list and its draw batches (internal to the
 // renderer): root canvases and canvases that override sorting in sorting
-// order, graphics in hierarchy order within each; a batch ends where the
-// texture, the material or the clip rect changes, so draw calls grow with
-// those changes and not with the count of elements.
+// order, graphics in hierarchy order within each. An element joins the
+// latest batch of its texture, material and clip rect when nothing drawn
+// after that batch overlaps it (so the picture is the same as drawing in
+// hierarchy order), so draw calls grow with texture and material changes
+// between overlapping elements, not with the count of elements.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,6 +64,19 @@ private:
         Transform* root;
         size_t firstBatch = 0, endBatch = 0;
     };
+    struct Element {
+        UIBatch key;  // texture, material, clip
+        size_t v0 = 0, v1 = 0;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // bounds
+        long next = -1;
+    };
+    struct Pending {
+        UIBatch key;
+        float x0, y0, x1, y1;
+        long head, tail;
+    };
+    void BatchEntry(size_t firstElement);
+    static bool SameKey(const UIBatch& a, const UIBatch& b);
     void Walk(Transform* t, bool isRoot);
     void DrawImage(const Image& image, float alpha);
     void DrawRawImage(const RawImage& image, float alpha);
@@ -75,7 +90,10 @@ private:
     GlyphAtlas* atlas_ = nullptr;
     Resolver resolve_ = nullptr;
     Matrix4x4 matrix_;
-    std::vector<UIVert> verts_;
+    std::vector<UIVert> verts_;      // final, batch by batch
+    std::vector<UIVert> scratch_;    // element by element
+    std::vector<Element> elements_;
+    std::vector<Pending> builds_;
     std::vector<UIBatch> batches_;
     std::vector<UIBatch> sorted_;
     std::vector<Entry> entries_;

@@ -178,3 +178,33 @@ TEST_F(CanvasPixels, PolygonImageDrawsItsStar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CanvasPixels, DrawCallsFollowTextureChangesNotElementCount) {
+    RectTransform* canvas = MakeCanvas();
+    // Ten buttons side by side, each an image with a caption over it: the
+    // images share a batch and the captions another.
+    for (int i = 0; i < 10; ++i) {
+        RectTransform* b = MakeRect("Button", canvas, -72.0f + 16 * i, 0, 14, 14);
+        b->gameObject()->AddComponent<Image>()->SetColor(Color::blue);
+        auto* t = MakeRect("Text", b, 0, 0, 14, 14)->gameObject()->AddComponent<Text>();
+        t->SetFontSize(10);
+        t->SetText("中");
+    }
+    Draw();
+    EXPECT_EQ(RenderSystem::lastFrame().drawCalls, 2);
+    EXPECT_EQ(RenderSystem::lastFrame().quads, 20);
+
+    // A panel over all of them must draw after every caption, and a caption
+    // over that panel after it: one more batch each.
+    RectTransform* cover = MakeRect("Cover", canvas, 0, 0, 160, 20);
+    cover->gameObject()->AddComponent<Image>()->SetColor(Color(1, 1, 1, 0.5f));
+    MakeRect("CoverText", cover, 0, 0, 40, 20)->gameObject()->AddComponent<Text>()->SetText("盖");
+    auto px = Draw();
+    EXPECT_EQ(RenderSystem::lastFrame().drawCalls, 4);
+    // Half white over blue, as the order says.
+    EXPECT_TRUE(Near(px.At(10, 45), Color32(128, 128, 255, 255), 2));
+}
+
+}  // namespace
