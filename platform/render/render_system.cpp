@@ -118,8 +118,8 @@ void main() {
 )";
 
 struct GpuTexture {
-    std::weak_ptr<Texture> owner;
     GLuint id = 0;
+    uint64_t uid = 0;
     uint64_t version = 0;
 };
 struct GpuMesh {
@@ -224,18 +224,16 @@ const Texture* Resolve(const std::shared_ptr<Texture>& t, const std::string& fal
     return it->second.get();
 }
 
-GLuint Upload(const Texture* t, const std::shared_ptr<Texture>* owner) {
+GLuint Upload(const Texture* t, const std::shared_ptr<Texture>*) {
     if (!t || t->pixels.empty()) t = Texture::whiteTexture().get();
     auto& cache = S().textures;
     auto it = cache.find(t);
-    if (it != cache.end() && it->second.version == t->version()) {
-        bool same = owner ? !it->second.owner.expired() && it->second.owner.lock().get() == t : true;
-        if (same) return it->second.id;
-    }
+    // The address may be a new texture's: the uid tells.
+    if (it != cache.end() && it->second.uid == t->uid() && it->second.version == t->version()) return it->second.id;
     GpuTexture& g = cache[t];
     if (!g.id) glGenTextures(1, &g.id);
+    g.uid = t->uid();
     g.version = t->version();
-    if (owner) g.owner = *owner;
     glBindTexture(GL_TEXTURE_2D, g.id);
     // Rows go bottom first so that v = 0 is the bottom, as texture
     // coordinates count.

@@ -8,13 +8,16 @@
 namespace Platform::RenderInternal {
 
 namespace {
+// The display stays initialised for the process once opened: terminating
+// it unloads the driver, and starting it again costs a driver load.
+EGLDisplay g_display = EGL_NO_DISPLAY;
+
 class EglSurface : public Surface {
 public:
     EglSurface(EGLDisplay d, EGLContext c) : display_(d), context_(c) {}
     ~EglSurface() override {
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display_, context_);
-        eglTerminate(display_);
     }
     SurfaceKind kind() const override { return SurfaceKind::Offscreen; }
     void Present(unsigned, int, int) override {}
@@ -25,8 +28,11 @@ private:
 };
 }  // namespace
 
+Surface* OpenContext(EGLDisplay display, std::string& why);
+
 Surface* OpenOffscreen(std::string& why) {
-    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLDisplay display = g_display;
+    if (display != EGL_NO_DISPLAY) return OpenContext(display, why);
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (getPlatformDisplay) display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
@@ -39,8 +45,12 @@ Surface* OpenOffscreen(std::string& why) {
         why = "no EGL display (surfaceless platform unavailable)";
         return nullptr;
     }
+    g_display = display;
+    return OpenContext(display, why);
+}
+
+Surface* OpenContext(EGLDisplay display, std::string& why) {
     if (!eglBindAPI(EGL_OPENGL_API)) {
-        eglTerminate(display);
         why = "EGL has no desktop OpenGL";
         return nullptr;
     }
@@ -52,13 +62,11 @@ Surface* OpenOffscreen(std::string& why) {
                                      EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttribs);
     if (context == EGL_NO_CONTEXT) {
-        eglTerminate(display);
         why = "no OpenGL 3.3 core context on EGL";
         return nullptr;
     }
     if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
         eglDestroyContext(display, context);
-        eglTerminate(display);
         why = "EGL cannot make a surfaceless context current";
         return nullptr;
     }
@@ -66,3 +74,12 @@ Surface* OpenOffscreen(std::string& why) {
 }
 
 }  // namespace Platform::RenderInternal
+
+#if defined(__SANITIZE_ADDRESS__)
+// The software rasteriser keeps a few allocations for the life of the
+// process; they are Mesa's, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libgallium\nleak:swrast_dri\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\nleak:libGLX_mesa\n"
+           "leak:libdrm\nleak:libX11\nleak:libSDL2\n";
+}
+#endif

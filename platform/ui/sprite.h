@@ -25,6 +25,8 @@ public:
     // Tells the renderer to upload the pixels again after they were edited.
     void MarkModified() { ++version_; }
     uint64_t version() const { return version_; }
+    // Unique per texture made in this process (the renderer's cache key).
+    uint64_t uid() const { return uid_; }
 
     static std::shared_ptr<Texture> Create(const std::string& name, int width, int height);
     // A texture of one colour.
@@ -36,7 +38,12 @@ public:
     static std::shared_ptr<Texture> LoadPng(const std::string& path);
 
 private:
+    static uint64_t NextUid() {
+        static uint64_t next = 0;
+        return ++next;
+    }
     uint64_t version_ = 1;
+    uint64_t uid_ = NextUid();
 };
 
 class Sprite : public Asset {
