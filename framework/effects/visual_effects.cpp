@@ -128,29 +128,6 @@ void ObjectRotate::Update() { transform()->Rotate(Vector3(0.0f, a, 0.0f)); }
 
 void MoveSimple::Update() { transform()->Translate(moveSpeed * Time::deltaTime(), isLocal); }
 
-// ---- Door ----
-
-void Door::Start() {
-    anim_ = Ref<Animation>(GetComponent<Animation>());
-    if (anim_ && anim_->clip) clipName_ = anim_->clip->name;
-}
-
-void Door::Open() {
-    if (!anim_) return;
-    AnimationState& s = (*anim_)[clipName_];
-    s.time = 0.0f;
-    s.speed = 5.0f * AnimSpeed;
-    anim_->Play(clipName_);
-}
-
-void Door::Close() {
-    if (!anim_) return;
-    AnimationState& s = (*anim_)[clipName_];
-    s.speed = -5.0f * AnimSpeed;
-    if (s.time <= 0.0f) s.time = s.length;
-    anim_->Play(clipName_);
-}
-
 // ---- helpers ----
 
 void IgnorParentScale::Update() {

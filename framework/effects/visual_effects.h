@@ -1,16 +1,15 @@
 #pragma once
 // Small effects that scene data places on objects and UI elements: a shine
 // sweep over images, sprite and object flip-books, scrolling textures,
-// spinning and drifting objects, an animated gate, and helpers that hide
-// objects or cancel a parent's scale. Their Play and Stop are reached from
-// scene bindings; only Door is driven by code (the toll booth).
+// spinning and drifting objects, and helpers that hide objects or cancel a
+// parent's scale. Their Play and Stop are reached from scene bindings. The
+// toll booth's gate is trip/door.h.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
-#include "platform/render/animation.h"
 #include "platform/render/mesh.h"
 #include "platform/ui/image.h"
 
@@ -112,19 +111,6 @@ public:
     Platform::Vector3 moveSpeed;
     bool isLocal = false;
     void Update() override;
-};
-
-// A gate played by its animation's default clip.
-class Door : public Platform::Behaviour {
-public:
-    float AnimSpeed = 1.0f;
-    void Start() override;
-    void Open();
-    void Close();
-
-private:
-    Platform::Ref<Platform::Animation> anim_;
-    std::string clipName_;
 };
 
 class IgnorParentScale : public Platform::Behaviour {

@@ -58,13 +58,12 @@ uint64_t ControllersHash() {
     return h;
 }
 
-void Ensure() {
-    static bool registered = [] {
-        Engine::AddSystem(EnginePhase::AfterLateUpdate, [] { Canvas::UpdateCanvasesIfChanged(); });
-        return true;
-    }();
-    (void)registered;
-}
+namespace {
+// Plugged into the frame at program start.
+const int kLayoutSystem = Engine::AddSystem(EnginePhase::UILayout, [] { Canvas::UpdateCanvasesIfChanged(); });
+}  // namespace
+
+void Ensure() { (void)kLayoutSystem; }
 
 std::vector<int> HierarchyKey(const GameObject* go) {
     std::vector<int> key;

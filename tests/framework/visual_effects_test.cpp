@@ -1,4 +1,4 @@
-// Visual effects: flip-books, the gate, scale cancelling, the shine sweep's
+// Visual effects: flip-books, scale cancelling, the shine sweep's
 // material and visibility hiding.
 #include <gtest/gtest.h>
 
@@ -43,29 +43,6 @@ TEST_F(VisualEffectsTest, NodeFlipBookActivatesOneObjectAtATime) {
     anim->Stop();
     Seconds(1.0);
     EXPECT_TRUE(b->activeSelf());
-}
-
-TEST_F(VisualEffectsTest, DoorClosesBackFromWhereItStands) {
-    auto* go = GameObject::Create("Gate");
-    auto* animation = go->AddComponent<Animation>();
-    animation->clip = std::make_shared<AnimationClip>();
-    animation->clip->name = "GateOpen";
-    animation->clip->length = 1.0f;
-    animation->clip->sample = [](GameObject* g, float t) { g->transform()->SetLocalEulerAngles(Vector3(0, 0, 90 * t)); };
-    auto* door = go->AddComponent<Door>();
-    Frame();
-    door->Open();  // 5 x speed: the clip's second takes 0.2 s
-    Seconds(0.1);
-    const float half = (*animation)["GateOpen"].time;
-    EXPECT_NEAR(half, 0.5f, 0.1f);
-    door->Close();
-    EXPECT_FLOAT_EQ((*animation)["GateOpen"].time, half);
-    Seconds(0.3);
-    EXPECT_FLOAT_EQ((*animation)["GateOpen"].time, 0.0f);
-    // Closed: a close plays the whole clip backwards from its end.
-    door->Close();
-    EXPECT_FLOAT_EQ((*animation)["GateOpen"].time, 1.0f);
-    EXPECT_TRUE(animation->isPlaying());
 }
 
 TEST_F(VisualEffectsTest, ChildCancelsItsParentsScale) {
