@@ -40,6 +40,11 @@
 //   expect-text TEXT        some visible text contains TEXT
 //   expect-no-text TEXT     no visible text contains TEXT
 //   print-ui                print the visible UI
+//   screenshot FILE         write the current frame as a PNG (drawn offscreen
+//                           in a headless run)
+//   click X Y               a left click at surface pixels (X from the left,
+//                           Y from the top, as on a screenshot); in a window it
+//                           goes through the window's own events
 //   quit                    end the run here
 //
 // Options: --seed N seeds every random stream of the run (default 0);
@@ -47,6 +52,11 @@
 // and moves it with simulated time (without it, the wall clock is the
 // system's). The same seed, date and script give the same run, timeline and
 // store byte for byte.
+//
+// --window opens a desktop window (1280 x 720 unless --size says otherwise)
+// played with the mouse and keyboard on the real clock; --size WxH sets the
+// surface (and screen) size. Without a display, a GPU or EGL the run goes on
+// headless with one line on standard error.
 //
 // Exit status: 0 when the script (or the run until --until-scene) completes,
 // 1 when an expectation or a tap fails or the time runs out (reason on
@@ -76,6 +86,9 @@ struct Options {
     int64_t date = 0;  // Unix seconds of --date
     bool log = false;
     bool dumpStore = false;
+    bool window = false;
+    int width = 0;  // --size; 0: the default
+    int height = 0;
 };
 
 // "YYYY-MM-DD", "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS" in local time;
