@@ -1,5 +1,6 @@
 // The channel templates of this build: the Vivo channel object with its
 // adapter ("VivoSDK"), and the Vivo forum button ("VivoJumpButton").
+#include "channels/simulated_channel.h"
 #include "channels/vivo_jump_button.h"
 #include "channels/vivo_sdk_mgr.h"
 #include "platform/core/game_object.h"
@@ -9,6 +10,9 @@
 namespace Channels {
 
 void RegisterBuildChannels() {
+    // The Java side of this build is simulated: the build's channel answers
+    // unless a run installed another.
+    if (SimulatedChannel::InstalledType() < 0) SimulatedChannel::Install(BWIDManager::channelType);
     ChannelAdapter::Templates vivo;
     vivo.adapter.name = "VivoSDK";
     vivo.adapter.build = [](Platform::Transform* parent) {

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "channels/simulated_channel.h"
 #include "framework/popups/pop_up_mark_panel.h"
 #include "framework/popups/pop_up_panel.h"
 #include "framework/popups/pop_up_two_button_panel.h"
@@ -113,12 +114,8 @@ std::string DescribePopup(GameObject* root) {
 
 // What the channel's SDK is asked to show.
 std::string AdvertKind(const JavaCall& call) {
-    if (call.method == "ShowSplash") return "splash";
-    if (call.method == "LoadBannerAd") return "banner";
-    if (call.method == "ShowImageAd") return "interstitial-image";
-    if (call.method == "ShowVideoAd") return "interstitial-video";
-    if (call.method == "ShowRewardVideo") return "reward";
-    return "";
+    auto* channel = Channels::SimulatedChannel::Current();
+    return channel ? channel->AdvertKind(call) : "";
 }
 
 class Run_ {
