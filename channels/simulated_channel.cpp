@@ -22,13 +22,13 @@ using Maker = std::unique_ptr<SimulatedChannel> (*)();
 const std::map<int, Maker>& Makers() {
     static const std::map<int, Maker> makers = {
         {static_cast<int>(Type::Vivo), &MakeSimulatedVivo},
-        // {static_cast<int>(Type::Oppo), &MakeSimulatedOppo},
-        // {static_cast<int>(Type::Xiaomi), &MakeSimulatedXiaomi},
-        // {static_cast<int>(Type::Huawei), &MakeSimulatedHuawei},
-        // {static_cast<int>(Type::_4399), &MakeSimulated4399},
-        // {static_cast<int>(Type::JiuYou), &MakeSimulatedJiuYou},
-        // {static_cast<int>(Type::MuoMuoYu), &MakeSimulatedMomoyu},
-        // {static_cast<int>(Type::HaoYouKuaiBao), &MakeSimulatedGameBox},
+        {static_cast<int>(Type::Oppo), &MakeSimulatedOppo},
+        {static_cast<int>(Type::Xiaomi), &MakeSimulatedXiaomi},
+        {static_cast<int>(Type::Huawei), &MakeSimulatedHuawei},
+        {static_cast<int>(Type::_4399), &MakeSimulated4399},
+        {static_cast<int>(Type::JiuYou), &MakeSimulatedJiuYou},
+        {static_cast<int>(Type::MuoMuoYu), &MakeSimulatedMomoyu},
+        {static_cast<int>(Type::HaoYouKuaiBao), &MakeSimulatedGameBox},
     };
     return makers;
 }

@@ -17,6 +17,8 @@ using detail::JavaRole;
 
 const char* const kActivityClass = "com.tarn.game.MainActivity";
 const char* const kViewGroup = "android.view.ViewGroup";
+// android.R.id.content: the activity's content layout.
+constexpr int32_t kAndroidContentId = 0x01020002;
 
 struct SimState {
     std::vector<JavaCall> calls;
@@ -111,6 +113,7 @@ JavaValue AnswerMethod(const JavaCall& call, const std::shared_ptr<JavaObjectSta
     JavaObject self(target);
     switch (target->role) {
         case JavaRole::Activity:
+            if (m == "findViewById" && Arg(call, 0).AsInt() == kAndroidContentId) return SimulatedActivity::ContentLayout();
             if (m == "runOnUiThread") {
                 SimulatedActivity::Deliver(Arg(call, 0).AsObject(), "run", 0.0);
                 return {};
@@ -212,6 +215,8 @@ JavaValue DispatchJavaCall(JavaCall call, const std::shared_ptr<JavaObjectState>
         case JavaCallKind::StaticMethod: return AnswerStatic(call);
         case JavaCallKind::Constructor:
             if (call.className == "android.os.Handler") return NewOf(call.className, JavaRole::Handler);
+            if (call.className == "android.widget.FrameLayout" || call.className == "android.widget.LinearLayout")
+                return SimulatedActivity::NewView(call.className, true);
             // Any other class: an object that answers null.
             return NewOf(call.className, JavaRole::Generic);
         case JavaCallKind::Method: return AnswerMethod(call, target);

@@ -15,6 +15,8 @@
 // |---------------------------------------------------------|------------------------------------------------
 // | any class: static field "currentActivity"               | the activity object
 // | activity "runOnUiThread"(runnable)                      | runnable "run" in the next frame
+// | activity "findViewById"(android.R.id.content)           | the content layout
+// | new "android.widget.FrameLayout" / "LinearLayout"(ctx)  | a view group
 // | "android.os.Looper" "getMainLooper"()                   | the main looper
 // | new "android.os.Handler"(looper); "post"(runnable),     | runnable "run" in the next frame (or after the
 // |   "postDelayed"(runnable, ms)                           | delay); answers true
