@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "apps/truckgame/channel_option.h"
 #include "channels/simulated_channel.h"
 #include "framework/popups/pop_up_mark_panel.h"
 #include "framework/popups/pop_up_panel.h"
@@ -247,10 +248,12 @@ int Run_::RunWhile(const std::function<bool()>& keepGoing, const ScriptLine* lin
 }
 
 int Run_::Go(const std::vector<ScriptLine>& script) {
+    UseChannel(options_.channelType);
     Engine::Init();
     Random::InitState(options_.seed);
     Scenes::RegisterBuildList();
     watcher_.Subscribe();
+    SubscribeChannelTimeline(watcher_);
     if (SceneManager::sceneCountInBuildSettings() > 0) SceneManager::LoadScene(0);
     watcher_.Poll();
 
@@ -298,6 +301,9 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             std::istringstream ui(UIDriver::PrintVisibleUI());
             for (std::string row; std::getline(ui, row);) watcher_.out() << "  " << row << '\n';
             watcher_.out().flush();
+        } else if (cmd == "channel") {
+            std::string why;
+            if (!RunChannelCommand(line.text, watcher_, why)) status = Fail(&line, why);
         } else if (cmd == "quit") {
             status = kExitOk;
         }
@@ -314,6 +320,7 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
     }
     if (status < 0) status = kExitOk;
 
+    UnsubscribeChannelTimeline();
     watcher_.Unsubscribe();
     Engine::Shutdown();
     return status;
@@ -325,7 +332,7 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
 
 std::string Usage() {
     return "usage: truckgame [--data-dir DIR] [--script FILE|-] [--until-scene NAME] [--max-time SECONDS]\n"
-           "                 [--seed N] [--log] [--dump-store]\n";
+           "                 [--seed N] [--log] [--dump-store] [--channel NAME]\n";
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
@@ -361,6 +368,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
                 return false;
             }
             options.seed = static_cast<uint32_t>(n);
+        } else if (a == "--channel") {
+            if (!value(v)) return false;
+            if (!ParseChannel(v, options.channelType, error)) return false;
         } else if (a == "--log") {
             options.log = true;
         } else if (a == "--dump-store") {
@@ -411,6 +421,9 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
                 if (!Input::KeyFromName(line.text, key) || key == KeyCode::None)
                     return bad("unknown key \"" + line.text + "\"");
             }
+        } else if (line.command == "channel") {
+            std::string why;
+            if (!ParseChannelCommand(line.text, why)) return bad(why);
         } else if (line.command == "print-ui" || line.command == "quit") {
             if (!line.text.empty()) return bad(line.command + " takes nothing after it");
         } else {

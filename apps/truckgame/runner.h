@@ -15,6 +15,8 @@
 //                           (splash, banner, interstitial-image,
 //                           interstitial-video, reward)
 //   channel CALL            a call of the game into the app's Java side
+//   reward granted|none     a rewarded video asked for by the script ended
+//                           with / without its reward
 //   ui                      print-ui: the visible UI follows, two spaces in
 //   log LINE                a debug log line (--log)
 //   quit                    the game quit (the player declined consent or
@@ -31,6 +33,7 @@
 //   key NAME                press a key for one frame ("escape", "menu", "home")
 //   expect-text TEXT        some visible text contains TEXT
 //   expect-no-text TEXT     no visible text contains TEXT
+//   channel WHAT            the channel's side: see channel_option.h
 //   print-ui                print the visible UI
 //   quit                    end the run here
 //
@@ -59,6 +62,7 @@ struct Options {
     uint32_t seed = 0;
     bool log = false;
     bool dumpStore = false;
+    int channelType = 8;  // the build's channel (--channel; Vivo by default)
 };
 
 // False with the reason for an unknown option or a missing value.
