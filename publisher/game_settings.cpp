@@ -60,3 +60,24 @@ std::vector<std::string> GameSettings::Texts(const std::string& path) {
         if (e.is_string()) out.push_back(e.get<std::string>());
     return out;
 }
+
+const std::vector<std::string>& GameSettings::SecretPaths() {
+    static const std::vector<std::string> paths = {"wechat.appSecret", "cipher.key", "cipher.iv",
+                                                   "gameBox.defaultPassword", "realName.gameKey"};
+    return paths;
+}
+
+std::vector<std::string> GameSettings::SecretValues() {
+    std::vector<std::string> values;
+    for (const std::string& path : SecretPaths()) values.push_back(Text(path));
+    return values;
+}
+
+std::string GameSettings::Mask(std::string text, const std::vector<std::string>& secrets) {
+    for (const std::string& secret : secrets) {
+        if (secret.size() < 4) continue;  // too short to tell from other text
+        for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3))
+            text.replace(at, secret.size(), "***");
+    }
+    return text;
+}

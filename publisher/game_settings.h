@@ -21,4 +21,12 @@ public:
     static std::string Text(const std::string& path, const std::string& fallback = "");
     static long long Number(const std::string& path, long long fallback = 0);
     static std::vector<std::string> Texts(const std::string& path);
+
+    // The paths of the secrets among the settings; a trace or a log line
+    // that would show one shows "***" instead (Mask).
+    static const std::vector<std::string>& SecretPaths();
+    // Their values.
+    static std::vector<std::string> SecretValues();
+    // The text with every one of the secrets replaced by "***".
+    static std::string Mask(std::string text, const std::vector<std::string>& secrets);
 };

@@ -12,6 +12,8 @@
 #include "publisher/bw_ad_manager.h"
 #include "publisher/bw_channel_manager.h"
 #include "publisher/bw_id_manager.h"
+#include "publisher/game_settings.h"
+#include "publisher/sdk_pos_config.h"
 
 namespace TruckGame {
 namespace {
@@ -29,7 +31,7 @@ const std::map<std::string, Type>& Channels_() {
 
 const std::vector<std::string> kCommands = {"banner",      "hide-banner", "close-banner", "interstitial",
                                             "splash",      "reward",      "close-video",  "exit",
-                                            "exit-confirm", "exit-cancel", "refuse-login"};
+                                            "exit-confirm", "exit-cancel", "refuse-login", "allow-login"};
 
 // The rewarded-video request of the script, as a button would make it.
 struct RewardWatch {
@@ -41,6 +43,11 @@ struct RewardWatch {
 RewardWatch& Watch() {
     static RewardWatch w;
     return w;
+}
+
+std::vector<std::string>& Secrets() {
+    static std::vector<std::string> secrets;
+    return secrets;
 }
 
 Channels::SimulatedChannel* Sim() { return Channels::SimulatedChannel::Current(); }
@@ -78,7 +85,12 @@ bool ParseChannel(const std::string& name, int& channelType, std::string& error)
 void UseChannel(int channelType) {
     BWIDManager::channelType = channelType;
     Channels::SimulatedChannel::Install(channelType);
+    Secrets() = GameSettings::SecretValues();
+    nlohmann::json ids = SdkPosConfig::GetJsonData();
+    if (ids.contains("AppSecret") && ids["AppSecret"].is_string()) Secrets().push_back(ids["AppSecret"].get<std::string>());
 }
+
+std::string MaskSecrets(const std::string& line) { return GameSettings::Mask(line, Secrets()); }
 
 bool ParseChannelCommand(const std::string& what, std::string& error) {
     for (auto& c : kCommands)
@@ -151,8 +163,8 @@ bool RunChannelCommand(const std::string& what, TimelineWatcher& watcher, std::s
         bool confirm = what == "exit-confirm";
         if (sim && sim->exitDialogOpen()) return sim->AnswerExit(confirm);
         return TapExitPanel(confirm ? "退出" : "取消", error);
-    } else if (what == "refuse-login") {
-        if (sim) sim->settings().loginSucceeds = false;
+    } else if (what == "refuse-login" || what == "allow-login") {
+        if (sim) sim->settings().loginSucceeds = what == "allow-login";
     }
     return true;
 }

@@ -17,6 +17,7 @@
 //                           channel with its own panel: a tap on "退出")
 //   channel exit-cancel     the player cancels it
 //   channel refuse-login    the channel's next logins are refused
+//   channel allow-login     the channel's next logins succeed
 //
 // Timeline lines of the channel: "reward granted" when the pressed button's
 // video completed, "reward none" when it ended without completing.
@@ -42,6 +43,10 @@ bool ParseChannelCommand(const std::string& what, std::string& error);
 // Runs it; false with the reason when it cannot (no video plays, no dialog
 // is open).
 bool RunChannelCommand(const std::string& what, TimelineWatcher& watcher, std::string& error);
+// The line with the build's secrets (the settings file's, the channel's
+// app secret) shown as "***"; the timeline never shows a secret.
+std::string MaskSecrets(const std::string& line);
+
 // Prints the channel's own timeline lines from now on (after Engine::Init);
 // Unsubscribe before the engine shuts down.
 void SubscribeChannelTimeline(TimelineWatcher& watcher);

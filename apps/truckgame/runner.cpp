@@ -176,7 +176,7 @@ void TimelineWatcher::Print(const std::string& kind, const std::string& detail) 
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "[%.3f] ", Time::unscaledTime());
     out_ << stamp << kind;
-    if (!detail.empty()) out_ << ' ' << detail;
+    if (!detail.empty()) out_ << ' ' << MaskSecrets(detail);
     out_ << '\n';
     out_.flush();
 }
