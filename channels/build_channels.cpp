@@ -2,6 +2,7 @@
 // adapter, the Vivo forum button, and the popups the adapters load by path
 // (the Oppo login popup, the exit panel of the Huawei and 4399 builds, the
 // game box's anti-addiction manager).
+#include "channels/auth_mgr.h"
 #include "channels/huawei_sdk_mgr.h"
 #include "channels/hykb_anti_manager.h"
 #include "channels/jiu_you_mgr.h"
@@ -19,6 +20,8 @@
 #include "publisher/bw_id_manager.h"
 #include "publisher/channel_adapter.h"
 #include "scenes/ui_builders.h"
+
+#include <tuple>
 
 namespace Channels {
 namespace {
@@ -90,6 +93,45 @@ void RegisterPrefabs() {
             pane.first->onClick.Add(panel, &HuaWeiExitPanel::ExitButton);
             pane.second->onClick.Add(panel, &HuaWeiExitPanel::CancelButton);
         }
+        return root;
+    });
+    // The publisher's real-name panels.
+    Platform::Prefabs::Register(TourForceAuthPanel::TemplatePath, [](Transform* parent) {
+        GameObject* root = UI::ScaledCanvas("Tour_ForceAuthPanel", parent, {.sortingOrder = 950});
+        root->AddComponent<TourForceAuthPanel>();
+        UI::Backdrop("Shade", root->transform(), UI::kShade);
+        GameObject* auth = UI::Node("AuthGroup", root->transform(), {1000.0f, 640.0f});
+        UI::AddImage(auth, {0.16f, 0.2f, 0.28f, 1.0f});
+        UI::Label("Title", auth->transform(), {900.0f, 80.0f}, {0.0f, 240.0f}, "实名认证", {.fontSize = 48});
+        for (auto [name, hint, y] : {std::tuple{"Auth_InputName", "请输入真实姓名", 100.0f},
+                                     std::tuple{"Auth_InputId", "请输入身份证号码", -30.0f}}) {
+            GameObject* field = UI::Node(name, auth->transform(), {760.0f, 96.0f}, {0.0f, y});
+            UI::AddImage(field, {0.95f, 0.95f, 0.95f, 1.0f});
+            auto* input = field->AddComponent<Platform::InputField>();
+            GameObject* textGo = UI::StretchedNode("Text", field->transform());
+            input->textComponent = UI::AddText(textGo, "", {.fontSize = 36, .color = {0.1f, 0.1f, 0.1f, 1.0f}});
+            GameObject* hintGo = UI::StretchedNode("Placeholder", field->transform());
+            input->placeholder = UI::AddText(hintGo, hint, {.fontSize = 36, .color = {0.5f, 0.5f, 0.5f, 1.0f}});
+        }
+        UI::CaptionButton("Auth_SubBtn", auth->transform(), {320.0f, 110.0f}, {0.0f, -210.0f}, UI::kAccent, "提交",
+                          {.fontSize = 40});
+        GameObject* error = UI::Node("ErrorGroup", root->transform(), {1000.0f, 520.0f});
+        UI::AddImage(error, {0.16f, 0.2f, 0.28f, 1.0f});
+        UI::Label("ErrorText", error->transform(), {900.0f, 200.0f}, {0.0f, 80.0f}, "实名信息验证失败，请重新输入",
+                  {.fontSize = 44});
+        UI::CaptionButton("Error_ReinputBtn", error->transform(), {320.0f, 110.0f}, {0.0f, -150.0f}, UI::kAccent,
+                          "重新输入", {.fontSize = 40});
+        return root;
+    });
+    Platform::Prefabs::Register(PopPanel::TemplatePath, [](Transform* parent) {
+        GameObject* root = UI::ScaledCanvas("PopuPanel", parent, {.sortingOrder = 960});
+        root->AddComponent<PopPanel>();
+        UI::Backdrop("Shade", root->transform(), UI::kShade);
+        GameObject* pane = UI::Node("Pane", root->transform(), {1200.0f, 600.0f});
+        UI::AddImage(pane, {0.16f, 0.2f, 0.28f, 1.0f});
+        UI::Label("Content", pane->transform(), {1100.0f, 360.0f}, {0.0f, 80.0f}, "", {.fontSize = 40});
+        UI::CaptionButton("CloseBtn", pane->transform(), {320.0f, 110.0f}, {0.0f, -200.0f}, UI::kAccent, "确定",
+                          {.fontSize = 40});
         return root;
     });
     Platform::Prefabs::Register(HykbAntiManager::TemplatePath, [](Transform* parent) {
