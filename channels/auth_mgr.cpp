@@ -12,6 +12,7 @@
 #include "platform/http/http_client.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/ui.h"
+#include "publisher/channel_adapter.h"
 #include "publisher/privacy_pop_up.h"
 
 namespace {
@@ -21,6 +22,7 @@ using Platform::PlayerPrefs;
 
 template <class P>
 P* InstantiatePanel(const char* path) {
+    ChannelAdapter::TemplatesFor(-1);  // the channel folder's templates are registered
     GameObject* go = Platform::Prefabs::Instantiate(path);
     if (!go) {
         Platform::Debug::LogError(std::string("real-name: no template \"") + path + "\"");
