@@ -9,6 +9,7 @@
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
 #include "publisher/bw_utils.h"
+#include "publisher/channel_adapter.h"
 #include "publisher/game_settings.h"
 
 namespace {
@@ -33,6 +34,7 @@ public:
 }  // namespace
 
 HykbAntiManager* HykbAntiManager::CreateSDK(Platform::Transform* parent) {
+    ChannelAdapter::TemplatesFor(-1);  // the channel folder's templates are registered
     Platform::GameObject* go = Platform::Prefabs::Instantiate(TemplatePath, parent);
     if (!go) {
         Platform::Debug::LogError("HykbAntiManager: no template \"" + std::string(TemplatePath) + "\"");
