@@ -4,7 +4,6 @@
 #include <regex>
 
 #include "channels/auth_utils.h"
-#include "channels/regional_loading.h"
 #include "platform/core/application.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -16,6 +15,7 @@
 #include "publisher/bw_id_config.h"
 #include "publisher/game_settings.h"
 #include "publisher/url_opener.h"
+#include "menus/select_area_panel.h"
 
 namespace {
 
@@ -41,6 +41,20 @@ void ShowComponent(const Platform::Ref<C>& c, bool shown) {
 }  // namespace
 
 // ---------------------------------------------------------------- manager
+
+void AuthenticationManager::OnWake() {
+    SingletonComponent::OnWake();
+    if (Instance() != this) return;
+    // The regional loading screen asks for the check at its start.
+    LoadingYRD::startCertification = [](LoadingYRD*) {
+        if (AuthenticationManager* m = Instance()) m->onInit();
+    };
+}
+
+void AuthenticationManager::OnDestroyed() {
+    if (Instance() == this) LoadingYRD::startCertification = nullptr;
+    SingletonComponent::OnDestroyed();
+}
 
 void AuthenticationManager::onInit() {
     Show(bg, true);
@@ -129,7 +143,7 @@ void AuthenticationManager::onLoadScene() {
     Platform::GameObject* loading = Platform::GameObject::Find("Canvas/Loading");
     if (!loading) return;
     Show(bg, false);
-    if (auto* screen = loading->GetComponent<RegionalLoading>()) screen->onStartLoading();
+    if (auto* screen = loading->GetComponent<LoadingYRD>()) screen->onStartLoading();
     PlayerPrefs::SetInt("yinsi", 1);
 }
 

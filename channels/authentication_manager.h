@@ -48,6 +48,12 @@ public:
     void onInit();
     void Update() override;
 
+protected:
+    void OnWake() override;
+    void OnDestroyed() override;
+
+public:
+
     // -1 without a stored identity (a tourist).
     int PlayerAge();
     void OnlineCheck();

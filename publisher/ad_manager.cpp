@@ -54,7 +54,7 @@ void AdGDTImplemention::HandleadMoGoDeleteAdEvent() {
 }
 
 void AdMobImplemention::HandleAdOpened() {
-    if (AdManager* m = AdManager::Instance.get()) m->timers[AdManager::AdMobT] = 0.0f;
+    if (AdManager* m = AdManager::Instance()) m->timers[AdManager::AdMobT] = 0.0f;
 }
 void AdMobImplemention::HandleAdClosed() {
     onClosed.Invoke();
@@ -141,7 +141,7 @@ AdManager::AdManager() {
 }
 
 void AdManager::Awake() {
-    Instance = this;
+    instance_ = this;
     Platform::Ref<AdManager> self = this;
     InterfaceManager::legacyAdvertRecord = [self]() -> const BrookwayInterface* {
         return self ? self->m_bwInterface.get() : nullptr;
@@ -239,7 +239,7 @@ void AdManager::HandleInterfaceFinish(const BrookwayInterface& record) {
 }
 
 void AdManager::ShowOverAD() {
-    if (AdManager* m = Instance.get())
+    if (AdManager* m = Instance())
         m->ShowOverFullScreen();
     else
         BWADManager::ShowInterstitialAD();
@@ -253,7 +253,7 @@ void AdManager::ShowOverFullScreen() {
 }
 
 void AdManager::CleanADCD() {
-    if (AdManager* m = Instance.get()) m->overFullScreenTime = 0.0f;
+    if (AdManager* m = Instance()) m->overFullScreenTime = 0.0f;
 }
 
 void AdManager::HandleClosed() {
@@ -327,7 +327,7 @@ void AdManager::showBanner(bool value) {
 bool AdManager::isInterstitialLoaded() const { return targetInterstitial && targetInterstitial->isInterstitialLoaded(); }
 
 bool AdManager::IsRewardReady() {
-    AdManager* m = Instance.get();
+    AdManager* m = Instance();
     if (!m) {
         BWAnalyst::Event("TouchVideoButton", "InstanceNull");
         return false;

@@ -157,7 +157,8 @@ public:
     // Timer names of the networks.
     enum Timer { AdMobT, EngineAdsT, MangoT, FaceBookT, VungleT, GDTT, BuImpT, BuSplashT, BuVideoT, kTimers };
 
-    static inline Platform::Ref<AdManager> Instance;
+    // The manager that woke last, while it lives.
+    static AdManager* Instance() { return instance_.get(); }
     // An overseas build (Facebook, no GDT); this build is domestic.
     static inline bool overseas = false;
 
@@ -202,7 +203,11 @@ public:
     static void ShowOverAD();
     void ShowOverFullScreen();
     static void CleanADCD();
-    static void ShowSplashInterstitial() {}
+    // Empty in this edition: only counted (on the live manager).
+    static void ShowSplashInterstitial() {
+        if (AdManager* m = Instance()) ++m->splashRequests;
+    }
+    int splashRequests = 0;
     static void ShowUnsafeInterstitial() {}
 
     void InterstitialSafe(bool value);
@@ -223,4 +228,5 @@ private:
     void Subscribe(AdInterface* impl, bool notFinished);
     std::vector<Platform::Handler<>> handlers_;
     bool subscribed_ = false;
+    static inline Platform::Ref<AdManager> instance_;
 };

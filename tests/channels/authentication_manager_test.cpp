@@ -5,7 +5,7 @@
 #include "channels/auth_utils.h"
 #include "channels/authentication_manager.h"
 #include "channels/real_name_fixture.h"
-#include "channels/regional_loading.h"
+#include "menus/select_area_panel.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/storage/player_prefs.h"
@@ -20,22 +20,17 @@ const char* const kEighteenToday = "440306200803061230";
 const char* const kAdult = "440306198001014563";
 const char* const kTooOld = "440306185001011239";
 
-class FakeLoading : public RegionalLoading {
-public:
-    int starts = 0;
-    void onStartLoading() override { ++starts; }
-};
-
 // The regional loading scene's objects as the scene wires them.
 class RegionalForm : public TestSupport::RealNameTest {
 protected:
     AuthenticationManager* mgr = nullptr;
-    FakeLoading* loading = nullptr;
+    LoadingYRD* loading = nullptr;
 
     void Build() {
         GameObject* canvas = GameObject::Create("Canvas");
-        loading = GameObject::Create("Loading", canvas->transform())->AddComponent<FakeLoading>();
         mgr = GameObject::Create("Auth")->AddComponent<AuthenticationManager>();
+        loading = GameObject::Create("Loading", canvas->transform())->AddComponent<LoadingYRD>();
+        loading->sceneName = "NoSuchScene";  // the test stays in its scene
         auto panel = [](const char* name) {
             GameObject* go = GameObject::Create(name);
             go->SetActive(false);
@@ -53,9 +48,9 @@ protected:
         lg->errorTipsGroup->SetActive(false);
         mgr->lg = lg;
     }
+    // The loading screen's start runs the check.
     void Enter() {
         Build();
-        mgr->onInit();
         Frame(6);
     }
     bool Shown(const Component* c) const { return c && c->gameObject()->activeSelf(); }
@@ -82,7 +77,7 @@ TEST_F(RegionalForm, SavedIdentityKeepsOnlyTheBirthDateAndTheVerifiedFlag) {
     EXPECT_EQ(upload->form[2], (std::pair<std::string, std::string>{"idNumber", kAdult}));
     // Consent not stored yet: the policy panel gates the menu.
     EXPECT_TRUE(Shown(mgr->policyPanel.get()));
-    EXPECT_EQ(loading->starts, 0);
+    EXPECT_FALSE(loading->isStart);
 }
 
 TEST_F(RegionalForm, FifteenDigitYearsAreOfThe1900sAndImplausibleAgesAreRefused) {
@@ -183,7 +178,7 @@ TEST_F(RegionalForm, ANewDayStartsTheDailyCountAfreshAndConsentSkipsThePolicyPan
     EXPECT_EQ(PlayerPrefs::GetInt("Player_Today_Online_Duration", -1), 0);
     EXPECT_EQ(PlayerPrefs::GetString("Player_Last_Online_Date", ""), "2026-03-06");
     EXPECT_FALSE(Shown(mgr->policyPanel.get()));
-    EXPECT_EQ(loading->starts, 1);
+    EXPECT_TRUE(loading->isStart);
 }
 
 }  // namespace authentication_manager_test

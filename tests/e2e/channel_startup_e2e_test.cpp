@@ -4,18 +4,22 @@
 // any timeline or log line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "e2e/trace_support.h"
 #include "support/temp_dir.h"
+#include "support/truckgame_run.h"
 
 namespace channel_startup_e2e_test {
 
-using namespace TestSupport::Traces;
+using namespace TestSupport;
+namespace fs = std::filesystem;
+
+const fs::path kHere = fs::path(__FILE__).parent_path();
 
 nlohmann::json ReadJson(const fs::path& path) {
     std::ifstream in(path);
@@ -42,11 +46,11 @@ TEST_P(ChannelStartUp, FromConsentToTheMenuWithAdvertsAndTheExit) {
     const std::string channel = GetParam();
     TestSupport::TempDir scratch("tg-channel-");
     std::string script = (kHere / "channels" / (channel + ".script")).string();
-    Result run = RunGame({"--channel", channel, "--data-dir", scratch.File("savedata"), "--script", script}, scratch);
+    GameResult run = RunGame({"--channel", channel, "--data-dir", scratch.File("savedata"), "--script", script}, scratch);
     ASSERT_EQ(run.status, 0) << run.err;
-    ExpectTrace("channels/" + channel, run.out);
+    ExpectTrace(kHere, "channels/" + channel, run.out);
 
-    Result logged =
+    GameResult logged =
         RunGame({"--channel", channel, "--data-dir", scratch.File("again"), "--script", script, "--log"}, scratch);
     ASSERT_EQ(logged.status, 0) << logged.err;
     for (const std::string& secret : Secrets()) {
@@ -60,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Channels, ChannelStartUp,
 
 TEST(ChannelStartUpOppo, ARefusedLoginKeepsTheLoginPopupUntilALoginSucceeds) {
     TestSupport::TempDir scratch("tg-channel-");
-    Result run = RunGame({"--channel", "oppo", "--data-dir", scratch.File("savedata"), "--script",
+    GameResult run = RunGame({"--channel", "oppo", "--data-dir", scratch.File("savedata"), "--script",
                           (kHere / "channels" / "oppo_login.script").string()},
                          scratch);
     EXPECT_EQ(run.status, 0) << run.err;
@@ -69,7 +73,7 @@ TEST(ChannelStartUpOppo, ARefusedLoginKeepsTheLoginPopupUntilALoginSucceeds) {
 
 TEST(ChannelStartUpOption, AnUnknownChannelIsRefused) {
     TestSupport::TempDir scratch("tg-channel-");
-    Result run = RunGame({"--channel", "nokia", "--data-dir", scratch.File("savedata")}, scratch);
+    GameResult run = RunGame({"--channel", "nokia", "--data-dir", scratch.File("savedata")}, scratch);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("--channel"), std::string::npos);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Running the built truckgame binary and comparing its timeline with a
+// Runs the built truckgame binary and compares its timeline with a
 // committed trace.
 //
 // A trace is the expected timeline, one event a line. A line whose time is
@@ -15,17 +15,16 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.h"
 
-namespace TestSupport::Traces {
+namespace TestSupport {
 
 namespace fs = std::filesystem;
 
-inline const fs::path kHere = fs::path(__FILE__).parent_path();
-
-struct Result {
+struct GameResult {
     int status = -1;
     std::string out;
     std::string err;
@@ -37,12 +36,14 @@ inline std::string Quote(const std::string& s) {
     return q + "'";
 }
 
-inline Result RunGame(const std::vector<std::string>& args, const TestSupport::TempDir& scratch) {
-    std::string command = Quote(TG_TRUCKGAME_PATH);
+// Runs the game with the arguments, in the time zone the traces are written
+// in (China's, one offset all year).
+inline GameResult RunGame(const std::vector<std::string>& args, const TestSupport::TempDir& scratch) {
+    std::string command = "TZ=Asia/Shanghai " + Quote(TG_TRUCKGAME_PATH);
     for (const std::string& a : args) command += " " + Quote(a);
     std::string errFile = scratch.File("stderr.txt");
     command += " 2>" + Quote(errFile);
-    Result r;
+    GameResult r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
     char buf[4096];
@@ -82,8 +83,8 @@ inline bool Matches(const std::string& expected, const std::string& actual) {
 
 // Compares the run's timeline with the trace; on a difference writes the
 // actual timeline beside the trace and reports the first differing line.
-inline void ExpectTrace(const std::string& name, const std::string& actualText) {
-    fs::path tracePath = kHere / (name + ".trace");
+inline void ExpectTrace(const fs::path& here, const std::string& name, const std::string& actualText) {
+    fs::path tracePath = here / (name + ".trace");
     std::ifstream file(tracePath);
     ASSERT_TRUE(file) << "missing trace " << tracePath;
     std::stringstream text;
@@ -94,10 +95,10 @@ inline void ExpectTrace(const std::string& name, const std::string& actualText) 
     size_t i = 0;
     while (i < expected.size() && i < actual.size() && Matches(expected[i], actual[i])) ++i;
     if (i == expected.size() && i == actual.size()) {
-        fs::remove(kHere / (name + ".trace.actual"));
+        fs::remove(here / (name + ".trace.actual"));
         return;
     }
-    std::ofstream(kHere / (name + ".trace.actual")) << actualText;
+    std::ofstream(here / (name + ".trace.actual")) << actualText;
     ADD_FAILURE() << name << ".trace differs at line " << i + 1 << "\n  expected: "
                   << (i < expected.size() ? expected[i] : "(end)") << "\n  actual:   "
                   << (i < actual.size() ? actual[i] : "(end)") << "\nthe whole timeline is in " << name
@@ -111,4 +112,4 @@ inline int CountContaining(const std::string& text, const std::string& what) {
     return count;
 }
 
-}  // namespace TestSupport::Traces
+}  // namespace TestSupport
