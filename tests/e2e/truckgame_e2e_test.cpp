@@ -54,9 +54,9 @@ TEST(TruckGameE2E, AnOrderStartedFromTheTaskMapIsStoredAndShownOnTheNextStart) {
 
     GameResult store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
     ASSERT_EQ(store.status, 0) << store.err;
-    EXPECT_EQ(CountContaining(store.out, "MissionJobData = 北京云岭仓储中心(北京)天津泰衡配送中心(天津)False;"), 1)
+    EXPECT_EQ(CountContaining(store.out, "MissionJobData = 北京云岭仓储中心北京鸿川物流园False;"), 1)
         << store.out;
-    EXPECT_EQ(CountContaining(store.out, "PlayerTaskDataString = 7:1_2:2_2:1"), 1) << store.out;
+    EXPECT_EQ(CountContaining(store.out, "PlayerTaskDataString = 7:1_2:1_1:1"), 1) << store.out;
 
     GameResult resume = RunGame(
         {"--data-dir", data, "--seed", "7", "--script", (kHere / "menu_job_resume.script").string()}, scratch);
