@@ -14,6 +14,8 @@
 #include <set>
 #include <sstream>
 
+#include "apps/truckgame/channel_option.h"
+#include "channels/simulated_channel.h"
 #include "framework/popups/pop_up_mark_panel.h"
 #include "framework/popups/pop_up_panel.h"
 #include "framework/popups/pop_up_two_button_panel.h"
@@ -106,12 +108,8 @@ std::string DescribePopup(GameObject* root) {
 
 // What the channel's SDK is asked to show.
 std::string AdvertKind(const JavaCall& call) {
-    if (call.method == "ShowSplash") return "splash";
-    if (call.method == "LoadBannerAd") return "banner";
-    if (call.method == "ShowImageAd") return "interstitial-image";
-    if (call.method == "ShowVideoAd") return "interstitial-video";
-    if (call.method == "ShowRewardVideo") return "reward";
-    return "";
+    auto* channel = Channels::SimulatedChannel::Current();
+    return channel ? channel->AdvertKind(call) : "";
 }
 
 class Run_ {
@@ -224,7 +222,7 @@ void TimelineWatcher::Print(const std::string& kind, const std::string& detail) 
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "[%.3f] ", Time::unscaledTime());
     out_ << stamp << kind;
-    if (!detail.empty()) out_ << ' ' << detail;
+    if (!detail.empty()) out_ << ' ' << MaskSecrets(detail);
     out_ << '\n';
     out_.flush();
 }
@@ -349,12 +347,14 @@ void Run_::StartClocks() {
 }
 
 int Run_::Go(const std::vector<ScriptLine>& script) {
+    UseChannel(options_.channelType);
     Random::InitState(options_.seed);  // every engine start reseeds from it
     Engine::Init();
     StartClocks();
     StartDrawing(script);
     Scenes::RegisterBuildList();
     watcher_.Subscribe();
+    SubscribeChannelTimeline(watcher_);
     if (SceneManager::sceneCountInBuildSettings() > 0) SceneManager::LoadScene(0);
     watcher_.Poll();
 
@@ -409,6 +409,10 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             status = TakeScreenshot(line);
         } else if (cmd == "click") {
             status = Click(line);
+
+        } else if (cmd == "channel") {
+            std::string why;
+            if (!RunChannelCommand(line.text, watcher_, why)) status = Fail(&line, why);
         } else if (cmd == "quit") {
             status = kExitOk;
         }
@@ -425,6 +429,7 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
     }
     if (status < 0) status = kExitOk;
 
+    UnsubscribeChannelTimeline();
     watcher_.Unsubscribe();
     Engine::Shutdown();
     RenderSystem::Stop();
@@ -438,7 +443,7 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
 std::string Usage() {
     return "usage: truckgame [--data-dir DIR] [--script FILE|-] [--until-scene NAME] [--max-time SECONDS]\n"
            "                 [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--log] [--dump-store] [--window]\n"
-           "                 [--size WxH]\n";
+           "                 [--size WxH] [--channel NAME]\n";
 }
 
 bool ParseDate(const std::string& text, int64_t& unixSeconds) {
@@ -497,6 +502,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
                 error = "--seed needs a whole number of plain digits, not \"" + v + "\"";
                 return false;
             }
+        } else if (a == "--channel") {
+            if (!value(v)) return false;
+            if (!ParseChannel(v, options.channelType, error)) return false;
         } else if (a == "--date") {
             if (!value(v)) return false;
             if (!ParseDate(v, options.date)) {
@@ -584,6 +592,10 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
             std::string extra;
             if (!(words >> x >> y) || (words >> extra) || x < 0 || y < 0)
                 return bad("click needs two pixel coordinates, X from the left and Y from the top");
+
+        } else if (line.command == "channel") {
+            std::string why;
+            if (!ParseChannelCommand(line.text, why)) return bad(why);
         } else if (line.command == "print-ui" || line.command == "quit") {
             if (!line.text.empty()) return bad(line.command + " takes nothing after it");
         } else {

@@ -15,6 +15,8 @@
 //                           (splash, banner, interstitial-image,
 //                           interstitial-video, reward)
 //   channel CALL            a call of the game into the app's Java side
+//   reward granted|none     a rewarded video asked for by the script ended
+//                           with / without its reward
 //   ui                      print-ui: the visible UI follows, two spaces in
 //   log LINE                a debug log line (--log)
 //   store LINE              a store could not use its file as usual (moved
@@ -39,6 +41,7 @@
 //   key NAME                press a key for one frame ("escape", "menu", "home")
 //   expect-text TEXT        some visible text contains TEXT
 //   expect-no-text TEXT     no visible text contains TEXT
+//   channel WHAT            the channel's side: see channel_option.h
 //   print-ui                print the visible UI
 //   screenshot FILE         write the current frame as a PNG (drawn offscreen
 //                           in a headless run)
@@ -89,6 +92,7 @@ struct Options {
     bool window = false;
     int width = 0;  // --size; 0: the default
     int height = 0;
+    int channelType = 8;  // the build's channel (--channel; Vivo by default)
 };
 
 // "YYYY-MM-DD", "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS" in local time;
