@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <cstdio>
 
 #include "platform/core/debug.h"
 #include "platform/physics/physics_world.h"
@@ -98,7 +99,7 @@ std::vector<RaycastHit> RayAll(const Vector3& origin, const Vector3& direction, 
     float len = std::min(maxDistance, 1e6f);
     btVector3 from = ToBt(origin), to = ToBt(origin + d * len);
     AllRays cb(mask, HitsTriggers(q), from, to);
-    w.world->rayTest(from, to, cb);
+    w.RayTest(from, to, cb);
     return Sorted(cb.best);
 }
 

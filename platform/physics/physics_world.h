@@ -111,6 +111,10 @@ struct PhysicsWorld {
     void Remove(Joint* j);
     BodyRec* Ensure(Rigidbody* rb);
 
+    // A ray through the world: boxes are met exactly (Bullet's convex cast
+    // misses large boxes), everything else through Bullet.
+    void RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb) const;
+
     bool LayersCollide(int a, int b) const { return (layerMask[a & 31] >> (b & 31)) & 1u; }
     bool PairAllowed(const ColliderRec* a, const ColliderRec* b) const;
     Collider* ColliderOf(const btCollisionObject* obj, int childIndex) const;

@@ -84,7 +84,7 @@ void WheelStepper::Step(PhysicsWorld& w, float dt) {
         bool awake = bt.isActive() || wc->motorTorque_ != 0.0f;
 
         WheelRay ray(ToBt(top), ToBt(top - up * (d + r)), &bt, w.layerMask[rb->gameObject()->layer() & 31]);
-        w.world->rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+        w.RayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
         float wdt = dt;
         if (!ray.hasHit() || !awake) {
             wc->grounded_ = ray.hasHit();
@@ -134,24 +134,55 @@ void WheelStepper::Step(PhysicsWorld& w, float dt) {
         float massShare = std::max(load / g, 1.0f);
         // Longitudinal: motor spins the wheel, the tyre equalises the slip
         // within its grip, the brake holds the wheel.
-        float wv = wc->angularVelocity_ + wc->motorTorque_ / inertia * wdt;
-        float slipV = wv * r - vf;
-        float needed = slipV / (wdt * (r * r / inertia + 1.0f / massShare));
-        float gripF = wc->forward_.Evaluate(std::fabs(slipV)) * load;
-        float fx = std::copysign(std::min(std::fabs(needed), gripF), needed);
-        wv -= fx * r / inertia * wdt;
-        float brake = wc->brakeTorque_ / inertia * wdt;
-        float rolling = vf / r;
-        // The brake pulls the spin towards standstill.
-        if (brake > 0.0f) wv = std::fabs(wv) <= brake ? 0.0f : wv - std::copysign(brake, wv);
-        (void)rolling;
+        // Longitudinal: the motor spins the wheel, the brake holds it, the
+        // tyre equalises the slip within its grip (then slides on its curve).
+        const WheelFrictionCurve& fc = wc->forward_;
+        float peakF = fc.extremumValue * fc.stiffness * load;
+        auto grip = [&](float needed, float slip) {
+            if (std::fabs(needed) <= peakF) return needed;
+            float sliding = std::max(fc.Evaluate(std::max(slip, fc.extremumSlip)) * load,
+                                     std::min(peakF, fc.asymptoteValue * fc.stiffness * load));
+            return std::copysign(sliding, needed);
+        };
+        float wFree = wc->angularVelocity_ + wc->motorTorque_ / inertia * wdt;
+        float tb = std::max(0.0f, wc->brakeTorque_);
+        float wv, fx, slipV;
+        bool held = false;
+        if (tb > 0.0f) {
+            // Does the brake hold the wheel still against the tyre?
+            float fLock = grip(-vf * massShare / wdt, std::fabs(vf));
+            float need = inertia * wFree / wdt - fLock * r;
+            if (std::fabs(need) <= tb) {
+                held = true;
+                wv = 0.0f;
+                fx = fLock;
+                slipV = -vf;
+            }
+        }
+        if (!held) {
+            float wb = wFree;
+            float db = tb / inertia * wdt;
+            wb = std::fabs(wb) <= db ? 0.0f : wb - std::copysign(db, wb);
+            slipV = wb * r - vf;
+            float k = wdt * (r * r / inertia + 1.0f / massShare);
+            fx = grip(slipV / k, std::fabs(slipV));
+            wv = wb - fx * r / inertia * wdt;
+        }
         wv -= wv * std::min(1.0f, wc->dampingRate_ / inertia * wdt * 0.1f);
         wc->angularVelocity_ = wv;
 
-        // Lateral: cancel the side slip within the curve's grip.
+        // Lateral: cancel the side slip while the tyre holds, slide beyond its peak.
         float neededS = -vs * massShare / wdt * 0.9f;
-        float gripS = wc->sideways_.Evaluate(std::fabs(vs)) * load;
-        float fy = std::copysign(std::min(std::fabs(neededS), gripS), neededS);
+        float peakS = wc->sideways_.extremumValue * wc->sideways_.stiffness * load;
+        float fy;
+        if (std::fabs(neededS) <= peakS) {
+            fy = neededS;
+        } else {
+            float left = std::fabs(vs) - peakS * wdt / massShare;
+            fy = std::copysign(std::max(wc->sideways_.Evaluate(std::max(left, wc->sideways_.extremumSlip)) * load,
+                                        wc->sideways_.asymptoteValue * wc->sideways_.stiffness * load),
+                               neededS);
+        }
 
         // Friction circle.
         float maxGrip = std::max(wc->forward_.extremumValue * wc->forward_.stiffness,
@@ -162,10 +193,8 @@ void WheelStepper::Step(PhysicsWorld& w, float dt) {
             fy *= maxGrip / total;
         }
 
-        Vector3 force = up * fz + fwd * (-fx * -1.0f) + side * fy;
-        // fx is the tyre's push on the ground's opposite: forward when the
-        // wheel turns faster than it rolls.
-        force = up * fz + fwd * fx + side * fy;
+        // fx pushes forward when the wheel turns faster than it rolls.
+        Vector3 force = up * fz + fwd * fx + side * fy;
         btVector3 relApp = ToBt(app) - bt.getCenterOfMassPosition();
         bt.applyForce(ToBt(force), relApp);
         if (wc->motorTorque_ != 0.0f) bt.activate(true);
