@@ -7,10 +7,9 @@
 #include "platform/core/coroutine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "vehicle/door_animation.h"
 #include "vehicle/package/car_controller.h"
-
-class DoorAnimation;
-class PlayerAutoDrive;
+#include "vehicle/player_auto_drive.h"
 namespace Platform::Splines {
 class Spline;
 }
