@@ -6,6 +6,7 @@
 #include "scenes/consent_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/transition_scene.h"
+#include "scenes/vehicle_test_scene.h"
 
 namespace Scenes {
 
@@ -18,6 +19,7 @@ void RegisterBuildList() {
         {LoadingSceneName, BuildLoadingScene},
         {"TransitionScene", BuildTransitionScene},
         {SceneConfig::MenuScene, BuildBSMenuScene},
+        {VehicleTestSceneName, BuildVehicleTestScene},
     });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/engine.h"
 #include "platform/core/prefabs.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -101,6 +102,8 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
     bool isTruck = record.type == TCCarType::Truck;
     bool isBus = record.type == TCCarType::Bus;
     bool tractor = s.key == "tractor";
+    // Everything wakes once the whole model stands.
+    Engine::BuildScope scope;
     float mass = std::max(0.3f, record.weight) * 1000.0f +
                  std::clamp(loadFactor, 0.0f, 1.0f) * std::max(0.0f, record.LoadCapacity) * 1000.0f;
 
@@ -211,6 +214,7 @@ GameObject* VehicleModelBuilder::BuildTrailer(const TruckBodyConfig* body, float
     float weight = body ? body->weight : 6.0f;
     float cap = body ? body->LoadCapacity : 30.0f;
     float mass = std::max(1.0f, weight) * 1000.0f + std::clamp(loadFactor, 0.0f, 1.0f) * cap * 1000.0f;
+    Engine::BuildScope scope;
     GameObject* root = GameObject::Create("Trailer" + (body ? body->id : std::string()), parent);
     root->SetLayer(kVehicleLayer);
     Transform* t = root->transform();

@@ -1,4 +1,5 @@
 #include "apps/truckgame/runner.h"
+#include "apps/truckgame/vehicle_commands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -254,7 +255,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
     Random::InitState(options_.seed);
     Scenes::RegisterBuildList();
     watcher_.Subscribe();
-    if (SceneManager::sceneCountInBuildSettings() > 0) SceneManager::LoadScene(0);
+    if (!options_.scene.empty()) SceneManager::LoadScene(options_.scene);
+    else if (SceneManager::sceneCountInBuildSettings() > 0) SceneManager::LoadScene(0);
     watcher_.Poll();
 
     int status = -1;
@@ -303,6 +305,12 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             watcher_.out().flush();
         } else if (cmd == "quit") {
             status = kExitOk;
+        } else if (cmd == "print-vehicle") {
+            watcher_.Print("vehicle", DescribePlayerVehicle());
+        } else if (cmd == "hold") {
+            StartVehicleHold(line);
+            long frames = std::lround(line.seconds * kFramesPerSecond);
+            status = RunWhile([&frames] { return frames-- > 0; }, &line, -1, "");
         }
         if (status < 0) watcher_.Poll();  // what a tap or key opened
     }
@@ -327,7 +335,7 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
 // ---- options and script ----
 
 std::string Usage() {
-    return "usage: truckgame [--data-dir DIR] [--script FILE|-] [--until-scene NAME] [--max-time SECONDS]\n"
+    return "usage: truckgame [--data-dir DIR] [--script FILE|-] [--scene NAME] [--until-scene NAME] [--max-time SECONDS]\n"
            "                 [--seed N] [--log] [--dump-store]\n";
 }
 
@@ -364,6 +372,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
                 return false;
             }
             options.seed = static_cast<uint32_t>(n);
+        } else if (a == "--scene") {
+            if (!value(options.scene)) return false;
         } else if (a == "--log") {
             options.log = true;
         } else if (a == "--dump-store") {
@@ -414,6 +424,9 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
                 if (!Input::KeyFromName(line.text, key) || key == KeyCode::None)
                     return bad("unknown key \"" + line.text + "\"");
             }
+        } else if (IsVehicleCommand(line.command)) {
+            std::string why;
+            if (!ParseVehicleCommand(line, why)) return bad(why);
         } else if (line.command == "print-ui" || line.command == "quit") {
             if (!line.text.empty()) return bad(line.command + " takes nothing after it");
         } else {

@@ -17,6 +17,7 @@
 //   channel CALL            a call of the game into the app's Java side
 //   ui                      print-ui: the visible UI follows, two spaces in
 //   log LINE                a debug log line (--log)
+//   vehicle DETAIL          print-vehicle: speed, gear and position
 //   quit                    the game quit (the player declined consent or
 //                           confirmed the exit dialog); the run ends with it,
 //                           and a script line left that asks something of the
@@ -32,6 +33,8 @@
 //   expect-text TEXT        some visible text contains TEXT
 //   expect-no-text TEXT     no visible text contains TEXT
 //   print-ui                print the visible UI
+//   hold gas|brake|handbrake S, hold steer V S, print-vehicle: the player's
+//                           vehicle (vehicle_commands.h)
 //   quit                    end the run here
 //
 // Exit status: 0 when the script (or the run until --until-scene) completes,
@@ -55,6 +58,7 @@ struct Options {
     std::string dataDir = "./savedata";
     std::string script;  // a file, "-" for standard input, "" for none
     std::string untilScene;
+    std::string scene;  // --scene: start in this scene instead of the consent scene
     double maxTime = 300.0;
     uint32_t seed = 0;
     bool log = false;
