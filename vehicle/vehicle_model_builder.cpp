@@ -112,7 +112,7 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
     Transform* t = root->transform();
     auto* rb = root->AddComponent<Rigidbody>();
     rb->SetMass(mass);
-    rb->SetDrag(0.02f);
+    rb->SetDrag(0.005f);
     rb->SetAngularDrag(0.5f);
 
     // Body colliders.
@@ -220,7 +220,7 @@ GameObject* VehicleModelBuilder::BuildTrailer(const TruckBodyConfig* body, float
     Transform* t = root->transform();
     auto* rb = root->AddComponent<Rigidbody>();
     rb->SetMass(mass);
-    rb->SetDrag(0.02f);
+    rb->SetDrag(0.005f);
     rb->SetAngularDrag(0.5f);
     GameObject* bodyGo = Child("Body", t, Vector3::zero);
     AddBox(bodyGo->transform(), "BodyBox", {0, 1.3f + (s.height - 1.3f) * 0.5f, 0}, {s.width, s.height - 1.3f, s.length});

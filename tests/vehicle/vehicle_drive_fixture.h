@@ -24,7 +24,7 @@ protected:
         config = cfg;
         ground = Platform::GameObject::Create("Ground");
         ground->transform()->SetPosition({0, -0.5f, 0});
-        ground->AddComponent<Platform::BoxCollider>()->SetSize({4000, 1, 4000});
+        ground->AddComponent<Platform::BoxCollider>()->SetSize({20000, 1, 20000});
     }
 
     VehiclePhysics::CarController* Spawn(const std::string& id, float load = 0.0f, bool trailer = false) {
