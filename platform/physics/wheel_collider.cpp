@@ -132,6 +132,16 @@ void WheelStepper::Step(PhysicsWorld& w, float dt) {
 
         float load = std::max(fz, 0.0f);
         float massShare = std::max(load / g, 1.0f);
+        // The mass the contact moves in a direction: the wheel's share of the
+        // body's mass and of its inertia about the application point.
+        float share = bt.getInvMass() > 0 ? std::clamp(massShare * bt.getInvMass(), 0.01f, 1.0f) : 1.0f;
+        btVector3 rApp = ToBt(app) - bt.getCenterOfMassPosition();
+        const btMatrix3x3& invI = bt.getInvInertiaTensorWorld();
+        auto invMass = [&](const Vector3& d) {
+            btVector3 c = rApp.cross(ToBt(d));
+            return 1.0f / massShare + c.dot(invI * c) / share;
+        };
+        float invMassF = invMass(fwd), invMassS = invMass(side);
         // Longitudinal: motor spins the wheel, the tyre equalises the slip
         // within its grip, the brake holds the wheel.
         // Longitudinal: the motor spins the wheel, the brake holds it, the
@@ -150,7 +160,7 @@ void WheelStepper::Step(PhysicsWorld& w, float dt) {
         bool held = false;
         if (tb > 0.0f) {
             // Does the brake hold the wheel still against the tyre?
-            float fLock = grip(-vf * massShare / wdt, std::fabs(vf));
+            float fLock = grip(-vf / (wdt * invMassF), std::fabs(vf));
             float need = inertia * wFree / wdt - fLock * r;
             if (std::fabs(need) <= tb) {
                 held = true;
@@ -164,7 +174,7 @@ void WheelStepper::Step(PhysicsWorld& w, float dt) {
             float db = tb / inertia * wdt;
             wb = std::fabs(wb) <= db ? 0.0f : wb - std::copysign(db, wb);
             slipV = wb * r - vf;
-            float k = wdt * (r * r / inertia + 1.0f / massShare);
+            float k = wdt * (r * r / inertia + invMassF);
             fx = grip(slipV / k, std::fabs(slipV));
             wv = wb - fx * r / inertia * wdt;
         }
@@ -172,13 +182,13 @@ void WheelStepper::Step(PhysicsWorld& w, float dt) {
         wc->angularVelocity_ = wv;
 
         // Lateral: cancel the side slip while the tyre holds, slide beyond its peak.
-        float neededS = -vs * massShare / wdt * 0.9f;
+        float neededS = -vs / (wdt * invMassS) * 0.9f;
         float peakS = wc->sideways_.extremumValue * wc->sideways_.stiffness * load;
         float fy;
         if (std::fabs(neededS) <= peakS) {
             fy = neededS;
         } else {
-            float left = std::fabs(vs) - peakS * wdt / massShare;
+            float left = std::fabs(vs) - peakS * wdt * invMassS;
             fy = std::copysign(std::max(wc->sideways_.Evaluate(std::max(left, wc->sideways_.extremumSlip)) * load,
                                         wc->sideways_.asymptoteValue * wc->sideways_.stiffness * load),
                                neededS);
