@@ -2,6 +2,7 @@
 
 #include "framework/scene_flow/scene_config.h"
 #include "platform/core/scene_manager.h"
+#include "scenes/bs_game_scene.h"
 #include "scenes/bs_menu_scene.h"
 #include "scenes/consent_scene.h"
 #include "scenes/loading_scene.h"
@@ -19,6 +20,7 @@ void RegisterBuildList() {
         {LoadingSceneName, BuildLoadingScene},
         {"TransitionScene", BuildTransitionScene},
         {SceneConfig::MenuScene, BuildBSMenuScene},
+        {SceneConfig::GameScene, BuildBSGameScene},
         {VehicleTestSceneName, BuildVehicleTestScene},
     });
 }

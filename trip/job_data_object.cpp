@@ -14,6 +14,7 @@
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/text/text_format.h"
+#include "trip/city_data_manager.h"
 #include "trip/jobs_data_manager.h"
 
 using Platform::PlayerPrefs;
@@ -214,6 +215,10 @@ void JobDataObject::FindJobByKey() {
     if (JobsDataManager* manager = JobsDataManager::Instance())
         for (const auto& job : manager->mainJobsList)
             if (job->Key() == jobKey) jobsData = job;
+    if (CityDataManager* cities = CityDataManager::Instance())
+        for (const auto& city : cities->cityList)
+            for (const auto& job : city->branchLineJobList)
+                if (job->Key() == jobKey) jobsData = job;
 }
 
 std::string JobDataObject::TaskDataString() const { return PlayerPrefs::GetString(kTaskKey); }

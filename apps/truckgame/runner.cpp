@@ -17,6 +17,7 @@
 #include "framework/popups/pop_up_two_button_panel.h"
 #include "framework/popups/tips_unit.h"
 #include "platform/core/engine.h"
+#include "platform/core/wall_clock.h"
 #include "platform/input/input.h"
 #include "platform/java/simulated_activity.h"
 #include "platform/storage/player_prefs.h"
@@ -66,20 +67,6 @@ bool ReadNumber(const std::string& text, double& value) {
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
     return end && *end == '\0' && std::isfinite(value) && value >= 0.0;
-}
-
-// The popups the game opens: the shared top canvas's message popups and the
-// privacy popup of the SDK canvas.
-std::vector<GameObject*> PopupObjects() {
-    std::vector<GameObject*> all;
-    auto add = [&](auto components) {
-        for (auto* c : components) all.push_back(c->gameObject());
-    };
-    add(FindObjectsOfType<PopUpPanel>(true));
-    add(FindObjectsOfType<PopUpTwoButtonPanel>(true));
-    add(FindObjectsOfType<PopUpMarkPanel>(true));
-    add(FindObjectsOfType<PrivacyPopUp>(true));
-    return all;
 }
 
 // Active, and every canvas above it enabled (a disabled canvas draws nothing).
@@ -161,6 +148,11 @@ private:
     // (time out or quit), -1 to go on.
     int RunWhile(const std::function<bool()>& keepGoing, const ScriptLine* line, double limit,
                  const std::string& what);
+    // Tries the tap now and then once a frame until it succeeds or the
+    // line's time-out has passed; the status when the run must end.
+    int TapWhenReady(const ScriptLine& line, const std::function<bool()>& tap);
+    // The run's seed and clock, before the first scene loads.
+    void StartClocks();
 
     const Options& options_;
     TimelineWatcher watcher_;
@@ -184,8 +176,26 @@ void TimelineWatcher::Print(const std::string& kind, const std::string& detail) 
     out_.flush();
 }
 
+void TimelineWatcher::OnPopupEnabled(Behaviour* popup, bool enabled) {
+    GameObject* go = popup->gameObject();
+    if (enabled)
+        enabledPopups_[go->GetInstanceID()] = go;
+    else
+        enabledPopups_.erase(go->GetInstanceID());
+}
+
 void TimelineWatcher::Subscribe() {
     Unsubscribe();
+    // The popups the game opens (the shared top canvas's message popups and
+    // the privacy popup of the SDK canvas) and the floating tips.
+    auto popup = [this](Behaviour* b, bool on) { OnPopupEnabled(b, on); };
+    watches_.push_back(Engine::WatchEnabled<PopUpPanel>(popup));
+    watches_.push_back(Engine::WatchEnabled<PopUpTwoButtonPanel>(popup));
+    watches_.push_back(Engine::WatchEnabled<PopUpMarkPanel>(popup));
+    watches_.push_back(Engine::WatchEnabled<PrivacyPopUp>(popup));
+    watches_.push_back(Engine::WatchEnabled<TipsUnit>([this](TipsUnit* tip, bool on) {
+        if (on) newTips_.push_back(tip);
+    }));
     SceneManager::activeSceneChanged().Add([this](Scene, Scene next) { Print("scene", next.name()); });
     onCall_ = Handler<const JavaCall&>([this](const JavaCall& call) {
         Print("channel", call.ToString());
@@ -209,23 +219,36 @@ void TimelineWatcher::Unsubscribe() {
     BWAnalyst::onEvent.Remove(onAnalytics_);
     if (logSink_ >= 0) Debug::RemoveSink(logSink_);
     logSink_ = -1;
+    for (int id : watches_) Engine::UnwatchEnabled(id);
+    watches_.clear();
+    enabledPopups_.clear();
+    newTips_.clear();
     subscribed_ = false;
 }
 
 void TimelineWatcher::Poll() {
-    std::map<int, std::string> open;
-    for (GameObject* popup : PopupObjects()) {
-        if (!Shown(popup)) continue;
+    // Enabled popups, in creation order: one that shows is printed when it
+    // opens and whenever what it shows changes.
+    for (auto it = openPopups_.begin(); it != openPopups_.end();)
+        it = enabledPopups_.count(it->first) ? std::next(it) : openPopups_.erase(it);
+    for (auto& [id, ref] : enabledPopups_) {
+        GameObject* popup = ref.get();
+        if (!popup || !Shown(popup)) {
+            openPopups_.erase(id);
+            continue;
+        }
         std::string shown = DescribePopup(popup);
-        int id = popup->GetInstanceID();
         auto was = openPopups_.find(id);
         if (was == openPopups_.end() || was->second != shown) Print("popup", shown);
-        open[id] = shown;
+        openPopups_[id] = std::move(shown);
     }
-    openPopups_ = std::move(open);
 
-    for (TipsUnit* tip : FindObjectsOfType<TipsUnit>(false)) {
-        if (!seenTips_.insert(tip->GetInstanceID()).second) continue;
+    // Tips enabled since the last look, once each, with the text they show.
+    std::vector<Ref<Behaviour>> tips;
+    tips.swap(newTips_);
+    for (const Ref<Behaviour>& ref : tips) {
+        auto* tip = static_cast<TipsUnit*>(ref.get());
+        if (!tip || !tip->isActiveAndEnabled() || !seenTips_.insert(tip->GetInstanceID()).second) continue;
         Print("tip", tip->showText ? OneLine(tip->showText->visibleText()) : "");
     }
 
@@ -250,9 +273,29 @@ int Run_::RunWhile(const std::function<bool()>& keepGoing, const ScriptLine* lin
     return -1;
 }
 
+int Run_::TapWhenReady(const ScriptLine& line, const std::function<bool()>& tap) {
+    if (tap()) return -1;
+    bool tapped = false;
+    int status = RunWhile([&] { return !(tapped = tap()); }, &line, line.seconds, "");
+    if (status >= 0 && !tapped) {
+        char waited[64];
+        std::snprintf(waited, sizeof waited, " (waited %g s)", line.seconds);
+        return Fail(&line, UIDriver::lastError() + waited);
+    }
+    return status;
+}
+
+void Run_::StartClocks() {
+    if (options_.hasDate)
+        WallClock::FollowSimulatedTime(options_.date);
+    else
+        WallClock::UseSystem();
+}
+
 int Run_::Go(const std::vector<ScriptLine>& script) {
+    Random::InitState(options_.seed);  // every engine start reseeds from it
     Engine::Init();
-    Random::InitState(options_.seed);
+    StartClocks();
     Scenes::RegisterBuildList();
     watcher_.Subscribe();
     if (!options_.scene.empty()) SceneManager::LoadScene(options_.scene);
@@ -280,13 +323,13 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             std::snprintf(why, sizeof why, "the scene did not become active within %g s", line.seconds);
             status = RunWhile([&] { return ActiveScene() != line.text; }, &line, line.seconds, why);
         } else if (cmd == "tap") {
-            if (!UIDriver::TapText(line.text)) status = Fail(&line, UIDriver::lastError());
+            status = TapWhenReady(line, [&] { return UIDriver::TapText(line.text); });
         } else if (cmd == "tap-if") {
             // Only a control that is there: a later start shows no consent popup.
             if (UIDriver::ControlForText(line.text) && !UIDriver::TapText(line.text))
                 status = Fail(&line, UIDriver::lastError());
         } else if (cmd == "tap-path") {
-            if (!UIDriver::TapPath(line.text)) status = Fail(&line, UIDriver::lastError());
+            status = TapWhenReady(line, [&] { return UIDriver::TapPath(line.text); });
         } else if (cmd == "key") {
             KeyCode key;
             Input::KeyFromName(line.text, key);
@@ -336,7 +379,21 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
 
 std::string Usage() {
     return "usage: truckgame [--data-dir DIR] [--script FILE|-] [--scene NAME] [--until-scene NAME] [--max-time SECONDS]\n"
-           "                 [--seed N] [--log] [--dump-store]\n";
+           "                 [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--log] [--dump-store]\n";
+}
+
+bool ParseDate(const std::string& text, int64_t& unixSeconds) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char tail = 0;
+    const int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second,
+                              &tail);
+    const bool shape = n == 3 ? text.size() == 10 : n == 5 ? text.size() == 16 : n == 6 && text.size() == 19;
+    if (!shape || year < 1970 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59)
+        return false;
+    const LocalDateTime at = WallClock::ToLocal(WallClock::FromLocal(year, month, day, hour, minute, second));
+    if (at.month != month || at.day != day) return false;  // 31 April and the like
+    unixSeconds = WallClock::FromLocal(year, month, day, hour, minute, second);
+    return true;
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
@@ -374,6 +431,13 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.seed = static_cast<uint32_t>(n);
         } else if (a == "--scene") {
             if (!value(options.scene)) return false;
+        } else if (a == "--date") {
+            if (!value(v)) return false;
+            if (!ParseDate(v, options.date)) {
+                error = "--date needs \"YYYY-MM-DD HH:MM\" (or with :SS, or a date alone), not \"" + v + "\"";
+                return false;
+            }
+            options.hasDate = true;
         } else if (a == "--log") {
             options.log = true;
         } else if (a == "--dump-store") {
@@ -386,9 +450,24 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     return true;
 }
 
+namespace {
+// "TEXT [SECONDS]": a last word that is a number is the wait, unless it is
+// the only word.
+void SplitTapWait(ScriptLine& line, double defaultSeconds) {
+    line.seconds = defaultSeconds;
+    size_t space = line.text.find_last_of(" \t");
+    if (space == std::string::npos) return;
+    double seconds = 0.0;
+    if (!ReadNumber(line.text.substr(space + 1), seconds)) return;
+    line.seconds = seconds;
+    line.text = Trim(line.text.substr(0, space));
+}
+}  // namespace
+
 bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& error) {
     static const std::set<std::string> kWithText = {"tap",         "tap-if",        "tap-path",
                                                     "key",         "expect-text",   "expect-no-text"};
+    constexpr double kTapWait = 5.0;
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
@@ -419,6 +498,7 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
                 return bad("wait-scene's time-out must be a number of seconds");
         } else if (kWithText.count(line.command)) {
             if (line.text.empty()) return bad(line.command + " needs a text");
+            if (line.command == "tap" || line.command == "tap-path") SplitTapWait(line, kTapWait);
             if (line.command == "key") {
                 KeyCode key;
                 if (!Input::KeyFromName(line.text, key) || key == KeyCode::None)

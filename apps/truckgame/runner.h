@@ -26,9 +26,14 @@
 // Script lines (one command a line; '#' starts a comment):
 //   wait SECONDS            run the game that long
 //   wait-scene NAME [T]     run until NAME is the active scene (at most T s)
-//   tap TEXT                tap the one visible, interactable control showing TEXT
-//   tap-if TEXT             the same when such a control is shown; nothing otherwise
-//   tap-path PATH           tap the object at PATH ("Canvas/Panel/Button")
+//   tap TEXT [T]            tap the one visible, interactable control showing TEXT,
+//                           waiting up to T simulated seconds (default 5) for it
+//                           to be shown and interactable; a last word that is a
+//                           number is the wait ("tap 同意 10"), unless it is the
+//                           only word
+//   tap-if TEXT             the same when such a control is shown now; nothing otherwise
+//   tap-path PATH [T]       tap the object at PATH ("Canvas/Panel/Button"), waiting
+//                           like tap
 //   key NAME                press a key for one frame ("escape", "menu", "home")
 //   expect-text TEXT        some visible text contains TEXT
 //   expect-no-text TEXT     no visible text contains TEXT
@@ -36,6 +41,12 @@
 //   hold gas|brake|handbrake S, hold steer V S, print-vehicle: the player's
 //                           vehicle (vehicle_commands.h)
 //   quit                    end the run here
+//
+// Options: --seed N seeds every random stream of the run (default 0);
+// --date "YYYY-MM-DD HH:MM[:SS]" starts the wall clock there, in local time,
+// and moves it with simulated time (without it, the wall clock is the
+// system's). The same seed, date and script give the same run, timeline and
+// store byte for byte.
 //
 // Exit status: 0 when the script (or the run until --until-scene) completes,
 // 1 when an expectation or a tap fails or the time runs out (reason on
@@ -47,6 +58,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 #include "platform/java/java_object.h"
 
@@ -61,9 +73,15 @@ struct Options {
     std::string scene;  // --scene: start in this scene instead of the consent scene
     double maxTime = 300.0;
     uint32_t seed = 0;
+    bool hasDate = false;
+    int64_t date = 0;  // Unix seconds of --date
     bool log = false;
     bool dumpStore = false;
 };
+
+// "YYYY-MM-DD", "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS" in local time;
+// false for anything else or a part out of its range.
+bool ParseDate(const std::string& text, int64_t& unixSeconds);
 
 // False with the reason for an unknown option or a missing value.
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
@@ -73,7 +91,7 @@ struct ScriptLine {
     int number = 0;       // line in the script, from 1
     std::string command;  // "wait", "tap", ...
     std::string text;     // the rest of the line, trimmed
-    double seconds = 0.0; // wait, and wait-scene's time-out (< 0: none)
+    double seconds = 0.0; // wait; wait-scene's, tap's and tap-path's time-out (< 0: none)
 };
 
 // Reads a whole script; false with the reason (line number included) for a
@@ -82,8 +100,10 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
 
 // Prints the timeline of a running engine: scene changes, channel calls,
 // adverts and analytics events as they happen (after Subscribe, which must
-// follow Engine::Init), popups, tips and the game's quit when Poll looks at
-// the screen (once a frame, and after every tap).
+// follow Engine::Init); popups, tips and the game's quit when Poll looks
+// (once a frame, and after every tap) at what the subscriptions reported:
+// the popups enabled now and the tips enabled since the last look. Nothing
+// searches the scene.
 class TimelineWatcher {
 public:
     TimelineWatcher(std::ostream& out, bool log);
@@ -104,8 +124,12 @@ private:
     bool log_;
     bool quit_ = false;
     bool subscribed_ = false;
+    void OnPopupEnabled(Platform::Behaviour* popup, bool enabled);
+    std::map<int, Platform::Ref<Platform::GameObject>> enabledPopups_;  // by instance id
     std::map<int, std::string> openPopups_;  // instance id -> what it showed
+    std::vector<Platform::Ref<Platform::Behaviour>> newTips_;
     std::set<int> seenTips_;
+    std::vector<int> watches_;
     Platform::Handler<const Platform::JavaCall&> onCall_;
     Platform::Handler<const std::string&> onAnalytics_;
     int logSink_ = -1;

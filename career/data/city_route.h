@@ -225,5 +225,5 @@ auto PickCityRouteInBand(City& city, float minDistance, float maxDistance, Pred 
         Platform::Debug::Log(Platform::Format("{0}获取路径失败{1}-{2}", city.cityName, minDistance, maxDistance));
         return nullptr;
     }
-    return candidates[Platform::Random::Range(0, static_cast<int>(candidates.size()))];
+    return candidates[Platform::Random::Stream("career").Range(0, static_cast<int>(candidates.size()))];
 }

@@ -182,7 +182,7 @@ int CityData::cityIDToInt() const {
 
 std::string CityData::RandomLicenseTitle() const {
     if (licenseLetters.empty()) return province + "A";
-    return province + licenseLetters[Platform::Random::Range(0, static_cast<int>(licenseLetters.size()))];
+    return province + licenseLetters[Platform::Random::Stream("career").Range(0, static_cast<int>(licenseLetters.size()))];
 }
 
 bool CityData::HaveActive() {

@@ -33,7 +33,7 @@ float CNDeparmentMarketingDataManager::RarePerAdd() const {
 
 int CNDeparmentMarketingDataManager::GetRandomRarityType() const {
     const float weights[3] = {0.6f, 0.3f, RarePerAdd() + 0.1f};
-    float r = Platform::Random::Range(0.0f, weights[0] + weights[1] + weights[2]);
+    float r = Platform::Random::Stream("career").Range(0.0f, weights[0] + weights[1] + weights[2]);
     for (int i = 0; i < 3; ++i) {
         r -= weights[i];
         if (r <= 0.0f) return i;

@@ -52,7 +52,7 @@ std::shared_ptr<Platform::Sprite> TCCityData::citySprite() const { return Platfo
 
 std::string TCCityData::RandomLicenseTitle() const {
     if (licenseLetters.empty()) return province + "A";
-    return province + licenseLetters[Platform::Random::Range(0, static_cast<int>(licenseLetters.size()))];
+    return province + licenseLetters[Platform::Random::Stream("career").Range(0, static_cast<int>(licenseLetters.size()))];
 }
 
 // ---- links and routes ----

@@ -10,7 +10,7 @@ std::shared_ptr<TCLogisticsCenterData> TCCityLogisticsCenterGroup::GetRandomCent
     }
     float sum = 0.0f;
     for (const auto& center : centerList) sum += center->reflashPer;
-    float r = Platform::Random::Range(0.0f, sum);
+    float r = Platform::Random::Stream("career").Range(0.0f, sum);
     for (const auto& center : centerList) {
         r -= center->reflashPer;
         if (r <= 0.0f) return center;
@@ -20,6 +20,6 @@ std::shared_ptr<TCLogisticsCenterData> TCCityLogisticsCenterGroup::GetRandomCent
 
 std::shared_ptr<TCLogisticsCenterLinkData> TCCityLogisticsCenterGroup::GetRandomLinkData() const {
     if (!IsMultiple()) return nullptr;
-    const auto& center = centerList[Platform::Random::Range(0, static_cast<int>(centerList.size()))];
+    const auto& center = centerList[Platform::Random::Stream("career").Range(0, static_cast<int>(centerList.size()))];
     return center->GetRandomLinkData();
 }

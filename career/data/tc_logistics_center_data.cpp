@@ -35,7 +35,7 @@ std::shared_ptr<TCLogisticsCenterLinkData> TCLogisticsCenterData::GetRandomLinkD
         Platform::Debug::LogError(Platform::Format("{0}没有连接物流中心", showName));
         return nullptr;
     }
-    return linkList[Platform::Random::Range(0, static_cast<int>(linkList.size()))];
+    return linkList[Platform::Random::Stream("career").Range(0, static_cast<int>(linkList.size()))];
 }
 
 bool TCLogisticsCenterData::HaveFind() {

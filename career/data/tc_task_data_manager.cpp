@@ -32,11 +32,11 @@ std::shared_ptr<TCTaskData> TCTaskDataManager::CreateRandomTaskDataUnit(TCCityDa
         order->carType = type;
         seatLimit = TCVehicleCatalogue::GetEnableTypeMaxPassengerCount(type);
     } else {
-        order->carType = static_cast<TCCarType>(Platform::Random::Range(0, 8));
+        order->carType = static_cast<TCCarType>(Platform::Random::Stream("career").Range(0, 8));
         seatLimit = TCVehicleCatalogue::GetTypeMaxPassengerCount(order->carType);
     }
     seatLimit = std::max(seatLimit, 1);
-    order->passengerCount = seatLimit > 1 ? Platform::Random::Range(1, seatLimit) : 1;
+    order->passengerCount = seatLimit > 1 ? Platform::Random::Stream("career").Range(1, seatLimit) : 1;
     const float maxDistance = TCVehicleCatalogue::GetEnableTypeMaxDistance(order->carType);
 
     std::shared_ptr<TCLogisticsCenterData> from, to;
@@ -54,7 +54,7 @@ void TCTaskDataManager::GetTaskLogisticsCenterByCityData(TCCityData& cityData,
                                                          float maxDistance, TaskPathType pathType) {
     fromCenter = nullptr;
     toCenter = nullptr;
-    const int r = Platform::Random::Range(0, 100);
+    const int r = Platform::Random::Stream("career").Range(0, 100);
     bool sameCity = pathType != TaskPathType::BetweenCity &&
                     (pathType == TaskPathType::SameCity || (r <= 40 && cityData.logisticsCenterGroup.IsMultiple()));
     TCCityDataManager* cities = TCCityDataManager::Instance();

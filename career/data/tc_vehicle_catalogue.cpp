@@ -81,7 +81,7 @@ std::vector<TCCarType> TCVehicleCatalogue::GetEnableCarTypeList() {
 bool TCVehicleCatalogue::GetRandomEnableCarType(TCCarType& type) {
     const std::vector<TCCarType> types = GetEnableCarTypeList();
     if (types.empty()) return false;
-    type = types[Platform::Random::Range(0, static_cast<int>(types.size()))];
+    type = types[Platform::Random::Stream("career").Range(0, static_cast<int>(types.size()))];
     return true;
 }
 

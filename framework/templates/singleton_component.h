@@ -11,6 +11,7 @@
 //
 // Deriving classes put their wake and destroy work in OnWake / OnDestroyed
 // and call the base operation there.
+#include "framework/templates/singleton_slot.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
 
@@ -30,23 +31,8 @@ public:
 protected:
     SingletonComponent() = default;
 
-    virtual void OnWake() {
-        T* self = static_cast<T*>(this);
-        if (!uniqueInstance) {
-            // Nothing registered, or the registered object is already gone.
-            uniqueInstance = self;
-            exists = true;
-        } else if (uniqueInstance.get() != self) {
-            Platform::Object::Destroy(gameObject());
-        }
-    }
-
-    virtual void OnDestroyed() {
-        if (uniqueInstance.get() == static_cast<T*>(this)) {
-            exists = false;
-            uniqueInstance.reset();
-        }
-    }
+    virtual void OnWake() { detail::WakeSingleton(static_cast<T*>(this), uniqueInstance, exists); }
+    virtual void OnDestroyed() { detail::ReleaseSingleton(static_cast<T*>(this), uniqueInstance, exists); }
 
     static inline Platform::Ref<T> uniqueInstance;
 

@@ -5,6 +5,7 @@
 // application is quitting or not running. An instance placed in a scene
 // registers itself on wake exactly as a spawned one does; a second instance
 // removes its own object.
+#include "framework/templates/singleton_slot.h"
 #include "platform/core/application.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
@@ -46,23 +47,12 @@ protected:
 
     virtual void OnWake() {
         HookApplication();
-        T* self = static_cast<T*>(this);
-        if (!uniqueInstance) {
-            uniqueInstance = self;
-            exists = true;
-        } else if (uniqueInstance.get() != self) {
-            Platform::Object::Destroy(gameObject());
-        }
+        detail::WakeSingleton(static_cast<T*>(this), uniqueInstance, exists);
     }
 
     virtual void OnQuitting() { applicationQuitting = true; }
 
-    virtual void OnDestroyed() {
-        if (uniqueInstance.get() == static_cast<T*>(this)) {
-            exists = false;
-            uniqueInstance.reset();
-        }
-    }
+    virtual void OnDestroyed() { detail::ReleaseSingleton(static_cast<T*>(this), uniqueInstance, exists); }
 
     static inline bool applicationQuitting = false;
     static inline Platform::Ref<T> uniqueInstance;

@@ -47,16 +47,16 @@ void ResetAudio() {
 
 void RunAudio();
 
-// The registry, with the playback system and the reset hook plugged into the
-// engine on first use (once per process).
+// The playback system and the reset hook, plugged into the engine at
+// program start.
+const bool kPlugged = [] {
+    Engine::AddSystem(EnginePhase::Audio, [] { RunAudio(); });
+    Engine::AddInitHook([] { ResetAudio(); });
+    return true;
+}();
+
 Registry& Reg() {
-    static const bool plugged = [] {
-        Engine::AddSystem(EnginePhase::AfterUpdate, [] { RunAudio(); });
-        Engine::AddInitHook([] { ResetAudio(); });
-        RawRegistry().lastClock = Time::unscaledTime();
-        return true;
-    }();
-    (void)plugged;
+    (void)kPlugged;
     return RawRegistry();
 }
 }  // namespace

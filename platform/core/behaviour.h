@@ -2,6 +2,7 @@
 // The scripted component: hooks called by the engine in its fixed order,
 // routines and delayed calls by member function.
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <typeinfo>
@@ -69,7 +70,7 @@ public:
 protected:
     Behaviour() = default;
     // A copy keeps the enabled flag; it wakes, starts and routines anew.
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_), hooks_(other.hooks_) {}
 
 public:
     // ---- hooks, in the engine's order ----
@@ -92,9 +93,13 @@ public:
     virtual void OnCollisionStay(Collision* collision) {}
     virtual void OnCollisionExit(Collision* collision) {}
 
+    // The per-frame hooks, as bits of the hook lists a behaviour can be on.
+    enum : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7 };
+
 private:
     friend class Engine;
     friend struct EngineAccess;
+    friend struct detail::HookSetup;
     void ScheduleInvoke(MethodKey key, std::function<void()> fn, float delay, float repeat);
     void CancelInvokeKey(const MethodKey& key);
     bool IsInvokingKey(const MethodKey& key) const;
@@ -105,8 +110,42 @@ private:
     bool enabledState_ = false;   // OnEnable ran and OnDisable has not
     bool startQueued_ = false;
     bool destroyedState_ = false;  // OnDestroy ran
-    size_t updateSlot_ = static_cast<size_t>(-1);
+    bool camera_ = false;          // a Camera: listed among the enabled cameras
+    uint8_t hooks_ = kAllHooks;    // hooks the type overrides (all when unknown)
+    uint8_t listed_ = 0;           // hook lists it is on now
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
+
+namespace detail {
+
+// Whether T overrides a hook: the member pointer's class is the one that
+// declared the hook last. A hook that T hides from view (declared private)
+// counts as overridden.
+#define TG_OVERRIDES_HOOK(T, Hook)                                                      \
+    [] {                                                                                \
+        if constexpr (requires { &T::Hook; })                                           \
+            return !std::is_same_v<decltype(&T::Hook), void (Behaviour::*)()>;          \
+        else                                                                            \
+            return true;                                                                \
+    }()
+
+struct HookSetup {
+    template <class T>
+    static void Apply(Behaviour* b) {
+        uint8_t mask = 0;
+        if (TG_OVERRIDES_HOOK(T, FixedUpdate)) mask |= Behaviour::kFixedUpdateHook;
+        if (TG_OVERRIDES_HOOK(T, Update)) mask |= Behaviour::kUpdateHook;
+        if (TG_OVERRIDES_HOOK(T, LateUpdate)) mask |= Behaviour::kLateUpdateHook;
+        b->hooks_ = mask;
+    }
+};
+#undef TG_OVERRIDES_HOOK
+
+template <class T>
+void SetUpHooks(Component* c) {
+    HookSetup::Apply<T>(static_cast<Behaviour*>(static_cast<T*>(c)));
+}
+
+}  // namespace detail
 
 }  // namespace Platform

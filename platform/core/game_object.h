@@ -1,6 +1,8 @@
 #pragma once
 // Scene objects: GameObject, its Transform and its components.
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,24 @@ class Transform;
 class Behaviour;
 struct Scene;
 
+class Component;
+
+namespace detail {
+struct HookSetup;
+// Sets which per-frame hooks a behaviour type overrides (behaviour.h).
+template <class T>
+void SetUpHooks(Component* c);
+}  // namespace detail
+
 class Component : public Object {
 public:
+    // Components are allocated from pools by size, so components of one type
+    // sit next to each other in memory.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t align);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept;
+
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
     const std::string& tag() const;
@@ -45,6 +63,7 @@ protected:
 
 private:
     Cloner cloner_ = nullptr;
+    void* typeEntry_ = nullptr;  // the engine's registry of the component's type
     friend class Object;
     friend class GameObject;
     friend class Engine;
@@ -81,13 +100,22 @@ public:
     void DetachChildren();
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        MarkDirty();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        MarkDirty();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        MarkDirty();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -124,11 +152,27 @@ private:
     friend class GameObject;
     friend class Engine;
     friend struct EngineAccess;
+    // The world placement is cached and recomputed when this transform or
+    // one above it moved. A dirty transform has only dirty descendants, so
+    // marking stops where the subtree is dirty already.
+    void MarkDirty() {
+        if (!dirty_) MarkSubtreeDirty();
+    }
+    void MarkSubtreeDirty();
+    void Refresh() const;  // recomputes the cache from the parent's
+
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_ = Vector3::zero;
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;
+    mutable bool dirty_ = true;
+    mutable bool inverseDirty_ = true;
+    mutable Matrix4x4 localToWorld_;
+    mutable Matrix4x4 worldToLocal_;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_;
 };
 
 class GameObject : public Object {
@@ -157,7 +201,7 @@ public:
 
     Transform* transform() const { return transform_; }
     const std::string& tag() const { return tag_; }
-    void SetTag(const std::string& tag) { tag_ = tag; }
+    void SetTag(const std::string& tag);
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -175,6 +219,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
         auto comp = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = comp.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) detail::SetUpHooks<T>(raw);
         if constexpr (std::is_copy_constructible_v<T>)
             static_cast<Component*>(raw)->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(c));
@@ -224,7 +269,7 @@ public:
     // Attaches a component made elsewhere; wakes it when the object is active.
     Component* AttachComponent(std::unique_ptr<Component> comp);
 
-    void SetName(const std::string& name) override { Object::SetName(name); }
+    void SetName(const std::string& name) override;
 
 private:
     friend class Engine;
@@ -251,6 +296,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyScheduled_ = false;
+    bool indexed_ = false;  // in the engine's name and tag indexes
     int sceneHandle_ = 0;  // meaningful on roots
     size_t slot_ = 0;      // index in the engine's object table
 };

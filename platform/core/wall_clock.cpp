@@ -1,13 +1,21 @@
 #include "platform/core/wall_clock.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
+
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
 
 namespace Platform {
 namespace {
 struct ClockState {
     bool fixed = false;
+    bool follow = false;        // fixed, and moved on by simulated time
     int64_t fixedSeconds = 0;
+    double followSince = 0.0;   // the engine's unscaled time at the pin
+    double lastSeen = 0.0;      // the engine's unscaled time at the last frame's end
     int64_t offset = 0;
 };
 ClockState& State() {
@@ -23,8 +31,24 @@ int64_t SystemSeconds() {
 
 int64_t WallClock::UnixSeconds() {
     const auto& s = State();
+    if (s.follow) {
+        const double elapsed = std::max(0.0, Time::unscaledTime() - s.followSince);
+        return s.fixedSeconds + static_cast<int64_t>(std::floor(elapsed + 1e-9));
+    }
     return s.fixed ? s.fixedSeconds : SystemSeconds() + s.offset;
 }
+
+namespace {
+// A new engine run starts its clocks at zero: a following clock goes on
+// from where the last frame left it.
+const int kSeenSystem = Engine::AddSystem(EnginePhase::FrameEnd, [] { State().lastSeen = Time::unscaledTime(); });
+const int kRebaseHook = Engine::AddInitHook([] {
+    auto& s = State();
+    if (s.follow) s.fixedSeconds += static_cast<int64_t>(std::floor(std::max(0.0, s.lastSeen - s.followSince) + 1e-9));
+    s.followSince = 0.0;
+    s.lastSeen = 0.0;
+});
+}  // namespace
 
 LocalDateTime WallClock::Now() { return ToLocal(UnixSeconds()); }
 
@@ -64,9 +88,24 @@ int64_t WallClock::NextLocalMidnight() {
 void WallClock::SetFixed(int64_t unixSeconds) {
     auto& s = State();
     s.fixed = true;
+    s.follow = false;
     s.fixedSeconds = unixSeconds;
     s.offset = 0;
 }
+
+void WallClock::FollowSimulatedTime(int64_t unixSeconds) {
+    (void)kRebaseHook;
+    (void)kSeenSystem;
+    auto& s = State();
+    s.fixed = true;
+    s.follow = true;
+    s.fixedSeconds = unixSeconds;
+    s.followSince = Time::unscaledTime();
+    s.lastSeen = s.followSince;
+    s.offset = 0;
+}
+
+bool WallClock::IsFollowingSimulatedTime() { return State().follow; }
 
 void WallClock::Advance(int64_t seconds) {
     auto& s = State();
@@ -79,6 +118,7 @@ void WallClock::Advance(int64_t seconds) {
 void WallClock::UseSystem() {
     auto& s = State();
     s.fixed = false;
+    s.follow = false;
     s.offset = 0;
 }
 

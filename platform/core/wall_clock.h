@@ -2,10 +2,11 @@
 // The wall clock: the device's real date and time in the process's local
 // time zone, and the one place that reads the system clock.
 //
-// Tests and the headless runner pin it (SetFixed) and move it (Advance), so
-// every real-time rule (day changes, hourly refreshes, countdowns) can be
-// driven to the second. The frame clocks of the engine (Platform::Time) are
-// separate and never read it.
+// Tests pin it (SetFixed) and move it (Advance), so every real-time rule
+// (day changes, hourly refreshes, countdowns) can be driven to the second;
+// the headless runner starts it at a date and lets it follow simulated time
+// (FollowSimulatedTime). The frame clocks of the engine (Platform::Time)
+// never read it.
 #include <cstdint>
 
 namespace Platform {
@@ -57,6 +58,11 @@ public:
 
     // Pins the clock at a Unix time: it stands still until moved.
     static void SetFixed(int64_t unixSeconds);
+    // Starts the clock at a Unix time and moves it on with the engine's
+    // simulated real time (Time::unscaledTime), a second for every simulated
+    // second, whatever the frame rate: the clock of a scripted run.
+    static void FollowSimulatedTime(int64_t unixSeconds);
+    static bool IsFollowingSimulatedTime();
     // Moves the clock by whole seconds (may be negative): a pinned clock
     // moves its pin; the system clock gains an offset.
     static void Advance(int64_t seconds);

@@ -64,18 +64,19 @@ void RunAnswers() {
     for (auto& p : ready) p.op->Finish(std::move(p.result));
 }
 
-// The state, with the answer system and the reset plugged in on first use.
+// The answer system and the reset, plugged in at program start.
+const bool kPlugged = [] {
+    Engine::AddSystem(EnginePhase::WebAnswers, [] { RunAnswers(); });
+    Engine::AddInitHook([] {
+        auto& s = RawState();
+        s.pending.clear();
+        s.client.reset();
+    });
+    return true;
+}();
+
 HttpState& State() {
-    static const bool plugged = [] {
-        Engine::AddSystem(EnginePhase::AfterUpdate, [] { RunAnswers(); });
-        Engine::AddInitHook([] {
-            auto& s = RawState();
-            s.pending.clear();
-            s.client.reset();
-        });
-        return true;
-    }();
-    (void)plugged;
+    (void)kPlugged;
     return RawState();
 }
 

@@ -289,20 +289,21 @@ void DrainMainQueue() {
     }
 }
 
-// The queue, with its drain plugged into the frame on first use (once per
-// process); a new run drops work left from the previous one.
+// The queue's drain is plugged into the frame at program start (on the
+// main thread); a new run drops work left from the previous one.
+const bool kQueuePlugged = [] {
+    RawQueue().mainThread = std::this_thread::get_id();
+    Engine::AddSystem(EnginePhase::MainThreadCalls, [] { DrainMainQueue(); });
+    Engine::AddInitHook([] {
+        auto& q = RawQueue();
+        std::lock_guard<std::mutex> lock(q.mutex);
+        q.items.clear();
+    });
+    return true;
+}();
+
 MainQueue& Queue() {
-    static const bool plugged = [] {
-        RawQueue().mainThread = std::this_thread::get_id();
-        Engine::AddSystem(EnginePhase::AfterUpdate, [] { DrainMainQueue(); });
-        Engine::AddInitHook([] {
-            auto& q = RawQueue();
-            std::lock_guard<std::mutex> lock(q.mutex);
-            q.items.clear();
-        });
-        return true;
-    }();
-    (void)plugged;
+    (void)kQueuePlugged;
     return RawQueue();
 }
 

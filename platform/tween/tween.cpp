@@ -450,14 +450,18 @@ void Tween::Deactivate() {
 // The update list
 // ---------------------------------------------------------------------------
 
+namespace {
+// The tween update and reset, plugged into the engine at program start.
+const bool kPlugged = [] {
+    Engine::AddSystem(EnginePhase::Tweens, [] { TweenManager::Get().Update(); });
+    Engine::AddInitHook([] { TweenManager::Get().Reset(); });
+    return true;
+}();
+}  // namespace
+
 TweenManager& TweenManager::Get() {
+    (void)kPlugged;
     static TweenManager manager;
-    static const bool registered = [] {
-        Engine::AddSystem(EnginePhase::AfterUpdate, [] { TweenManager::Get().Update(); });
-        Engine::AddInitHook([] { TweenManager::Get().Reset(); });
-        return true;
-    }();
-    (void)registered;
     return manager;
 }
 

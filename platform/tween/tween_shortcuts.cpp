@@ -178,17 +178,20 @@ OffsetPath ShakePath(float duration, const Vector3& strength, int vibrato, float
     OffsetPath path;
     const int count = std::max(2, static_cast<int>(std::lround(std::max(0, vibrato) * duration)));
     randomness = std::clamp(randomness, 0.0f, 180.0f);
+    // The tweens' own random stream; draws one by one, in a fixed order.
+    RandomStream& random = Random::Stream("tween");
     // First direction: uniform on the sphere.
-    float z = Random::Range(-1.0f, 1.0f);
-    float phi = Random::Range(0.0f, 2.0f * Mathf::PI);
+    float z = random.Range(-1.0f, 1.0f);
+    float phi = random.Range(0.0f, 2.0f * Mathf::PI);
     float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
     Vector3 dir(r * std::cos(phi), r * std::sin(phi), z);
     path.points.push_back(Vector3::zero);
     for (int i = 0; i < count; ++i) {
         if (i > 0) {
-            Quaternion stray = Quaternion::Euler(Random::Range(-randomness, randomness) * 0.5f,
-                                                 Random::Range(-randomness, randomness) * 0.5f,
-                                                 Random::Range(-randomness, randomness) * 0.5f);
+            const float x = random.Range(-randomness, randomness) * 0.5f;
+            const float y = random.Range(-randomness, randomness) * 0.5f;
+            const float zAngle = random.Range(-randomness, randomness) * 0.5f;
+            Quaternion stray = Quaternion::Euler(x, y, zAngle);
             dir = (stray * (dir * -1.0f)).normalized();
         }
         float fade = fadeOut ? static_cast<float>(count - i) / count : 1.0f;

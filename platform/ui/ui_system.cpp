@@ -6,13 +6,12 @@
 namespace Platform {
 namespace UISystem {
 
-void Ensure() {
-    static bool registered = [] {
-        Engine::AddSystem(EnginePhase::AfterLateUpdate, [] { Canvas::ForceUpdateCanvases(); });
-        return true;
-    }();
-    (void)registered;
-}
+namespace {
+// Plugged into the frame at program start.
+const int kLayoutSystem = Engine::AddSystem(EnginePhase::UILayout, [] { Canvas::ForceUpdateCanvases(); });
+}  // namespace
+
+void Ensure() { (void)kLayoutSystem; }
 
 std::vector<int> HierarchyKey(const GameObject* go) {
     std::vector<int> key;

@@ -1,143 +1,75 @@
 // The headless game as a player starts it: the built truckgame binary with a
 // script, its timeline compared with a committed trace.
-//
-// A trace is the expected timeline, one event a line. A line whose time is
-// written "[*]" matches the event at any time (the channel SDK's timings are
-// settings of the simulation, not of the game); every other line must match
-// exactly, in order. A failing run writes what it printed beside the trace
-// as NAME.trace.actual.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "support/truckgame_run.h"
 
 namespace truckgame_e2e_test {
 
+using namespace TestSupport;
 namespace fs = std::filesystem;
 
 const fs::path kHere = fs::path(__FILE__).parent_path();
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-Result RunGame(const std::vector<std::string>& args, const TestSupport::TempDir& scratch) {
-    std::string command = Quote(TG_TRUCKGAME_PATH);
-    for (const std::string& a : args) command += " " + Quote(a);
-    std::string errFile = scratch.File("stderr.txt");
-    command += " 2>" + Quote(errFile);
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-    int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream err(errFile);
-    std::stringstream text;
-    text << err.rdbuf();
-    r.err = text.str();
-    return r;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
-// "[12.345] rest" -> {"12.345", "rest"}; no time: {"", line}.
-std::pair<std::string, std::string> SplitTime(const std::string& line) {
-    if (line.size() > 2 && line[0] == '[') {
-        size_t close = line.find("] ");
-        if (close != std::string::npos) return {line.substr(1, close - 1), line.substr(close + 2)};
-    }
-    return {"", line};
-}
-
-bool Matches(const std::string& expected, const std::string& actual) {
-    auto [et, ev] = SplitTime(expected);
-    auto [at, av] = SplitTime(actual);
-    return ev == av && (et == "*" || et == at);
-}
-
-// Compares the run's timeline with the trace; on a difference writes the
-// actual timeline beside the trace and reports the first differing line.
-void ExpectTrace(const std::string& name, const std::string& actualText) {
-    fs::path tracePath = kHere / (name + ".trace");
-    std::ifstream file(tracePath);
-    ASSERT_TRUE(file) << "missing trace " << tracePath;
-    std::stringstream text;
-    text << file.rdbuf();
-    std::vector<std::string> expected = Lines(text.str());
-    std::vector<std::string> actual = Lines(actualText);
-
-    size_t i = 0;
-    while (i < expected.size() && i < actual.size() && Matches(expected[i], actual[i])) ++i;
-    if (i == expected.size() && i == actual.size()) {
-        fs::remove(kHere / (name + ".trace.actual"));
-        return;
-    }
-    std::ofstream(kHere / (name + ".trace.actual")) << actualText;
-    ADD_FAILURE() << name << ".trace differs at line " << i + 1 << "\n  expected: "
-                  << (i < expected.size() ? expected[i] : "(end)") << "\n  actual:   "
-                  << (i < actual.size() ? actual[i] : "(end)") << "\nthe whole timeline is in " << name
-                  << ".trace.actual";
-}
-
-int CountContaining(const std::string& text, const std::string& what) {
-    int count = 0;
-    for (const std::string& line : Lines(text))
-        if (line.find(what) != std::string::npos) ++count;
-    return count;
-}
 
 TEST(TruckGameE2E, FirstStartAcceptsConsentAndReachesTheMenuThenALaterStartSkipsBoth) {
     TestSupport::TempDir scratch("tg-e2e-");
     std::string data = scratch.File("savedata");
 
-    Result first = RunGame({"--data-dir", data, "--script", (kHere / "first_start.script").string()}, scratch);
+    GameResult first = RunGame({"--data-dir", data, "--script", (kHere / "first_start.script").string()}, scratch);
     ASSERT_EQ(first.status, 0) << first.err;
-    ExpectTrace("first_start", first.out);
+    ExpectTrace(kHere, "first_start", first.out);
     // Escape opened the channel's exit dialog in each of the three scenes.
     EXPECT_EQ(CountContaining(first.out, "channel MainActivity#1.ExitGame("), 3);
 
-    Result later = RunGame(
+    GameResult later = RunGame(
         {"--data-dir", data, "--script", (kHere / "later_start.script").string(), "--log"}, scratch);
     ASSERT_EQ(later.status, 0) << later.err;
     EXPECT_EQ(CountContaining(later.out, "] popup "), 0) << "consent is stored: no popup";
     EXPECT_EQ(CountContaining(later.out, "] log PerformanceScore"), 0) << "the score is stored: no benchmark";
     EXPECT_EQ(CountContaining(later.out, "] scene BSMenuScene"), 1);
 
-    Result store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
+    GameResult store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
     ASSERT_EQ(store.status, 0) << store.err;
     EXPECT_EQ(CountContaining(store.out, "HavePrivacty = 1"), 1);
     EXPECT_EQ(CountContaining(store.out, "PerformanceScore = "), 1);
+}
+
+// The road to a delivery from the menu: the task map, Beijing's orders, a
+// start that stores the job and asks for the game scene; a second start
+// finds the job and shows it with its give-up cost.
+TEST(TruckGameE2E, AnOrderStartedFromTheTaskMapIsStoredAndShownOnTheNextStart) {
+    TestSupport::TempDir scratch("tg-e2e-");
+    std::string data = scratch.File("savedata");
+
+    Result start = RunGame(
+        {"--data-dir", data, "--seed", "7", "--script", (kHere / "menu_job_start.script").string()}, scratch);
+    ASSERT_EQ(start.status, 0) << start.err;
+    ExpectTrace("menu_job_start", start.out);
+
+    Result store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
+    ASSERT_EQ(store.status, 0) << store.err;
+    EXPECT_EQ(CountContaining(store.out, "MissionJobData = 北京云岭仓储中心(北京)天津泰衡配送中心(天津)False;"), 1)
+        << store.out;
+    EXPECT_EQ(CountContaining(store.out, "PlayerTaskDataString = 7:1_2:2_2:1"), 1) << store.out;
+
+    Result resume = RunGame(
+        {"--data-dir", data, "--seed", "7", "--script", (kHere / "menu_job_resume.script").string()}, scratch);
+    ASSERT_EQ(resume.status, 0) << resume.err;
+    ExpectTrace("menu_job_resume", resume.out);
+    EXPECT_EQ(CountContaining(resume.out, "] analytics TaskStart"), 0) << "nothing new is started";
 }
 
 TEST(TruckGameE2E, DecliningConsentQuitsTheGame) {
     TestSupport::TempDir scratch("tg-e2e-");
     std::string script = scratch.File("decline.script");
     std::ofstream(script) << "wait 0.5\ntap 不同意\nwait 1\n";
-    Result r = RunGame({"--data-dir", scratch.File("savedata"), "--script", script}, scratch);
+    GameResult r = RunGame({"--data-dir", scratch.File("savedata"), "--script", script}, scratch);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(CountContaining(r.out, "] quit"), 1);
     EXPECT_EQ(CountContaining(r.out, "] scene LoadingScene"), 0);
@@ -165,11 +97,13 @@ TEST(TruckGameE2E, ExitStatusTellsFailuresFromUnreadableInput) {
         {{"--script", script("e", "wait soon\n")}, 2, "line 1: wait needs"},
         {{"--script", scratch.File("missing")}, 2, "cannot read the script"},
         {{"--frobnicate"}, 2, "unknown option"},
+        {{"--date", "2026-02-30 10:00"}, 2, "--date needs"},
+        {{"--script", script("f", "tap 没有这个按钮 0.5\n")}, 1, "(waited 0.5 s)"},
     };
     for (Case& c : cases) {
         std::vector<std::string> args = {"--data-dir", data};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        Result r = RunGame(args, scratch);
+        GameResult r = RunGame(args, scratch);
         EXPECT_EQ(r.status, c.status) << c.reason;
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
     }

@@ -348,22 +348,3 @@ TEST_F(Prefab, BuildsByPathAndWakesWhenWhole) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(Lifecycle, ShiftOriginMovesRootsOnceAndTellsListeners) {
-    GameObject* root = GameObject::Create("Root");
-    GameObject* child = GameObject::Create("Child");
-    child->transform()->SetParent(root->transform(), false);
-    root->transform()->SetPosition(Vector3(1000.f, 5.f, -250.f));
-    child->transform()->SetLocalPosition(Vector3(1.f, 0.f, 0.f));
-    Vector3 seen;
-    int id = Engine::AddOriginShiftListener([&](const Vector3& o) { seen = o; });
-    Engine::ShiftOrigin(Vector3(-1000.f, 0.f, 250.f));
-    Engine::RemoveOriginShiftListener(id);
-    EXPECT_EQ(root->transform()->position(), Vector3(0.f, 5.f, 0.f));
-    EXPECT_EQ(child->transform()->position(), Vector3(1.f, 5.f, 0.f));
-    EXPECT_EQ(seen, Vector3(-1000.f, 0.f, 250.f));
-}
-
-}  // namespace

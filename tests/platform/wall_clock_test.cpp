@@ -88,3 +88,34 @@ TEST_F(WallClockTest, AdvanceMovesThePinOrOffsetsTheSystemClock) {
 }
 
 }  // namespace
+
+#include "platform/core/engine.h"
+
+namespace {
+
+// A scripted run's clock: it starts at the date and moves a second for every
+// simulated second, across engine restarts too.
+TEST_F(WallClockTest, FollowingClockMovesWithSimulatedTime) {
+    Platform::Engine::Init();
+    WallClock::FollowSimulatedTime(kMarch5);
+    EXPECT_TRUE(WallClock::IsFixed());
+    for (int i = 0; i < 59; ++i) Platform::Engine::Step(1.0 / 60.0);
+    EXPECT_EQ(WallClock::UnixSeconds(), kMarch5);  // 59/60 s
+    Platform::Engine::Step(1.0 / 60.0);
+    EXPECT_EQ(WallClock::UnixSeconds(), kMarch5 + 1);
+    Platform::Time::SetTimeScale(0.0f);  // a paused game's clock still runs
+    Platform::Engine::Advance(2.5);
+    EXPECT_EQ(WallClock::UnixSeconds(), kMarch5 + 3);
+    WallClock::Advance(60);
+    EXPECT_EQ(WallClock::Minute(), 16);
+    Platform::Engine::Init();  // the app starts again: the clock goes on
+    EXPECT_EQ(WallClock::UnixSeconds(), kMarch5 + 63);
+    Platform::Engine::Advance(1.0);
+    EXPECT_EQ(WallClock::UnixSeconds(), kMarch5 + 64);
+    Platform::Engine::Shutdown();
+    WallClock::SetFixed(kMarch5);
+    Platform::Engine::Advance(1.0);
+    EXPECT_EQ(WallClock::UnixSeconds(), kMarch5);
+}
+
+}  // namespace

@@ -1,3 +1,4 @@
+// Scene loading: single and additive, synchronous and asynchronous.
 #include <gtest/gtest.h>
 
 #include "support/engine_fixture.h"
@@ -110,114 +111,6 @@ TEST_F(Scenes, UnknownScenesAreRefused) {
     EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "First");
     EXPECT_TRUE(Debug::HistoryContains("Nowhere"));
-}
-
-class Receiver {
-public:
-    void Hit() { ++hits; }
-    void Other() { ++others; }
-    int hits = 0, others = 0;
-};
-
-class ObjReceiver : public Behaviour {
-public:
-    void Hit(int v) { sum += v; }
-    int sum = 0;
-};
-
-TEST(Events, HandlerIdentityFollowsReceiverAndMethod) {
-    Event<> ev;
-    Receiver a, b;
-    ev.Add(&a, &Receiver::Hit);
-    ev.Add(&a, &Receiver::Hit);
-    ev.Add(&b, &Receiver::Hit);
-    ev.Invoke();
-    EXPECT_EQ(a.hits, 2);
-    ev.Remove(Bind(&a, &Receiver::Hit));  // made anew, still removes one
-    ev.Remove(&a, &Receiver::Other);      // not registered: nothing
-    ev.Invoke();
-    EXPECT_EQ(a.hits, 3);
-    EXPECT_EQ(b.hits, 2);
-    EXPECT_EQ(ev.count(), 2u);
-    EXPECT_TRUE(Bind(&a, &Receiver::Hit) == Bind(&a, &Receiver::Hit));
-    EXPECT_FALSE(Bind(&a, &Receiver::Hit) == Bind(&b, &Receiver::Hit));
-    EXPECT_FALSE(Bind(&a, &Receiver::Hit) == Bind(&a, &Receiver::Other));
-}
-
-TEST(Events, LambdasAreEqualOnlyToThemselvesAndChangesApplyNextRun) {
-    Event<int> ev;
-    int total = 0;
-    Handler<int> h = [&](int v) { total += v; };
-    Handler<int> same = [&](int v) { total += v; };
-    ev += h;
-    ev -= same;
-    ev.Invoke(1);
-    EXPECT_EQ(total, 1);
-    Handler<int> self;
-    self = [&](int v) {
-        total += 100;
-        ev -= self;
-    };
-    ev += self;
-    ev.Invoke(1);  // self still runs in this run
-    EXPECT_EQ(total, 102);
-    ev.Invoke(1);
-    EXPECT_EQ(total, 103);
-}
-
-TEST_F(Scenes, HandlersOfDestroyedObjectsAreSkipped) {
-    Event<int> ev;
-    auto* r = GameObject::Create("r")->AddComponent<ObjReceiver>();
-    ev.Add(r, &ObjReceiver::Hit);
-    ev.Invoke(2);
-    EXPECT_EQ(r->sum, 2);
-    Object::DestroyImmediate(r->gameObject());
-    ev.Invoke(2);  // must not touch the dead receiver
-    Frame();
-}
-
-TEST(RandomSource, SeededSequencesRepeatAndRangesHoldTheirBounds) {
-    Random::InitState(42);
-    std::vector<int> first;
-    for (int i = 0; i < 20; ++i) first.push_back(Random::Range(0, 5));
-    Random::InitState(42);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::Range(0, 5), first[static_cast<size_t>(i)]);
-    bool sawTop = false;
-    for (int i = 0; i < 2000; ++i) {
-        int v = Random::Range(3, 6);
-        EXPECT_GE(v, 3);
-        EXPECT_LT(v, 6);
-        sawTop |= v == 5;
-        float f = Random::Range(-1.0f, 1.0f);
-        EXPECT_GE(f, -1.0f);
-        EXPECT_LE(f, 1.0f);
-    }
-    EXPECT_TRUE(sawTop);
-    EXPECT_EQ(Random::Range(4, 4), 4);
-}
-
-}  // namespace
-
-#include "platform/core/camera.h"
-#include "platform/core/screen.h"
-
-namespace {
-
-class Cameras : public TestSupport::EngineTest {};
-
-TEST_F(Cameras, MainIsTheEnabledCameraTaggedMainCamera) {
-    GameObject* other = GameObject::Create("ui camera");
-    other->AddComponent<Camera>();
-    EXPECT_EQ(Camera::main(), nullptr);
-    GameObject* go = GameObject::Create("main camera");
-    go->SetTag("MainCamera");
-    auto* cam = go->AddComponent<Camera>();
-    EXPECT_EQ(Camera::main(), cam);
-    EXPECT_EQ(Camera::allCameras().size(), 2u);
-    cam->SetEnabled(false);
-    EXPECT_EQ(Camera::main(), nullptr);
-    Screen::SetResolution(1024, 768);
-    EXPECT_NEAR(other->GetComponent<Camera>()->aspect(), 1024.0f / 768.0f, 1e-6f);
 }
 
 }  // namespace

@@ -1,0 +1,780 @@
+#include "apps/mapgen/map_generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <queue>
+#include <set>
+#include <sstream>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/utilities/design_table.h"
+#include "platform/core/math.h"
+#include "world/road_network_db.h"
+#include "world/world_templates.h"
+
+using nlohmann::json;
+using Platform::Quaternion;
+using Platform::Vector3;
+
+namespace MapGen {
+
+namespace {
+
+// ---------------------------------------------------------------- geography
+struct Place {
+    const char* name;
+    const char* pinyin;
+    double lon, lat;
+};
+// Real positions of the cities the career may hold.
+const Place kPlaces[] = {
+    {"北京", "Beijing", 116.40, 39.90},     {"天津", "Tianjin", 117.20, 39.13},
+    {"保定", "Baoding", 115.46, 38.87},     {"石家庄", "Shijiazhuang", 114.51, 38.04},
+    {"济南", "Jinan", 117.00, 36.67},       {"青岛", "Qingdao", 120.38, 36.07},
+    {"郑州", "Zhengzhou", 113.62, 34.75},   {"南京", "Nanjing", 118.80, 32.06},
+    {"合肥", "Hefei", 117.23, 31.82},       {"苏州", "Suzhou", 120.58, 31.30},
+    {"上海", "Shanghai", 121.47, 31.23},    {"杭州", "Hangzhou", 120.16, 30.27},
+    {"宁波", "Ningbo", 121.55, 29.87},      {"武汉", "Wuhan", 114.31, 30.59},
+    {"长沙", "Changsha", 112.94, 28.23},    {"南昌", "Nanchang", 115.86, 28.68},
+    {"广州", "Guangzhou", 113.26, 23.13},   {"东莞", "Dongguan", 113.75, 23.02},
+    {"深圳", "Shenzhen", 114.06, 22.54},    {"西安", "Xi'an", 108.94, 34.34},
+    {"太原", "Taiyuan", 112.55, 37.87},     {"洛阳", "Luoyang", 112.45, 34.62},
+    {"徐州", "Xuzhou", 117.28, 34.20},      {"无锡", "Wuxi", 120.31, 31.49},
+    {"常州", "Changzhou", 119.97, 31.81},   {"温州", "Wenzhou", 120.70, 28.00},
+    {"福州", "Fuzhou", 119.30, 26.08},      {"厦门", "Xiamen", 118.09, 24.48},
+    {"佛山", "Foshan", 113.12, 23.02},      {"珠海", "Zhuhai", 113.58, 22.27},
+    {"成都", "Chengdu", 104.07, 30.57},     {"重庆", "Chongqing", 106.55, 29.56},
+    {"沈阳", "Shenyang", 123.43, 41.80},    {"大连", "Dalian", 121.61, 38.91},
+    {"长春", "Changchun", 125.32, 43.82},   {"哈尔滨", "Harbin", 126.53, 45.80},
+    {"南宁", "Nanning", 108.37, 22.82},     {"贵阳", "Guiyang", 106.63, 26.65},
+    {"昆明", "Kunming", 102.83, 24.88},     {"兰州", "Lanzhou", 103.83, 36.06},
+};
+constexpr double kLat0 = 32.0, kLon0 = 116.0;
+constexpr double kCellKm = 10.0;  // real kilometres per grid cell
+
+const Place* FindPlace(const std::string& name) {
+    for (const auto& p : kPlaces)
+        if (name == p.name) return &p;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- grid
+// Directions: 0 north (+z), 1 east (+x), 2 south, 3 west.
+constexpr int kDx[4] = {0, 1, 0, -1};
+constexpr int kDz[4] = {1, 0, -1, 0};
+int Opp(int d) { return (d + 2) % 4; }
+const char* kDirName[4] = {"北", "东", "南", "西"};
+
+struct Cell {
+    int x = 0, z = 0;
+    bool operator<(const Cell& o) const { return std::tie(x, z) < std::tie(o.x, o.z); }
+    bool operator==(const Cell& o) const { return x == o.x && z == o.z; }
+    Cell Step(int d) const { return {x + kDx[d], z + kDz[d]}; }
+};
+
+// ---------------------------------------------------------------- templates
+struct SlotDef {
+    Vector3 p, f;
+};
+const float kD = 0.70710677f;
+const SlotDef kS{{0, 0, -250}, {0, 0, 1}}, kN{{0, 0, 250}, {0, 0, -1}}, kE{{250, 0, 0}, {-1, 0, 0}},
+    kW{{-250, 0, 0}, {1, 0, 0}}, kNE{{250, 0, 250}, {-kD, 0, -kD}}, kNW{{-250, 0, 250}, {kD, 0, -kD}};
+
+struct TemplateDef {
+    std::string name;
+    ChunckType type;
+    std::vector<SlotDef> slots;
+    std::vector<int> baseDirs;  // grid direction of each slot at rotation 0 (-1: not on the grid)
+    bool city = false;
+};
+
+const std::vector<TemplateDef>& Templates() {
+    static const std::vector<TemplateDef> t = {
+        {"Road", ChunckType::Road, {kS, kN}, {2, 0}},
+        {"Road_135", ChunckType::Road_135, {kS, kNE}, {2, -1}},
+        {"Road_90", ChunckType::Road_90, {kS, kE}, {2, 1}},
+        {"Road_T", ChunckType::Road_T, {kS, kE, kN}, {2, 1, 0}},
+        {"Road_X", ChunckType::Road_X, {kS, kE, kN, kW}, {2, 1, 0, 3}},
+        {"Road_Adapter", ChunckType::Road_Adapter, {kS, kN}, {2, 0}},
+        {"Road_Y", ChunckType::Road_Y, {kS, kNE, kNW}, {2, -1, -1}},
+        {"City_Road_X", ChunckType::Road_X, {kS, kE, kN, kW}, {2, 1, 0, 3}, true},
+    };
+    return t;
+}
+const TemplateDef& TemplateNamed(const std::string& name) {
+    for (const auto& t : Templates())
+        if (t.name == name) return t;
+    return Templates().front();
+}
+// Theme ids: the default theme of type k is k x 100; the city street is 401.
+int ThemeId(const TemplateDef& t) { return t.city ? 401 : static_cast<int>(t.type) * 100; }
+
+json J(const Vector3& v) {
+    auto r = [](float f) { return std::round(f * 1000.0f) / 1000.0f; };
+    return json::array({r(v.x), r(v.y), r(v.z)});
+}
+
+Vector3 Bezier(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, float u) {
+    const float v = 1 - u;
+    return a * (v * v * v) + b * (3 * v * v * u) + c * (3 * v * u * u) + d * (u * u * u);
+}
+
+// The route line of the link from slot i's enter node to slot j's exit node.
+json LineOf(const SlotDef& from, const SlotDef& to, bool uturn) {
+    const Vector3 a = WorldTemplates::EnterNodePosition(from.p, from.f);
+    const Vector3 d = WorldTemplates::ExitNodePosition(to.p, to.f);
+    const float c = uturn ? 40.0f : (d - a).magnitude() * 0.39f;
+    const Vector3 b = a + from.f * c, cc = d + to.f * c;
+    json pts = json::array();
+    std::vector<Vector3> ps;
+    const int n = 8;
+    for (int k = 0; k <= n; ++k) {
+        Vector3 p = Bezier(a, b, cc, d, static_cast<float>(k) / n);
+        ps.push_back(p);
+        pts.push_back(J(p));
+    }
+    float len = 0;
+    for (size_t k = 1; k < ps.size(); ++k) len += (ps[k] - ps[k - 1]).magnitude();
+    return json{{"length", std::round(len * 10.0f) / 10.0f}, {"points", pts}};
+}
+
+json ChunkTemplate(const TemplateDef& t) {
+    json slots = json::array();
+    for (const auto& s : t.slots) slots.push_back({{"position", J(s.p)}, {"forward", J(s.f)}});
+    json lines = json::array();
+    const size_t n = t.slots.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j) {
+            if (i == j && n != 4) continue;
+            lines.push_back(LineOf(t.slots[i], t.slots[j], i == j));
+        }
+    json out{{"name", t.name}, {"type", static_cast<int>(t.type)}, {"slots", slots}, {"lines", lines}, {"isTwoSide", false}};
+    if (t.city) {
+        // Trips start at the south enter node and end at the south exit node.
+        out["navStart"] = {{"position", J(WorldTemplates::EnterNodePosition(kS.p, kS.f) + Vector3(0, 0, 5))},
+                           {"forward", J(kS.f)}};
+        out["navStop"] = {{"position", J(WorldTemplates::ExitNodePosition(kS.p, kS.f) + Vector3(0, 0, 5))},
+                          {"forward", J(kS.f * -1.0f)}};
+    }
+    return out;
+}
+
+json EnvTemplate(const TemplateDef& t) {
+    json obstacles = json::array();
+    for (const auto& s : t.slots) obstacles.push_back({{"position", J(s.p + s.f * 3.0f)}, {"size", J({24, 2, 1})}});
+    json colliders = json::array();
+    colliders.push_back({{"kind", "ground"}, {"center", J({0, -0.5f, 0})}, {"size", J({500, 1, 500})}});
+    if (!t.city && (t.type == ChunckType::Road || t.type == ChunckType::Road_Adapter)) {
+        colliders.push_back({{"kind", "guardrail"}, {"center", J({15, 0.5f, 0})}, {"size", J({0.3f, 1, 500})}});
+        colliders.push_back({{"kind", "guardrail"}, {"center", J({-15, 0.5f, 0})}, {"size", J({0.3f, 1, 500})}});
+    }
+    json out{{"name", "env_" + t.name}, {"noGuardrail", t.city}, {"obstacles", obstacles}, {"colliders", colliders}};
+    if (t.city) out["spawnPoint"] = {{"position", J({8, 0.5f, -200})}, {"forward", J(kS.f)}};
+    return out;
+}
+
+// ---------------------------------------------------------------- tables
+struct GenCity {
+    int id = -1;
+    std::string name;
+    std::string pinyin;
+    double xKm = 0, zKm = 0;
+    bool placed = false;
+    std::vector<std::pair<std::string, std::string>> centres;  // career id, name
+    Cell origin;      // south end of the street
+    int streetLen = 0;
+    std::vector<int> tollIds;
+};
+struct GenLink {
+    int a = -1, b = -1;  // city indices
+    float km = 0;
+};
+struct Tables {
+    std::vector<GenCity> cities;
+    std::vector<GenLink> links;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+Tables ReadTables(const std::string& dataDir) {
+    Tables t;
+    auto cityIndex = [&](const std::string& name) {
+        for (size_t i = 0; i < t.cities.size(); ++i)
+            if (t.cities[i].name == name) return static_cast<int>(i);
+        return -1;
+    };
+    auto addCity = [&](const std::string& idText, const std::string& name) {
+        if (name.empty() || cityIndex(name) >= 0) return;
+        bool ok = false;
+        const int id = DesignTable::Int(idText, ok);
+        if (!ok) return;
+        GenCity c;
+        c.id = id;
+        c.name = name;
+        t.cities.push_back(c);
+    };
+    for (const auto& row : DesignTable::Rows(ReadFile(dataDir + "/career/task_cities.txt"), 2, "task_cities"))
+        addCity(row[0], row[1]);
+    for (const auto& row : DesignTable::Rows(ReadFile(dataDir + "/career/career_cities.txt"), 2, "career_cities"))
+        addCity(row[0], row[1]);
+    auto addLink = [&](const std::string& from, const std::string& to, const std::string& km) {
+        const int a = cityIndex(from), b = cityIndex(to);
+        if (a < 0 || b < 0 || a == b) return;
+        for (const auto& l : t.links)
+            if ((l.a == a && l.b == b) || (l.a == b && l.b == a)) return;
+        const float d = DesignTable::Float(km);
+        if (d <= 0) return;
+        t.links.push_back({a, b, d});
+    };
+    for (const auto& row : DesignTable::Rows(ReadFile(dataDir + "/career/task_city_links.txt"), 3, "task_city_links"))
+        addLink(row[0], row[1], row[2]);
+    for (const auto& row : DesignTable::Rows(ReadFile(dataDir + "/career/career_city_links.txt"), 4, "career_city_links"))
+        addLink(row[1], row[2], row[3]);
+    // Open centres in table order, by the city id before '_'.
+    for (const auto& row : DesignTable::Rows(ReadFile(dataDir + "/career/logistics_centers.txt"), 3, "logistics_centers")) {
+        if (row[2] != "是") continue;
+        const auto us = row[0].find('_');
+        if (us == std::string::npos) continue;
+        bool ok = false;
+        const int cityId = DesignTable::Int(row[0].substr(0, us), ok);
+        for (auto& c : t.cities)
+            if (ok && c.id == cityId) c.centres.push_back({row[0], row[1]});
+    }
+    // Real positions; a city not in the gazetteer sits east of its first
+    // neighbour at 70 % of the link's km.
+    for (auto& c : t.cities)
+        if (const Place* p = FindPlace(c.name)) {
+            c.pinyin = p->pinyin;
+            c.xKm = (p->lon - kLon0) * 111.32 * std::cos(kLat0 * 3.14159265 / 180.0);
+            c.zKm = (p->lat - kLat0) * 110.57;
+            c.placed = true;
+        }
+    for (int pass = 0; pass < 4; ++pass)
+        for (const auto& l : t.links)
+            for (int side = 0; side < 2; ++side) {
+                GenCity& c = t.cities[side ? l.b : l.a];
+                const GenCity& o = t.cities[side ? l.a : l.b];
+                if (c.placed || !o.placed) continue;
+                c.xKm = o.xKm + l.km * 0.7;
+                c.zKm = o.zKm;
+                c.placed = true;
+            }
+    for (auto& c : t.cities)
+        if (!c.placed) {
+            std::fprintf(stderr, "mapgen: %s has no position and no placed neighbour\n", c.name.c_str());
+        }
+    return t;
+}
+
+// ---------------------------------------------------------------- layout
+struct CellInfo {
+    int mask = 0;  // sides with a road
+    std::string tpl = "Road";
+    int city = -1;  // city index owning the cell
+    int scaler = 1;
+    int tollBooth = -1, logisticsCenter = -1, serviceArea = -1;
+    int road = -1;
+    int sideCity[4] = {-1, -1, -1, -1};
+    int sideRoad[4] = {-1, -1, -1, -1};
+    std::string tooltip;
+};
+
+struct Attach {
+    Cell cell;
+    int dir = -1;
+};
+
+class Layout {
+public:
+    std::map<Cell, CellInfo> cells;
+    std::set<Cell> reserved;
+
+    bool Free(const Cell& c) const { return !cells.count(c) && !reserved.count(c); }
+
+    // Street block of a city: a column of city cross streets, centres in
+    // the middle with a turning cell at each end.
+    bool PlaceCity(GenCity& city, int cityIndex) {
+        const int len = static_cast<int>(city.centres.size()) + 2;
+        const int gx = static_cast<int>(std::lround(city.xKm / kCellKm));
+        const int gz = static_cast<int>(std::lround(city.zKm / kCellKm));
+        for (int k = 0; k < 40; ++k) {
+            const int dx = (k % 2 ? 1 : -1) * ((k + 1) / 2);
+            const Cell origin{gx + dx, gz - 1};
+            bool ok = true;
+            for (int i = -1; i <= len && ok; ++i)
+                for (int x = -1; x <= 1 && ok; ++x)
+                    if (!Free({origin.x + x, origin.z + i})) ok = false;
+            if (!ok) continue;
+            city.origin = origin;
+            city.streetLen = len;
+            for (int i = 0; i < len; ++i) {
+                CellInfo info;
+                info.mask = 15;
+                info.tpl = "City_Road_X";
+                info.city = cityIndex;
+                info.scaler = 1;
+                cells[{origin.x, origin.z + i}] = info;
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // The free street sides of a city, best facing the other city first.
+    std::vector<Attach> Candidates(const GenCity& city, const GenCity& other, const std::set<std::pair<Cell, int>>& used) {
+        double vx = other.origin.x - city.origin.x;
+        double vz = (other.origin.z + other.streetLen / 2.0) - (city.origin.z + city.streetLen / 2.0);
+        const double m = std::sqrt(vx * vx + vz * vz);
+        if (m > 0) vx /= m, vz /= m;
+        const double targetZ = other.origin.z + other.streetLen / 2.0;
+        std::vector<std::pair<double, Attach>> scored;
+        for (int i = 0; i < city.streetLen; ++i) {
+            const Cell c{city.origin.x, city.origin.z + i};
+            std::vector<int> dirs{1, 3};
+            if (i == 0) dirs.push_back(2);
+            if (i == city.streetLen - 1) dirs.push_back(0);
+            for (int d : dirs) {
+                if (used.count({c, d})) continue;
+                const Cell toll = c.Step(d), beyond = toll.Step(d);
+                if (!Free(toll) || !Free(beyond)) continue;
+                scored.push_back({kDx[d] * vx + kDz[d] * vz - 0.001 * std::abs(c.z - targetZ), {c, d}});
+            }
+        }
+        std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<Attach> out;
+        for (auto& s : scored) out.push_back(s.second);
+        return out;
+    }
+
+    // Cells from `first` (entered moving `startDir`) to `last`, from which
+    // the road leaves moving `endDir` (never by a U-turn); fewest cells, then
+    // fewest bends.
+    std::vector<Cell> Route(const Cell& first, int startDir, const Cell& last, int endDir, const Cell& lo, const Cell& hi) {
+        if (!Free(first) || !Free(last)) return {};
+        struct State {
+            float f, g;
+            int x, z, d;
+            bool operator>(const State& o) const { return std::tie(f, g, x, z, d) > std::tie(o.f, o.g, o.x, o.z, o.d); }
+        };
+        auto key = [](int x, int z, int d) { return std::make_tuple(x, z, d); };
+        std::map<std::tuple<int, int, int>, float> best;
+        std::map<std::tuple<int, int, int>, std::tuple<int, int, int>> parent;
+        std::priority_queue<State, std::vector<State>, std::greater<State>> open;
+        auto h = [&](int x, int z) { return static_cast<float>(std::abs(x - last.x) + std::abs(z - last.z)); };
+        open.push({h(first.x, first.z), 0, first.x, first.z, startDir});
+        best[key(first.x, first.z, startDir)] = 0;
+        while (!open.empty()) {
+            State s = open.top();
+            open.pop();
+            if (s.g > best[key(s.x, s.z, s.d)]) continue;
+            if (s.x == last.x && s.z == last.z && s.d != Opp(endDir)) {
+                std::vector<Cell> out;
+                auto k = key(s.x, s.z, s.d);
+                for (;;) {
+                    out.push_back({std::get<0>(k), std::get<1>(k)});
+                    auto it = parent.find(k);
+                    if (it == parent.end()) break;
+                    k = it->second;
+                }
+                std::reverse(out.begin(), out.end());
+                return out;
+            }
+            for (int nd = 0; nd < 4; ++nd) {
+                if (nd == Opp(s.d)) continue;
+                const Cell n{s.x + kDx[nd], s.z + kDz[nd]};
+                if (n.x < lo.x || n.z < lo.z || n.x > hi.x || n.z > hi.z) continue;
+                if (!Free(n)) continue;
+                const float g = s.g + 1.0f + (nd != s.d ? 0.3f : 0.0f);
+                auto k = key(n.x, n.z, nd);
+                auto it = best.find(k);
+                if (it != best.end() && it->second <= g) continue;
+                best[k] = g;
+                parent[k] = key(s.x, s.z, s.d);
+                open.push({g + h(n.x, n.z), g, n.x, n.z, nd});
+            }
+        }
+        return {};
+    }
+};
+
+// Rotation (quarter turns clockwise) that puts a template's slots on the
+// given sides; -1 when none does.
+int RotationFor(const TemplateDef& t, int mask) {
+    for (int r = 0; r < 4; ++r) {
+        int m = 0;
+        for (int d : t.baseDirs)
+            if (d >= 0) m |= 1 << ((d + r) % 4);
+        if (m == mask && static_cast<int>(t.baseDirs.size()) == __builtin_popcount(mask)) return r;
+    }
+    return -1;
+}
+
+// Splits a link's game length over its chunks as whole map scalers.
+void AssignScalers(std::vector<CellInfo*>& chunks, const std::vector<float>& lengths, float km) {
+    float remaining = km * 1000.0f;
+    float lengthLeft = 0;
+    for (float l : lengths) lengthLeft += l;
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        const int s = std::max(1, static_cast<int>(std::lround(remaining / lengthLeft * 1.0f)));
+        chunks[i]->scaler = s;
+        remaining -= s * lengths[i];
+        lengthLeft -= lengths[i];
+        if (lengthLeft <= 0) break;
+    }
+}
+
+float ThroughLength(const TemplateDef& t, int inSlot, int outSlot) {
+    const json line = LineOf(t.slots[inSlot], t.slots[outSlot], inSlot == outSlot);
+    return line["length"].get<float>();
+}
+
+// ---------------------------------------------------------------- maps
+std::shared_ptr<RoadNetworkDB> NewDb() {
+    auto db = std::make_shared<RoadNetworkDB>();
+    for (const auto& t : Templates()) {
+        ChunckThemeData th;
+        th.id = ThemeId(t);
+        th.type = t.type;
+        th.path = "Chunks/" + t.name;
+        db->chunckThemeDatas.push_back(th);
+    }
+    return db;
+}
+
+// Chunk records from the laid-out cells (cells in grid order).
+void EmitChunks(RoadNetworkDB& db, const std::map<Cell, CellInfo>& cells, const std::vector<int>& cityIds) {
+    std::map<Cell, int> idOf;
+    int next = 1;
+    for (const auto& [c, info] : cells) idOf[c] = next++;
+    int slotId = 0;
+    std::vector<int32_t> all;
+    for (const auto& [c, info] : cells) {
+        const TemplateDef& t = TemplateNamed(info.tpl);
+        const int r = RotationFor(t, info.mask);
+        ChunckData d;
+        d.id = idOf[c];
+        d.type = t.type;
+        d.themeId = ThemeId(t);
+        d.mapScaler = info.scaler;
+        d.cityId = info.city >= 0 ? cityIds[info.city] : -1;
+        d.tollBoothId = info.tollBooth;
+        d.logisticsCenterId = info.logisticsCenter;
+        d.serviceAreaId = info.serviceArea;
+        d.position = Vector3(static_cast<float>(c.x), 0, static_cast<float>(c.z));
+        d.euler = Vector3(0, 90.0f * std::max(0, r), 0);
+        d.scale = Vector3::one;
+        d.tooltip = info.tooltip;
+        for (int bd : t.baseDirs) {
+            const int dir = (bd + std::max(0, r)) % 4;
+            const Cell n = c.Step(dir);
+            int nid = -1, nslot = -1;
+            auto it = cells.find(n);
+            if ((info.mask >> dir & 1) && it != cells.end() && (it->second.mask >> Opp(dir) & 1)) {
+                nid = idOf[n];
+                const TemplateDef& nt = TemplateNamed(it->second.tpl);
+                const int nr = std::max(0, RotationFor(nt, it->second.mask));
+                for (size_t k = 0; k < nt.baseDirs.size(); ++k)
+                    if ((nt.baseDirs[k] + nr) % 4 == Opp(dir)) nslot = static_cast<int>(k);
+            }
+            d.neighborChuncks.push_back(nid);
+            d.neighborSlots.push_back(nslot);
+            d.nearestCities.push_back(info.sideCity[dir] >= 0 ? cityIds[info.sideCity[dir]] : d.cityId);
+            d.nearestRoads.push_back(info.sideRoad[dir] >= 0 ? info.sideRoad[dir] : info.road);
+            d.slotIds.push_back(slotId);
+            db.slotDatas.push_back({slotId++});
+        }
+        all.push_back(static_cast<int32_t>(db.chunckDatas.size()));
+        db.chunckDatas.push_back(std::move(d));
+    }
+    for (size_t i = 0; i < all.size(); i += 300) {
+        LayerData l;
+        l.name = "layer_" + std::to_string(i / 300);
+        l.chuncks.assign(all.begin() + i, all.begin() + std::min(all.size(), i + 300));
+        l.isShow = true;
+        db.layerDatas.push_back(l);
+    }
+}
+
+int IdOfCell(const std::map<Cell, CellInfo>& cells, const Cell& c) {
+    int i = 1;
+    for (const auto& [k, v] : cells) {
+        if (k == c) return i;
+        ++i;
+    }
+    return -1;
+}
+
+std::shared_ptr<RoadNetworkDB> DefaultMap(const Tables& tables, json& debug) {
+    std::vector<GenCity> cities = tables.cities;
+    auto db = NewDb();
+    Layout layout;
+    std::vector<int> cityIds;
+    for (const auto& c : cities) cityIds.push_back(c.id);
+    // Streets, in table order.
+    std::vector<bool> placed(cities.size(), false);
+    for (size_t i = 0; i < cities.size(); ++i)
+        if (cities[i].placed) placed[i] = layout.PlaceCity(cities[i], static_cast<int>(i));
+    // City roads.
+    std::vector<int> cityRoad(cities.size(), -1);
+    for (size_t i = 0; i < cities.size(); ++i) {
+        if (!placed[i]) continue;
+        auto r = std::make_shared<RoadData>();
+        r->id = static_cast<int>(db->roadDatas.size());
+        r->name = cities[i].name + "市区道路";
+        r->type = RoadType::City;
+        cityRoad[i] = r->id;
+        db->roadDatas.push_back(r);
+        for (int k = 0; k < cities[i].streetLen; ++k) {
+            CellInfo& info = layout.cells[{cities[i].origin.x, cities[i].origin.z + k}];
+            info.road = r->id;
+            info.tooltip = cities[i].name + "街区" + std::to_string(k);
+        }
+    }
+    // Attachments and toll booths.
+    std::set<std::pair<Cell, int>> used;
+    struct LinkPlan {
+        Attach a, b;
+        bool ok = false;
+    };
+    int nextToll = 1;
+    std::vector<std::map<int, int>> dirCount(cities.size());
+    auto makeToll = [&](int cityIdx, const Attach& at, int roadId, int otherCity) {
+        const Cell tc = at.cell.Step(at.dir);
+        auto tb = std::make_shared<TollBoothData>();
+        tb->id = nextToll++;
+        const int n = ++dirCount[cityIdx][at.dir];
+        tb->name = cities[cityIdx].name + kDirName[at.dir] + (n > 1 ? std::to_string(n) : std::string()) + "收费站";
+        db->tollBoothDatas.push_back(tb);
+        cities[cityIdx].tollIds.push_back(tb->id);
+        CellInfo info;
+        info.mask = (1 << at.dir) | (1 << Opp(at.dir));
+        info.tpl = "Road_Adapter";
+        info.tollBooth = tb->id;
+        info.road = roadId;
+        info.sideCity[at.dir] = otherCity;
+        info.sideCity[Opp(at.dir)] = cityIdx;
+        info.tooltip = tb->name;
+        layout.cells[tc] = info;
+        CellInfo& street = layout.cells[at.cell];
+        street.sideCity[at.dir] = otherCity;
+        street.sideRoad[at.dir] = roadId;
+    };
+    std::vector<int> linkRoad(tables.links.size(), -1);
+    // Bounds of the routing area.
+    Cell lo{1 << 20, 1 << 20}, hi{-(1 << 20), -(1 << 20)};
+    for (const auto& [c, info] : layout.cells) {
+        lo.x = std::min(lo.x, c.x), lo.z = std::min(lo.z, c.z);
+        hi.x = std::max(hi.x, c.x), hi.z = std::max(hi.z, c.z);
+    }
+    lo.x -= 30, lo.z -= 30, hi.x += 30, hi.z += 30;
+    int nextService = 1;
+    for (size_t i = 0; i < tables.links.size(); ++i) {
+        const GenLink& l = tables.links[i];
+        if (!placed[l.a] || !placed[l.b]) continue;
+        LinkPlan p;
+        std::vector<Cell> path;
+        // The best-facing pair of street sides that a road can join.
+        const auto ca = layout.Candidates(cities[l.a], cities[l.b], used);
+        const auto cb = layout.Candidates(cities[l.b], cities[l.a], used);
+        std::vector<std::tuple<size_t, size_t, size_t>> pairs;
+        for (size_t x = 0; x < ca.size(); ++x)
+            for (size_t y = 0; y < cb.size(); ++y) pairs.push_back({x + y, x, y});
+        std::sort(pairs.begin(), pairs.end());
+        for (const auto& [rank, x, y] : pairs) {
+            const Cell tollA = ca[x].cell.Step(ca[x].dir), tollB = cb[y].cell.Step(cb[y].dir);
+            if (tollA == tollB || tollA == tollB.Step(cb[y].dir) || tollB == tollA.Step(ca[x].dir)) continue;
+            layout.reserved.insert(tollA);
+            layout.reserved.insert(tollB);
+            path = layout.Route(tollA.Step(ca[x].dir), ca[x].dir, tollB.Step(cb[y].dir), Opp(cb[y].dir), lo, hi);
+            layout.reserved.erase(tollA);
+            layout.reserved.erase(tollB);
+            if (!path.empty()) {
+                p.a = ca[x];
+                p.b = cb[y];
+                break;
+            }
+        }
+        if (path.empty()) {
+            std::fprintf(stderr, "mapgen: no way for %s-%s\n", cities[l.a].name.c_str(), cities[l.b].name.c_str());
+            continue;
+        }
+        used.insert({p.a.cell, p.a.dir});
+        used.insert({p.b.cell, p.b.dir});
+        auto road = std::make_shared<RoadData>();
+        road->id = static_cast<int>(db->roadDatas.size());
+        road->name = cities[l.a].name + "—" + cities[l.b].name + "高速";
+        road->type = RoadType::Highway;
+        road->highwayType = HighwayType::Guojia;
+        db->roadDatas.push_back(road);
+        linkRoad[i] = road->id;
+        makeToll(l.a, p.a, road->id, l.b);
+        makeToll(l.b, p.b, road->id, l.a);
+        const Cell tollA = p.a.cell.Step(p.a.dir), tollB = p.b.cell.Step(p.b.dir);
+        // Chain: toll A, path cells, toll B.
+        std::vector<Cell> chain{tollA};
+        chain.insert(chain.end(), path.begin(), path.end());
+        chain.push_back(tollB);
+        std::vector<CellInfo*> infos;
+        std::vector<float> lengths;
+        for (size_t k = 0; k < chain.size(); ++k) {
+            const Cell& c = chain[k];
+            const int inDir = k == 0 ? p.a.dir : [&] {
+                for (int d = 0; d < 4; ++d)
+                    if (chain[k - 1].Step(d) == c) return d;
+                return 0;
+            }();
+            const int outDir = k + 1 == chain.size() ? Opp(p.b.dir) : [&] {
+                for (int d = 0; d < 4; ++d)
+                    if (c.Step(d) == chain[k + 1]) return d;
+                return 0;
+            }();
+            if (k > 0 && k + 1 < chain.size()) {
+                CellInfo info;
+                info.mask = (1 << Opp(inDir)) | (1 << outDir);
+                info.tpl = inDir == outDir ? "Road" : "Road_90";
+                info.road = linkRoad[i];
+                info.sideCity[Opp(inDir)] = l.a;
+                info.sideCity[outDir] = l.b;
+                info.tooltip = db->roadDatas[linkRoad[i]]->name;
+                layout.cells[c] = info;
+            }
+            CellInfo& info = layout.cells[c];
+            const TemplateDef& t = TemplateNamed(info.tpl);
+            const int r = std::max(0, RotationFor(t, info.mask));
+            int inSlot = 0, outSlot = 0;
+            for (size_t s = 0; s < t.baseDirs.size(); ++s) {
+                if ((t.baseDirs[s] + r) % 4 == Opp(inDir)) inSlot = static_cast<int>(s);
+                if ((t.baseDirs[s] + r) % 4 == outDir) outSlot = static_cast<int>(s);
+            }
+            infos.push_back(&info);
+            lengths.push_back(ThroughLength(t, inSlot, outSlot));
+        }
+        AssignScalers(infos, lengths, l.km);
+        // A service area on the middle straight chunk of a long link.
+        if (l.km >= 250.0f) {
+            for (size_t off = 0; off < chain.size(); ++off) {
+                const size_t k = chain.size() / 2 + (off % 2 ? (off + 1) / 2 : -(off / 2));
+                if (k == 0 || k + 1 >= chain.size()) continue;
+                CellInfo& info = layout.cells[chain[k]];
+                if (info.tpl != "Road") continue;
+                auto sa = std::make_shared<ServiceAreaData>();
+                sa->id = nextService++;
+                sa->name = cities[l.a].name + cities[l.b].name + "服务区";
+                db->serviceAreaDatas.push_back(sa);
+                info.serviceArea = sa->id;
+                break;
+            }
+        }
+    }
+    // Places of the cities.
+    for (size_t i = 0; i < cities.size(); ++i) {
+        if (!placed[i]) continue;
+        auto city = std::make_shared<CityData>();
+        city->id = cities[i].id;
+        city->name = cities[i].name;
+        city->pinyin = cities[i].pinyin;
+        const size_t n = cities[i].centres.size();
+        city->size = n >= 4 ? CityData::CitySize::Large : n == 3 ? CityData::CitySize::Medium : CityData::CitySize::Small;
+        city->tollBoothIds = cities[i].tollIds;
+        for (size_t k = 0; k < n; ++k) {
+            auto lc = std::make_shared<LogisticsCenterData>();
+            lc->id = cities[i].id * 100 + static_cast<int>(k) + 1;
+            lc->name = cities[i].centres[k].second;
+            db->logisticsCenterDatas.push_back(lc);
+            city->logisticsCenterIds.push_back(lc->id);
+            const Cell c{cities[i].origin.x, cities[i].origin.z + 1 + static_cast<int>(k)};
+            layout.cells[c].logisticsCenter = lc->id;
+            layout.cells[c].tooltip = lc->name;
+            city->spawnChunckIds.push_back(-1);
+        }
+        db->cityDatas.push_back(city);
+    }
+    EmitChunks(*db, layout.cells, cityIds);
+    // Spawn chunk ids now that chunks are numbered.
+    for (size_t i = 0, ci = 0; i < cities.size(); ++i) {
+        if (!placed[i]) continue;
+        auto& city = db->cityDatas[ci++];
+        for (size_t k = 0; k < city->spawnChunckIds.size(); ++k)
+            city->spawnChunckIds[k] = IdOfCell(layout.cells, {cities[i].origin.x, cities[i].origin.z + 1 + static_cast<int>(k)});
+    }
+    // Debug start and end: the first centres of the first two cities.
+    debug = json{{"startChunck", -1}, {"startPortal", 0}, {"endChunck", -1}, {"endPortal", 1}};
+    if (db->cityDatas.size() >= 2 && !db->cityDatas[0]->spawnChunckIds.empty() && !db->cityDatas[1]->spawnChunckIds.empty()) {
+        debug["startChunck"] = db->cityDatas[0]->spawnChunckIds[0];
+        debug["endChunck"] = db->cityDatas[1]->spawnChunckIds[0];
+    }
+    return db;
+}
+
+// A bus-line city map: a small grid of city streets.
+std::shared_ptr<RoadNetworkDB> BusMap(int cityId, const std::string& name, const std::string& pinyin) {
+    auto db = NewDb();
+    std::map<Cell, CellInfo> cells;
+    auto road = std::make_shared<RoadData>();
+    road->id = 0;
+    road->name = name + "公交线路";
+    road->type = RoadType::City;
+    db->roadDatas.push_back(road);
+    for (int x = 0; x < 3; ++x)
+        for (int z = 0; z < 3; ++z) {
+            CellInfo info;
+            info.mask = 15;
+            info.tpl = "City_Road_X";
+            info.city = 0;
+            info.scaler = 1;
+            info.road = 0;
+            info.tooltip = name + "街区" + std::to_string(x * 3 + z);
+            cells[{x, z}] = info;
+        }
+    EmitChunks(*db, cells, {cityId});
+    auto city = std::make_shared<CityData>();
+    city->id = cityId;
+    city->name = name;
+    city->pinyin = pinyin;
+    city->size = CityData::CitySize::Large;
+    city->spawnChunckIds = {1, 5, 9};
+    db->cityDatas.push_back(city);
+    return db;
+}
+
+}  // namespace
+
+std::map<std::string, std::string> GenerateAll(const std::string& dataDir) {
+    std::map<std::string, std::string> files;
+    for (const auto& t : Templates()) {
+        files["world/Chunks/" + t.name + ".json"] = ChunkTemplate(t).dump(1) + "\n";
+        files["world/Envs/env_" + t.name + ".json"] = EnvTemplate(t).dump(1) + "\n";
+    }
+    const Tables tables = ReadTables(dataDir);
+    json debug;
+    files["world/maps/default.json"] = DefaultMap(tables, debug)->Dump();
+    files["world/maps/debug_db.json"] = debug.dump(1) + "\n";
+    files["world/maps/bus_10000.json"] = BusMap(10000, "北京", "Beijing")->Dump();
+    files["world/maps/bus_20000.json"] = BusMap(20000, "上海", "Shanghai")->Dump();
+    files["world/maps/bus_30000.json"] = BusMap(30000, "广州", "Guangzhou")->Dump();
+    return files;
+}
+
+int WriteAll(const std::string& dataDir) {
+    int n = 0;
+    for (const auto& [path, text] : GenerateAll(dataDir)) {
+        const std::filesystem::path p = std::filesystem::path(dataDir) / path;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream out(p, std::ios::binary);
+        out << text;
+        if (out) ++n;
+    }
+    return n;
+}
+
+}  // namespace MapGen

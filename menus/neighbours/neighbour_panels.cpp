@@ -1,0 +1,60 @@
+#include "menus/neighbours/neighbour_panels.h"
+
+#include "menus/menu_canvas.h"
+#include "menus/task_city_widgets.h"
+#include "menus/truck_factory_panel.h"
+#include "platform/core/debug.h"
+#include "platform/storage/player_prefs.h"
+#include "vehicle/data_manager.h"
+
+void CompanyInfoPanel::StartShow() {
+    Platform::Debug::Log("CompanyInfoPanel: registration");
+    Show();
+}
+
+void StaffListShowPane::ShowStaffManager() {
+    mode = Mode::Manager;
+    gameObject()->SetActive(true);
+}
+
+void StaffListShowPane::ShowDistributionTask(const std::shared_ptr<TCTaskData>& order) {
+    mode = Mode::DistributionTask;
+    distributionTask = order;
+    gameObject()->SetActive(true);
+}
+
+void GarageListShowPane::ShowFind() { gameObject()->SetActive(true); }
+
+void TaskStaffShowPane::Show() { gameObject()->SetActive(true); }
+
+void TruckFactoryColorPane::BackButton() { Platform::Debug::Log("TruckFactoryColorPane: colours restored"); }
+
+void TruckFactoryLicensePane::BackButton() { Platform::Debug::Log("TruckFactoryLicensePane: plate restored"); }
+
+void TruckShopInfoPane::onClose() { TruckShowCreater::CreateTruck(DataManager::SelectShowTruckID()); }
+
+void ReceiveAward::onShow() { Platform::Debug::Log("ReceiveAward: free gifts listed"); }
+
+void BusTaskMapPanel::BackButton() {
+    Hide();
+    if (MenuCanvas* canvas = MenuCanvas::Instance())
+        if (canvas->truckFactoryPanel) canvas->truckFactoryPanel->Show();
+}
+
+MenuGuidePanel::GuideStep MenuGuidePanel::CurrentStep() {
+    return static_cast<GuideStep>(Platform::PlayerPrefs::GetInt("MenuGuideStep", 0));
+}
+
+void MenuGuidePanel::SetCurrentStep(GuideStep step) {
+    Platform::PlayerPrefs::SetInt("MenuGuideStep", static_cast<int>(step));
+    Platform::PlayerPrefs::Save();
+}
+
+void MenuGuidePanel::ShowGirlTalk(const std::string& text) { Platform::Debug::Log("MenuGuide: " + text); }
+
+std::string TruckShowCreater::CurrentTruckID() { return DataManager::SelectShowTruckID(); }
+
+void TruckShowCreater::CreateTruck(const std::string& id) {
+    if (id == DataManager::SelectShowTruckID()) return;
+    DataManager::SetSelectShowTruckID(id);
+}

@@ -1,0 +1,407 @@
+// Game objects and components: creation, activation, destruction, the
+// name and tag indexes and the per-type registries.
+#include <algorithm>
+
+#include "platform/core/engine_state.h"
+
+namespace Platform {
+
+using namespace detail;
+
+// ---------------------------------------------------------------------------
+// Component
+// ---------------------------------------------------------------------------
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+const std::string& Component::tag() const {
+    static const std::string none;
+    return gameObject_ ? gameObject_->tag() : none;
+}
+bool Component::CompareTag(const std::string& t) const { return gameObject_ && gameObject_->CompareTag(t); }
+const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
+void Component::SetName(const std::string& n) {
+    if (gameObject_) gameObject_->SetName(n);
+}
+
+// ---------------------------------------------------------------------------
+// GameObject
+// ---------------------------------------------------------------------------
+
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+    return EngineAccess::CreateObject(name, parent);
+}
+
+GameObject* GameObject::CreateWithTransform(std::unique_ptr<Transform> transform, const std::string& name,
+                                            Transform* parent) {
+    return EngineAccess::CreateObject(name, parent, std::move(transform));
+}
+
+
+namespace {
+GameObject* FindByPath(const std::string& path) {
+    std::string p = path;
+    bool rootOnly = !p.empty() && p[0] == '/';
+    if (rootOnly) p.erase(0, 1);
+    size_t slash = p.find('/');
+    std::string first = p.substr(0, slash);
+    std::string rest = slash == std::string::npos ? "" : p.substr(slash + 1);
+    for (auto& s : E().scenes) {
+        for (GameObject* root : s.roots) {
+            if (!root->activeInHierarchy() || root->name() != first) continue;
+            if (rest.empty()) return root;
+            Transform* t = root->transform()->Find(rest);
+            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+namespace {
+GameObject* FirstActive(const std::unordered_map<std::string, IdList<GameObject>>& index, const std::string& key) {
+    auto it = index.find(key);
+    if (it == index.end()) return nullptr;
+    for (const auto& entry : it->second.items())
+        if (entry && entry->activeInHierarchy()) return entry;
+    return nullptr;
+}
+}  // namespace
+
+GameObject* GameObject::Find(const std::string& nameOrPath) {
+    if (nameOrPath.find('/') != std::string::npos) return FindByPath(nameOrPath);
+    return FirstActive(E().names, nameOrPath);
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) { return FirstActive(E().tags, tag); }
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+    std::vector<GameObject*> out;
+    auto& tags = E().tags;
+    auto it = tags.find(tag);
+    if (it == tags.end()) return out;
+    for (const auto& entry : it->second.items())
+        if (entry && entry->activeInHierarchy()) out.push_back(entry);
+    return out;
+}
+
+void GameObject::SetName(const std::string& name) {
+    if (name == this->name()) return;
+    if (indexed_) E().names[this->name()].Erase(this);
+    Object::SetName(name);
+    if (indexed_) E().names[name].Insert(this);
+}
+
+void GameObject::SetTag(const std::string& tag) {
+    if (tag == tag_) return;
+    if (indexed_) E().tags[tag_].Erase(this);
+    tag_ = tag;
+    if (indexed_) E().tags[tag_].Insert(this);
+}
+
+void GameObject::SetActive(bool active) {
+    if (!alive() || activeSelf_ == active) return;
+    activeSelf_ = active;
+    Transform* p = transform_->parent_;
+    bool hier = active && (p ? p->gameObject_->activeInHierarchy_ : true);
+    EngineAccess::PropagateActive(this, hier);
+}
+
+Scene GameObject::scene() const { return Scene{EngineAccess::RootScene(this)}; }
+bool GameObject::isPersistent() const { return EngineAccess::RootScene(this) == kPersistentHandle; }
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> comp) {
+    if (!comp) return nullptr;
+    Component* raw = comp.get();
+    if (!alive()) {
+        Debug::LogWarning("component added to a destroyed object");
+        E().deadComponents.push_back(std::move(comp));
+        return raw;
+    }
+    raw->gameObject_ = this;
+    components_.push_back(std::move(comp));
+    EngineAccess::RegisterComponent(raw);
+    if (auto* b = dynamic_cast<Behaviour*>(raw))
+        if (activeInHierarchy_) EngineAccess::WakeOrDefer(b);
+    return raw;
+}
+
+
+// ---------------------------------------------------------------------------
+// The engine's side of objects
+// ---------------------------------------------------------------------------
+
+GameObject* EngineAccess::CreateObject(const std::string& name, Transform* parent, std::unique_ptr<Transform> t) {
+    auto& e = E();
+    std::unique_ptr<GameObject> go(new GameObject());
+    GameObject* raw = go.get();
+    raw->SetName(name);
+    raw->slot_ = e.objects.size();
+    e.objects.push_back(std::move(go));
+    if (!t) {
+        t = std::make_unique<Transform>();
+        t->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
+            return std::make_unique<Transform>(static_cast<const Transform&>(c));
+        };
+    }
+    t->gameObject_ = raw;
+    raw->transform_ = t.get();
+    raw->components_.push_back(std::move(t));
+    IndexObject(raw);
+    RegisterComponent(raw->transform_);
+    if (parent && parent->alive()) {
+        parent->children_.push_back(raw->transform_);
+        raw->transform_->parent_ = parent;
+        raw->activeInHierarchy_ = parent->gameObject_->activeInHierarchy_;
+    } else {
+        AddRoot(raw, e.buildingScene ? e.buildingScene : e.activeScene);
+        raw->activeInHierarchy_ = true;
+    }
+    return raw;
+}
+
+void EngineAccess::IndexObject(GameObject* go) {
+    auto& e = E();
+    e.names[go->name()].Insert(go);
+    e.tags[go->tag_].Insert(go);
+    go->indexed_ = true;
+}
+
+void EngineAccess::UnindexObject(GameObject* go) {
+    if (!go->indexed_) return;
+    auto& e = E();
+    e.names[go->name()].Erase(go);
+    e.tags[go->tag_].Erase(go);
+    go->indexed_ = false;
+}
+
+void EngineAccess::PropagateActive(GameObject* go, bool active) {
+    if (go->activeInHierarchy_ == active) return;
+    go->activeInHierarchy_ = active;
+    std::vector<Component*> comps;
+    comps.reserve(go->components_.size());
+    for (auto& c : go->components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (!b || !b->alive()) continue;
+        if (active) {
+            WakeOrDefer(b);
+        } else {
+            DisableNow(b);
+            StopRoutines(b);
+        }
+    }
+    std::vector<Transform*> kids = go->transform_->children_;
+    for (Transform* t : kids) {
+        GameObject* child = t->gameObject_;
+        if (!child->alive() || child->transform_->parent_ != go->transform_) continue;
+        if (child->activeSelf_) PropagateActive(child, active && go->activeInHierarchy_);
+    }
+}
+
+void EngineAccess::CollectPreOrder(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* t : go->transform_->children_) CollectPreOrder(t->gameObject_, out);
+}
+
+void EngineAccess::DestroyComponentNow(Component* c) {
+    if (!c->alive()) return;
+    if (dynamic_cast<Transform*>(c)) {
+        Debug::LogWarning("a Transform cannot be destroyed on its own: " + c->name());
+        return;
+    }
+    GameObject* go = c->gameObject_;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        DisableNow(b);
+        if (b->awoken_ && !b->destroyedState_) {
+            b->destroyedState_ = true;
+            Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
+        }
+        KillBehaviourState(b);
+    }
+    UnregisterComponent(c);
+    c->ReleaseAnchor();
+    auto& comps = go->components_;
+    for (size_t i = 0; i < comps.size(); ++i) {
+        if (comps[i].get() == c) {
+            E().deadComponents.push_back(std::move(comps[i]));
+            comps.erase(comps.begin() + static_cast<long>(i));
+            break;
+        }
+    }
+}
+
+void EngineAccess::DetachFromParentOrScene(GameObject* go) {
+    Transform* t = go->transform_;
+    if (t->parent_) {
+        auto& sib = t->parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
+        t->parent_ = nullptr;
+    } else if (SceneRecord* s = FindScene(go->sceneHandle_); s && !s->clearing) {
+        s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), go), s->roots.end());
+    }
+}
+
+void EngineAccess::DestroyObjectNow(GameObject* go) {
+    if (!go->alive()) return;
+    go->destroyScheduled_ = true;
+    std::vector<GameObject*> all;
+    CollectPreOrder(go, all);
+    // Disable callbacks first, then destroy callbacks, while every Ref
+    // still resolves.
+    for (GameObject* g : all) {
+        for (size_t i = 0; i < g->components_.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) DisableNow(b);
+    }
+    for (GameObject* g : all) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
+            if (!b || !b->awoken_ || b->destroyedState_) continue;
+            b->destroyedState_ = true;
+            Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
+        }
+    }
+    // Hooks may have added children; collect again.
+    all.clear();
+    CollectPreOrder(go, all);
+    DetachFromParentOrScene(go);
+    auto& e = E();
+    for (GameObject* g : all) {
+        for (auto& c : g->components_) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) KillBehaviourState(b);
+            UnregisterComponent(c.get());
+            c->ReleaseAnchor();
+        }
+        UnindexObject(g);
+        g->activeInHierarchy_ = false;
+        g->ReleaseAnchor();
+        if (g->slot_ < e.objects.size() && e.objects[g->slot_].get() == g) {
+            e.deadObjects.push_back(std::move(e.objects[g->slot_]));
+            e.objectsDirty = true;
+        }
+    }
+}
+
+void EngineAccess::DestroyRoots(SceneRecord& scene) {
+    // The roots leave the scene all together (not one search each), so a
+    // scene of n objects is torn down in time linear in n. Hooks may add new
+    // roots; those go too.
+    const int handle = scene.handle;
+    for (int guard = 0; guard < 64; ++guard) {
+        SceneRecord* s = FindScene(handle);
+        if (!s || s->roots.empty()) return;
+        std::vector<GameObject*> roots;
+        roots.swap(s->roots);
+        s->clearing = true;
+        for (GameObject* go : roots) DestroyObjectNow(go);
+        if ((s = FindScene(handle))) s->clearing = false;
+    }
+}
+
+void EngineAccess::FlushDead() {
+    auto& e = E();
+    if (!e.pendingStart.empty()) {
+        e.pendingStart.erase(std::remove_if(e.pendingStart.begin(), e.pendingStart.end(),
+                                            [](Behaviour* b) { return !b->alive(); }),
+                             e.pendingStart.end());
+    }
+    if (!e.toWake.empty()) {
+        e.toWake.erase(std::remove_if(e.toWake.begin(), e.toWake.end(), [](Behaviour* b) { return !b->alive(); }),
+                       e.toWake.end());
+    }
+    e.invokes.erase(std::remove_if(e.invokes.begin(), e.invokes.end(),
+                                   [](const InvokeEntry& i) { return i.cancelled; }),
+                    e.invokes.end());
+    e.routines.erase(std::remove_if(e.routines.begin(), e.routines.end(),
+                                    [](const std::shared_ptr<RoutineState>& r) { return r->done() && !r->running; }),
+                     e.routines.end());
+    e.deadComponents.clear();
+    e.deadObjects.clear();
+    if (e.objectsDirty) {
+        size_t w = 0;
+        for (size_t r = 0; r < e.objects.size(); ++r) {
+            if (!e.objects[r]) continue;
+            if (w != r) e.objects[w] = std::move(e.objects[r]);
+            e.objects[w]->slot_ = w;
+            ++w;
+        }
+        e.objects.resize(w);
+        e.objectsDirty = false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Per-type registries
+// ---------------------------------------------------------------------------
+
+TypeRegistry& detail::Types() {
+    static TypeRegistry* registry = new TypeRegistry();  // outlives every object
+    return *registry;
+}
+
+namespace {
+
+// Brings the query up to date with the concrete types seen since it last ran.
+void Classify(TypeQuery& q) {
+    auto& types = Types().types;
+    for (; q.seenTypes < types.size(); ++q.seenTypes) q.unknown.push_back(q.seenTypes);
+    for (size_t i = 0; i < q.unknown.size();) {
+        TypeEntry& t = *types[q.unknown[i]];
+        const Component* sample = nullptr;
+        for (const auto& entry : t.members.items())
+            if (entry) {
+                sample = entry;
+                break;
+            }
+        if (!sample) {
+            ++i;
+            continue;
+        }
+        if (q.matches(sample)) q.matching.push_back(q.unknown[i]);
+        q.unknown.erase(q.unknown.begin() + static_cast<long>(i));
+    }
+}
+
+bool Qualifies(Component* c, bool includeInactive, bool onlyEnabled) {
+    if (includeInactive) return true;
+    if (!c->gameObject()->activeInHierarchy()) return false;
+    return !onlyEnabled || static_cast<Behaviour*>(c)->enabled();
+}
+
+}  // namespace
+
+void detail::VisitOfType(TypeQuery& q, bool includeInactive, bool onlyEnabled, void (*visit)(Component*, void*),
+                         void* context) {
+    Classify(q);
+    auto& types = Types().types;
+    if (q.matching.size() == 1) {
+        for (const auto& entry : types[q.matching[0]]->members.items())
+            if (entry && Qualifies(entry, includeInactive, onlyEnabled)) visit(entry, context);
+        return;
+    }
+    // Several concrete types: merged into creation order.
+    static std::vector<Component*> merged;
+    merged.clear();
+    for (size_t index : q.matching)
+        for (Component* c : types[index]->members.items())
+            if (c && Qualifies(c, includeInactive, onlyEnabled)) merged.push_back(c);
+    std::sort(merged.begin(), merged.end(),
+              [](const Component* a, const Component* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    for (Component* c : merged) visit(c, context);
+}
+
+Component* detail::FirstOfType(TypeQuery& q, bool includeInactive, bool onlyEnabled) {
+    Classify(q);
+    auto& types = Types().types;
+    Component* best = nullptr;
+    for (size_t index : q.matching)
+        for (const auto& entry : types[index]->members.items()) {
+            if (best && entry && entry->GetInstanceID() >= best->GetInstanceID()) break;
+            if (entry && Qualifies(entry, includeInactive, onlyEnabled)) {
+                best = entry;
+                break;
+            }
+        }
+    return best;
+}
+
+}  // namespace Platform

@@ -1,0 +1,262 @@
+#include "scenes/trip_canvas_prefab.h"
+
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "publisher/game_video_button.h"
+#include "scenes/ui_builders.h"
+#include "trip/effect_pane.h"
+#include "trip/game_canvas.h"
+#include "trip/game_hud.h"
+#include "trip/over_panel.h"
+#include "trip/pause_panel_yrd.h"
+#include "trip/truck_trigger_event_pane.h"
+
+namespace Scenes {
+
+namespace {
+
+using Platform::Color;
+using Platform::GameObject;
+using Platform::Transform;
+using Platform::Vector2;
+using Type = TruckEventTrigger::TriggerType;
+
+constexpr Color kPage{0.08f, 0.1f, 0.14f, 0.92f};
+constexpr Color kPlain{0.3f, 0.34f, 0.4f, 1.0f};
+
+GameObject* Page(const std::string& name, Transform* parent, Vector2 size) {
+    GameObject* page = UI::Node(name, parent, size);
+    UI::AddImage(page, kPage);
+    return page;
+}
+
+Platform::Text* Text(const std::string& name, Transform* parent, Vector2 position, int size = 36, Vector2 box = {900, 60}) {
+    return UI::Label(name, parent, box, position, "", {.fontSize = size});
+}
+
+Platform::Button* Button(const std::string& name, Transform* parent, Vector2 position, const std::string& caption,
+                         Color color = UI::kAccent, Vector2 size = {260, 90}) {
+    return UI::CaptionButton(name, parent, size, position, color, caption, {.fontSize = 34}).button;
+}
+
+GameVideoButton* VideoButton(Transform* parent, Vector2 position, const std::string& caption) {
+    Platform::Button* b = Button("VideoButton", parent, position, caption, {0.2f, 0.6f, 0.3f, 1.0f});
+    auto* video = b->gameObject()->AddComponent<GameVideoButton>();
+    b->onClick.Add(video, &GameVideoButton::VideoButton);
+    return video;
+}
+
+void BuildPanel(GameCanvas* canvas, GameObject* root) {
+    GameObject* go = UI::StretchedNode("GamePanel", root->transform());
+    auto* panel = go->AddComponent<GamePanel>();
+    canvas->gamePanel = panel;
+    Button("PauseButton", go->transform(), {860, 480}, "暂停", kPlain, {160, 80})->onClick.Add(panel, &GamePanel::PauseButton);
+    auto* cruise = Button("CruiseButton", go->transform(), {860, 380}, "定速", kPlain, {160, 80});
+    cruise->onClick.Add(cruise->gameObject()->AddComponent<AutoCruiseButton>(), &AutoCruiseButton::TouchButton);
+    Button("PhotoButton", go->transform(), {860, 280}, "拍照", kPlain, {160, 80})->onClick.Add(panel, &GamePanel::onShowCapture);
+    panel->forfeitText = Text("Forfeit", go->transform(), {-800, 480}, 30, {240, 50});
+    panel->remainDistanceText = Text("RemainDistance", go->transform(), {0, 480}, 34, {600, 50});
+
+    GameObject* up = Page("TimeUpPane", go->transform(), {1000, 560});
+    auto* timeUp = up->AddComponent<JobTimeUpPane>();
+    UI::Label("Title", up->transform(), {900, 80}, {0, 160}, "任务超时", {.fontSize = 48});
+    timeUp->videoButton = VideoButton(up->transform(), {-300, -140}, "延长2小时");
+    Button("CoinButton", up->transform(), {0, -140}, "1金条")->onClick.Add(timeUp, &JobTimeUpPane::CoinButton);
+    Button("CancelButton", up->transform(), {300, -140}, "放弃", kPlain)->onClick.Add(timeUp, &JobTimeUpPane::CancleButton);
+    up->SetActive(false);
+    panel->jobTimeUpPane = timeUp;
+}
+
+void BuildEffects(GameObject* root) {
+    GameObject* go = UI::StretchedNode("EffectPane", root->transform());
+    auto* pane = go->AddComponent<EffectPane>();
+    GameObject* warning = UI::Node("TopWarning", go->transform(), {900, 70}, {0, 400});
+    UI::AddImage(warning, {0.7f, 0.1f, 0.1f, 0.8f}, false);
+    pane->topWarning = warning;
+    pane->topWarningText = Text("Text", warning->transform(), {0, 0}, 36, {880, 60});
+    GameObject* info = UI::Node("InfoLine", go->transform(), {1000, 80}, {0, 250});
+    auto* line = info->AddComponent<EffectInfoShowPane>();
+    line->canvasGroup = info->AddComponent<Platform::CanvasGroup>();
+    line->showText = Text("Text", info->transform(), {0, 0}, 44, {980, 70});
+    info->SetActive(false);
+    pane->infoShowPane = line;
+}
+
+void BuildEventPages(GameObject* root) {
+    GameObject* go = UI::StretchedNode("TruckTriggerEvent", root->transform());
+    auto* hub = go->AddComponent<TruckTriggerEventPane>();
+    hub->viodBtn = Button("SkipParking", go->transform(), {700, -300}, "跳过入库")->gameObject();
+    hub->viodBtn->SetActive(false);
+
+    auto* eventButton = Button("EventButton", go->transform(), {600, -120}, "", UI::kAccent, {240, 110});
+    auto* buttonPane = eventButton->gameObject()->AddComponent<TruckTriggerEventButtonPane>();
+    buttonPane->buttonText = eventButton->GetComponentInChildren<Platform::Text>();
+    eventButton->onClick.Add(buttonPane, &TruckTriggerEventButtonPane::EventButton);
+    eventButton->gameObject()->SetActive(false);
+    hub->buttonPane = buttonPane;
+
+    // Ask page.
+    GameObject* ask = Page("InfoPane", go->transform(), {1100, 620});
+    auto* info = ask->AddComponent<TruckTriggerEventInfoPane>();
+    info->titleText = Text("Title", ask->transform(), {0, 220}, 48);
+    GameObject* payRow = UI::Node("PayRow", ask->transform(), {900, 60}, {0, 110});
+    info->payText = Text("PayText", payRow->transform(), {0, 0}, 32, {880, 50});
+    GameObject* timeRow = UI::Node("TimeRow", ask->transform(), {900, 60}, {0, 40});
+    info->timeText = Text("TimeText", timeRow->transform(), {0, 0}, 32, {880, 50});
+    info->videoButton = VideoButton(ask->transform(), {-300, -200}, "看视频");
+    Button("PayButton", ask->transform(), {0, -200}, "1金条")->onClick.Add(info, &TruckTriggerEventInfoPane::PayButton);
+    Button("CancelButton", ask->transform(), {300, -200}, "取消", kPlain)->onClick.Add(info, &TruckTriggerEventInfoPane::CancleButton);
+    ask->SetActive(false);
+    hub->infoPane = info;
+
+    // Progress page.
+    GameObject* prog = Page("ProgressPane", go->transform(), {1400, 720});
+    auto* progress = prog->AddComponent<TruckTriggerEventProgressPane>();
+    progress->topText = Text("TopText", prog->transform(), {0, 300}, 44);
+    progress->topMark = UI::AddImage(UI::Node("TopMark", prog->transform(), {400, 200}, {0, 150}), Color::white, false);
+    progress->mark = UI::AddImage(UI::Node("Mark", prog->transform(), {400, 200}, {0, 150}), Color::white, false);
+    progress->bar = UI::AddFillBar(UI::Node("Bar", prog->transform(), {1000, 40}, {0, 0}), UI::kAccent, false);
+    progress->timeText = Text("TimeText", prog->transform(), {0, -60}, 34);
+    GameObject* loadRow = UI::Node("LoadRow", prog->transform(), {1300, 120}, {0, -170});
+    progress->gooloadGroup = loadRow;
+    progress->timeText1 = Text("TimeText1", loadRow->transform(), {-350, 0}, 30, {560, 50});
+    progress->mianfeiName = Text("ItemName", loadRow->transform(), {120, 30}, 26, {300, 40});
+    progress->numTxt = Text("ItemCount", loadRow->transform(), {120, -20}, 26, {300, 40});
+    progress->icon = UI::AddImage(UI::Node("ItemIcon", loadRow->transform(), {80, 80}, {-40, 0}), Color::white, false);
+    progress->buyBtn = Button("BuyButton", loadRow->transform(), {450, 0}, "购买", kPlain, {200, 80})->gameObject();
+    progress->useButton = Button("UseButton", loadRow->transform(), {450, 0}, "使用", UI::kAccent, {200, 80})->gameObject();
+    progress->shiyongBtn = progress->useButton;
+    progress->otherGroup = UI::Node("OtherRow", prog->transform(), {1300, 120}, {0, -170});
+    progress->coinPayText = Button("CoinButton", prog->transform(), {0, -290}, "5金条")->GetComponentInChildren<Platform::Text>();
+    progress->coinPayText->GetComponentInParent<Platform::Button>()->onClick.Add(progress, &TruckTriggerEventProgressPane::CoinButton);
+    progress->videoButton = VideoButton(prog->transform(), {-320, -290}, "看视频加速");
+    Button("CancelButton", prog->transform(), {320, -290}, "取消", kPlain)
+        ->onClick.Add(progress, &TruckTriggerEventProgressPane::CancleButton);
+    prog->SetActive(false);
+    hub->progressPane = progress;
+
+    // Arrival page.
+    GameObject* arr = Page("ArrivePane", go->transform(), {1300, 620});
+    auto* arrive = arr->AddComponent<TruckTriggerGoodsArrivePane>();
+    arrive->titleText = Text("Title", arr->transform(), {0, 230}, 48);
+    arrive->titleText->SetText("请选择入库方式");
+    arrive->goodsMarkImage = UI::AddImage(UI::Node("GoodsMark", arr->transform(), {140, 140}, {0, 110}), Color::white, false);
+    const char* names[3] = {"跳过入库", "普通入库", "倒车入库"};
+    for (int i = 0; i < 3; ++i) {
+        auto* choice = Button(std::string("Choice") + std::to_string(i), arr->transform(), {-400.0f + 400 * i, -40}, names[i], kPlain,
+                              {340, 110});
+        choice->onClick.Add(Platform::Handler<>([arrive, i] { arrive->ParkingButton(i); }));
+        GameObject* selected = UI::Node("Selected", choice->transform(), {350, 12}, {0, -66});
+        UI::AddImage(selected, UI::kAccent, false);
+        arrive->selectImgs.emplace_back(selected);
+        if (i > 0) {
+            GameObject* lock = UI::Node("Lock", choice->transform(), {340, 110}, {0, 0});
+            UI::AddImage(lock, {0, 0, 0, 0.7f});
+            arrive->lockPanes.emplace_back(lock);
+            arrive->lockTexts.emplace_back(Text("LockText", lock->transform(), {0, 0}, 30, {320, 50}));
+        }
+    }
+    Button("ConfirmButton", arr->transform(), {0, -220}, "确定")->onClick.Add(arrive, &TruckTriggerGoodsArrivePane::CloseButton);
+    arr->SetActive(false);
+    hub->goodsArrivePane = arrive;
+
+    // Replenish page.
+    GameObject* rep = Page("ReplenishPane", go->transform(), {900, 500});
+    auto* replenish = rep->AddComponent<TruckReplenishPane>();
+    UI::Label("Title", rep->transform(), {800, 70}, {0, 160}, "快速补给", {.fontSize = 44});
+    replenish->shiyongBtn = Button("UseButton", rep->transform(), {-200, -120}, "1金条")->gameObject();
+    replenish->useButton = replenish->shiyongBtn;
+    replenish->buyBtn = Button("BuyButton", rep->transform(), {-200, -120}, "购买", kPlain)->gameObject();
+    replenish->btnClose = Button("CloseButton", rep->transform(), {200, -120}, "关闭", kPlain)->gameObject();
+    rep->SetActive(false);
+    hub->replenishPane = replenish;
+}
+
+void BuildPause(GameCanvas* canvas, GameObject* root) {
+    GameObject* go = Page("PausePanel", root->transform(), {1200, 700});
+    auto* pause = go->AddComponent<PausePanelYRD>();
+    pause->canvasGroup = go->AddComponent<Platform::CanvasGroup>();
+    UI::Label("Title", go->transform(), {900, 80}, {0, 270}, "暂停", {.fontSize = 56});
+    Button("Resume", go->transform(), {-350, 120}, "继续游戏")->onClick.Add(pause, &PausePanelYRD::CloseButton);
+    Button("Quit", go->transform(), {0, 120}, "返回菜单", kPlain)->onClick.Add(pause, &PausePanelYRD::QuitGameButton);
+    Button("GiveUp", go->transform(), {350, 120}, "放弃任务", kPlain)->onClick.Add(pause, &PausePanelYRD::GiveUpButton);
+    GameObject* row = UI::Node("Shortcuts", go->transform(), {1100, 300}, {0, -160});
+    auto* layout = row->AddComponent<PauseEventVideoLayout>();
+    layout->videoButton = row->AddComponent<GameVideoButton>();
+    const std::pair<Type, const char*> kinds[] = {{Type::Fuel, "加油"}, {Type::Fix, "维修"}, {Type::Rest, "休息"}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* cell = UI::Node(kinds[i].second, row->transform(), {320, 260}, {-360.0f + 360 * i, 0});
+        auto* shortcut = cell->AddComponent<PauseEventTypeVideoButton>();
+        shortcut->eventType = kinds[i].first;
+        Button("Video", cell->transform(), {0, 60}, std::string("视频") + kinds[i].second, {0.2f, 0.6f, 0.3f, 1.0f}, {280, 90})
+            ->onClick.Add(shortcut, &PauseEventTypeVideoButton::TouchButton);
+        Button("Coin", cell->transform(), {0, -60}, std::string("2金条") + kinds[i].second, UI::kAccent, {280, 90})
+            ->onClick.Add(shortcut, &PauseEventTypeVideoButton::CoinButton);
+    }
+    go->SetActive(false);
+    canvas->pausePanelYRD = pause;
+}
+
+void BuildSettlement(GameCanvas* canvas, GameObject* root) {
+    GameObject* go = Page("OverPanel", root->transform(), {1500, 900});
+    auto* page = go->AddComponent<OverPanel>();
+    page->canvasGroup = go->AddComponent<Platform::CanvasGroup>();
+    page->stateLab = Text("State", go->transform(), {0, 380}, 56);
+    page->winImage = UI::Node("WinImage", go->transform(), {10, 10}, {0, 380});
+    page->lostImage = UI::Node("LostImage", go->transform(), {10, 10}, {0, 380});
+    page->jobTitleText = Text("JobTitle", go->transform(), {0, 300}, 36);
+    page->startCityText = Text("From", go->transform(), {-400, 230}, 34, {600, 50});
+    page->endCityText = Text("To", go->transform(), {400, 230}, 34, {600, 50});
+    GameObject* distanceRow = UI::Node("DistanceRow", go->transform(), {600, 50}, {0, 170});
+    page->destenceText = Text("Distance", distanceRow->transform(), {0, 0}, 34, {580, 50});
+    page->timeText = Text("Time", go->transform(), {-400, 110}, 32, {600, 50});
+    page->timeDesc = Text("TimeDesc", go->transform(), {0, 110}, 32, {300, 50});
+    page->timeBaifenbi = Text("Early", go->transform(), {400, 110}, 32, {300, 50});
+    page->goodsHealthText = Text("GoodsDamage", go->transform(), {-400, 50}, 32, {600, 50});
+    page->goodsHealthValue = Text("DamageCharge", go->transform(), {400, 50}, 32, {600, 50});
+    page->forfeitNum = Text("ForfeitCount", go->transform(), {-400, -10}, 32, {600, 50});
+    page->forfeitText = Text("Forfeit", go->transform(), {400, -10}, 32, {600, 50});
+    page->parkingType = Text("Parking", go->transform(), {-400, -70}, 32, {600, 50});
+    page->parkingMoneyText = Text("ParkingBonus", go->transform(), {400, -70}, 32, {600, 50});
+    page->SkillAddNum = Text("Skill", go->transform(), {-400, -130}, 32, {600, 50});
+    page->SkillValueText = Text("SkillValue", go->transform(), {400, -130}, 32, {600, 50});
+    page->startCount = Text("Stars", go->transform(), {0, -130}, 32, {200, 50});
+    page->totalMoneyText = Text("TotalMoney", go->transform(), {-400, -200}, 40, {600, 60});
+    page->totalXPText = Text("TotalXP", go->transform(), {400, -200}, 40, {600, 60});
+    page->allMoneyAdd = Text("MoneyAdd", go->transform(), {-400, -270}, 44, {600, 60});
+    page->allExpAdd = Text("XPAdd", go->transform(), {400, -270}, 44, {600, 60});
+    GameObject* xp = UI::Node("XPPane", go->transform(), {1200, 60}, {0, -330});
+    page->overXPPane = xp->AddComponent<OverXPPane>();
+    page->overXPPane->currentLevelText = Text("Level", xp->transform(), {-500, 0}, 30, {200, 50});
+    page->overXPPane->nextLevelText = Text("NextLevel", xp->transform(), {500, 0}, 30, {200, 50});
+    page->overXPPane->levelXPText = Text("LevelXP", xp->transform(), {0, 30}, 26, {700, 40});
+    page->overXPPane->xpBar = UI::AddFillBar(UI::Node("Bar", xp->transform(), {700, 20}, {0, -10}), UI::kAccent, false);
+    page->doubleRewardVideoButton = VideoButton(go->transform(), {-250, -400}, "多倍奖励");
+    page->overMoreTimesMoneyButton = page->doubleRewardVideoButton->gameObject()->AddComponent<OverMoreTimesMoneyButton>();
+    page->overMoreTimesMoneyButton->timesText = page->doubleRewardVideoButton->GetComponentInChildren<Platform::Text>();
+    Button("NextButton", go->transform(), {250, -400}, "继续")->onClick.Add(page, &OverPanel::NextButton);
+    go->SetActive(false);
+    canvas->goodsOverPanel = page;
+}
+
+}  // namespace
+
+GameCanvas* BuildTripCanvas(Platform::Transform* parent) {
+    Platform::Engine::BuildScope scope;
+    GameObject* root = UI::ScaledCanvas("GameCanvas", parent, {.sortingOrder = 1});
+    auto* canvas = root->AddComponent<GameCanvas>();
+    canvas->canvasSelf = root->GetComponent<Platform::Canvas>();
+    BuildPanel(canvas, root);
+    BuildEffects(root);
+    BuildEventPages(root);
+    BuildPause(canvas, root);
+    BuildSettlement(canvas, root);
+    return canvas;
+}
+
+}  // namespace Scenes

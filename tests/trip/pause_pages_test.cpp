@@ -1,0 +1,170 @@
+#include "trip/pause_panel_yrd.h"
+
+#include <gtest/gtest.h>
+
+#include "career/data/cn_player_data_manager.h"
+#include "framework/popups/pop_up_panel.h"
+#include "framework/popups/public_canvas.h"
+#include "platform/core/time.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "publisher/bw_ad_manager.h"
+#include "publisher/channel_adapter.h"
+#include "publisher/game_video_button.h"
+#include "scenes/public_canvas_prefab.h"
+#include "trip/truck_trigger_event_pane.h"
+#include "trip_fixture.h"
+
+namespace {
+
+using Type = TruckEventTrigger::TriggerType;
+
+class ReadyChannel : public ChannelAdapter {
+public:
+    bool ready = true;
+    void Awake() override { RegisterAsCurrent(); }
+    void Login() override {}
+    void Certification() override {}
+    void Jump() override {}
+    void ExitGame() override {}
+    void ShowSplash() override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    void ShowInterstitialImage() override {}
+    void ShowInterstitialVideo() override {}
+    void ShowReward() override {}
+    bool IsRewardReady() const override { return ready; }
+};
+
+class PausePages : public TestSupport::TripTest {
+protected:
+    PausePanelYRD* pause = nullptr;
+    PauseEventVideoLayout* layout = nullptr;
+    PauseEventTypeVideoButton* repair = nullptr;
+    TruckTriggerEventPane* hub = nullptr;
+    ReadyChannel* channel = nullptr;
+
+    void SetUp() override {
+        TripTest::SetUp();
+        ::Scenes::BuildPublicCanvas();
+        channel = Platform::GameObject::Create("Channel")->AddComponent<ReadyChannel>();
+        GameCanvas* canvas = Display();
+        auto* pauseGo = Platform::GameObject::Create("Pause", canvas->transform());
+        pauseGo->SetActive(false);
+        pause = pauseGo->AddComponent<PausePanelYRD>();
+        pause->canvasGroup = pauseGo->AddComponent<Platform::CanvasGroup>();
+        auto* layoutGo = Platform::GameObject::Create("Shortcuts", pauseGo->transform());
+        layout = layoutGo->AddComponent<PauseEventVideoLayout>();
+        layout->videoButton = layoutGo->AddComponent<GameVideoButton>();
+        repair = Platform::GameObject::Create("Repair", layoutGo->transform())->AddComponent<PauseEventTypeVideoButton>();
+        repair->eventType = Type::Fix;
+        canvas->pausePanelYRD = pause;
+
+        auto* hubGo = Platform::GameObject::Create("Events", canvas->transform());
+        hub = hubGo->AddComponent<TruckTriggerEventPane>();
+        hub->viodBtn = Platform::GameObject::Create("Skip", hubGo->transform());
+        auto* info = Platform::GameObject::Create("Info", hubGo->transform());
+        info->SetActive(false);
+        hub->infoPane = info->AddComponent<TruckTriggerEventInfoPane>();
+        Player();
+        Frame();
+    }
+};
+
+TEST_F(PausePages, PauseHoldsTheTimeAndResumes) {
+    Display()->gamePanel->PauseButton();
+    EXPECT_TRUE(pause->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1e-5f);
+    EXPECT_TRUE(PlayerController::IsStopTime());
+    Seconds(0.5);
+    pause->CloseButton();
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1.0f);
+    Seconds(0.5);
+    EXPECT_FALSE(pause->gameObject()->activeSelf());
+}
+
+TEST_F(PausePages, PremiumShortcutNeedsTwoUnitsAndOpensTheAskPage) {
+    CNPlayerDataManager::SetDiamonds(1);
+    Display()->gamePanel->PauseButton();
+    repair->CoinButton();
+    EXPECT_TRUE(PopUpPanel::IsShow());
+    EXPECT_EQ(Shown(PublicCanvas::Instance()->popUpPanel->showText), "抱歉，您的卡车币不足");
+    EXPECT_EQ(CNPlayerDataManager::Diamonds(), 1);
+    PublicCanvas::Instance()->popUpPanel->CloseButton();
+
+    CNPlayerDataManager::SetDiamonds(2);
+    repair->CoinButton();
+    EXPECT_EQ(CNPlayerDataManager::Diamonds(), 0);
+    Seconds(0.5);  // the pause page fades out first
+    EXPECT_FALSE(pause->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->infoPane->gameObject()->activeSelf());
+    EXPECT_EQ(hub->currentType, Type::Fix);
+    EXPECT_EQ(layout->currentEventType, Type::None);
+}
+
+TEST_F(PausePages, VideoShortcutGrantsWhenTheVideoCompletes) {
+    Display()->gamePanel->PauseButton();
+    channel->ready = false;
+    repair->TouchButton();
+    EXPECT_TRUE(PopUpPanel::IsShow());
+    EXPECT_FALSE(layout->videoWait);
+    PublicCanvas::Instance()->popUpPanel->CloseButton();
+
+    channel->ready = true;
+    repair->TouchButton();
+    EXPECT_TRUE(layout->videoWait);
+    BWADManager::RewardComplete();
+    Seconds(0.5);
+    EXPECT_TRUE(hub->infoPane->gameObject()->activeSelf());
+    EXPECT_EQ(hub->currentType, Type::Fix);
+
+    // A video closed early grants nothing.
+    hub->infoPane->CancleButton();
+    Display()->gamePanel->PauseButton();
+    repair->TouchButton();
+    BWADManager::RewardUnFinishClose();
+    Seconds(0.5);
+    EXPECT_FALSE(hub->infoPane->gameObject()->activeSelf());
+}
+
+TEST_F(PausePages, GivingUpADeliveryKeepsTheJobAndSendsNoTaskEnd) {
+    StartJob();
+    Display()->gamePanel->PauseButton();
+    pause->GiveUpButton();
+    Seconds(0.5);
+    EXPECT_NE(JobsDataManager::CurrentJobData(), nullptr);
+    EXPECT_EQ(AnalyticsService::EventCount("TaskEnd"), 0);
+}
+
+TEST_F(PausePages, TimeUpAddsTwoHoursOrLosesTheTrip) {
+    auto* upGo = Platform::GameObject::Create("TimeUp", Display()->transform());
+    upGo->SetActive(false);
+    auto* up = upGo->AddComponent<JobTimeUpPane>();
+    Display()->gamePanel->jobTimeUpPane = up;
+    float spent = 1000;
+    JobTimeUpPane::reduceBusLineTaskTime = [&spent](float s) { spent = std::max(0.0f, spent - s); };
+
+    up->Show();
+    EXPECT_TRUE(upGo->activeSelf());
+    EXPECT_TRUE(PlayerController::IsStopTime());
+    Frame();
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1e-5f);
+    CNPlayerDataManager::SetDiamonds(1);
+    up->CoinButton();
+    EXPECT_FLOAT_EQ(spent, 0);
+    EXPECT_FALSE(upGo->activeSelf());
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1.0f);
+
+    // With the result page open nothing happens; a cancel loses the trip.
+    Display()->resultPageActive = [] { return true; };
+    up->Show();
+    EXPECT_FALSE(upGo->activeSelf());
+    Display()->resultPageActive = nullptr;
+    up->Show();
+    up->CancleButton();
+    EXPECT_TRUE(Display()->goodsOverPanel->gameObject()->activeSelf());
+    EXPECT_FALSE(Display()->goodsOverPanel->isWin);
+    JobTimeUpPane::reduceBusLineTaskTime = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+// The driving display's canvas and main panel. The canvas raises its sort
+// order while a modal page is open; the panel is the one place where a trip
+// ends: its win and loss entries open the result page of the trip's kind.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/templates/singleton_component.h"
+#include "platform/core/object.h"
+
+namespace Platform {
+class Canvas;
+class Image;
+class Sprite;
+class GameObject;
+class Text;
+}  // namespace Platform
+class OverPanel;
+class GamePanel;
+class PausePanelYRD;
+class JobTimeUpPane;
+
+class GameCanvas : public Tarn::Template::SingletonComponent<GameCanvas> {
+public:
+    Platform::Ref<Platform::Canvas> canvasSelf;
+    Platform::Ref<GamePanel> gamePanel;
+    Platform::Ref<PausePanelYRD> pausePanelYRD;
+    // The goods settlement page. (The bus-line result page, the canvas's
+    // overPanel, comes with the bus runtime through busLineResult.)
+    Platform::Ref<OverPanel> goodsOverPanel;
+    // The result pages of the bus-line and passenger trips belong to the bus
+    // runtime; it sets these to open them (argument: win).
+    std::function<void(bool)> busLineResult;
+    std::function<void(bool)> passengerResult;
+    std::function<bool()> busLineTaskCurrent;
+    std::function<bool()> resultPageActive;
+    // The bus-line task's time left and its spent-time counter (in-game s).
+    std::function<float()> busLineTimeLeave;
+    std::function<void(float)> busLineAddTaskTime;
+    // Three passenger faces: sad, plain, happy.
+    std::vector<std::shared_ptr<Platform::Sprite>> passengerSprites;
+
+    // The face for the current job's passenger mood; none without a job.
+    std::shared_ptr<Platform::Sprite> GetPassengerFaceSprite() const;
+
+    // Some modal page of the display is open (result, time-up, pause, trip
+    // event page).
+    bool ModalOpen() const;
+
+    void Start() override;
+    void Update() override;
+};
+
+class GamePanel : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::Text> forfeitText;
+    Platform::Ref<Platform::Text> remainDistanceText;
+    Platform::Ref<JobTimeUpPane> jobTimeUpPane;
+    Platform::Ref<Platform::Text> jobTimeText;
+    Platform::Ref<Platform::GameObject> radioPanel;
+    Platform::Ref<Platform::Image> radioImg;
+    std::vector<std::shared_ptr<Platform::Sprite>> radioSp;  // off, on
+    // The map scale of the last chunk entered.
+    float timeScale = 1.0f;
+    // Scaled seconds not yet given to the bus-line task clock.
+    float gameTimePass = 0.0f;
+
+    // End the trip: the result page of its kind opens (a page opens once).
+    void GameWin();
+    void GameOver();
+    // After each chunk entry; the day length follows the map scale.
+    static void CheckTimeScale(int mapScaler);
+    // 1440 / scale minutes (integer division), 0 for scale 0.
+    static int DayLengthMinutes(int mapScaler);
+    // Set by the sky package when it exists.
+    static inline std::function<void(int)> setDayLengthMinutes;
+    static inline std::function<void()> showLuckDraw;
+
+    void PauseButton();
+    void onShowCapture();
+    void onShowLuck();
+    void onShowRadio();
+    void onShowRefitCar() {}
+    void Start() override;
+    void Update() override;
+
+private:
+    void EndTrip(bool win);
+};

@@ -1,0 +1,101 @@
+#pragma once
+// The HUD buttons and small panes of the driving display: cruise, camera,
+// driver swap, rescue, weather, the refit page, the reversing beeper, the
+// gear mirror and the mirror cameras.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+
+namespace Platform {
+class AudioSource;
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class RectTransform;
+class Sprite;
+}  // namespace Platform
+
+class AutoCruiseButton : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::Image> buttonImage;
+    std::vector<std::shared_ptr<Platform::Sprite>> buttonSprites;  // off, on
+    void TouchButton();
+    void Update() override;
+};
+
+class ChangeCameraButton : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::Image> markImage;
+    std::vector<std::shared_ptr<Platform::Sprite>> markSprites;
+    void Update() override;
+};
+
+class ChangeDriverButton : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::Button> changeButton;
+    // The cab's driver figures: swap the seat order and seat them again.
+    static inline std::function<void()> swapDrivers;
+    void ChangeDriver();
+    void Awake() override;
+    void Start() override;
+};
+
+class RescueButton : public Platform::Behaviour {
+public:
+    std::vector<std::shared_ptr<Platform::Sprite>> marks;
+    Platform::Ref<Platform::Image> img;
+    int idx = 0;
+    bool flg = false;
+    // Puts the vehicle back at its last safe position (the road world's).
+    static inline std::function<void()> resetPosition;
+    void RescueTruck();
+    void switchSpr();
+};
+
+class WeahterButton : public Platform::Behaviour {
+public:
+    static inline std::function<void()> toggleWeatherUI;
+    void WeaerButton() {
+        if (toggleWeatherUI) toggleWeatherUI();
+    }
+};
+
+class RefitCar : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::CanvasGroup> canvasGroup;
+    void Show();
+};
+
+class CarBackUpPane : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::AudioSource> hornSound;
+    bool isOpen = false;
+    int idx = 0;
+    float timer = 1.3f;
+    void SoundOpen() { isOpen = true; }
+    void SoundClose() { isOpen = false; }
+    void Start() override { idx = 0; }
+    void Update() override;
+};
+
+class GearMirrorPane : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::RectTransform> rect;
+    float hideX = 220.0f;
+    bool isHide = false;
+    void Start() override;
+    void Update() override;
+};
+
+class PlayerMirrorUnit : public Platform::Behaviour {
+public:
+    std::vector<Platform::Ref<Platform::GameObject>> mirrorCameras;
+    float startDelay = 0.0f;
+    void Awake() override;
+    void Update() override;
+};

@@ -1,0 +1,178 @@
+#include "trip/pause_panel_yrd.h"
+
+#include "career/data/cn_player_data_manager.h"
+#include "framework/popups/pop_up_panel.h"
+#include "framework/scene_flow/scene_config.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/tween/tween_shortcuts.h"
+#include "platform/ui/canvas_group.h"
+#include "publisher/bw_ad_manager.h"
+#include "publisher/bw_analyst.h"
+#include "publisher/game_video_button.h"
+#include "trip/game_canvas.h"
+#include "trip/trip_sound.h"
+#include "trip/truck_trigger_event_pane.h"
+#include "vehicle/data_manager.h"
+
+// ---- pause page ----
+
+void PausePanelYRD::Show(std::function<void()>) {
+    Platform::Time::SetTimeScale(1e-5f);
+    gameObject()->SetActive(true);
+    if (!canvasGroup) {
+        BWADManager::ShowInterstitialAD();
+        return;
+    }
+    canvasGroup->SetAlpha(0.0f);
+    Platform::DOFade(canvasGroup.get(), 1.0f, 0.3f)
+        .SetUpdate(true)
+        .SetEase(Platform::Ease::InSine)
+        .OnComplete([] { BWADManager::ShowInterstitialAD(); });
+}
+
+void PausePanelYRD::Hide(std::function<void()> action) {
+    Platform::Time::SetTimeScale(1.0f);
+    Platform::Ref<PausePanelYRD> self = this;
+    auto done = [self, action] {
+        if (PausePanelYRD* page = self.get()) page->gameObject()->SetActive(false);
+        if (action) action();
+    };
+    if (!canvasGroup) {
+        done();
+        return;
+    }
+    Platform::DOFade(canvasGroup.get(), 0.0f, 0.3f).SetUpdate(true).SetEase(Platform::Ease::OutSine).OnComplete(done);
+}
+
+void PausePanelYRD::CloseButton() { Hide(nullptr); }
+
+void PausePanelYRD::QuitGameButton() {
+    Hide([] {
+        if (busLineTaskCurrent && busLineTaskCurrent() && saveBusLineTask) saveBusLineTask();
+        SceneConfig::EnterMenuScene();
+    });
+}
+
+void PausePanelYRD::GiveUpButton() {
+    Hide([] {
+        const bool busLine = busLineTaskCurrent && busLineTaskCurrent();
+        if (busLine && clearBusLineTask) clearBusLineTask();
+        SceneConfig::EnterMenuScene();
+        // Only a task that was given up ends here; a delivery job stays current.
+        if (busLine) BWAnalyst::Event("TaskEnd", "暂停界面放弃任务");
+    });
+}
+
+// ---- shortcuts ----
+
+void PauseEventVideoLayout::OnEnable() {
+    if (videoButton) videoButton->videoSuccess.Add(this, &PauseEventVideoLayout::OnVideoCompleted);
+}
+
+void PauseEventVideoLayout::OnDisable() {
+    if (videoButton) videoButton->videoSuccess.Remove(this, &PauseEventVideoLayout::OnVideoCompleted);
+    videoWait = false;
+}
+
+void PauseEventVideoLayout::VideoButton(Type eventType) {
+    currentEventType = eventType;
+    if (!videoButton) return;
+    if (!BWADManager::IsRewardReady()) {
+        PopUpPanel::Show("视频正在加载中，请稍后再试", nullptr, "确定");
+        currentEventType = Type::None;
+        return;
+    }
+    videoWait = true;
+    // The button plays the video, covers the screen and reports completion.
+    videoButton->VideoButton();
+}
+
+void PauseEventVideoLayout::OnVideoCompleted() {
+    if (!videoWait) return;
+    videoWait = false;
+    VideoSuccess();
+}
+
+void PauseEventVideoLayout::CoinButton(Type eventType) {
+    // Two units, through the profile's check so a shortage is told the usual way.
+    if (DataManager::PlayerCoins() > 1 && CNPlayerDataManager::CheckAndPayDiamond(2)) {
+        currentEventType = eventType;
+        VideoSuccess();
+    } else {
+        PopUpPanel::Show("抱歉，您的卡车币不足", nullptr, "确定");
+    }
+}
+
+void PauseEventVideoLayout::VideoSuccess() {
+    PausePanelYRD* page = GetComponentInParent<PausePanelYRD>(true);
+    Platform::Ref<PauseEventVideoLayout> self = this;
+    auto open = [self] {
+        PauseEventVideoLayout* layout = self.get();
+        if (!layout || layout->currentEventType == Type::None) return;
+        if (TruckTriggerEventPane* hub = TruckTriggerEventPane::Instance()) {
+            hub->currentType = layout->currentEventType;
+            if (hub->infoPane) hub->infoPane->Show();
+        }
+        layout->currentEventType = Type::None;
+    };
+    if (page)
+        page->Hide(open);
+    else
+        open();
+}
+
+void PauseEventTypeVideoButton::TouchButton() {
+    if (auto* layout = GetComponentInParent<PauseEventVideoLayout>(true)) layout->VideoButton(eventType);
+}
+
+void PauseEventTypeVideoButton::CoinButton() {
+    if (auto* layout = GetComponentInParent<PauseEventVideoLayout>(true)) layout->CoinButton(eventType);
+}
+
+// ---- time-up page ----
+
+void JobTimeUpPane::OnEnable() {
+    if (videoButton) videoButton->videoSuccess.Add(this, &JobTimeUpPane::VideoSuccess);
+}
+
+void JobTimeUpPane::OnDisable() {
+    if (videoButton) videoButton->videoSuccess.Remove(this, &JobTimeUpPane::VideoSuccess);
+}
+
+void JobTimeUpPane::Show() {
+    if (gameObject()->activeSelf()) return;
+    GameCanvas* canvas = GameCanvas::Instance();
+    if (canvas && canvas->resultPageActive && canvas->resultPageActive()) return;
+    TripSound::PlayOneShot("您已超时");
+    if (haveShow) {
+        if (canvas && canvas->gamePanel) canvas->gamePanel->GameOver();
+        return;
+    }
+    gameObject()->SetActive(true);
+    Platform::Time::SetTimeScale(1e-5f);
+}
+
+void JobTimeUpPane::Update() { Platform::Time::SetTimeScale(1e-5f); }
+
+void JobTimeUpPane::CoinButton() {
+    if (CNPlayerDataManager::CheckAndPayDiamond(1)) SuccessAddTime();
+}
+
+void JobTimeUpPane::VideoSuccess() {
+    SuccessAddTime();
+    BWAnalyst::EventAddTime("VideoOverAddTime");
+}
+
+void JobTimeUpPane::SuccessAddTime() {
+    if (reduceBusLineTaskTime) reduceBusLineTaskTime(7200.0f);
+    gameObject()->SetActive(false);
+    Platform::Time::SetTimeScale(1.0f);
+}
+
+void JobTimeUpPane::CancleButton() {
+    gameObject()->SetActive(false);
+    if (GameCanvas* canvas = GameCanvas::Instance())
+        if (canvas->gamePanel) canvas->gamePanel->GameOver();
+    Platform::Time::SetTimeScale(1.0f);
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The meeting point of the trip on the player's vehicle: the trigger areas
+// write the current trip event into it, the trip pages read it, set the
+// parking choice and the goods flag and ask it to hold the vehicle still,
+// road objects report offences to it and toll booths make it pay. Every
+// frame, while the driving display exists, it runs its cool-downs, the
+// overspeed and wrong-way checks, the driver's energy, cruise control and
+// the brake sound.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/templates/singleton_component.h"
+#include "platform/core/event.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "trip/truck_event_trigger.h"
+#include "trip/toll_station_controller.h"
+#include "trip/trip_vehicle.h"
+
+class PlayerGoodsController;
+
+// A bound marker on the vehicle: its collider tells whether that part of the
+// vehicle is inside an area.
+class TruckBoundUnit : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::Component> col;
+    void Start() override {
+        if (!col) col = this;
+    }
+};
+
+class PlayerController : public Tarn::Template::SingletonComponent<PlayerController> {
+public:
+    // The vehicle in the physics package; set by whoever spawns it.
+    TripVehicle* carController = nullptr;
+    // The auto-drive drives: the traffic checks are skipped.
+    bool aiEnabled = false;
+    float overSpeedMax = 120.0f;
+    TruckEventTrigger::TriggerType currentEvent = TruckEventTrigger::TriggerType::None;
+    // The vehicle's bound markers, taken at start; empty: no markers.
+    std::vector<Platform::Ref<TruckBoundUnit>> boundUnits;
+    int parkingType = 0;
+    bool isLoadGoods = false;
+    bool playerStop = false;
+    bool IsAutoCruise = false;
+    bool IsSafetyBelt = false;
+    float autoCruiseSpeed = 0.0f;
+    float runRedLightCD = 0.0f, hitCarCD = 0.0f, overSpeedCD = 0.0f, shakeCD = 0.0f, damageCD = 0.0f;
+    float overSpeedTime = 0.0f;
+    bool havePayOverSpeed = false;
+    bool isRetrograde = false;
+    float retrogradeTime = 0.0f;
+    bool havePayRetrograde = false;
+    Platform::Ref<PlayerGoodsController> goodsController;
+    float maxSpeed = 100.0f;
+    float maxEngineSoundVolume = 0.5f;
+    float brakeTime = 0.0f;
+    float jobStartTime = 0.0f;
+    // Goods-damage shares of collisions and bumps; nothing adds to them.
+    float totalDamage = 0.0f, shakeDamage = 0.0f;
+
+    // Passenger complaints and demands (kind 6: the vehicle hit someone),
+    // for the bus passenger display when there is one.
+    static inline Platform::Event<const std::string&> complaint;
+    static inline Platform::Event<int> passengerDemand;
+    static constexpr int kCarHitDemand = 6;
+    // A device vibration (strong: above 10 m/s), for the platform's haptics.
+    static inline Platform::Event<bool> vibrate;
+    // Set by the bus runtime: the passengers-loaded flag of a bus-line task.
+    static inline std::function<void(bool)> busLinePassengersLoaded;
+
+    void SetGoodsLoad(bool isLoad);
+    // Tip, money taken without a balance check, sound.
+    void TollStationPayMoney(int payMoney);
+    void TollStation(int cityID) {}
+    void OverSpeed(bool isEmergency);
+    void Retrograde();
+    void RunRedLight();
+    void HitCar();
+    void HitPeople();
+    // A collision of the vehicle at a relative speed in m/s.
+    void CarHitDamage(float relativeSpeed);
+    // The vehicle hit another body; car is the traffic car when it was one.
+    void BodyHit(TripTrafficCar* car, float relativeSpeed);
+    float Speed() const { return carController ? carController->speed() : 0.0f; }
+    // Any page that stops the task clock shows.
+    static bool IsStopTime();
+    int WheelGroundedCount() const { return carController ? carController->WheelGroundedCount() : 0; }
+    // The wrong-way rule of a lane trigger the vehicle stays in.
+    void TrafficTriggerStay(const Platform::Vector3& triggerForward, float speedMetresPerSecond);
+
+    void Start() override;
+    void Update() override;
+
+protected:
+    void OnWake() override;
+
+private:
+    void StartSound();
+    void ReportComplaint(const std::string& text);
+};
+
+// Shows the vehicle's goods model while goods are loaded.
+class PlayerGoodsController : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::GameObject> goodsShow;
+    void Update() override;
+};

@@ -1,0 +1,88 @@
+#include "trip/toll_station_controller.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "trip/door.h"
+#include "trip/player_controller.h"
+#include "trip/truck_event_trigger.h"
+
+namespace {
+TripTrafficCar* CarOf(const Platform::Ref<Platform::Component>& c) { return dynamic_cast<TripTrafficCar*>(c.get()); }
+bool Contains(const std::vector<Platform::Ref<Platform::Component>>& list, const Platform::Component* c) {
+    return std::any_of(list.begin(), list.end(), [c](const auto& r) { return r.get() == c; });
+}
+}  // namespace
+
+void TollStationController::CarEnter(Platform::Component* car) {
+    if (!car || lastCar.get() == car) return;
+    lastCar = car;
+    if (!Contains(carList, car)) carList.emplace_back(car);
+}
+
+void TollStationController::CarExit(Platform::Component* car) {
+    if (Contains(carList, car)) {
+        std::erase_if(carList, [car](const auto& r) { return r.get() == car; });
+        if (auto* c = dynamic_cast<TripTrafficCar*>(car)) c->MustStopFinish();
+    }
+    waitLeave = false;
+    CloseBarrier();
+}
+
+void TollStationController::PlayerColliderEnter(Platform::Component* collider) {
+    if (collider && !Contains(playerColliderList, collider)) playerColliderList.emplace_back(collider);
+}
+
+void TollStationController::PlayerColliderExit(Platform::Component* collider) {
+    std::erase_if(playerColliderList, [collider](const auto& r) { return r.get() == collider; });
+    if (playerColliderList.empty()) {
+        waitLeave = false;
+        playerCharged = false;
+        CloseBarrier();
+    }
+}
+
+void TollStationController::CloseBarrier() {
+    if (door) door->Close();
+}
+
+void TollStationController::Update() {
+    std::erase_if(carList, [](const auto& r) { return !r; });
+    for (const auto& car : carList)
+        if (TripTrafficCar* c = CarOf(car)) c->SetMustStop(true);
+    const bool hadPlayer = PlayerInLane();
+    std::erase_if(playerColliderList, [](const auto& r) { return TripColliderGone(r); });
+    if (hadPlayer && !PlayerInLane()) {
+        // The vehicle's colliders vanished: its pass through the lane is over,
+        // as when it drives out, so the lane does not stay blocked open.
+        playerCharged = false;
+        waitLeave = false;
+        CloseBarrier();
+    }
+
+    if ((!PlayerInLane() && carList.empty()) || waitLeave) return;
+    const float dt = Platform::Time::deltaTime();
+    enterTime += dt;
+    if (PlayerInLane()) enterTime += dt * 20.0f;
+    if (enterTime <= 0.5f) return;
+
+    waitLeave = true;
+    enterTime = 0.0f;
+    if (door) door->Open();
+    if (!PlayerInLane()) {
+        if (!carList.empty()) {
+            if (TripTrafficCar* c = CarOf(carList.front())) c->MustStopFinish();
+            carList.erase(carList.begin());
+        }
+        return;
+    }
+    if (playerCharged) return;
+    PlayerController* player = PlayerController::Instance();
+    if (!player) return;
+    playerCharged = true;
+    if (auto* booth = GetComponentInParent<TollStationEnterExitPayMoney>(true))
+        player->TollStationPayMoney(booth->payMoney);
+    else if (boothCityId >= 0)
+        player->TollStation(boothCityId);
+}

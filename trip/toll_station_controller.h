@@ -1,0 +1,54 @@
+#pragma once
+// A toll lane: it queues traffic cars and holds them, opens its barrier
+// after a short wait (the player's vehicle waits 1/21 of a car's wait) and
+// takes the toll from the player, once per pass of the vehicle through the
+// lane, whatever traffic enters or leaves meanwhile.
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
+
+class Door;
+
+// A traffic car as the toll lanes hold and release it.
+class TripTrafficCar {
+public:
+    virtual ~TripTrafficCar() = default;
+    virtual void SetMustStop(bool stop) = 0;
+    // Clears the stop flags so that the car drives on.
+    virtual void MustStopFinish() = 0;
+    // It was hit: its hazard lights go on.
+    virtual void ByHit() {}
+};
+
+// On the toll booth above its lanes: the toll in money.
+class TollStationEnterExitPayMoney : public Platform::Behaviour {
+public:
+    int payMoney = 10;
+};
+
+class TollStationController : public Platform::Behaviour {
+public:
+    Platform::Ref<Door> door;
+    // Queued cars: components that are TripTrafficCar.
+    std::vector<Platform::Ref<Platform::Component>> carList;
+    std::vector<Platform::Ref<Platform::Component>> playerColliderList;
+    float enterTime = 0.0f;
+    bool waitLeave = false;
+    Platform::Ref<Platform::Component> lastCar;
+    // The vehicle in the lane has paid for this pass.
+    bool playerCharged = false;
+    // The city id of the chunk's toll booth, when the lane lies in a chunk.
+    int boothCityId = -1;
+
+    void CarEnter(Platform::Component* car);
+    void CarExit(Platform::Component* car);
+    void PlayerColliderEnter(Platform::Component* collider);
+    void PlayerColliderExit(Platform::Component* collider);
+    bool PlayerInLane() const { return !playerColliderList.empty(); }
+
+    void Update() override;
+
+private:
+    void CloseBarrier();
+};

@@ -1,0 +1,47 @@
+#pragma once
+// A trip event area on the road: fuel and repair stations, rest areas and
+// the loading, arrival and unloading areas of a logistics centre. While the
+// player's vehicle counts as inside (optionally wholly inside and facing the
+// area's way) the area sets the controller's current trip event.
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+
+class TruckEventTrigger : public Platform::Behaviour {
+public:
+    enum class TriggerType : int { None = 0, Fuel = 1, Fix = 2, Rest = 3, GoodsArrave = 4, Unload = 5, Load = 6 };
+
+    TriggerType triggerType = TriggerType::None;
+    bool needAllIn = false;
+    bool needForward = false;
+    std::vector<Platform::Ref<Platform::GameObject>> enterObjects;
+    std::vector<Platform::Ref<Platform::GameObject>> unEnterObjects;
+    // The vehicle's colliders (components) inside the area.
+    std::vector<Platform::Ref<Platform::Component>> playerColliders;
+    bool isEnter = false;
+    bool playSfx = false;
+    Platform::Ref<Platform::GameObject> trailerGo;
+
+    static std::string GetTriggerName(TriggerType type);
+    static std::string GetTriggerEventName(TriggerType type);
+    static std::string GetTriggerAsking(TriggerType type);
+    static Platform::Vector2 GetImagePos(TriggerType type);
+    static Platform::Vector2 getWidthHeight(TriggerType type);
+
+    // Every bound marker of the vehicle is missing or inside.
+    bool CheckAllIn() const;
+    // A collider of the player's vehicle entered or left.
+    void PlayerColliderEnter(Platform::Component* collider);
+    void PlayerColliderExit(Platform::Component* collider);
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+};
+
+// A collider that vanished or whose object is no longer active.
+bool TripColliderGone(const Platform::Ref<Platform::Component>& collider);

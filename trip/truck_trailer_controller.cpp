@@ -1,0 +1,96 @@
+#include "trip/truck_trailer_controller.h"
+
+#include "framework/templates/event_handler.h"
+#include "platform/core/game_object.h"
+#include "platform/core/prefabs.h"
+#include "trip/jobs_data_manager.h"
+#include "trip/player_controller.h"
+
+namespace {
+// With no job manager (showroom, test scenes) the goods count as loaded.
+bool JobGoodsOn() {
+    JobsDataManager* jobs = JobsDataManager::Instance();
+    if (!jobs) return true;
+    return jobs->jobDataObject && jobs->jobDataObject->isGoodsLoad;
+}
+}  // namespace
+
+void TruckTrailerController::Start() {
+    if (trailer) trailer->SetActive(false);
+}
+
+void TruckTrailerController::SetAttached(bool value) {
+    if (value == attached_) return;
+    attached_ = value;
+    if (trailer) trailer->SetActive(value);
+    if (!coupling) return;
+    if (value)
+        coupling->AttachTrailer();
+    else
+        coupling->DetachTrailer();
+}
+
+void TruckTrailerController::Update() {
+    if (!trailer) return;
+    SetAttached(JobGoodsOn());
+    if (!setChaseCamera) return;
+    if (trailer->activeSelf())
+        setChaseCamera(trailerDistence, trailerHeight);
+    else
+        setChaseCamera(unTrailerDistence, unTrailerHeight);
+}
+
+void TruckTrailerController::onRefreshTrailer(Platform::GameObject* go, int) {
+    if (!go) return;
+    const Platform::Vector3 local = trailer ? trailer->transform()->localPosition() : Platform::Vector3::zero;
+    go->transform()->SetParent(transform(), false);
+    go->transform()->SetLocalPosition(local);
+    if (trailer) Platform::Object::Destroy(trailer.get());
+    coupling = nullptr;
+    trailer = go;
+    go->SetActive(attached_);
+}
+
+Platform::Coroutine TruckTrailerController::SetWheelCollider() {
+    co_yield nullptr;
+    std::vector<float> remembered;
+    for (TripTrailerWheel* wheel : wheelColliders) {
+        remembered.push_back(wheel ? wheel->suspensionDistance() : 0.0f);
+        if (wheel) wheel->SetSuspensionDistance(0.0f);
+    }
+    co_await Platform::WaitForEndOfFrame();
+    for (size_t i = 0; i < wheelColliders.size(); ++i)
+        if (wheelColliders[i]) wheelColliders[i]->SetSuspensionDistance(remembered[i]);
+}
+
+Platform::Coroutine TruckTrailerController::onInitVehicle() {
+    co_await Platform::WaitForSeconds(3.0);
+    Tarn::Utility::EventHandler::ExecuteEvent(gameObject(), "InitDamageMesh");
+}
+
+void GoodsObjectController::Start() {
+    meshs.clear();
+    for (Platform::Transform* child : transform()->children()) meshs.emplace_back(child->gameObject());
+}
+
+void GoodsObjectController::Update() {
+    PlayerController* player = PlayerController::Instance();
+    bool wanted = player && player->isLoadGoods;
+    if (JobsDataManager::Instance()) wanted = JobGoodsOn();
+    if (wanted == isShow) return;
+    isShow = wanted;
+    for (const auto& mesh : meshs)
+        if (mesh) mesh->SetActive(wanted);
+}
+
+void TruckTrailerGood::Start() {
+    JobDataObject* job = JobsDataManager::CurrentJobData();
+    if (!job || !job->jobsData || job->jobsData->trailerTypeName != kFlatbed) return;
+    std::string path = "model/trail/" + job->jobsData->goodsName;
+    if (!Platform::Prefabs::Has(path)) path = "model/trail/空木箱";
+    Platform::GameObject* model = Platform::Prefabs::Instantiate(path, transform());
+    if (!model) return;
+    model->transform()->SetLocalPosition(Platform::Vector3::zero);
+    model->transform()->SetLocalRotation(Platform::Quaternion::identity);
+    model->transform()->SetLocalScale(Platform::Vector3::one);
+}

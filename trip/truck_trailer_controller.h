@@ -1,0 +1,71 @@
+#pragma once
+// The trailer and goods on a truck: the trailer object is shown and coupled
+// while the job's goods are on board (also goods loaded during the trip),
+// the goods models follow the same flag, and the chase camera stands
+// farther back with a trailer than without.
+#include <functional>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/object.h"
+
+// The vehicle package's trailer part.
+class TripTrailerCoupling {
+public:
+    virtual ~TripTrailerCoupling() = default;
+    // Raise "OnAttachedTrailer" / "OnDetachTrailer" for the towing vehicle.
+    virtual void AttachTrailer() = 0;
+    virtual void DetachTrailer() = 0;
+};
+
+// One wheel collider of the trailer.
+class TripTrailerWheel {
+public:
+    virtual ~TripTrailerWheel() = default;
+    virtual float suspensionDistance() const = 0;
+    virtual void SetSuspensionDistance(float distance) = 0;
+};
+
+class TruckTrailerController : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::GameObject> trailer;
+    float trailerDistence = 20.0f, trailerHeight = 6.0f;
+    float unTrailerDistence = 20.0f, unTrailerHeight = 6.0f;
+    std::vector<TripTrailerWheel*> wheelColliders;
+    // The trailer part of the package on the trailer object.
+    TripTrailerCoupling* coupling = nullptr;
+    // The player camera's chase distance and height (set by the camera).
+    static inline std::function<void(float distance, float height)> setChaseCamera;
+
+    bool Attached() const { return attached_; }
+    void SetAttached(bool value);
+    void onRefreshTrailer(Platform::GameObject* go, int id);
+    // Over two frames: every wheel's suspension is lowered to 0 and then
+    // given back its own remembered distance.
+    Platform::Coroutine SetWheelCollider();
+    Platform::Coroutine onInitVehicle();
+
+    void Start() override;
+    void Update() override;
+
+private:
+    bool attached_ = false;
+};
+
+// Shows or hides the goods model's meshes (its child objects) by the job's
+// goods flag.
+class GoodsObjectController : public Platform::Behaviour {
+public:
+    std::vector<Platform::Ref<Platform::GameObject>> meshs;
+    bool isShow = true;
+    void Start() override;
+    void Update() override;
+};
+
+// Puts the goods model of a flatbed trailer in place.
+class TruckTrailerGood : public Platform::Behaviour {
+public:
+    static constexpr const char* kFlatbed = "平板式半挂车";
+    void Start() override;
+};

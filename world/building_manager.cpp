@@ -1,0 +1,204 @@
+#include "world/building_manager.h"
+
+#include <cmath>
+
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
+#include "platform/text/text_format.h"
+#include "world/chunck.h"
+#include "world/chunck_triggers.h"
+#include "world/config_data_manager.h"
+#include "world/env_reference.h"
+#include "world/navigation_manager.h"
+#include "world/player_point.h"
+#include "world/world_links.h"
+#include "world/world_templates.h"
+
+using namespace Platform;
+
+void BuildingManager::OnWake() { SingletonComponent::OnWake(); }
+
+void BuildingManager::OnDestroyed() {
+    // A shift still waiting dies with its scene.
+    if (pendingShift_.IsActive()) pendingShift_.Kill();
+    SingletonComponent::OnDestroyed();
+}
+
+void BuildingManager::BuildMap() {
+    ConfigDataManager* hub = ConfigDataManager::Instance();
+    RoadNetworkDB* db = hub ? hub->roadNetworkDb() : nullptr;
+    if (!db) {
+        Debug::LogError("BuildMap: no road network");
+        return;
+    }
+    // Default themes by type; Road_Y has its own (id 600) like the others.
+    const ChunckThemeData* defaults[7] = {};
+    for (int k = 0; k < 7; ++k) defaults[k] = hub->GetChunckThemeData(k * 100);
+    std::vector<const ChunckData*> records;
+    for (const auto& layer : db->layerDatas) {
+        if (!layer.isShow) continue;
+        for (int pos : layer.chuncks)
+            if (pos >= 0 && pos < static_cast<int>(db->chunckDatas.size())) records.push_back(&db->chunckDatas[pos]);
+    }
+    Transform* root = buildRoot ? buildRoot->transform() : transform();
+    for (const ChunckData* rec : records) {
+        const int type = static_cast<int>(rec->type);
+        const ChunckThemeData* def = type >= 0 && type < 7 ? defaults[type] : nullptr;
+        std::string path;
+        if (debug) {
+            path = def ? def->path : std::string();
+        } else if (const ChunckThemeData* theme = rec->themeData()) {
+            path = theme->path;
+        } else {
+            Debug::Log(Format("积木id={0}theme未配置", rec->id));
+            path = def ? def->path : std::string();
+        }
+        GameObject* instance = path.empty() ? nullptr : WorldTemplates::InstantiateChunk(path, root);
+        if (!instance) {
+            // The chunk is left out; the rest of the map builds.
+            Debug::LogError(Format("path = {0} is null", path));
+            continue;
+        }
+        Transform* t = instance->transform();
+        t->SetPosition(Vector3(rec->position.x * Scaler, static_cast<float>(rec->altitude * 25), rec->position.z * Scaler));
+        t->SetRotation(Quaternion::Euler(rec->euler));
+        t->SetLocalScale(rec->scale);
+        Chunck* ck = instance->GetComponent<Chunck>();
+        if (!ck) {
+            Debug::LogError(Format("path2 = {0} is null", path));
+            Object::DestroyImmediate(instance);
+            continue;
+        }
+        ck->Initialize(*rec);
+    }
+    nodeLinks.clear();
+    for (auto* l : GetComponentsInChildren<Pathfinding::NodeLink>(true)) nodeLinks.push_back(l);
+    chuncks.clear();
+    for (auto* c : GetComponentsInChildren<Chunck>(true)) chuncks.push_back(c);
+    slots.clear();
+    for (auto* s : GetComponentsInChildren<ChunckSlot>(true)) slots.push_back(s);
+    chunckMap.clear();
+    for (const auto& c : chuncks) {
+        auto [it, inserted] = chunckMap.emplace(c->data.id, c);
+        if (!inserted) {
+            debugChuncks = {it->second, c};
+            Debug::LogError(Format("chunck id {0} repeated", c->data.id));
+        }
+    }
+    UpdateDrawLink();
+    for (const auto& c : chuncks) c->HideMinimap();
+}
+
+void BuildingManager::UpdateChunck(Chunck* current) {
+    Debug::Log("UpdateChunck");
+    GameObject* vehicle = WorldLinks::PlayerVehicle();
+    if (!vehicle) {
+        Debug::Log("UpdateChunck 11");
+        return;
+    }
+    if (!current) {
+        const Vector3 p = vehicle->transform()->position();
+        float best = INFINITY;
+        for (const auto& c : chuncks) {
+            const float d = Vector3::Distance(c->transform()->position(), p);
+            if (d < best) {
+                best = d;
+                current = c.get();
+            }
+        }
+    }
+    if (current) currentChunck = current;
+    if (!currentChunck) {
+        Debug::Log("UpdateChunck 22");
+        return;
+    }
+    activeChuncks.clear();
+    const Vector3 o = currentChunck->transform()->position();
+    for (const auto& c : chuncks) {
+        const Vector3 p = c->transform()->position();
+        const float dx = p.x - o.x, dz = p.z - o.z;
+        if (std::sqrt(dx * dx + dz * dz) <= static_cast<float>(checkDistance)) {
+            c->SetEnable(true);
+            activeChuncks.push_back(c);
+        } else {
+            c->SetEnable(false);
+        }
+    }
+    Debug::Log("UpdateChunck 33");
+}
+
+void BuildingManager::DelayMoveWorld(Chunck* chunck) {
+    if (pendingShift_.IsActive()) pendingShift_.Kill();
+    Ref<Chunck> target = chunck;
+    pendingShift_ = Tweens::DelayedCall(1.0f, [this, target] {
+        if (target) MoveWorld(target.get());
+    });
+    pendingShift_.SetTarget(this);
+    moveId = nextMoveId_++;
+    WorldLinks::CheckTimeScale(chunck);
+}
+
+void BuildingManager::MoveWorld(Chunck* chunck) {
+    if (!chunck) return;
+    EnvReference* env = chunck->EnvRef();
+    if (env) env->SetCollidersEnable(false);
+    const Vector3 offset = chunck->transform()->position() * -1.0f;
+    offsetTotal = offsetTotal + offset;
+    NavigationManager* nav = NavigationManager::Instance();
+    if (nav) nav->MoveGraphNodes(offsetTotal);
+    // The world root, the vehicle and the minimap are roots of the scene:
+    // the engine's origin shift moves every root (and every body) at once.
+    // The vehicle is put at its shifted place explicitly too (Teleport also
+    // settles its bodies); the minimap root moves with the other roots.
+    GameObject* vehicle = WorldLinks::PlayerVehicle();
+    const Vector3 vehicleBefore = vehicle ? vehicle->transform()->position() : Vector3::zero;
+    Engine::ShiftOrigin(offset);
+    if (vehicle) WorldLinks::TeleportPlayer(vehicleBefore + offset);
+    if (nav) nav->RefreshMinimaps();
+    WorldLinks::TrafficAddOffset(offset);
+    if (env) env->SetCollidersEnable(true);
+    if (PlayerPoint* pp = PlayerPoint::Instance()) {
+        pp->SavePosition();
+        pp->SaveReflashPosition();
+    }
+}
+
+Chunck* BuildingManager::GetChunck(int id) const {
+    if (id == -1) return nullptr;
+    auto it = chunckMap.find(id);
+    return it == chunckMap.end() ? nullptr : it->second.get();
+}
+
+Chunck* BuildingManager::GetNearstChunck(const Vector3& position) const {
+    Chunck* best = nullptr;
+    float bestD = INFINITY;
+    for (const auto& c : chuncks) {
+        const float d = Vector3::Distance(c->transform()->position(), position);
+        if (d < bestD) {
+            bestD = d;
+            best = c.get();
+        }
+    }
+    return best;
+}
+
+ChunckSlot* BuildingManager::GetChunckSlot(int id) const {
+    if (id < 0 || id >= static_cast<int>(slots.size())) return nullptr;
+    return slots[id].get();
+}
+
+void BuildingManager::SetDrawLink(bool value) {
+    drawLink_ = value;
+    UpdateDrawLink();
+}
+
+void BuildingManager::UpdateDrawLink() {
+    for (auto& l : nodeLinks)
+        if (l) l->drawLine = drawLink_;
+}
+
+void BuildingManager::CleanupPreloadEnvs() {
+    for (auto& e : preloaEnvs)
+        if (e) Object::DestroyImmediate(e->gameObject());
+    preloaEnvs.clear();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The chunk world of the game scene: builds one chunk per record of the
+// shown layers on a 500 m grid (25 m per altitude level), streams the
+// chunks within checkDistance of the current chunk, and one second after
+// each chunk entry shifts the whole world so that the entered chunk's
+// origin is at the world origin.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/templates/singleton_component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object.h"
+#include "platform/pathfinding/node_link.h"
+#include "platform/spline/spline.h"
+#include "platform/tween/tween.h"
+#include "world/road_network_db.h"
+
+class Chunck;
+class ChunckSlot;
+class ChunckEnterTrigger;
+class EnvReference;
+
+class BuildingManager : public Tarn::Template::SingletonComponent<BuildingManager> {
+public:
+    static constexpr int Scaler = 500;
+
+    bool UseLoadAsyc = false;
+    std::vector<std::string> preloadEnvNames;
+    std::vector<Platform::Ref<EnvReference>> preloaEnvs;
+    std::string envPrefix = "Env";
+    Platform::Ref<Platform::Splines::Spline> movePath;
+    // Build every chunk from its type's default theme.
+    bool debug = true;
+    Platform::Ref<Platform::GameObject> buildRoot;
+    Platform::Ref<ChunckEnterTrigger> currentEnter;
+    Platform::Ref<Chunck> currentChunck;
+    float timer = 0.0f;
+    std::vector<Platform::Ref<Platform::Pathfinding::NodeLink>> nodeLinks;
+    std::vector<Platform::Ref<Chunck>> chuncks;
+    std::map<int, Platform::Ref<Chunck>> chunckMap;
+    std::vector<Platform::Ref<ChunckSlot>> slots;
+    Platform::Vector3 offsetTotal;
+    std::vector<Platform::Ref<Chunck>> activeChuncks;
+    int checkDistance = 1000;
+    std::vector<Platform::Ref<Chunck>> debugChuncks;
+    int moveId = -1;
+
+    void BuildMap();
+    void UpdateChunck(Chunck* current);
+    void DelayMoveWorld(Chunck* chunck);
+    void MoveWorld(Chunck* chunck);
+    Chunck* GetChunck(int id) const;
+    Chunck* GetNearstChunck(const Platform::Vector3& position) const;
+    ChunckSlot* GetChunckSlot(int id) const;
+    bool drawLink() const { return drawLink_; }
+    void SetDrawLink(bool value);
+    void UpdateDrawLink();
+    void PreloadEnvs() {}
+    void RegisterPlayer(Platform::GameObject* vehicle) {}
+    void CleanupPreloadEnvs();
+    // Whether a delayed shift waits.
+    bool shiftPending() const { return pendingShift_.IsActive(); }
+
+protected:
+    void OnWake() override;
+    void OnDestroyed() override;
+
+private:
+    bool drawLink_ = false;
+    Platform::Tweener pendingShift_;
+    int nextMoveId_ = 1;
+};

@@ -1,0 +1,42 @@
+#include "world/chunck_triggers.h"
+
+#include "platform/core/debug.h"
+#include "platform/core/time.h"
+#include "world/building_manager.h"
+#include "world/chunck.h"
+#include "world/env_reference.h"
+#include "world/navigation_manager.h"
+#include "world/world_links.h"
+
+using namespace Platform;
+
+void ChunckPortalTrigger::Awake() { chunck = GetComponentInParent<Chunck>(true); }
+
+bool ChunckPortalTrigger::Pass(Component* collider) {
+    if (!collider || !collider->gameObject() || !collider->gameObject()->CompareTag("Player")) return false;
+    const auto bodies = WorldLinks::PlayerBodyColliders();
+    if (bodies.empty() || bodies.front() != collider) return false;
+    const bool enter = isEnter();
+    if (enter) Debug::Log("ChunckEnterTrigger 11");
+    if (!chunck) chunck = GetComponentInParent<Chunck>(true);  // the template adds it last
+    Chunck* ck = chunck.get();
+    if (!ck) return false;
+    if (EnvReference* env = ck->EnvRef(); env && env->noGuardrail) {
+        Vector3 heading = collider->transform()->forward();
+        heading.y = 0;
+        Vector3 dir = transform()->forward() * (enter ? 1.0f : -1.0f);
+        if (heading.magnitude() > 0 && Vector3::Angle(dir, heading) > 90.0f) return false;
+    }
+    BuildingManager* world = BuildingManager::Instance();
+    if (!world || world->currentChunck.get() == ck) return false;
+    if (enter) Debug::Log("ChunckEnterTrigger 22");
+    if (Time::time() - lastTimestamp < 2.0) return false;
+    if (enter) Debug::Log("ChunckEnterTrigger 33");
+    world->DelayMoveWorld(ck);
+    if (NavigationManager* nav = NavigationManager::Instance())
+        nav->StartPath(transform()->position(), nav->endPoint());
+    world->UpdateChunck(ck);
+    if (enter) world->currentEnter = static_cast<ChunckEnterTrigger*>(this);
+    lastTimestamp = Time::time();
+    return true;
+}

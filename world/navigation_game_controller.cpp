@@ -1,0 +1,65 @@
+#include "world/navigation_game_controller.h"
+
+#include <algorithm>
+
+#include "platform/storage/player_prefs.h"
+#include "platform/text/text_format.h"
+#include "world/chunck.h"
+#include "world/world_links.h"
+
+using namespace Platform;
+
+void NavigationGameController::AddChunck(Chunck* chunck) {
+    for (const auto& c : navChunckList)
+        if (c.get() == chunck) return;
+    navChunckList.push_back(chunck);
+}
+
+float NavigationGameController::TotalDistance() {
+    if (totalDistance < 0.0f) totalDistance = PlayerPrefs::GetFloat(kTotalDistanceKey, 100.0f);
+    return totalDistance;
+}
+
+void NavigationGameController::SetTotalDistance(float value) {
+    totalDistance = value;
+    PlayerPrefs::SetFloat(kTotalDistanceKey, value);
+    PlayerPrefs::Save();
+}
+
+float NavigationGameController::RemainDistance() const {
+    float sum = 0.0f;
+    for (size_t i = 1; i < navChunckList.size(); ++i)
+        if (Chunck* c = navChunckList[i].get())
+            if (c->curvedLineController) sum += c->curvedLineController->ActiveDistance();
+    return sum;
+}
+
+float NavigationGameController::TaskRemainDistance() {
+    if (!WorldLinks::HasCurrentJob()) return 1.0f;
+    const float total = TotalDistance();
+    if (total <= 0.0f) return 0.0f;
+    return RemainDistance() * (WorldLinks::JobTotalDistanceKm() * 1000.0f) / total;
+}
+
+float NavigationGameController::TotalGameDistance() const {
+    float sum = 0.0f;
+    for (const auto& c : navChunckList)
+        if (c && c->curvedLineController) sum += c->curvedLineController->GameDistance();
+    return sum;
+}
+
+std::string NavigationGameController::RemainDistanceText() {
+    return Format("剩余：{0:0}公里", TaskRemainDistance() / 1000.0f);
+}
+
+void NavigationGameController::Start() { StartCoroutine(MeasureJobStart()); }
+
+void NavigationGameController::Update() { WorldLinks::SetRemainDistanceText(RemainDistanceText()); }
+
+Coroutine NavigationGameController::MeasureJobStart() {
+    if (!WorldLinks::IsNewJob()) co_return;
+    while (RemainDistance() <= 0.0f) co_await WaitForEndOfFrame();
+    SetTotalDistance(RemainDistance());
+    if (!navChunckList.empty() && navChunckList.front())
+        WorldLinks::SetGameTimeScale(static_cast<float>(navChunckList.front()->data.mapScaler));
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The remaining distance of the current job: the route's chunks after the
+// first each count the length of their shown route line times their map
+// scaler, scaled to the order's km by the route length measured when the
+// job started ("TaskTotalDistance").
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/object.h"
+
+class Chunck;
+
+class NavigationGameController : public Platform::Behaviour {
+public:
+    static constexpr const char* kTotalDistanceKey = "TaskTotalDistance";
+
+    std::vector<Platform::Ref<Chunck>> navChunckList;
+    float totalDistance = -1.0f;
+
+    void CleanChunckList() { navChunckList.clear(); }
+    void AddChunck(Chunck* chunck);
+    float TotalDistance();
+    void SetTotalDistance(float value);
+    float RemainDistance() const;
+    float TaskRemainDistance();
+    float TotalGameDistance() const;
+    // "剩余：{0:0}公里" of TaskRemainDistance.
+    std::string RemainDistanceText();
+
+    void Start() override;
+    void Update() override;
+
+private:
+    Platform::Coroutine MeasureJobStart();
+};

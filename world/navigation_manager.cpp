@@ -1,0 +1,288 @@
+#include "world/navigation_manager.h"
+
+#include <climits>
+
+#include "platform/core/debug.h"
+#include "platform/core/time.h"
+#include "world/building_manager.h"
+#include "world/chunck.h"
+#include "world/chunck_triggers.h"
+#include "world/navigation_game_controller.h"
+#include "world/world_links.h"
+
+using namespace Platform;
+using namespace Platform::Pathfinding;
+
+void NavigationManager::ConfigureGraph(PointGraph& graph) {
+    graph.searchTag = "NavigationNode";
+    graph.maxDistance = kJoinRadius;
+    // Across a portal only: an exit node joins the enter node of the chunk
+    // beyond it, never a node of its own chunk.
+    graph.joinRule = [](const GraphNode& from, const GraphNode& to) {
+        if (!from.gameObject || !to.gameObject) return false;
+        const std::string& a = from.gameObject->name();
+        const std::string& b = to.gameObject->name();
+        auto endsWith = [](const std::string& s, const char* suffix) {
+            const size_t n = std::char_traits<char>::length(suffix);
+            return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+        };
+        return endsWith(a, "_exit") && endsWith(b, "_enter") &&
+               from.gameObject->transform()->parent() != to.gameObject->transform()->parent();
+    };
+}
+
+void NavigationManager::OnWake() {
+    SingletonComponent::OnWake();
+    if (GameObject* host = GameObject::Find(kPathFinderObjectName)) pathFinder = host->GetComponent<PathFinder>();
+    if (!pathFinder) pathFinder = GetComponent<PathFinder>();
+    seeker = GetComponent<Seeker>();
+    if (!seeker) seeker = gameObject()->AddComponent<Seeker>();
+    if (GameObject* mm = GameObject::Find("MiniMap2D [Circle]")) minimapNavRoot = mm;
+    SwitchTargetEnable = false;
+    if (!navigationGameController) navigationGameController = GetComponent<NavigationGameController>();
+    if (!navigationGameController) navigationGameController = gameObject()->AddComponent<NavigationGameController>();
+}
+
+void NavigationManager::Build() {
+    if (!pathFinder) {
+        Debug::LogError("NavigationManager: no path finder");
+        return;
+    }
+    ConfigureGraph(pathFinder->graph);
+    pathFinder->OnLatePostScan.Add(this, &NavigationManager::OnLatePostScan);
+    pathFinder->Scan();
+}
+
+void NavigationManager::OnLatePostScan() {
+    Debug::Log("OnLatePostScan");
+    nodeMap.clear();
+    for (const auto& n : pathFinder->graph.nodes()) nodeMap.push_back(n.position);
+    pathFinder->OnLatePostScan.Remove(this, &NavigationManager::OnLatePostScan);
+    BuildingManager* world = BuildingManager::Instance();
+    auto nodePosition = [&](int chunkId, int idx, Vector3& out) {
+        Chunck* ck = world ? world->GetChunck(chunkId) : nullptr;
+        Chunck::NodeLink* link = ck ? ck->GetNodeLink(idx) : nullptr;
+        if (!link) return false;  // no such node in this world: the marker is used
+        out = link->transform()->position();
+        return true;
+    };
+    Vector3 start = startPoint(), end = endPoint();
+    if (lastNavStartChunckId != -1) nodePosition(lastNavStartChunckId, lastNavStartLinkIdx, start);
+    if (lastNavEndChunckId != -1) nodePosition(lastNavEndChunckId, lastNavEndLinkId, end);
+    StartPath(start, end);
+}
+
+void NavigationManager::SetStartAndEnd(GameObject* start, GameObject* end) {
+    startTr = start;
+    endTr = end;
+    if (endFlag && end) endFlag->transform()->SetPosition(end->transform()->position());
+}
+
+void NavigationManager::SetPlayer(GameObject* player) {
+    // The minimap follows the vehicle (the minimap package sets its target).
+    (void)player;
+}
+
+Vector3 NavigationManager::startPoint() const { return startTr ? startTr->transform()->position() : Vector3::zero; }
+Vector3 NavigationManager::endPoint() const { return endTr ? endTr->transform()->position() : Vector3::zero; }
+
+void NavigationManager::StartPath(const Vector3& start, const Vector3& end) {
+    if (Time::time() - lastNavTimestamp < 1.0) {
+        // Kept and made when the gate opens; the latest request wins.
+        pending_ = true;
+        pendingStart_ = start;
+        pendingEnd_ = end;
+        return;
+    }
+    RequestNow(start, end);
+}
+
+void NavigationManager::RequestNow(const Vector3& start, const Vector3& end) {
+    pending_ = false;
+    if (!seeker) return;
+    seeker->StartPath(start, end, [this](const std::shared_ptr<Path>& p) { OnPathComplete(p); });
+    lastNavTimestamp = Time::time();
+}
+
+void NavigationManager::StartFirstNavigation() {
+    BuildingManager* world = BuildingManager::Instance();
+    Chunck* ck = world ? world->currentChunck.get() : nullptr;
+    GameObject* ns = ck ? ck->NavStart() : nullptr;
+    if (!ns) {
+        Debug::LogError("第一个导航点未设置");
+        return;
+    }
+    StartPath(ns->transform()->position(), endPoint());
+}
+
+void NavigationManager::OnPathComplete(const std::shared_ptr<Path>& path) {
+    if (!path || path->error) {
+        Debug::Log("cant find");
+        return;
+    }
+    lastPath = path;
+    remainDistance2 = 0.0f;
+    for (size_t i = 2; i < path->vectorPath.size(); ++i)
+        remainDistance2 += Vector3::Distance(path->vectorPath[i - 1], path->vectorPath[i]);
+    HideAllMinimaps();
+    std::vector<Splines::Spline*> list{nullptr};
+    if (navigationGameController) navigationGameController->CleanChunckList();
+    for (size_t i = 0; i + 1 < path->path.size(); ++i) {
+        GameObject* node = path->path[i]->gameObject.get();
+        GameObject* next = path->path[i + 1]->gameObject.get();
+        if (!node) continue;
+        Chunck* ck = node->GetComponentInParent<Chunck>(true);
+        if (!ck) continue;
+        if (navigationGameController) navigationGameController->AddChunck(ck);
+        Chunck::NodeLink* found = nullptr;
+        for (auto* link : node->GetComponents<Chunck::NodeLink>())
+            if (link->end.get() == next) {
+                found = link;
+                break;
+            }
+        if (found) {
+            ck->ShowMinimap(found);
+            if (i == 0) {
+                lastNavStartChunckId = ck->data.id;
+                lastNavStartLinkIdx = node->transform()->GetSiblingIndex();
+            }
+        }
+        if (i == 0 && ck->activeNodeLink) {
+            GameObject* line = ck->LineOf(ck->activeNodeLink.get());
+            const int idx = line ? line->transform()->GetSiblingIndex() : -1;
+            if (idx >= 0 && idx < static_cast<int>(ck->splines.size())) {
+                list[0] = ck->splines[idx].get();
+                splinePath = ck->splines[idx];
+            }
+        }
+    }
+    // A route that starts on an exit node has no link of its own there: the
+    // vehicle gets the spline of the route's first link instead.
+    if (!list[0] && path->path.size() >= 3) {
+        GameObject* node = path->path[1]->gameObject.get();
+        Chunck* ck = node ? node->GetComponentInParent<Chunck>(true) : nullptr;
+        if (ck && ck->activeNodeLink && ck->activeNodeLink->gameObject() == node) {
+            GameObject* line = ck->LineOf(ck->activeNodeLink.get());
+            const int idx = line ? line->transform()->GetSiblingIndex() : -1;
+            if (idx >= 0 && idx < static_cast<int>(ck->splines.size())) {
+                list[0] = ck->splines[idx].get();
+                splinePath = ck->splines[idx];
+            }
+        }
+    }
+    WorldLinks::SetAIPath(list);
+    RefreshMinimaps();
+}
+
+float NavigationManager::ScaledRouteLength(const Path& path) {
+    float sum = 0.0f;
+    for (size_t i = 0; i + 1 < path.path.size(); ++i) {
+        GameObject* node = path.path[i]->gameObject.get();
+        GameObject* next = path.path[i + 1]->gameObject.get();
+        if (!node) continue;
+        Chunck* ck = node->GetComponentInParent<Chunck>(true);
+        if (!ck) continue;
+        for (auto* link : node->GetComponents<Chunck::NodeLink>())
+            if (link->end.get() == next) {
+                GameObject* line = ck->LineOf(link);
+                auto* info = line ? line->GetComponent<MiniLineInfo>() : nullptr;
+                if (info) sum += info->length * static_cast<float>(ck->data.mapScaler);
+                break;
+            }
+    }
+    return sum;
+}
+
+void NavigationManager::Update() {
+    if (pending_ && Time::time() - lastNavTimestamp >= 1.0) RequestNow(pendingStart_, pendingEnd_);
+    remainDistance = 0.0f;
+    if (Splines::Spline* s = splinePath.get()) {
+        GameObject* vehicle = WorldLinks::PlayerVehicle();
+        const Vector3 p = vehicle ? vehicle->transform()->position() : Vector3::zero;
+        const float t = s->GetNearestParameter(p);
+        remainDistance = s->Length() - s->GetDistance(t) + remainDistance2;
+    }
+}
+
+void NavigationManager::MoveGraphNodes(const Vector3& offset) {
+    if (!pathFinder) return;
+    auto& g = pathFinder->graph;
+    const Int3 off = Int3::FromVector(offset);
+    for (int i = 0; i < g.nodeCount() && i < static_cast<int>(nodeMap.size()); ++i)
+        g.SetNodePosition(i, nodeMap[i] + off);
+    pathFinder->RebuildNodeLookup();
+}
+
+void NavigationManager::RefreshMinimaps() {
+    if (BuildingManager* world = BuildingManager::Instance())
+        for (auto& c : world->chuncks)
+            if (c) c->RefreshMinimap();
+}
+
+void NavigationManager::HideAllMinimaps() {
+    if (BuildingManager* world = BuildingManager::Instance())
+        for (auto& c : world->chuncks)
+            if (c) c->HideMinimap();
+}
+
+Coroutine NavigationManager::GetPathLength(Vector3 start, Vector3 end, int* result) {
+    while (seeker && !seeker->IsDone()) co_await WaitForEndOfFrame();
+    if (!seeker) {
+        if (result) *result = INT_MAX;
+        co_return;
+    }
+    auto p = seeker->StartPath(start, end);
+    while (!p->IsDone()) co_await WaitForEndOfFrame();
+    if (result) *result = p->state == PathCompleteState::Complete ? static_cast<int>(p->vectorPath.size()) : INT_MAX;
+}
+
+void NavigationManager::SetTarget(const Vector3& point) {
+    if (!SwitchTargetEnable) return;
+    if (endFlag) endFlag->transform()->SetPosition(point);
+    BuildingManager* world = BuildingManager::Instance();
+    if (!world || !seeker) return;
+    Chunck* target = world->GetNearstChunck(point);
+    if (!target) return;
+    std::vector<Vector3> targets;
+    for (size_t i = 0; i < target->portals.size(); i += 2)
+        if (target->portals[i]) targets.push_back(target->portals[i]->transform()->position());
+    Vector3 start;
+    if (world->currentEnter)
+        start = world->currentEnter->transform()->position();
+    else if (world->currentChunck && !world->currentChunck->portals.empty())
+        start = world->currentChunck->portals[0]->transform()->position();
+    seeker->StartMultiTargetPath(start, targets, [this](const std::shared_ptr<Path>& p) { OnMultiPathDelegate(p); });
+}
+
+void NavigationManager::OnMultiPathDelegate(const std::shared_ptr<Path>& path) {
+    if (!path || path->error || path->path.empty()) {
+        Debug::Log("OnMultiPathDelegate cant find");
+        return;
+    }
+    GameObject* first = path->path.front()->gameObject.get();
+    GameObject* last = path->path.back()->gameObject.get();
+    if (!first || !last) return;
+    if (endTr) endTr->transform()->SetPosition(last->transform()->position());
+    if (Chunck* ck = last->GetComponentInParent<Chunck>(true)) {
+        lastNavEndChunckId = ck->data.id;
+        lastNavEndLinkId = last->transform()->GetSiblingIndex();
+    }
+    seeker->StartPath(first->transform()->position(), last->transform()->position(),
+                      [this](const std::shared_ptr<Path>& p) { OnPathComplete(p); });
+}
+
+void NavigationManager::DebugPath() {
+    BuildingManager* world = BuildingManager::Instance();
+    Chunck* ck = world ? world->currentChunck.get() : nullptr;
+    GameObject* ns = ck ? ck->NavStart() : nullptr;
+    if (!ns) {
+        Debug::LogError("第一个导航点未设置");
+        return;
+    }
+    if (debugPoint) StartPath(ns->transform()->position(), debugPoint->transform()->position());
+}
+void NavigationManager::DebugPath2() { StartPath(debugStart, debugEnd); }
+void NavigationManager::DebugPath3() {
+    GameObject* v = WorldLinks::PlayerVehicle();
+    if (v && debugPoint) StartPath(v->transform()->position(), debugPoint->transform()->position());
+}

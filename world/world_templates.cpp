@@ -1,0 +1,206 @@
+#include "world/world_templates.h"
+
+#include <map>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/debug.h"
+#include "platform/core/resources.h"
+#include "platform/pathfinding/node_link.h"
+#include "platform/spline/spline.h"
+#include "world/building_config.h"
+#include "world/chunck.h"
+#include "world/chunck_curved_line_controller.h"
+#include "world/chunck_triggers.h"
+#include "world/env_reference.h"
+
+using namespace Platform;
+using nlohmann::json;
+
+namespace {
+
+std::map<std::string, std::shared_ptr<json>>& Cache() {
+    static std::map<std::string, std::shared_ptr<json>> cache;
+    return cache;
+}
+
+std::shared_ptr<json> LoadJson(const std::string& path) {
+    auto& cache = Cache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::shared_ptr<json> parsed;
+    if (auto text = Resources::LoadText(WorldTemplates::kRoot + path)) {
+        try {
+            auto j = json::parse(text->text);
+            if (j.is_object()) parsed = std::make_shared<json>(std::move(j));
+        } catch (const std::exception& e) {
+            Debug::LogError("template " + path + ": " + e.what());
+        }
+    }
+    cache[path] = parsed;
+    return parsed;
+}
+
+Vector3 V(const json& j, const Vector3& fallback = Vector3::zero) {
+    if (!j.is_array() || j.size() < 3) return fallback;
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+}
+
+GameObject* Child(const std::string& name, Transform* parent) { return GameObject::Create(name, parent); }
+
+GameObject* Marker(const json& j, const std::string& key, const std::string& name, Transform* parent) {
+    if (!j.contains(key) || !j[key].is_object()) return nullptr;
+    GameObject* go = Child(name, parent);
+    go->transform()->SetLocalPosition(V(j[key].value("position", json())));
+    const Vector3 f = V(j[key].value("forward", json()), Vector3::forward);
+    go->transform()->SetLocalRotation(Quaternion::LookRotation(f));
+    return go;
+}
+
+}  // namespace
+
+void WorldTemplates::ClearCache() { Cache().clear(); }
+
+bool WorldTemplates::Exists(const std::string& path) { return LoadJson(path) != nullptr; }
+
+Vector3 WorldTemplates::EnterNodePosition(const Vector3& slot, const Vector3& forward) {
+    const Vector3 right = Quaternion::LookRotation(forward) * Vector3::right;
+    return slot + right * kPortalSide + forward * kPortalForward;
+}
+Vector3 WorldTemplates::ExitNodePosition(const Vector3& slot, const Vector3& forward) {
+    const Vector3 right = Quaternion::LookRotation(forward) * Vector3::right;
+    return slot - right * kPortalSide + forward * kPortalForward;
+}
+
+GameObject* WorldTemplates::InstantiateChunk(const std::string& path, Transform* parent) {
+    auto tpl = LoadJson(path);
+    if (!tpl || !(*tpl).contains("slots") || !(*tpl)["slots"].is_array()) return nullptr;
+    const json& t = *tpl;
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    GameObject* root = GameObject::Create(name, parent);
+    Transform* rt = root->transform();
+    GameObject* pivot = Child(BuildingConfig::PivotNodeName, rt);
+    Child(BuildingConfig::EnvNodeName, pivot->transform());
+    Child(BuildingConfig::TrafficNodeName, rt);
+    GameObject* slotRoot = Child(BuildingConfig::SlotRootNodeName, rt);
+    GameObject* navRoot = Child(BuildingConfig::NavRootNodeName, rt);
+    GameObject* minimap = Child(BuildingConfig::MinimapNodeName, rt);
+    minimap->SetLayer(kMinimapLayer);
+    GameObject* lineRoot = Child(BuildingConfig::MiniLineNodeName, minimap->transform());
+    lineRoot->SetLayer(kMinimapLayer);
+    GameObject* roadPoint = Child(BuildingConfig::RoadPointName, rt);
+    roadPoint->SetTag("RoadPoint");
+    GameObject* playerLine = Child(BuildingConfig::PlayerLineName, rt);
+
+    struct SlotInfo {
+        Vector3 p, f;
+    };
+    std::vector<SlotInfo> slotInfo;
+    std::vector<Ref<ChunckSlot>> slots;
+    std::vector<Ref<GameObject>> portals;
+    const json& js = t["slots"];
+    for (size_t i = 0; i < js.size(); ++i) {
+        SlotInfo s{V(js[i].value("position", json())), V(js[i].value("forward", json()), Vector3::forward).normalized()};
+        slotInfo.push_back(s);
+        GameObject* so = Child("slot_" + std::to_string(i + 1), slotRoot->transform());
+        so->transform()->SetLocalPosition(s.p);
+        so->transform()->SetLocalRotation(Quaternion::LookRotation(s.f));
+        slots.push_back(so->AddComponent<ChunckSlot>());
+        for (int exit = 0; exit < 2; ++exit) {
+            GameObject* node = Child("p_" + std::to_string(i + 1) + (exit ? "_exit" : "_enter"), navRoot->transform());
+            node->SetTag("NavigationNode");
+            node->SetLayer(kTriggerLayer);
+            node->transform()->SetLocalPosition(exit ? ExitNodePosition(s.p, s.f) : EnterNodePosition(s.p, s.f));
+            node->transform()->SetLocalRotation(Quaternion::LookRotation(s.f));
+            if (exit)
+                node->AddComponent<ChunckExitTrigger>();
+            else
+                node->AddComponent<ChunckEnterTrigger>();
+            portals.push_back(node);
+        }
+    }
+    // Links: each enter node to the exit node of every other slot, and to
+    // its own in chunks of four slots; line k belongs to link k.
+    const json lines = t.value("lines", json::array());
+    std::vector<std::pair<Ref<Pathfinding::NodeLink>, Ref<GameObject>>> miniPaths;
+    size_t k = 0;
+    const size_t n = slotInfo.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j) {
+            if (i == j && n != 4) continue;
+            auto* link = portals[2 * i]->AddComponent<Pathfinding::NodeLink>();
+            link->end = portals[2 * j + 1];
+            link->drawLine = false;
+            GameObject* line = nullptr;
+            if (k < lines.size()) {
+                const json& lj = lines[k];
+                line = Child("CurvedLine", lineRoot->transform());
+                line->SetLayer(kMinimapLayer);
+                auto* curve = line->AddComponent<CurvedLine>();
+                for (const auto& p : lj.value("points", json::array())) curve->points.push_back(V(p));
+                line->AddComponent<MiniLineInfo>()->length = lj.value("length", 500.0f);
+                GameObject* splineObject = Child("spline_" + std::to_string(k), playerLine->transform());
+                auto* spline = splineObject->AddComponent<Splines::Spline>();
+                spline->autoHandles = false;
+                std::vector<Splines::SplinePoint> pts;
+                for (const auto& p : curve->points) pts.push_back({p, Vector3::zero, Vector3::zero});
+                spline->SetLocalPoints(pts);
+            }
+            miniPaths.push_back({link, line});
+            ++k;
+        }
+    GameObject* ns = Marker(t, "navStart", "nav_start", rt);
+    GameObject* nt = Marker(t, "navStop", "nav_stop", rt);
+    GameObject* nsf = Marker(t, "navStartFoward", "nav_start_forward", rt);
+    GameObject* ntf = Marker(t, "navStopFoward", "nav_stop_forward", rt);
+    GameObject* nsb = Marker(t, "navStartBackward", "nav_start_backward", rt);
+    GameObject* ntb = Marker(t, "navStopBackward", "nav_stop_backward", rt);
+
+    auto* ck = root->AddComponent<Chunck>();
+    ck->slots = slots;
+    ck->portals = portals;
+    ck->miniPaths = miniPaths;
+    ck->isTwoSide = t.value("isTwoSide", false);
+    ck->navStart = ns;
+    ck->navStop = nt;
+    ck->navStartFoward = nsf;
+    ck->navStopFoward = ntf;
+    ck->navStartBackward = nsb;
+    ck->navStopBackward = ntb;
+    return root;
+}
+
+GameObject* WorldTemplates::InstantiateEnv(const std::string& path, Transform* parent) {
+    auto tpl = LoadJson(path);
+    if (!tpl) return nullptr;
+    const json& t = *tpl;
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    GameObject* root = GameObject::Create(name, parent);
+    Transform* rt = root->transform();
+    GameObject* spawn = Marker(t, "spawnPoint", "spawn_point", rt);
+    std::vector<Ref<GameObject>> obstacles;
+    const json obs = t.value("obstacles", json::array());
+    for (size_t i = 0; i < obs.size(); ++i) {
+        GameObject* o = Child("obstacle_" + std::to_string(i + 1), rt);
+        o->transform()->SetLocalPosition(V(obs[i].value("position", json())));
+        auto* c = o->AddComponent<EnvCollider>();
+        c->kind = "barrier";
+        c->size = V(obs[i].value("size", json()), Vector3(20, 2, 1));
+        obstacles.push_back(o);
+    }
+    int idx = 0;
+    for (const auto& cj : t.value("colliders", json::array())) {
+        GameObject* o = Child(cj.value("kind", std::string("collider")) + "_" + std::to_string(++idx), rt);
+        auto* c = o->AddComponent<EnvCollider>();
+        c->kind = cj.value("kind", std::string("collider"));
+        c->center = V(cj.value("center", json()));
+        c->size = V(cj.value("size", json()), Vector3::one);
+    }
+    auto* ref = root->AddComponent<EnvReference>();
+    ref->spawnPoint = spawn;
+    ref->noGuardrail = t.value("noGuardrail", false);
+    ref->obstacles = obstacles;
+    // The barriers start hidden; Init shows those of open road ends.
+    for (auto& o : obstacles) o->SetActive(false);
+    return root;
+}
