@@ -47,21 +47,21 @@ TEST(TruckGameE2E, AnOrderStartedFromTheTaskMapIsStoredAndShownOnTheNextStart) {
     TestSupport::TempDir scratch("tg-e2e-");
     std::string data = scratch.File("savedata");
 
-    Result start = RunGame(
+    GameResult start = RunGame(
         {"--data-dir", data, "--seed", "7", "--script", (kHere / "menu_job_start.script").string()}, scratch);
     ASSERT_EQ(start.status, 0) << start.err;
-    ExpectTrace("menu_job_start", start.out);
+    ExpectTrace(kHere, "menu_job_start", start.out);
 
-    Result store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
+    GameResult store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
     ASSERT_EQ(store.status, 0) << store.err;
     EXPECT_EQ(CountContaining(store.out, "MissionJobData = 北京云岭仓储中心(北京)天津泰衡配送中心(天津)False;"), 1)
         << store.out;
     EXPECT_EQ(CountContaining(store.out, "PlayerTaskDataString = 7:1_2:2_2:1"), 1) << store.out;
 
-    Result resume = RunGame(
+    GameResult resume = RunGame(
         {"--data-dir", data, "--seed", "7", "--script", (kHere / "menu_job_resume.script").string()}, scratch);
     ASSERT_EQ(resume.status, 0) << resume.err;
-    ExpectTrace("menu_job_resume", resume.out);
+    ExpectTrace(kHere, "menu_job_resume", resume.out);
     EXPECT_EQ(CountContaining(resume.out, "] analytics TaskStart"), 0) << "nothing new is started";
 }
 
