@@ -7,6 +7,7 @@
 #include "vehicle/cameras/camera_controller.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/player.h"
+#include "vehicle/vinyls/rotate.h"
 #include "vehicle_drive_fixture.h"
 
 using namespace Platform;
@@ -148,4 +149,28 @@ TEST(RaycastHitComparerTest, HitsWithoutAColliderSortLastAsAStrictWeakOrdering) 
     Engine::Shutdown();
 }
 
+}  // namespace
+
+namespace {
+TEST(VinylRotateTest, OnlyTheUiListChangesAndTheHelpersFollowTheirRules) {
+    using Tarn::VehicleSimulationEngine::Vinyls::Rotate;
+    EXPECT_FLOAT_EQ(Rotate::ClampAngle(-400, -90, 90), -40);
+    EXPECT_FLOAT_EQ(Rotate::ClampAngle(370, 0, 90), 10);
+    EXPECT_FALSE(Rotate::isEnlarge({0, 0}, {3, 4}, {1, 1}, {4, 5}));
+    EXPECT_TRUE(Rotate::isEnlarge({0, 0}, {3, 4}, {0, 0}, {6, 8}));
+    Engine::Init();
+    GameObject* car = GameObject::Create("Car");
+    car->transform()->SetEulerAngles({0, 30, 0});
+    auto* r = car->AddComponent<Rotate>();
+    Input::InjectMouseButtonDown(0);
+    Input::InjectMousePosition({100, 100});
+    Input::InjectMousePosition({300, 100});
+    for (int i = 0; i < 5; ++i) Engine::Step(1.0 / 60);
+    EXPECT_NEAR(car->transform()->eulerAngles().y, 30.0f, 1e-3f) << "nothing turns";
+    EXPECT_FALSE(r->isPressLeft);
+    r->SetRotation(5, 40, 20);
+    EXPECT_FLOAT_EQ(r->smoothY, 40);
+    EXPECT_FLOAT_EQ(r->xEuler, 20);
+    Engine::Shutdown();
+}
 }  // namespace
