@@ -17,6 +17,7 @@ public:
     Truck(const Truck&) = default;
 
     Platform::Ref<Platform::Rigidbody> rigid;
+    // The package's chassis: the controller that drives the frame.
     Platform::Ref<VehiclePhysics::CarController> chassis;
     Platform::Ref<VehiclePhysics::CarController> carController;
     Platform::Ref<Platform::Transform> COM, COMLoad;

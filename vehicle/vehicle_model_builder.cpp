@@ -46,7 +46,7 @@ struct Axle {
 
 // Wheels on axles with springs sized so that the static load sits at half travel.
 std::vector<WheelCollider*> AddWheels(Transform* root, const VehicleBodySpec& s, const std::vector<Axle>& axles,
-                                      float mass, float zHitchSupport, float hitchShare, bool trailer,
+                                      float mass, float hitchShare, bool trailer,
                                       std::vector<Ref<Transform>>& models) {
     float d = s.key == "car" || s.key == "comfort" || s.key == "sport" || s.key == "suv" ? 0.22f : 0.3f;
     float r = s.wheelRadius;
@@ -65,7 +65,6 @@ std::vector<WheelCollider*> AddWheels(Transform* root, const VehicleBodySpec& s,
         for (size_t i = 0; i < axles.size(); ++i)
             load[i] = axles[i].front ? front / nf : (weight - front) / nr;
     }
-    (void)zHitchSupport;
     std::vector<WheelCollider*> out;
     const char* sides[] = {"L", "R"};
     int rearIndex = 0;
@@ -134,7 +133,7 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
     std::vector<Axle> axles{{s.wheelbase * 0.5f, true}, {-s.wheelbase * 0.5f, false}};
     for (int k = 0; k < s.extraRearAxles; ++k) axles.push_back({-s.wheelbase * 0.5f - 1.35f * (k + 1), false});
     std::vector<Ref<Transform>> models;
-    auto wheels = AddWheels(t, s, axles, mass, 0.0f, 0.0f, false, models);
+    auto wheels = AddWheels(t, s, axles, mass, 0.0f, false, models);
 
     GameObject* com = Child("COM", t, {0, s.comHeight, 0});
     auto* car = root->AddComponent<VehiclePhysics::CarController>();
@@ -234,7 +233,7 @@ GameObject* VehicleModelBuilder::BuildTrailer(const TruckBodyConfig* body, float
     float comZ = -0.5f;
     float hitchShare = (comZ - axleZ) / (hitchZ - axleZ);
     std::vector<Ref<Transform>> models;
-    auto wheels = AddWheels(t, s, axles, mass, hitchZ, hitchShare, true, models);
+    auto wheels = AddWheels(t, s, axles, mass, hitchShare, true, models);
     auto* trailer = root->AddComponent<VehiclePhysics::TruckTrailer>();
     for (auto* w : wheels) trailer->wheels.push_back(w);
     trailer->wheelModels = models;

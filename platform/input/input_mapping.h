@@ -58,10 +58,7 @@ public:
 class TouchButton : public Platform::Behaviour {
 public:
     TouchButton() = default;
-    TouchButton(const TouchButton& other)
-        : Behaviour(other), actionName(other.actionName), axisDirection(other.axisDirection),
-          isAxis(other.isAxis), playerId(other.playerId), sensitivity_(other.sensitivity_),
-          gravity_(other.gravity_), visualTransition(other.visualTransition) {}
+    TouchButton(const TouchButton&) = default;
     std::string actionName;
     float axisDirection = 1.0f;  // +1 or -1 for an axis
     bool isAxis = true;

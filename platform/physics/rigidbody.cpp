@@ -159,8 +159,6 @@ void Rigidbody::MoveRotation(const Quaternion& q) { transform()->SetRotation(q);
 namespace {
 btVector3 Scaled(const btRigidBody* b, const Vector3& v, ForceMode mode, bool torque) {
     btVector3 f = ToBt(v);
-    float dt = World().world ? std::max(1e-4f, 0.02f) : 0.02f;
-    (void)dt;
     switch (mode) {
         case ForceMode::Force: return f;
         case ForceMode::Acceleration:

@@ -43,6 +43,7 @@ public:
     void SetUseGravity(bool use);
     bool isKinematic() const { return isKinematic_; }
     void SetKinematic(bool kinematic);
+    // Kept for the callers; transforms always show the pose of the last step.
     RigidbodyInterpolation interpolation() const { return interpolation_; }
     void SetInterpolation(RigidbodyInterpolation i) { interpolation_ = i; }
     int constraints() const { return constraints_; }

@@ -2,19 +2,20 @@
 // A wheel: raycast suspension and tyre friction acting on the rigidbody
 // above it. It is a collider for enumeration only: it never joins a body's
 // shape. Each physics step, before the world steps, an enabled wheel casts a
-// ray from its suspension top (centre + up x suspensionDistance x (1 -
-// targetPosition) is the rest point) down its object's -up over
+// ray from its centre (the top of its travel) down its object's -up over
 // suspensionDistance + radius, against every layer its body's layer collides
-// with (triggers and its own body excluded).
+// with (triggers, bodies' riding triggers and its own body excluded).
 //
-// Grounded: spring force = spring x compression + damper x compression
-// speed (never pulling), applied at the contact lifted by
-// forceAppPointDistance towards the wheel centre. Tyre: the longitudinal and
-// lateral slips read the friction curves (extremum, then a straight fall to
-// the asymptote and flat beyond), times stiffness and the suspension load.
-// Motor torque spins the wheel up (wheel inertia 0.5 x mass x radius^2),
-// brake torque stops it; rpm is the wheel's spin. In the air a wheel spins
-// freely, slowed by wheelDampingRate.
+// Grounded: spring force = spring x compression distance + damper x
+// compression speed, never pulling, applied along the wheel's up at the
+// contact lifted by forceAppPointDistance; suspensionSpring.targetPosition is
+// the rest point a model sizes its springs for. The tyre holds the contact
+// still while the force it needs stays within the friction curve's extremum
+// x stiffness x load, and slides on the curve beyond (forward and sideways
+// apart, then both within one friction circle). Motor torque spins the
+// wheel (inertia 0.5 x mass x radius^2); brake torque holds it or slows it.
+// rpm is the wheel's spin; sprungMass the load over gravity. In the air a
+// wheel spins freely, slowed by its brake and wheelDampingRate.
 #include "platform/physics/collider.h"
 
 namespace Platform {

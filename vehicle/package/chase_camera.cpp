@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/utilities/scene_object_extension.h"
 #include "vehicle/package/vehicle_scene.h"
 
 namespace VehiclePhysics {
