@@ -83,7 +83,7 @@ struct AllRays : btCollisionWorld::RayResultCallback {
 std::vector<RaycastHit> Sorted(std::map<int, RaycastHit>& best) {
     std::vector<RaycastHit> out;
     for (auto& [id, h] : best) out.push_back(h);
-    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->GetInstanceID() < b.collider->GetInstanceID();
     });

@@ -872,6 +872,7 @@ void PhysicsWorld::Events() {
         Collider* b;
         btPersistentManifold* m;
         int contact;
+        size_t order;
     };
     std::vector<Found> found;
     for (int i = 0; i < n; ++i) {
@@ -883,12 +884,15 @@ void PhysicsWorld::Events() {
             Collider* a = ColliderOf(m->getBody0(), pt.m_index0);
             Collider* b = ColliderOf(m->getBody1(), pt.m_index1);
             if (!Usable(a) || !Usable(b) || a == b) continue;
-            found.push_back({a, b, m, k});
+            found.push_back({a, b, m, k, found.size()});
         }
     }
-    // Deterministic order: by pair key, then as found.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Found& x, const Found& y) { return Key(x.a, x.b) < Key(y.a, y.b); });
+    // Deterministic order: by pair key, then as found (a total order, so no
+    // stable sort and its temporary buffer are needed).
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+        auto kx = Key(x.a, x.b), ky = Key(y.a, y.b);
+        return kx != ky ? kx < ky : x.order < y.order;
+    });
     std::map<std::pair<int, int>, std::vector<Found*>> byPair;
     for (auto& f : found) byPair[Key(f.a, f.b)].push_back(&f);
 
