@@ -66,9 +66,12 @@ fuzz: deps $(BUILD_FUZZ)/build.ninja
 	    -artifact_prefix=$(BUILD_FUZZ)/crashes/$$t/ $(BUILD_FUZZ)/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
 	done
 
+# With a display: a window played with the mouse and keyboard until it is
+# closed. Without one: the headless run of SCRIPT, printing its timeline.
 play: build
-	@if [ -x $(BUILD)/truckgame ]; then $(BUILD)/truckgame --script $(SCRIPT); \
-	else echo "truckgame is not built yet"; exit 1; fi
+	@if [ ! -x $(BUILD)/truckgame ]; then echo "truckgame is not built yet"; exit 1; fi; \
+	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD)/truckgame --window --max-time 1e9; \
+	else echo "no display: the headless run of $(SCRIPT)"; $(BUILD)/truckgame --script $(SCRIPT); fi
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
