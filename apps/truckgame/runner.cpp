@@ -1,5 +1,7 @@
 #include "apps/truckgame/runner.h"
 
+#include "apps/truckgame/option_checks.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -12,6 +14,8 @@
 #include <set>
 #include <sstream>
 
+#include "apps/truckgame/channel_option.h"
+#include "channels/simulated_channel.h"
 #include "framework/popups/pop_up_mark_panel.h"
 #include "framework/popups/pop_up_panel.h"
 #include "framework/popups/pop_up_two_button_panel.h"
@@ -24,6 +28,7 @@
 #include "platform/render/render_system.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/save_store.h"
+#include "platform/storage/store_notices.h"
 #include "platform/ui/ui.h"
 #include "publisher/bw_analyst.h"
 #include "publisher/privacy_pop_up.h"
@@ -103,12 +108,8 @@ std::string DescribePopup(GameObject* root) {
 
 // What the channel's SDK is asked to show.
 std::string AdvertKind(const JavaCall& call) {
-    if (call.method == "ShowSplash") return "splash";
-    if (call.method == "LoadBannerAd") return "banner";
-    if (call.method == "ShowImageAd") return "interstitial-image";
-    if (call.method == "ShowVideoAd") return "interstitial-video";
-    if (call.method == "ShowRewardVideo") return "reward";
-    return "";
+    auto* channel = Channels::SimulatedChannel::Current();
+    return channel ? channel->AdvertKind(call) : "";
 }
 
 class Run_ {
@@ -221,7 +222,7 @@ void TimelineWatcher::Print(const std::string& kind, const std::string& detail) 
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "[%.3f] ", Time::unscaledTime());
     out_ << stamp << kind;
-    if (!detail.empty()) out_ << ' ' << detail;
+    if (!detail.empty()) out_ << ' ' << MaskSecrets(detail);
     out_ << '\n';
     out_.flush();
 }
@@ -260,6 +261,7 @@ void TimelineWatcher::Subscribe() {
             const char* tag = level == LogLevel::Warning ? "[warning] " : level == LogLevel::Error ? "[error] " : "";
             Print("log", tag + OneLine(line));
         });
+    storeNotices_ = StoreNotices::Subscribe([this](const StoreNotice& notice) { Print("store", notice.line); });
     subscribed_ = true;
 }
 
@@ -269,6 +271,8 @@ void TimelineWatcher::Unsubscribe() {
     BWAnalyst::onEvent.Remove(onAnalytics_);
     if (logSink_ >= 0) Debug::RemoveSink(logSink_);
     logSink_ = -1;
+    StoreNotices::Unsubscribe(storeNotices_);
+    storeNotices_ = -1;
     for (int id : watches_) Engine::UnwatchEnabled(id);
     watches_.clear();
     enabledPopups_.clear();
@@ -343,12 +347,14 @@ void Run_::StartClocks() {
 }
 
 int Run_::Go(const std::vector<ScriptLine>& script) {
+    UseChannel(options_.channelType);
     Random::InitState(options_.seed);  // every engine start reseeds from it
     Engine::Init();
     StartClocks();
     StartDrawing(script);
     Scenes::RegisterBuildList();
     watcher_.Subscribe();
+    SubscribeChannelTimeline(watcher_);
     if (SceneManager::sceneCountInBuildSettings() > 0) SceneManager::LoadScene(0);
     watcher_.Poll();
 
@@ -403,6 +409,10 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             status = TakeScreenshot(line);
         } else if (cmd == "click") {
             status = Click(line);
+
+        } else if (cmd == "channel") {
+            std::string why;
+            if (!RunChannelCommand(line.text, watcher_, why)) status = Fail(&line, why);
         } else if (cmd == "quit") {
             status = kExitOk;
         }
@@ -419,6 +429,7 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
     }
     if (status < 0) status = kExitOk;
 
+    UnsubscribeChannelTimeline();
     watcher_.Unsubscribe();
     Engine::Shutdown();
     RenderSystem::Stop();
@@ -432,7 +443,7 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
 std::string Usage() {
     return "usage: truckgame [--data-dir DIR] [--script FILE|-] [--until-scene NAME] [--max-time SECONDS]\n"
            "                 [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--log] [--dump-store] [--window]\n"
-           "                 [--size WxH]\n";
+           "                 [--size WxH] [--channel NAME]\n";
 }
 
 bool ParseDate(const std::string& text, int64_t& unixSeconds) {
@@ -487,13 +498,13 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             }
         } else if (a == "--seed") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            unsigned long n = std::strtoul(v.c_str(), &end, 10);
-            if (v.empty() || !end || *end != '\0' || v[0] == '-' || n > 0xFFFFFFFFul) {
-                error = "--seed needs a whole number, not \"" + v + "\"";
+            if (!ParseSeed(v, options.seed)) {
+                error = "--seed needs a whole number of plain digits, not \"" + v + "\"";
                 return false;
             }
-            options.seed = static_cast<uint32_t>(n);
+        } else if (a == "--channel") {
+            if (!value(v)) return false;
+            if (!ParseChannel(v, options.channelType, error)) return false;
         } else if (a == "--date") {
             if (!value(v)) return false;
             if (!ParseDate(v, options.date)) {
@@ -581,6 +592,10 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
             std::string extra;
             if (!(words >> x >> y) || (words >> extra) || x < 0 || y < 0)
                 return bad("click needs two pixel coordinates, X from the left and Y from the top");
+
+        } else if (line.command == "channel") {
+            std::string why;
+            if (!ParseChannelCommand(line.text, why)) return bad(why);
         } else if (line.command == "print-ui" || line.command == "quit") {
             if (!line.text.empty()) return bad(line.command + " takes nothing after it");
         } else {
@@ -594,6 +609,9 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
 int Run(const Options& options, const std::vector<ScriptLine>& script, std::ostream& out, std::ostream& err) {
     PlayerPrefs::Close();
     SaveStore::Close();
+    StoreNotices::Clear();
+    const int toStandardError =
+        StoreNotices::Subscribe([&err](const StoreNotice& notice) { err << "truckgame: " << notice.line << '\n'; });
     Application::SetPersistentDataPath(options.dataDir);
     PlayerPrefs::Reload();
     SaveStore::Reload();
@@ -609,6 +627,7 @@ int Run(const Options& options, const std::vector<ScriptLine>& script, std::ostr
     }
     PlayerPrefs::Close();
     SaveStore::Close();
+    StoreNotices::Unsubscribe(toStandardError);
     return status;
 }
 
@@ -617,6 +636,10 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
     std::string error;
     if (!ParseOptions(args, options, error)) {
         err << "truckgame: " << error << '\n' << Usage();
+        return kExitBadInput;
+    }
+    if (!CheckOptions(options, error)) {
+        err << "truckgame: " << error << '\n';
         return kExitBadInput;
     }
     std::vector<ScriptLine> script;
@@ -635,6 +658,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             err << "truckgame: " << options.script << ": " << error << '\n';
             return kExitBadInput;
         }
+        BoundScriptTimes(options, script);
     }
     return Run(options, script, out, err);
 }

@@ -15,8 +15,13 @@
 //                           (splash, banner, interstitial-image,
 //                           interstitial-video, reward)
 //   channel CALL            a call of the game into the app's Java side
+//   reward granted|none     a rewarded video asked for by the script ended
+//                           with / without its reward
 //   ui                      print-ui: the visible UI follows, two spaces in
 //   log LINE                a debug log line (--log)
+//   store LINE              a store could not use its file as usual (moved
+//                           a corrupt save aside, can only read it, cannot
+//                           read it); also on standard error
 //   quit                    the game quit (the player declined consent or
 //                           confirmed the exit dialog); the run ends with it,
 //                           and a script line left that asks something of the
@@ -36,6 +41,7 @@
 //   key NAME                press a key for one frame ("escape", "menu", "home")
 //   expect-text TEXT        some visible text contains TEXT
 //   expect-no-text TEXT     no visible text contains TEXT
+//   channel WHAT            the channel's side: see channel_option.h
 //   print-ui                print the visible UI
 //   screenshot FILE         write the current frame as a PNG (drawn offscreen
 //                           in a headless run)
@@ -86,6 +92,7 @@ struct Options {
     bool window = false;
     int width = 0;  // --size; 0: the default
     int height = 0;
+    int channelType = 8;  // the build's channel (--channel; Vivo by default)
 };
 
 // "YYYY-MM-DD", "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS" in local time;
@@ -142,6 +149,7 @@ private:
     Platform::Handler<const Platform::JavaCall&> onCall_;
     Platform::Handler<const std::string&> onAnalytics_;
     int logSink_ = -1;
+    int storeNotices_ = -1;
 };
 
 // One run of the game. The engine is started and shut down here; the data
