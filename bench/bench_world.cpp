@@ -125,6 +125,18 @@ struct RouteScene : Scene {
     }
 };
 
+// The scan that makes the graph, its contraction and its pair table.
+void BM_ScanGraph(benchmark::State& state) {
+    Scene s;
+    s.Make();
+    NavigationManager::ConfigureGraph(s.finder->graph);
+    for (auto _ : state) {
+        s.finder->graph.Scan();
+        benchmark::DoNotOptimize(s.finder->graph.nodeCount());
+    }
+}
+BENCHMARK(BM_ScanGraph)->Unit(benchmark::kMillisecond);
+
 void BM_Route(benchmark::State& state) {
     RouteScene r;
     size_t len = 0;

@@ -8,6 +8,8 @@
 #include "world/building_manager.h"
 #include "world/chunck.h"
 #include "world/world_links.h"
+#include "vehicle/data_manager.h"
+#include "vehicle/truck_data.h"
 
 #include <nlohmann/json.hpp>
 
@@ -213,4 +215,42 @@ Chunck* ConfigDataManager::GetChunck(int cityId, int index) const {
         return list.front();
     }
     return list[index];
+}
+
+std::shared_ptr<TruckData> ConfigDataManager::GetTruckData(const std::string& id) const {
+    for (const auto& t : trunks)
+        if (t && t->id == id) return t;
+    return nullptr;
+}
+std::shared_ptr<LevelData> ConfigDataManager::GetLevelData(const std::string& id) const {
+    for (const auto& l : levelDatas)
+        if (l && l->id == id) return l;
+    return nullptr;
+}
+std::shared_ptr<LevelData> ConfigDataManager::GetLevelDataByLocation(int location) const {
+    for (const auto& l : levelDatas)
+        if (l && l->location == location) return l;
+    return nullptr;
+}
+std::shared_ptr<AudioClip> ConfigDataManager::GetAudioClip(const std::string& title) const {
+    for (const auto& c : clips)
+        if (c && c->name == title) return c;
+    return nullptr;
+}
+namespace {
+std::shared_ptr<Sprite> At(const std::vector<std::shared_ptr<Sprite>>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : nullptr;
+}
+}  // namespace
+std::shared_ptr<Sprite> ConfigDataManager::GetHighwayBg(HighwayType highway) const {
+    return At(highwayBgs, static_cast<int>(highway));
+}
+std::shared_ptr<Sprite> ConfigDataManager::GetSuburbsBg(SuburbsType suburbs) const {
+    return At(suburbsBgs, static_cast<int>(suburbs));
+}
+void ConfigDataManager::UnlockAllMissions() const {
+    DataManager* profile = DataManager::Instance();
+    if (!profile) return;
+    for (const auto& l : levelDatas)
+        if (l) profile->SetMissionUnlock(l->id, true);
 }

@@ -8,8 +8,23 @@
 #include <vector>
 
 #include "framework/templates/singleton_component.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/ui/sprite.h"
 #include "platform/core/game_object.h"
 #include "world/road_network_db.h"
+
+class TruckData;
+
+// A level of the older level mode.
+class LevelData : public Platform::Asset {
+public:
+    std::string id;
+    std::string title;
+    std::string sceneName;
+    std::string tip;
+    int32_t location = 0;
+    std::string levelPrefab;  // template path
+};
 
 class ConfigDataManager : public Tarn::Template::SingletonComponent<ConfigDataManager> {
 public:
@@ -18,6 +33,15 @@ public:
     std::shared_ptr<RoadNetworkDB> editorRoadNetwarkDB;
     // The bus-line city maps "10000", "20000", "30000".
     std::vector<std::shared_ptr<RoadNetworkDB>> roadNetworkDatas{nullptr, nullptr, nullptr};
+    std::shared_ptr<LevelData> debugLevelData;
+    bool debug = false;
+    std::vector<std::shared_ptr<Platform::Sprite>> stars;    // 0 earned, 1 not
+    std::vector<std::shared_ptr<Platform::Sprite>> cellBgs;  // 0 unlocked, 1 locked
+    std::vector<std::shared_ptr<LevelData>> levelDatas;
+    std::vector<std::shared_ptr<TruckData>> trunks;  // the first is the default vehicle
+    std::vector<std::shared_ptr<Platform::AudioClip>> clips;
+    std::vector<std::shared_ptr<Platform::Sprite>> highwayBgs;  // by HighwayType
+    std::vector<std::shared_ptr<Platform::Sprite>> suburbsBgs;  // by SuburbsType
 
     // Asset paths of the shipped maps.
     static constexpr const char* kDefaultMapPath = "world/maps/default";
@@ -53,6 +77,16 @@ public:
     std::vector<Platform::GameObject*> GetNavStartPoints(int cityId, bool* found = nullptr) const;
     std::vector<Platform::GameObject*> GetNavStopPoints(int cityId, bool* found = nullptr) const;
     Chunck* GetChunck(int cityId, int index) const;
+
+    // ---- other look-ups (first match, none when nothing matches) ----
+    std::shared_ptr<TruckData> GetTruckData(const std::string& id) const;
+    std::shared_ptr<LevelData> GetLevelData(const std::string& id) const;
+    std::shared_ptr<LevelData> GetLevelDataByLocation(int location) const;
+    std::shared_ptr<Platform::AudioClip> GetAudioClip(const std::string& title) const;
+    std::shared_ptr<Platform::Sprite> GetHighwayBg(HighwayType highway) const;
+    std::shared_ptr<Platform::Sprite> GetSuburbsBg(SuburbsType suburbs) const;
+    // Marks every level unlocked in the profile store.
+    void UnlockAllMissions() const;
 
 protected:
     void OnWake() override;

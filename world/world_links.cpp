@@ -1,7 +1,10 @@
 #include "world/world_links.h"
 
 #include "platform/core/debug.h"
+#include "platform/ui/text.h"
+#include "trip/game_canvas.h"
 #include "trip/jobs_data_manager.h"
+#include "world/chunck.h"
 #include "trip/job_data_object.h"
 #include "career/data/tc_task_data.h"
 
@@ -31,13 +34,25 @@ float WorldLinks::PlayerVerticalSpeed() { return playerVerticalSpeed ? playerVer
 int WorldLinks::WheelGroundedCount() { return wheelGroundedCount ? wheelGroundedCount() : 0; }
 
 void WorldLinks::CheckTimeScale(Chunck* chunck) {
-    if (checkTimeScale) checkTimeScale(chunck);
+    if (checkTimeScale) return checkTimeScale(chunck);
+    if (chunck) GamePanel::CheckTimeScale(chunck->data.mapScaler);
 }
+
+namespace {
+GamePanel* DrivingPanel() {
+    GameCanvas* canvas = GameCanvas::Instance();
+    return canvas ? canvas->gamePanel.get() : nullptr;
+}
+}  // namespace
+
 void WorldLinks::SetRemainDistanceText(const std::string& text) {
-    if (setRemainDistanceText) setRemainDistanceText(text);
+    if (setRemainDistanceText) return setRemainDistanceText(text);
+    if (GamePanel* panel = DrivingPanel())
+        if (panel->remainDistanceText) panel->remainDistanceText->SetText(text);
 }
 void WorldLinks::SetGameTimeScale(float scale) {
-    if (setGameTimeScale) setGameTimeScale(scale);
+    if (setGameTimeScale) return setGameTimeScale(scale);
+    if (GamePanel* panel = DrivingPanel()) panel->timeScale = scale;
 }
 
 bool WorldLinks::HasCurrentJob() {

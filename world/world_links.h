@@ -36,11 +36,12 @@ struct WorldLinks {
     static inline std::function<int()> wheelGroundedCount;
 
     // ---- driving display ----
-    // GamePanel::CheckTimeScale(chunck); default: a log line.
+    // Defaults: the trip's driving display (GamePanel), when it exists.
+    // GamePanel::CheckTimeScale with the chunk's map scaler.
     static inline std::function<void(Chunck*)> checkTimeScale;
-    // Writes the remaining-distance text; default: nothing (no display).
+    // The display's remaining-distance text.
     static inline std::function<void(const std::string&)> setRemainDistanceText;
-    // Whether the display exists and its game-time scale setter.
+    // The display's game-time scale.
     static inline std::function<void(float)> setGameTimeScale;
 
     // ---- current job ----

@@ -175,3 +175,25 @@ TEST_F(RouteFinder, LengthProbeWaitsAndGivesMaxForUnreachable) {
     Frame(3);
     EXPECT_EQ(none, INT32_MAX);
 }
+
+#include "platform/ui/text.h"
+#include "trip/game_canvas.h"
+
+TEST_F(RouteDistance, TheDrivingDisplayShowsTheDistanceAndTakesTheScale) {
+    GameObject* canvasObject = GameObject::Create("GameCanvas");
+    auto* canvas = canvasObject->AddComponent<GameCanvas>();
+    GameObject* panelObject = GameObject::Create("GamePanel", canvasObject->transform());
+    auto* panel = panelObject->AddComponent<GamePanel>();
+    panel->remainDistanceText = GameObject::Create("remain", panelObject->transform())->AddComponent<Text>();
+    canvas->gamePanel = panel;
+    WorldLinks::hasCurrentJob = [] { return true; };
+    WorldLinks::isNewJob = [] { return true; };
+    WorldLinks::jobTotalDistanceKm = [] { return 85.0f; };
+    MakeRow({500, 400, 300, 600}, {2, 2, 1, 1});
+    Route(0);
+    Frame(2);
+    EXPECT_EQ(panel->remainDistanceText->text(), "剩余：85公里");
+    EXPECT_FLOAT_EQ(panel->timeScale, 2.0f);
+    WorldLinks::CheckTimeScale(chunks[2]);
+    EXPECT_FLOAT_EQ(panel->timeScale, 1.0f);
+}
