@@ -2,14 +2,18 @@
 # build needs when they are missing.
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_CLANG ?= build-clang
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 30
+FUZZ_TARGETS := design_table numbers_and_formats job_record interface_records task_city_tables
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev \
               libbenchmark-dev libsqlite3-dev nlohmann-json3-dev libbullet-dev \
               libsdl2-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 \
-              libfreetype-dev fonts-noto-cjk libpng-dev
+              libfreetype-dev fonts-noto-cjk libpng-dev clang
 SCRIPT     ?= apps/truckgame/default_script.txt
 
-.PHONY: deps configure build test test-asan play bench clean
+.PHONY: deps configure build test test-asan test-clang fuzz play bench clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -38,12 +42,39 @@ test-asan: deps $(BUILD_ASAN)/build.ninja
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
 
+# The suite built by Clang, unoptimised (it compiles fastest; the tests are
+# quick either way).
+$(BUILD_CLANG)/build.ninja: | deps
+	cmake -S . -B $(BUILD_CLANG) -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clang++ -DTG_BENCH=OFF
+
+test-clang: deps $(BUILD_CLANG)/build.ninja
+	cmake --build $(BUILD_CLANG) -j $(JOBS)
+	ctest --test-dir $(BUILD_CLANG) --output-on-failure -j $(JOBS)
+
+# libFuzzer programs for the parsers (tests/fuzz), each run FUZZ_SECONDS on
+# its seed corpus; new inputs go to $(BUILD_FUZZ)/corpus, crashes beside it.
+$(BUILD_FUZZ)/build.ninja: | deps
+	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTG_FUZZ=ON -DTG_BENCH=OFF
+
+fuzz: deps $(BUILD_FUZZ)/build.ninja
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(BUILD_FUZZ)/corpus/$$t $(BUILD_FUZZ)/crashes/$$t; \
+	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
+	  ASAN_OPTIONS=detect_leaks=0 $(BUILD_FUZZ)/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=4096 \
+	    -artifact_prefix=$(BUILD_FUZZ)/crashes/$$t/ $(BUILD_FUZZ)/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
+	done
+
+# With a display: a window played with the mouse and keyboard until it is
+# closed. Without one: the headless run of SCRIPT, printing its timeline.
 play: build
-	@if [ -x $(BUILD)/truckgame ]; then $(BUILD)/truckgame --script $(SCRIPT); \
-	else echo "truckgame is not built yet"; exit 1; fi
+	@if [ ! -x $(BUILD)/truckgame ]; then echo "truckgame is not built yet"; exit 1; fi; \
+	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD)/truckgame --window --max-time 1e9; \
+	else echo "no display: the headless run of $(SCRIPT)"; $(BUILD)/truckgame --script $(SCRIPT); fi
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_CLANG) $(BUILD_FUZZ)

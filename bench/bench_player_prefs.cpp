@@ -1,9 +1,13 @@
-// The stores' costs: a durable set is one committed SQLite transaction in WAL
-// mode (the median should stay well under 100 us), a get is a lookup in the
-// in-memory copy (well under 1 us).
+// The stores' costs beside bare SQLite in the same run. A durable set is one
+// committed upsert in WAL mode with synchronous=NORMAL: BM_Bare_SqliteUpsert
+// is that statement alone on a table of the same shape, and a store set
+// should stay within 1.2x of it. A get is served from the in-memory copy and
+// should stay under 100 ns; BM_Bare_MapFind is the plain hash look-up.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/storage/player_prefs.h"
@@ -23,6 +27,36 @@ struct BenchTruck {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BenchTruck, id, fuel, plate, parts)
 
+// The baseline: a prepared upsert of one (key, type, value) row, each its own
+// transaction, on a WAL database with synchronous=NORMAL.
+void BM_Bare_SqliteUpsert(benchmark::State& state) {
+    TestSupport::TempDir dir("tg-bench-");
+    sqlite3* db = nullptr;
+    sqlite3_open(dir.File("bare.db").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE t (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO t (key, type, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) DO UPDATE SET "
+                       "type = excluded.type, value = excluded.value",
+                       -1, &st, nullptr);
+    const std::string key = "PlayerMoney";
+    int value = 0;
+    for (auto _ : state) {
+        const std::string text = std::to_string(++value);
+        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, "int", 3, SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        if (sqlite3_step(st) != SQLITE_DONE) state.SkipWithError("upsert failed");
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_Bare_SqliteUpsert)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_PlayerPrefs_SetIntDurable(benchmark::State& state) {
     TestSupport::TempDir dir("tg-bench-");
     PlayerPrefs::Reload();
@@ -30,6 +64,17 @@ void BM_PlayerPrefs_SetIntDurable(benchmark::State& state) {
     for (auto _ : state) PlayerPrefs::SetInt("PlayerMoney", ++value);
 }
 BENCHMARK(BM_PlayerPrefs_SetIntDurable)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_Bare_MapFind(benchmark::State& state) {
+    std::unordered_map<std::string, int> values;
+    for (int i = 0; i < 200; ++i) values["TruckData" + std::to_string(i)] = i;
+    const std::string key = "TruckData117";
+    for (auto _ : state) {
+        auto it = values.find(key);
+        benchmark::DoNotOptimize(it == values.end() ? 0 : it->second);
+    }
+}
+BENCHMARK(BM_Bare_MapFind)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PlayerPrefs_GetInt(benchmark::State& state) {
     TestSupport::TempDir dir("tg-bench-");

@@ -1,46 +1,18 @@
 #include "publisher/brookway_interface.h"
 
-#include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/text/json_fields.h"
+
 namespace {
 
 using nlohmann::json;
+using Platform::JsonFields::ReadInt;
+using Platform::JsonFields::ReadText;
 
-void ReadInt(const json& object, const char* key, int& field) {
-    auto it = object.find(key);
-    if (it == object.end()) return;
-    if (it->is_number_integer()) {
-        long long v = it->is_number_unsigned() ? static_cast<long long>(it->get<unsigned long long>())
-                                               : it->get<long long>();
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-            throw std::runtime_error(std::string("value of ") + key + " is out of range");
-        field = static_cast<int>(v);
-        return;
-    }
-    if (it->is_number_float()) {
-        double v = it->get<double>();
-        if (std::floor(v) == v && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-            field = static_cast<int>(v);
-            return;
-        }
-    }
-    throw std::runtime_error(std::string("value of ") + key + " is not a whole number: " + it->dump());
-}
-
-void ReadText(const json& object, const char* key, std::string& field) {
-    auto it = object.find(key);
-    if (it == object.end()) return;
-    if (it->is_null()) {
-        field.clear();
-        return;
-    }
-    if (!it->is_string()) throw std::runtime_error(std::string("value of ") + key + " is not a text: " + it->dump());
-    field = it->get<std::string>();
-}
+constexpr const char* kOwner = "BrookwayInterface";
 
 }  // namespace
 
@@ -53,8 +25,8 @@ BrookwayInterface BrookwayInterface::FromJson(const std::string& text) {
     }
     if (!object.is_object()) throw std::runtime_error("the interface text is not a JSON object");
     BrookwayInterface record;
-#define BROOKWAY_READ_INT(name, value) ReadInt(object, #name, record.name);
-#define BROOKWAY_READ_TEXT(name, value) ReadText(object, #name, record.name);
+#define BROOKWAY_READ_INT(name, value) ReadInt(object, #name, record.name, kOwner);
+#define BROOKWAY_READ_TEXT(name, value) ReadText(object, #name, record.name, kOwner);
     BROOKWAY_INTERFACE_FIELDS(BROOKWAY_READ_INT, BROOKWAY_READ_TEXT)
 #undef BROOKWAY_READ_INT
 #undef BROOKWAY_READ_TEXT

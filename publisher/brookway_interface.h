@@ -2,8 +2,9 @@
 // BrookwayInterface: the publisher's remote interface record, read from a
 // JSON object whose keys are the field names. A key missing from the text
 // keeps the field's default; keys the record does not know are ignored; a
-// value of the wrong kind (a text where a number belongs, a fraction for a
-// whole number) makes the whole text unreadable.
+// value of the wrong kind (a text where a number belongs, a fraction or a
+// number beyond int for a whole number) keeps the field's default too, with
+// a log line.
 //
 // The review status market_reviwed_status decides most of what the record
 // drives: 1 means released, 0 in review.
@@ -140,8 +141,9 @@ public:
 #undef BROOKWAY_INTERFACE_TEXT
 
     // The record of a JSON text. Throws std::runtime_error (with the reason)
-    // for a text that is not a JSON object or holds a value of the wrong
-    // kind; an empty text is the caller's case (a default record).
+    // for a text that is not a JSON object; a field of the wrong kind keeps
+    // its default (logged). An empty text is the caller's case (a default
+    // record).
     static BrookwayInterface FromJson(const std::string& text);
     // The record as a JSON object with every field.
     std::string ToJson() const;

@@ -30,8 +30,9 @@ public:
         Ios_Juhe = 20,
     };
 
-    // The build's channel.
-    static constexpr int channelType = static_cast<int>(ChannelType::Vivo);
+    // The build's channel: Vivo, unless the app is started as another
+    // channel's build (the runner's --channel) before the engine starts.
+    static inline int channelType = static_cast<int>(ChannelType::Vivo);
 
     // The enumeration name of a channel type ("Vivo"); the number as text for
     // a value outside the enumeration.

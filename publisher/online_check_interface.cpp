@@ -5,9 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/debug.h"
+#include "platform/text/json_fields.h"
 #include "platform/text/text_format.h"
 
 OnlineCheckInterface OnlineCheckInterface::FromJson(const std::string& text) {
+    constexpr const char* kOwner = "OnlineCheckInterface";
     nlohmann::json object;
     try {
         object = nlohmann::json::parse(text);
@@ -16,17 +19,18 @@ OnlineCheckInterface OnlineCheckInterface::FromJson(const std::string& text) {
     }
     if (!object.is_object()) throw std::runtime_error("the store reply is not a JSON object");
     OnlineCheckInterface reply;
-    try {
-        if (auto it = object.find("resultCount"); it != object.end()) reply.resultCount = it->get<int>();
-        if (auto it = object.find("results"); it != object.end() && !it->is_null()) {
-            for (const auto& entry : *it) {
-                OnlineResult result;
-                if (auto v = entry.find("version"); v != entry.end() && v->is_string()) result.version = v->get<std::string>();
-                reply.results.push_back(result);
-            }
+    Platform::JsonFields::ReadInt(object, "resultCount", reply.resultCount, kOwner);
+    auto results = object.find("results");
+    if (results != object.end() && !results->is_null()) {
+        if (!results->is_array()) {
+            Platform::Debug::LogWarning(std::string(kOwner) + ": \"results\" is not a list; no results");
+            return reply;
         }
-    } catch (const nlohmann::json::exception& ex) {
-        throw std::runtime_error(ex.what());
+        for (const auto& entry : *results) {
+            OnlineResult result;
+            Platform::JsonFields::ReadText(entry, "version", result.version, kOwner);
+            reply.results.push_back(result);
+        }
     }
     return reply;
 }

@@ -13,7 +13,8 @@ public:
     int resultCount = 0;
     std::vector<OnlineResult> results;
 
-    // Throws std::runtime_error for a text that is not such a JSON object.
+    // Throws std::runtime_error for a text that is not a JSON object; a
+    // field of the wrong kind or range keeps its default (logged).
     static OnlineCheckInterface FromJson(const std::string& text);
 
     // Compares two versions "major.minor.patch", each part a whole number;

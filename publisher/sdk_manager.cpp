@@ -21,12 +21,30 @@ SDKManager::SDKManager()
       XiaomiSDK(AdapterOf(BWIDManager::ChannelType::Xiaomi)),
       HuaweiSDK(AdapterOf(BWIDManager::ChannelType::Huawei)),
       _4399_SDK(AdapterOf(BWIDManager::ChannelType::_4399)),
-      JiuYou(AdapterOf(BWIDManager::ChannelType::JiuYou)) {}
+      JiuYou(AdapterOf(BWIDManager::ChannelType::JiuYou)),
+      MomoyuSDK(AdapterOf(BWIDManager::ChannelType::MuoMuoYu)),
+      GameBoxSDK(AdapterOf(BWIDManager::ChannelType::HaoYouKuaiBao)) {}
 
 void SDKManager::Awake() {
     Platform::Object::DontDestroyOnLoad(gameObject());
     instance_ = this;
-    CreateSDK(VivoSDK);
+    CreateSDK(SlotOf(BWIDManager::channelType));
+}
+
+const ChannelTemplate& SDKManager::SlotOf(int channelType) const {
+    using T = BWIDManager::ChannelType;
+    switch (static_cast<T>(channelType)) {
+        case T::Brookway: return BrookwaySDK;
+        case T::Oppo: return OppoSDK;
+        case T::Vivo: return VivoSDK;
+        case T::Xiaomi: return XiaomiSDK;
+        case T::Huawei: return HuaweiSDK;
+        case T::_4399: return _4399_SDK;
+        case T::JiuYou: return JiuYou;
+        case T::MuoMuoYu: return MomoyuSDK;
+        case T::HaoYouKuaiBao: return GameBoxSDK;
+        default: return JuheSDK;
+    }
 }
 
 void SDKManager::CreateSDK(const ChannelTemplate& sdk) {

@@ -7,7 +7,8 @@
 //
 // The slots start with the templates the channel folder registered for each
 // channel (ChannelAdapter::TemplatesFor); scene data may replace them. Only
-// VivoSDK, the build's channel, is created.
+// the slot of the build's channel (BWIDManager::channelType; VivoSDK unless
+// the app runs as another channel's build) is created.
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
 #include "publisher/channel_adapter.h"
@@ -31,6 +32,10 @@ public:
     ChannelTemplate JiuYou;
     ChannelTemplate JuheSDK;
     ChannelTemplate MomoyuSDK;
+    ChannelTemplate GameBoxSDK;  // the game box's anti-addiction manager
+
+    // The slot of a channel type (JuheSDK for the aggregated channels).
+    const ChannelTemplate& SlotOf(int channelType) const;
 
     // Creates a copy of the template under the manager, named as the
     // template; nothing for an empty slot.

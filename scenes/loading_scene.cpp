@@ -80,7 +80,7 @@ void BuildLoadingCanvas() {
     // Anchored to the left edge: its x runs from 0 to the canvas width.
     GameObject* truck = UI::AnchoredNode("TruckIcon", root->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {120.0f, 72.0f},
                                          {0.0f, -288.0f}, Platform::Vector2{1.0f, 0.0f});
-    UI::AddImage(truck, Color::white, false);
+    UI::AddImage(truck, Color::white, false)->SetSprite(Platform::Sprite::Load("UI/loading_truck"));
     menu->truckRect = RectTransform::Of(truck);
 
     menu->progressText = UI::Label("ProgressText", root->transform(), lineSize, {0.0f, -370.0f}, "", {.fontSize = 36});

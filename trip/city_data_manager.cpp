@@ -39,7 +39,7 @@ int CityDataManager::CityGoods::goodsNeed() const {
 
 std::string CityDataManager::CityLicenses::randomLicense() const {
     if (cityLetters.empty()) return cityTitle;
-    return cityTitle + cityLetters[static_cast<size_t>(Platform::Random::Range(0, static_cast<int>(cityLetters.size())))];
+    return cityTitle + cityLetters[static_cast<size_t>(Platform::Random::Stream("trip").Range(0, static_cast<int>(cityLetters.size())))];
 }
 
 bool CityDataManager::CityUnit::IsThisCityByName(const std::string& name) const {

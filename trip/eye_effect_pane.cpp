@@ -36,7 +36,7 @@ void EyeEffectPane::Update() {
         time += Platform::Time::deltaTime();
         if (time > 55.0f) {
             PlaySound();
-            time = static_cast<float>(Platform::Random::Range(1, 10));
+            time = static_cast<float>(Platform::Random::Stream("trip").Range(1, 10));
         }
         tp = 1;
         ShowEffectTen();
@@ -64,7 +64,7 @@ Platform::Tweener EyeEffectPane::ScaleY(float to, float seconds) {
 }
 
 namespace {
-float Between(float a, float b) { return Platform::Random::Range(a, b); }
+float Between(float a, float b) { return Platform::Random::Stream("trip").Range(a, b); }
 }  // namespace
 
 void EyeEffectPane::ShowEffectTen() {

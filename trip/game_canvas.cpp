@@ -5,7 +5,9 @@
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "trip/capture_btn.h"
+#include "trip/game_hud.h"
 #include "trip/player_controller.h"
+#include "trip/trip_world_links.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
@@ -34,6 +36,11 @@ std::shared_ptr<Platform::Sprite> GameCanvas::GetPassengerFaceSprite() const {
     if (!job || passengerSprites.size() < 3) return nullptr;
     const float mood = job->passengerHappyValue;
     return passengerSprites[mood >= 80.0f ? 2 : mood >= 50.0f ? 1 : 0];
+}
+
+void GameCanvas::OnWake() {
+    SingletonComponent::OnWake();
+    if (Instance() == this) TripWorldLinks::Install();
 }
 
 void GameCanvas::Start() {
@@ -114,6 +121,18 @@ void GamePanel::onShowRadio() {
     if (!radioPanel) return;
     radioPanel->SetActive(!radioPanel->activeSelf());
     if (radioImg && radioSp.size() >= 2) radioImg->SetSprite(radioSp[radioPanel->activeSelf() ? 1 : 0]);
+}
+
+void GamePanel::ShowRubbishPanel() {
+    if (openRubbish) openRubbish();
+    if (hudPanel) hudPanel->SetActive(false);
+    MiniMapManager::SetShown(false);
+}
+
+void GamePanel::HideRubbishPanel() {
+    if (closeRubbish) closeRubbish();
+    if (hudPanel) hudPanel->SetActive(true);
+    MiniMapManager::SetShown(true);
 }
 
 void GamePanel::PauseButton() {

@@ -50,6 +50,9 @@ public:
 
     void Start() override;
     void Update() override;
+
+protected:
+    void OnWake() override;
 };
 
 class GamePanel : public Platform::Behaviour {
@@ -82,6 +85,11 @@ public:
     void onShowLuck();
     void onShowRadio();
     void onShowRefitCar() {}
+    // The bus cleaning game (the bus runtime's), over a hidden HUD.
+    Platform::Ref<Platform::GameObject> hudPanel;
+    static inline std::function<void()> openRubbish, closeRubbish;
+    void ShowRubbishPanel();
+    void HideRubbishPanel();
     void Start() override;
     void Update() override;
 

@@ -68,6 +68,7 @@ void RefitCar::Show() {
     gameObject()->SetActive(true);
     if (GameCanvas* canvas = GameCanvas::Instance())
         if (canvas->gamePanel) canvas->gamePanel->gameObject()->SetActive(false);
+    MiniMapManager::SetShown(false);
     if (canvasGroup) {
         canvasGroup->SetAlpha(0.0f);
         Platform::DOFade(canvasGroup.get(), 1.0f, 0.5f).SetDelay(1.0f).SetUpdate(true);
@@ -106,4 +107,8 @@ void PlayerMirrorUnit::Update() {
     const bool cab = TripCamera::index() == 1;
     for (const auto& cam : mirrorCameras)
         if (cam) cam->SetActive(cab);
+}
+
+void MiniMapManager::SetShown(bool shown) {
+    if (MiniMapManager* minimap = Instance()) minimap->gameObject()->SetActive(shown);
 }

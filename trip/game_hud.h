@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/templates/singleton_component.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
@@ -18,6 +19,8 @@ class GameObject;
 class Image;
 class RectTransform;
 class Sprite;
+class Text;
+class Transform;
 }  // namespace Platform
 
 class AutoCruiseButton : public Platform::Behaviour {
@@ -98,4 +101,14 @@ public:
     float startDelay = 0.0f;
     void Awake() override;
     void Update() override;
+};
+
+// The minimap root of the game scene; the navigation writes its guide point
+// and remaining-distance text, the world shift moves it.
+class MiniMapManager : public Tarn::Template::SingletonComponent<MiniMapManager> {
+public:
+    Platform::Ref<Platform::Transform> guidePoint;
+    Platform::Ref<Platform::Text> remainDistanceText;
+    // Shows or hides the minimap root, when there is one.
+    static void SetShown(bool shown);
 };

@@ -17,7 +17,10 @@ JobDataObject* JobsDataManager::CurrentJobData() {
 bool JobsDataManager::IsNewJob() {
     JobsDataManager* manager = Instance();
     if (!manager || !manager->jobDataObject) return true;
-    return manager->jobDataObject->playerPosition == Platform::Vector3::zero;
+    // Exactly (0,0,0): the vector comparison forgives about 1e-5, and a pose
+    // stored that close to the origin is still a stored pose.
+    const Platform::Vector3& p = manager->jobDataObject->playerPosition;
+    return p.x == 0.0f && p.y == 0.0f && p.z == 0.0f;
 }
 
 std::vector<std::shared_ptr<JobsDataUnit>> JobsDataManager::currentMainList() const {

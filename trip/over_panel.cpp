@@ -21,6 +21,7 @@
 #include "publisher/bw_analyst.h"
 #include "publisher/game_video_button.h"
 #include "trip/game_canvas.h"
+#include "trip/game_hud.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
 #include "trip/trip_settlement.h"
@@ -80,6 +81,7 @@ void OverPanel::Show(bool win) {
     gameObject()->SetActive(true);
     if (GameCanvas* canvas = GameCanvas::Instance())
         if (canvas->gamePanel) canvas->gamePanel->gameObject()->SetActive(false);
+    MiniMapManager::SetShown(false);
 
     if (canvasGroup) {
         canvasGroup->SetAlpha(0.0f);

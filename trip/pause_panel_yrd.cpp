@@ -10,7 +10,10 @@
 #include "publisher/bw_ad_manager.h"
 #include "publisher/bw_analyst.h"
 #include "publisher/game_video_button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "trip/game_canvas.h"
+#include "trip/jobs_data_manager.h"
 #include "trip/trip_sound.h"
 #include "trip/truck_trigger_event_pane.h"
 #include "vehicle/data_manager.h"
@@ -175,4 +178,55 @@ void JobTimeUpPane::CancleButton() {
     if (GameCanvas* canvas = GameCanvas::Instance())
         if (canvas->gamePanel) canvas->gamePanel->GameOver();
     Platform::Time::SetTimeScale(1.0f);
+}
+
+// ---- older pause page ----
+
+void PausePanel::Start() {
+    if (leftPane) leftRest_ = leftPane->anchoredPosition();
+    if (downPane) downRest_ = downPane->anchoredPosition();
+}
+
+void PausePanel::Show(std::function<void()> action) {
+    Platform::Time::SetTimeScale(1e-5f);
+    gameObject()->SetActive(true);
+    if (downPane) {
+        downPane->SetAnchoredPosition({downRest_.x, downRest_.y - downPane->height()});
+        Platform::DOAnchorPos(downPane.get(), downRest_, 0.3f).SetUpdate(true).OnComplete([action] {
+            if (action) action();
+        });
+    } else if (action) {
+        action();
+    }
+    if (bg) Platform::DOFade(bg.get(), 0.4f, 0.2f).SetUpdate(true);
+    if (leftPane) leftPane->SetAnchoredPosition({leftRest_.x - leftPane->width(), leftRest_.y});
+    SetLeftPane(true);
+}
+
+void PausePanel::SetLeftPane(bool isShow) {
+    if (!leftPane) return;
+    const Platform::Vector2 to = isShow ? leftRest_ : Platform::Vector2(leftRest_.x - leftPane->width(), leftRest_.y);
+    Platform::DOAnchorPos(leftPane.get(), to, 0.3f).SetUpdate(true);
+}
+
+void PausePanel::Hide(std::function<void()> action) {
+    Platform::Time::SetTimeScale(1.0f);
+    Platform::Ref<PausePanel> self = this;
+    auto done = [self, action] {
+        if (PausePanel* page = self.get()) page->gameObject()->SetActive(false);
+        if (action) action();
+    };
+    if (downPane)
+        Platform::DOAnchorPos(downPane.get(), {downRest_.x, downRest_.y - downPane->height()}, 0.3f).SetUpdate(true).OnComplete(done);
+    else
+        done();
+    if (bg) Platform::DOFade(bg.get(), 0.0f, 0.2f).SetUpdate(true);
+    SetLeftPane(false);
+}
+
+void PausePanel::QuitGameButton() {
+    Hide([] {
+        if (JobsDataManager* jobs = JobsDataManager::Instance()) jobs->jobDataObject->SaveData();
+        SceneConfig::EnterMenuScene();
+    });
 }

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "trip/truck_event_trigger.h"
 
 namespace Platform {
 class CanvasGroup;
+class Image;
+class RectTransform;
 }
 class GameVideoButton;
 
@@ -75,4 +78,22 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+};
+
+// The older pause page, which the game canvas no longer holds.
+class PausePanel : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::RectTransform> leftPane, downPane;
+    Platform::Ref<Platform::Image> bg;
+
+    void Show(std::function<void()> action);
+    void Hide(std::function<void()> action);
+    void SetLeftPane(bool isShow);
+    void CloseButton() { Hide(nullptr); }
+    // Saves the current job, then enters the menu.
+    void QuitGameButton();
+    void Start() override;
+
+private:
+    Platform::Vector2 leftRest_, downRest_;
 };

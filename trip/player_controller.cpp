@@ -10,11 +10,13 @@
 #include "trip/pause_panel_yrd.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/trip_sound.h"
+#include "trip/trip_world_links.h"
 #include "trip/truck_trigger_event_pane.h"
 #include "vehicle/data_manager.h"
 
 void PlayerController::OnWake() {
     SingletonComponent::OnWake();
+    if (Instance() == this) TripWorldLinks::Install();
 }
 
 void PlayerController::Start() {
@@ -138,8 +140,10 @@ void PlayerController::Update() {
         playerStop = false;
     }
 
-    // The driver's energy is held full during a trip.
-    DataManager::SetPlayerEngrgy(DataManager::PlayerEngrgyMax());
+    // The driver's energy is held full during a trip (stored only when it
+    // changes, not every frame).
+    if (DataManager::PlayerEngrgy() != DataManager::PlayerEngrgyMax())
+        DataManager::SetPlayerEngrgy(DataManager::PlayerEngrgyMax());
     jobStartTime += dt;
 
     if (!carController) return;

@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/text/text_format.h"
+#include "platform/tween/tween_shortcuts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -41,6 +42,11 @@ void ShowSprite(const Platform::Ref<Platform::Image>& image, const std::vector<s
     if (image && i < list.size()) image->SetSprite(list[i]);
 }
 TruckTriggerEventPane* Hub() { return TruckTriggerEventPane::Instance(); }
+template <class T>
+void Wire(const Platform::Ref<Platform::GameObject>& go, T* receiver, void (T::*method)()) {
+    if (!go) return;
+    if (auto* button = go->GetComponent<Platform::Button>()) button->onClick.Add(receiver, method);
+}
 Type HubType() { return Hub() ? Hub()->currentType : Type::None; }
 
 // The item that speeds up loading and unloading.
@@ -57,14 +63,6 @@ bool TruckTriggerEventPane::PageOpen() {
     return Active(hub->infoPane.get()) || Active(hub->progressPane.get()) || Active(hub->goodsArrivePane.get()) ||
            (hub->emergenFuelPane && hub->emergenFuelPane->activeInHierarchy());
 }
-
-namespace {
-template <class T>
-void Wire(const Platform::Ref<Platform::GameObject>& go, T* receiver, void (T::*method)()) {
-    if (!go) return;
-    if (auto* button = go->GetComponent<Platform::Button>()) button->onClick.Add(receiver, method);
-}
-}  // namespace
 
 void TruckTriggerEventPane::Start() {
     // Without the skip button the hub has no work to do.
@@ -85,8 +83,9 @@ void TruckTriggerEventPane::Update() {
         if (buttonPane) buttonPane->Hide();
         player->playerStop = true;
     } else {
+        const bool changed = currentType != player->currentEvent;
         currentType = player->currentEvent;
-        if (buttonPane) buttonPane->Show();
+        if (buttonPane && (changed || !buttonPane->gameObject()->activeSelf())) buttonPane->Show();
     }
     SetActive(viodBtn, player->parkingType != 0);
 }
@@ -469,3 +468,82 @@ void TruckReplenishPane::onBuy() {
 }
 
 void TruckReplenishPane::onClose() { gameObject()->SetActive(false); }
+
+// ---- simpler arrival page ----
+
+void GoodsArrivePane::OnEnable() {
+    SetActive(button, true);
+    SetActive(pane, false);
+}
+
+void GoodsArrivePane::ArriveButton() {
+    SetActive(button, false);
+    SetActive(pane, true);
+}
+
+void GoodsArrivePane::ParkingButton(int type) {
+    if (PlayerController* player = PlayerController::Instance()) player->parkingType = type;
+    if (type != 0) TripSound::PlayOneShot("卸货区");
+    CloseButton();
+}
+
+void GoodsArrivePane::CloseButton() {
+    SetActive(button, true);
+    SetActive(pane, false);
+}
+
+// ---- tip panes ----
+
+void GoodLoadTips::onInit() {
+    gameObject()->SetActive(true);
+    if (!group) return;
+    group->SetLocalPosition(Platform::Vector3(0.0f, 1500.0f, 0.0f));
+    Platform::DOLocalMove(group.get(), Platform::Vector3::zero, 0.6f).SetUpdate(true);
+}
+
+void GoodLoadTips::onClose() {
+    if (group) Platform::DOLocalMove(group.get(), Platform::Vector3(0.0f, 1500.0f, 0.0f), 0.5f).SetUpdate(true);
+}
+
+void GameLoadGoodTips::Start() { Wire(closeBtn, this, &GameLoadGoodTips::onClose); }
+
+void GameLoadGoodTips::onShow() {
+    Platform::Time::SetTimeScale(1e-6f);
+    gameObject()->SetActive(true);
+}
+
+void GameLoadGoodTips::onClose() {
+    Platform::Time::SetTimeScale(1.0f);
+    SetActive(miniMap, true);
+    gameObject()->SetActive(false);
+}
+
+void GameShopTips::Start() { Wire(closeBtn, this, &GameShopTips::onClose); }
+
+void GameShopTips::onShowList() {
+    for (const auto& row : rows)
+        if (row) Platform::Object::Destroy(row.get());
+    rows.clear();
+    if (!cloneRow) return;
+    cloneRow->SetActive(false);
+    for (size_t i = 0; i < dataList.size(); ++i) {
+        Platform::GameObject* row = Platform::Object::Instantiate(cloneRow.get(), cloneRow->transform()->parent());
+        row->transform()->SetLocalScale(Platform::Vector3::one);
+        row->SetActive(true);
+        if (auto* image = row->GetComponent<Platform::Image>(); image && i < daojuSp.size()) image->SetSprite(daojuSp[i]);
+        if (auto* text = row->GetComponentInChildren<Platform::Text>()) text->SetText(dataList[i]);
+        rows.emplace_back(row);
+    }
+}
+
+void GameShopTips::onClose() {
+    SetActive(rightPane, false);
+    SetActive(leftPane, false);
+    Platform::Time::SetTimeScale(1.0f);
+    Invoke(&GameShopTips::onHide, 0.5f);
+}
+
+void GameShopTips::onHide() {
+    gameObject()->SetActive(false);
+    if (TruckTriggerEventPane* hub = Hub()) Platform::Debug::Log("trip event " + std::to_string(static_cast<int>(hub->currentType)));
+}

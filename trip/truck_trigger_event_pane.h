@@ -162,3 +162,46 @@ public:
     void OnDisable() override;
     void Update() override;
 };
+
+// A simpler arrival page: a button that opens the parking choices.
+class GoodsArrivePane : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::GameObject> pane, button;
+    void ArriveButton();
+    void ParkingButton(int type);
+    void CloseButton();
+    void OnEnable() override;
+};
+
+// The goods tip that slides in from above.
+class GoodLoadTips : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::Transform> group;
+    void onInit();
+    void onClose();
+    void onHide() { gameObject()->SetActive(false); }
+};
+
+// The goods card before a trip; it holds the game almost still while shown.
+class GameLoadGoodTips : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::GameObject> closeBtn, miniMap;
+    void onShow();
+    void onClose();
+    std::string getDesc() const { return ""; }
+    void Start() override;
+};
+
+// The trip's shop tips: one row per item of its list.
+class GameShopTips : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::GameObject> cloneRow, closeBtn, leftPane, rightPane;
+    std::vector<std::string> dataList;  // item names
+    std::vector<std::shared_ptr<Platform::Sprite>> daojuSp;
+    std::vector<Platform::Ref<Platform::GameObject>> rows;
+    void onShow() { gameObject()->SetActive(true); }
+    void onShowList();
+    void onClose();
+    void onHide();
+    void Start() override;
+};

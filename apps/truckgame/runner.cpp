@@ -1,6 +1,9 @@
 #include "apps/truckgame/runner.h"
 
+#include "apps/truckgame/option_checks.h"
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,16 +14,21 @@
 #include <set>
 #include <sstream>
 
+#include "apps/truckgame/channel_option.h"
+#include "channels/simulated_channel.h"
 #include "framework/popups/pop_up_mark_panel.h"
 #include "framework/popups/pop_up_panel.h"
 #include "framework/popups/pop_up_two_button_panel.h"
 #include "framework/popups/tips_unit.h"
 #include "platform/core/engine.h"
+#include "platform/core/screen.h"
 #include "platform/core/wall_clock.h"
 #include "platform/input/input.h"
 #include "platform/java/simulated_activity.h"
+#include "platform/render/render_system.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/save_store.h"
+#include "platform/storage/store_notices.h"
 #include "platform/ui/ui.h"
 #include "publisher/bw_analyst.h"
 #include "publisher/privacy_pop_up.h"
@@ -100,12 +108,8 @@ std::string DescribePopup(GameObject* root) {
 
 // What the channel's SDK is asked to show.
 std::string AdvertKind(const JavaCall& call) {
-    if (call.method == "ShowSplash") return "splash";
-    if (call.method == "LoadBannerAd") return "banner";
-    if (call.method == "ShowImageAd") return "interstitial-image";
-    if (call.method == "ShowVideoAd") return "interstitial-video";
-    if (call.method == "ShowRewardVideo") return "reward";
-    return "";
+    auto* channel = Channels::SimulatedChannel::Current();
+    return channel ? channel->AdvertKind(call) : "";
 }
 
 class Run_ {
@@ -118,7 +122,7 @@ public:
 private:
     // One frame; false once the game quit.
     bool StepFrame() {
-        Engine::Step(kFrame);
+        Engine::Step(options_.window && RenderSystem::surface() == SurfaceKind::Window ? RealFrameTime() : kFrame);
         watcher_.Poll();
         return !watcher_.quit();
     }
@@ -153,10 +157,58 @@ private:
     // The run's seed and clock, before the first scene loads.
     void StartClocks();
 
+    // ---- drawing ----
+    // Opens the window or the offscreen surface when the run asks for one
+    // (--window, --size or a screenshot line).
+    void StartDrawing(const std::vector<ScriptLine>& script);
+    int TakeScreenshot(const ScriptLine& line);
+    int Click(const ScriptLine& line);
+    // Seconds since the last frame on the real clock (a window's frames).
+    double RealFrameTime();
+
     const Options& options_;
     TimelineWatcher watcher_;
     std::ostream& err_;
+    std::chrono::steady_clock::time_point lastFrame_{};
 };
+
+void Run_::StartDrawing(const std::vector<ScriptLine>& script) {
+    if (options_.width > 0) Screen::SetResolution(options_.width, options_.height);
+    bool wantsPixels = std::any_of(script.begin(), script.end(),
+                                   [](const ScriptLine& l) { return l.command == "screenshot"; });
+    if (!options_.window && !wantsPixels && options_.width <= 0) return;
+    RenderOptions ro;
+    ro.surface = options_.window ? SurfaceKind::Window : SurfaceKind::Offscreen;
+    ro.width = options_.width > 0 ? options_.width : options_.window ? 1280 : 0;
+    ro.height = options_.width > 0 ? options_.height : options_.window ? 720 : 0;
+    RenderSystem::Start(ro);
+    if (!RenderSystem::startMessage().empty()) err_ << "truckgame: " << RenderSystem::startMessage() << '\n';
+}
+
+int Run_::TakeScreenshot(const ScriptLine& line) {
+    if (!RenderSystem::active()) return -1;  // headless: said once at the start
+    RenderSystem::RenderFrame();
+    if (!RenderSystem::Screenshot(line.text)) return Fail(&line, "cannot write the screenshot");
+    return -1;
+}
+
+int Run_::Click(const ScriptLine& line) {
+    std::istringstream words(line.text);
+    float x = 0, y = 0;
+    words >> x >> y;
+    RenderSystem::Click(x, y);
+    // The window delivers it at the next frame's input.
+    long frames = 2;
+    return RunWhile([&frames] { return frames-- > 0; }, &line, -1, "");
+}
+
+double Run_::RealFrameTime() {
+    auto now = std::chrono::steady_clock::now();
+    double dt = lastFrame_.time_since_epoch().count() == 0 ? kFrame
+                                                           : std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    return std::clamp(dt, 1.0 / 240.0, 0.1);
+}
 
 }  // namespace
 
@@ -170,7 +222,7 @@ void TimelineWatcher::Print(const std::string& kind, const std::string& detail) 
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "[%.3f] ", Time::unscaledTime());
     out_ << stamp << kind;
-    if (!detail.empty()) out_ << ' ' << detail;
+    if (!detail.empty()) out_ << ' ' << MaskSecrets(detail);
     out_ << '\n';
     out_.flush();
 }
@@ -209,6 +261,7 @@ void TimelineWatcher::Subscribe() {
             const char* tag = level == LogLevel::Warning ? "[warning] " : level == LogLevel::Error ? "[error] " : "";
             Print("log", tag + OneLine(line));
         });
+    storeNotices_ = StoreNotices::Subscribe([this](const StoreNotice& notice) { Print("store", notice.line); });
     subscribed_ = true;
 }
 
@@ -218,6 +271,8 @@ void TimelineWatcher::Unsubscribe() {
     BWAnalyst::onEvent.Remove(onAnalytics_);
     if (logSink_ >= 0) Debug::RemoveSink(logSink_);
     logSink_ = -1;
+    StoreNotices::Unsubscribe(storeNotices_);
+    storeNotices_ = -1;
     for (int id : watches_) Engine::UnwatchEnabled(id);
     watches_.clear();
     enabledPopups_.clear();
@@ -292,11 +347,14 @@ void Run_::StartClocks() {
 }
 
 int Run_::Go(const std::vector<ScriptLine>& script) {
+    UseChannel(options_.channelType);
     Random::InitState(options_.seed);  // every engine start reseeds from it
     Engine::Init();
     StartClocks();
+    StartDrawing(script);
     Scenes::RegisterBuildList();
     watcher_.Subscribe();
+    SubscribeChannelTimeline(watcher_);
     if (SceneManager::sceneCountInBuildSettings() > 0) SceneManager::LoadScene(0);
     watcher_.Poll();
 
@@ -307,13 +365,16 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             // The run ends with the game; only lines that ask nothing of it may remain.
             for (size_t j = i; j < script.size() && status < 0; ++j) {
                 const std::string& rest = script[j].command;
-                if (rest != "wait" && rest != "quit" && rest != "print-ui")
+                if (rest != "wait" && rest != "quit" && rest != "print-ui" && rest != "screenshot")
                     status = Fail(&script[j], "the game quit before this line");
             }
             break;
         }
         const std::string& cmd = line.command;
-        if (cmd == "wait") {
+        if (cmd == "wait" && options_.window) {
+            double until = Time::unscaledTime() + line.seconds;
+            status = RunWhile([until] { return Time::unscaledTime() < until; }, &line, -1, "");
+        } else if (cmd == "wait") {
             long frames = std::lround(line.seconds * kFramesPerSecond);
             status = RunWhile([&frames] { return frames-- > 0; }, &line, -1, "");
         } else if (cmd == "wait-scene") {
@@ -344,6 +405,14 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             std::istringstream ui(UIDriver::PrintVisibleUI());
             for (std::string row; std::getline(ui, row);) watcher_.out() << "  " << row << '\n';
             watcher_.out().flush();
+        } else if (cmd == "screenshot") {
+            status = TakeScreenshot(line);
+        } else if (cmd == "click") {
+            status = Click(line);
+
+        } else if (cmd == "channel") {
+            std::string why;
+            if (!RunChannelCommand(line.text, watcher_, why)) status = Fail(&line, why);
         } else if (cmd == "quit") {
             status = kExitOk;
         }
@@ -360,8 +429,10 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
     }
     if (status < 0) status = kExitOk;
 
+    UnsubscribeChannelTimeline();
     watcher_.Unsubscribe();
     Engine::Shutdown();
+    RenderSystem::Stop();
     return status;
 }
 
@@ -371,7 +442,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
 
 std::string Usage() {
     return "usage: truckgame [--data-dir DIR] [--script FILE|-] [--until-scene NAME] [--max-time SECONDS]\n"
-           "                 [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--log] [--dump-store]\n";
+           "                 [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--log] [--dump-store] [--window]\n"
+           "                 [--size WxH] [--channel NAME]\n";
 }
 
 bool ParseDate(const std::string& text, int64_t& unixSeconds) {
@@ -387,6 +459,18 @@ bool ParseDate(const std::string& text, int64_t& unixSeconds) {
     unixSeconds = WallClock::FromLocal(year, month, day, hour, minute, second);
     return true;
 }
+
+namespace {
+bool ParseSize(const std::string& v, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+}  // namespace
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -414,13 +498,13 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             }
         } else if (a == "--seed") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            unsigned long n = std::strtoul(v.c_str(), &end, 10);
-            if (v.empty() || !end || *end != '\0' || v[0] == '-' || n > 0xFFFFFFFFul) {
-                error = "--seed needs a whole number, not \"" + v + "\"";
+            if (!ParseSeed(v, options.seed)) {
+                error = "--seed needs a whole number of plain digits, not \"" + v + "\"";
                 return false;
             }
-            options.seed = static_cast<uint32_t>(n);
+        } else if (a == "--channel") {
+            if (!value(v)) return false;
+            if (!ParseChannel(v, options.channelType, error)) return false;
         } else if (a == "--date") {
             if (!value(v)) return false;
             if (!ParseDate(v, options.date)) {
@@ -432,6 +516,14 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.log = true;
         } else if (a == "--dump-store") {
             options.dumpStore = true;
+        } else if (a == "--window") {
+            options.window = true;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            if (!ParseSize(v, options.width, options.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192), not \"" + v + "\"";
+                return false;
+            }
         } else {
             error = "unknown option " + a;
             return false;
@@ -455,8 +547,8 @@ void SplitTapWait(ScriptLine& line, double defaultSeconds) {
 }  // namespace
 
 bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& error) {
-    static const std::set<std::string> kWithText = {"tap",         "tap-if",        "tap-path",
-                                                    "key",         "expect-text",   "expect-no-text"};
+    static const std::set<std::string> kWithText = {"tap",         "tap-if",        "tap-path",  "key",
+                                                    "expect-text", "expect-no-text", "screenshot"};
     constexpr double kTapWait = 5.0;
     std::string raw;
     int number = 0;
@@ -494,6 +586,16 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
                 if (!Input::KeyFromName(line.text, key) || key == KeyCode::None)
                     return bad("unknown key \"" + line.text + "\"");
             }
+        } else if (line.command == "click") {
+            std::istringstream words(line.text);
+            double x = -1, y = -1;
+            std::string extra;
+            if (!(words >> x >> y) || (words >> extra) || x < 0 || y < 0)
+                return bad("click needs two pixel coordinates, X from the left and Y from the top");
+
+        } else if (line.command == "channel") {
+            std::string why;
+            if (!ParseChannelCommand(line.text, why)) return bad(why);
         } else if (line.command == "print-ui" || line.command == "quit") {
             if (!line.text.empty()) return bad(line.command + " takes nothing after it");
         } else {
@@ -507,6 +609,9 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
 int Run(const Options& options, const std::vector<ScriptLine>& script, std::ostream& out, std::ostream& err) {
     PlayerPrefs::Close();
     SaveStore::Close();
+    StoreNotices::Clear();
+    const int toStandardError =
+        StoreNotices::Subscribe([&err](const StoreNotice& notice) { err << "truckgame: " << notice.line << '\n'; });
     Application::SetPersistentDataPath(options.dataDir);
     PlayerPrefs::Reload();
     SaveStore::Reload();
@@ -522,6 +627,7 @@ int Run(const Options& options, const std::vector<ScriptLine>& script, std::ostr
     }
     PlayerPrefs::Close();
     SaveStore::Close();
+    StoreNotices::Unsubscribe(toStandardError);
     return status;
 }
 
@@ -530,6 +636,10 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
     std::string error;
     if (!ParseOptions(args, options, error)) {
         err << "truckgame: " << error << '\n' << Usage();
+        return kExitBadInput;
+    }
+    if (!CheckOptions(options, error)) {
+        err << "truckgame: " << error << '\n';
         return kExitBadInput;
     }
     std::vector<ScriptLine> script;
@@ -548,6 +658,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             err << "truckgame: " << options.script << ": " << error << '\n';
             return kExitBadInput;
         }
+        BoundScriptTimes(options, script);
     }
     return Run(options, script, out, err);
 }

@@ -15,8 +15,13 @@
 //                           (splash, banner, interstitial-image,
 //                           interstitial-video, reward)
 //   channel CALL            a call of the game into the app's Java side
+//   reward granted|none     a rewarded video asked for by the script ended
+//                           with / without its reward
 //   ui                      print-ui: the visible UI follows, two spaces in
 //   log LINE                a debug log line (--log)
+//   store LINE              a store could not use its file as usual (moved
+//                           a corrupt save aside, can only read it, cannot
+//                           read it); also on standard error
 //   quit                    the game quit (the player declined consent or
 //                           confirmed the exit dialog); the run ends with it,
 //                           and a script line left that asks something of the
@@ -36,7 +41,13 @@
 //   key NAME                press a key for one frame ("escape", "menu", "home")
 //   expect-text TEXT        some visible text contains TEXT
 //   expect-no-text TEXT     no visible text contains TEXT
+//   channel WHAT            the channel's side: see channel_option.h
 //   print-ui                print the visible UI
+//   screenshot FILE         write the current frame as a PNG (drawn offscreen
+//                           in a headless run)
+//   click X Y               a left click at surface pixels (X from the left,
+//                           Y from the top, as on a screenshot); in a window it
+//                           goes through the window's own events
 //   quit                    end the run here
 //
 // Options: --seed N seeds every random stream of the run (default 0);
@@ -44,6 +55,11 @@
 // and moves it with simulated time (without it, the wall clock is the
 // system's). The same seed, date and script give the same run, timeline and
 // store byte for byte.
+//
+// --window opens a desktop window (1280 x 720 unless --size says otherwise)
+// played with the mouse and keyboard on the real clock; --size WxH sets the
+// surface (and screen) size. Without a display, a GPU or EGL the run goes on
+// headless with one line on standard error.
 //
 // Exit status: 0 when the script (or the run until --until-scene) completes,
 // 1 when an expectation or a tap fails or the time runs out (reason on
@@ -73,6 +89,10 @@ struct Options {
     int64_t date = 0;  // Unix seconds of --date
     bool log = false;
     bool dumpStore = false;
+    bool window = false;
+    int width = 0;  // --size; 0: the default
+    int height = 0;
+    int channelType = 8;  // the build's channel (--channel; Vivo by default)
 };
 
 // "YYYY-MM-DD", "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS" in local time;
@@ -129,6 +149,7 @@ private:
     Platform::Handler<const Platform::JavaCall&> onCall_;
     Platform::Handler<const std::string&> onAnalytics_;
     int logSink_ = -1;
+    int storeNotices_ = -1;
 };
 
 // One run of the game. The engine is started and shut down here; the data

@@ -10,18 +10,33 @@
 // BuildCityRoutes gives a city its routes to every reachable city: one per
 // destination, the shortest found by extending the routes of the pass
 // before one link at a time, sorted shortest first. A route never turns
-// straight back over the link it just took, and routes that come back to
-// the start city are left out (an order from a city to itself would have no
-// meaning).
+// straight back over the link it just took, but it may come round a loop of
+// three or more cities, back to the start city too: such a route is kept
+// (a link row from a city to itself gives no route). Links are never 0 km or
+// less (the readers skip such rows, LinkDistance), and the search stops
+// after as many passes as there are links, which no shortest route needs
+// more of: no table makes it run for ever.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/utilities/design_table.h"
 #include "platform/core/debug.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/text/text_format.h"
+
+// The city of that name, looked up once and kept in the cache (a weak
+// handle: the city list owns the cities).
+template <class City, class Finder>
+std::shared_ptr<City> ResolveCity(std::weak_ptr<City>& cache, const std::string& name) {
+    if (auto city = cache.lock()) return city;
+    auto city = Finder::FindCity(name);
+    cache = city;
+    return city;
+}
 
 // City: has uiPointPos (Vector2) and linkCityList (shared links).
 // Finder: static std::shared_ptr<City> FindCity(const std::string& name).
@@ -54,10 +69,7 @@ private:
         return city ? city->uiPointPos : Platform::Vector2::zero;
     }
     static std::shared_ptr<City> Resolve(std::weak_ptr<City>& cache, const std::string& name) {
-        if (auto city = cache.lock()) return city;
-        auto city = Finder::FindCity(name);
-        cache = city;
-        return city;
+        return ResolveCity<City, Finder>(cache, name);
     }
     mutable std::weak_ptr<City> fromCityData;
     mutable std::weak_ptr<City> toCityData;
@@ -130,14 +142,27 @@ public:
 
 private:
     static std::shared_ptr<City> Resolve(std::weak_ptr<City>& cache, const std::string& name) {
-        if (auto city = cache.lock()) return city;
-        auto city = Finder::FindCity(name);
-        cache = city;
-        return city;
+        return ResolveCity<City, Finder>(cache, name);
     }
     mutable std::weak_ptr<City> fromCityData;
     mutable std::weak_ptr<City> toCityData;
 };
+
+// The distance field of a link row, read as design tables read decimals: a
+// finite number of km above 0. False, with a log line naming the table and
+// the row, for anything else (the row is then skipped).
+inline bool LinkDistance(const std::string& field, float& distance, const char* table, const std::string& from,
+                         const std::string& to) {
+    const float value = DesignTable::Float(field);
+    if (!std::isfinite(value) || !(value > 0.0f)) {
+        Platform::Debug::LogError(Platform::Format("{0}: the link {1}-{2} has the distance \"{3}\", not a number of "
+                                                   "km above 0; the row is skipped",
+                                                   table, from, to, field));
+        return false;
+    }
+    distance = value;
+    return true;
+}
 
 // Appends the link unless the city already has one to the same destination.
 template <class City, class Link>
@@ -154,6 +179,20 @@ void BuildCityRoutes(City& city) {
     auto& routes = city.cityPathList;
     routes.clear();
     std::vector<std::shared_ptr<Path>> frontier;
+    // A shortest route that used one directed link twice could drop the
+    // loop between the two and be shorter still (every link is longer than
+    // 0 km), so no route needs more links than the network has; the links
+    // of this city's own list bound it from below.
+    size_t passesLeft = 0;
+    {
+        std::vector<const City*> seen{&city};
+        for (size_t i = 0; i < seen.size(); ++i)
+            for (const auto& link : seen[i]->linkCityList) {
+                ++passesLeft;
+                auto next = link->ToCityData();
+                if (next && std::find(seen.begin(), seen.end(), next.get()) == seen.end()) seen.push_back(next.get());
+            }
+    }
     for (const auto& link : city.linkCityList) {
         if (link->toCityName == city.cityName) continue;  // a link onto itself
         auto route = std::make_shared<Path>();
@@ -162,6 +201,10 @@ void BuildCityRoutes(City& city) {
         frontier.push_back(route);
     }
     while (!frontier.empty()) {
+        if (passesLeft-- == 0) {
+            Platform::Debug::LogError(city.cityName + ": the route search stopped after as many passes as links");
+            break;
+        }
         std::vector<std::shared_ptr<Path>> collected;
         for (const auto& route : frontier) {
             auto next = route->CreateNextLinkPathList();
@@ -169,8 +212,6 @@ void BuildCityRoutes(City& city) {
         }
         frontier.clear();
         for (auto& route : collected) {
-            // Back at the start: no route of the city ends where it begins.
-            if (route->toCityName() == city.cityName) continue;
             auto same = std::find_if(routes.begin(), routes.end(),
                                      [&](const auto& r) { return r->toCityName() == route->toCityName(); });
             if (same == routes.end()) {

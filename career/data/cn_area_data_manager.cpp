@@ -1,5 +1,6 @@
 #include "career/data/cn_area_data_manager.h"
 
+#include "career/data/career_table_text.h"
 #include "career/data/cn_data_manager.h"
 #include "career/data/cn_player_data_manager.h"
 #include "framework/utilities/design_table.h"
@@ -50,14 +51,7 @@ void CNAreaDataManager::ReadData() {
 
 void CNAreaDataManager::ReadAreaData() {
     areaList.clear();
-    std::string text;
-    if (areaDataFile) {
-        text = areaDataFile->text;
-    } else if (auto loaded = Platform::Resources::LoadText(kAreaDataPath)) {
-        text = loaded->text;
-    } else {
-        Platform::Debug::LogError(Platform::Format("CNAreaDataManager: table {0} not found", kAreaDataPath));
-    }
+    const std::string text = CareerTableText(areaDataFile, kAreaDataPath, "CNAreaDataManager");
     for (const auto& row : DesignTable::Rows(text, 6, "regions")) {
         bool levelOk = false, priceOk = false;
         const int level = DesignTable::Int(row[3], levelOk);

@@ -8,6 +8,7 @@
 #include "career/data/cn_deparment_building_data_manager.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/cn_time_data_manager.h"
+#include "career/data/career_table_text.h"
 #include "framework/utilities/design_table.h"
 #include "framework/utilities/game_tool.h"
 #include "platform/core/debug.h"
@@ -18,15 +19,6 @@
 using CityData = CNCityDataManager::CityData;
 
 namespace {
-std::string TableText(const std::shared_ptr<Platform::TextAsset>& asset, const char* fallbackPath) {
-    if (asset) return asset->text;
-    auto loaded = Platform::Resources::LoadText(fallbackPath);
-    if (!loaded) {
-        Platform::Debug::LogError(Platform::Format("CNCityDataManager: table {0} not found", fallbackPath));
-        return {};
-    }
-    return loaded->text;
-}
 
 std::vector<CNCityDataManager::StaffPlacement> Placements() {
     return CNCityDataManager::staffPlacements ? CNCityDataManager::staffPlacements()
@@ -74,7 +66,8 @@ void CNCityDataManager::ReadAllData() {
 
 void CNCityDataManager::ReadCityData() {
     cityList.clear();
-    for (const auto& row : DesignTable::Rows(TableText(cityDataFile, kCityDataPath), 5, "career cities")) {
+    const std::string table = CareerTableText(cityDataFile, kCityDataPath, "CNCityDataManager");
+    for (const auto& row : DesignTable::Rows(table, 5, "career cities")) {
         bool ok = false;
         const int cost = DesignTable::Int(row[2], ok);
         if (!ok) {
@@ -97,8 +90,10 @@ void CNCityDataManager::ReadCityData() {
 
 void CNCityDataManager::ReadCityLink() {
     cityLinkList.clear();
-    for (const auto& row : DesignTable::Rows(TableText(cityLinkFile, kCityLinkPath), 5, "career city links")) {
-        const float distance = DesignTable::Float(row[3]);
+    const std::string table = CareerTableText(cityLinkFile, kCityLinkPath, "CNCityDataManager");
+    for (const auto& row : DesignTable::Rows(table, 5, "career city links")) {
+        float distance = 0.0f;
+        if (!LinkDistance(row[3], distance, "career city links", row[1], row[2])) continue;
         const float scale = DesignTable::Float(row[4]);
         auto there = std::make_shared<LinkCity>();
         there->fromCityName = row[1];
@@ -115,16 +110,10 @@ void CNCityDataManager::ReadCityLink() {
     }
 }
 
-void CNCityDataManager::GetAllCityPath() {
-    for (const auto& city : cityList) city->CreateCityPath();
-    Platform::Debug::Log("****************************城市路径生成完成****************************");
-}
+void CNCityDataManager::GetAllCityPath() { BuildEveryCityRoutes(cityList); }
 
 std::shared_ptr<CityData> CNCityDataManager::GetCityByName(const std::string& name) const {
-    for (const auto& city : cityList)
-        if (city->cityName == name) return city;
-    Platform::Debug::LogError(Platform::Format("城市【{0}】不存在", name));
-    return nullptr;
+    return FindCityByName(cityList, name);
 }
 
 std::shared_ptr<CityData> CNCityDataManager::GetCityByID(int id) const {
@@ -134,9 +123,7 @@ std::shared_ptr<CityData> CNCityDataManager::GetCityByID(int id) const {
 }
 
 std::shared_ptr<CityData> CNCityDataManager::GetCityByID(const std::string& id) const {
-    for (const auto& city : cityList)
-        if (city->cityID == id) return city;
-    return nullptr;
+    return FindCityByID(cityList, id);
 }
 
 std::shared_ptr<CNCityDataManager::LinkCity> CNCityDataManager::GetLinkCity(const std::string& fromCityID,
@@ -150,15 +137,10 @@ std::shared_ptr<CNCityDataManager::LinkCity> CNCityDataManager::GetLinkCity(cons
 }
 
 std::vector<std::shared_ptr<CityData>> CNCityDataManager::ActiveCityList() const {
-    std::vector<std::shared_ptr<CityData>> out;
-    for (const auto& city : cityList)
-        if (city->CityStage() == CNCityStage::Active) out.push_back(city);
-    return out;
+    return CitiesInStage(cityList, CNCityStage::Active);
 }
 
-int CNCityDataManager::ActiveCityCount() const {
-    return static_cast<int>(std::count_if(cityList.begin(), cityList.end(), [](const auto& c) { return c->HaveActive(); }));
-}
+int CNCityDataManager::ActiveCityCount() const { return CountActiveCities(cityList); }
 
 int CNCityDataManager::UnlockCityCount() const {
     return static_cast<int>(std::count_if(cityList.begin(), cityList.end(), [](const auto& c) { return c->isUnlock(); }));
@@ -173,29 +155,6 @@ int CNCityDataManager::OwnGarageCount() const {
 }
 
 // ---- one career city ----
-
-int CityData::cityIDToInt() const {
-    int id = 0;
-    if (!Platform::TryParseInt(cityID, id)) return 0;
-    return id;
-}
-
-std::string CityData::RandomLicenseTitle() const {
-    if (licenseLetters.empty()) return province + "A";
-    return province + licenseLetters[Platform::Random::Stream("career").Range(0, static_cast<int>(licenseLetters.size()))];
-}
-
-bool CityData::HaveActive() {
-    if (keyCount <= 0) return true;
-    if (haveActiveInt == -1) haveActiveInt = Platform::PlayerPrefs::GetInt(Key() + "HaveActive", 0);
-    return haveActiveInt != 0;
-}
-
-void CityData::SetHaveActive(bool active) {
-    haveActiveInt = active ? 1 : 0;
-    Platform::PlayerPrefs::SetInt(Key() + "HaveActive", haveActiveInt);
-    Platform::PlayerPrefs::Save();
-}
 
 bool CityData::isUnlock() const {
     CNCityDataManager* cities = CNCityDataManager::Instance();
@@ -313,41 +272,6 @@ int64_t CityData::UpGradeRemainingTime() {
     long long stamp = 0;
     if (!FinishStamp(UpGradeFinishTimeString(), stamp)) return 0;
     return stamp - CNTimeDataManager::RealCurrentTimeSpan();
-}
-
-int32_t CityData::LastReflashHour() {
-    if (lastReflashHour == -1) lastReflashHour = Platform::PlayerPrefs::GetInt(Key() + "LastReflashHour", -1);
-    return lastReflashHour;
-}
-
-void CityData::SetLastReflashHour(int32_t hour) {
-    lastReflashHour = hour;
-    Platform::PlayerPrefs::SetInt(Key() + "LastReflashHour", hour);
-    Platform::PlayerPrefs::Save();
-}
-
-std::string CityData::TaskDataString() const { return Platform::PlayerPrefs::GetString(Key() + "Task", ""); }
-
-void CityData::SetTaskDataString(const std::string& text) {
-    Platform::PlayerPrefs::SetString(Key() + "Task", text);
-    Platform::PlayerPrefs::Save();
-}
-
-void CityData::AddLinkCity(const std::shared_ptr<LinkCity>& link) { AddCityLink(*this, link); }
-
-void CityData::CreateCityPath() { BuildCityRoutes<CityPath>(*this); }
-
-int CityData::GetCityPathDistance(int id) {
-    auto route = GetCityPathFromEndCityID(id);
-    return route ? static_cast<int>(route->TotalDistance()) : 0;
-}
-
-std::shared_ptr<CNCityDataManager::CityPath> CityData::GetCityPathFromEndCityID(int id) {
-    return FindCityRouteToID(*this, id);
-}
-
-std::shared_ptr<CNCityDataManager::CityPath> CityData::GetCityPathFromEndCityID(const std::string& id) {
-    return FindCityRouteToID(*this, id);
 }
 
 std::shared_ptr<CNCityDataManager::CityPath> CityData::GetRandomCityPathFromDistance(float minDistance,

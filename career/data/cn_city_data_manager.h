@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "career/data/city_record.h"
 #include "career/data/city_route.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
@@ -48,40 +49,24 @@ public:
     // it is in the build; 0 (logged) until then.
     static inline std::function<int(int)> garagePrice;
 
-    class CityData {
+    class CityData : public CityRecord<LinkCity, CityPath> {
     public:
-        int32_t unlockID = 0;
-        std::string cityID;
-        std::string cityName;
         // The region number; no table column sets it.
         int32_t areaType = 0;
-        std::string province;
         // The most garages the city can hold; no table column sets it.
         int32_t garageMaxCount = 0;
         // Activation cost; 0 or less: active without activation.
         int32_t keyCount = 0;
         int32_t cityUnlockLevel = 0;
         int32_t orderType = 0;
-        std::vector<std::string> licenseLetters;
-        std::vector<std::shared_ptr<LinkCity>> linkCityList;
-        std::vector<std::shared_ptr<CityPath>> cityPathList;
         // Career task records; empty.
         std::vector<std::shared_ptr<CNTaskDataUnit>> taskDataList;
-        // Nothing sets it for career cities.
-        Platform::Vector2 uiPointPos;
         // Caches of the stored values; -1 (or "null") until read.
         int32_t garageCount = -1;
-        int32_t haveActiveInt = -1;
         std::string upGradeFinishTime = "null";
-        int32_t lastReflashHour = -1;
 
-        std::string Key() const { return "CityData" + cityID; }
-        int cityIDToInt() const;
-        int CityPathCount() const { return static_cast<int>(cityPathList.size()); }
-        std::string RandomLicenseTitle() const;
-
-        bool HaveActive();
-        void SetHaveActive(bool active);
+        bool HaveActive() { return ActiveAtPrice(keyCount); }
+        void SetHaveActive(bool active) { StoreActive(active); }
         // The manager's ActiveCityCount >= unlockID.
         bool isUnlock() const;
         CNCityStage CityStage();
@@ -114,18 +99,7 @@ public:
         // 0 without a finish time, else finish - now (negative once passed).
         int64_t UpGradeRemainingTime();
 
-        // ---- the order keys shared with the task city of the same id ----
-        int32_t LastReflashHour();
-        void SetLastReflashHour(int32_t hour);
-        std::string TaskDataString() const;
-        void SetTaskDataString(const std::string& text);
-
         // ---- links and routes ----
-        void AddLinkCity(const std::shared_ptr<LinkCity>& link);
-        void CreateCityPath();
-        int GetCityPathDistance(int id);
-        std::shared_ptr<CityPath> GetCityPathFromEndCityID(int id);
-        std::shared_ptr<CityPath> GetCityPathFromEndCityID(const std::string& id);
         // A random route to an unlocked city within the band.
         std::shared_ptr<CityPath> GetRandomCityPathFromDistance(float minDistance, float maxDistance);
         // Among routes to unlocked cities the shortest; on equal length the

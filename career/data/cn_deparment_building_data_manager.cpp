@@ -5,10 +5,8 @@
 CNDeparmentBuildingDataUnit CNDeparmentBuildingDataUnit::Read(const DesignTable::Row& f, bool& ok) {
     CNDeparmentBuildingDataUnit row;
     ReadDepartmentCommonColumns(f, row, ok);
-    bool okCount = false, okTime = false;
-    row.maxGarageCount = DesignTable::Int(f[2], okCount);
-    row.garageBuildTime = DesignTable::Int(f[3], okTime);
-    ok = ok && okCount && okTime;
+    row.maxGarageCount = DepartmentIntColumn(f, 2, ok);
+    row.garageBuildTime = DepartmentIntColumn(f, 3, ok);
     return row;
 }
 
@@ -17,12 +15,6 @@ CNDeparmentBuildingDataManager* CNDeparmentBuildingDataManager::Instance() {
     return front ? front->buildingData.get() : nullptr;
 }
 
-int CNDeparmentBuildingDataManager::MaxGarageCount() const {
-    const auto* row = CurrentLevelData();
-    return row ? row->maxGarageCount : 0;
-}
+int CNDeparmentBuildingDataManager::MaxGarageCount() const { return CurrentValue(&DataUnit::maxGarageCount); }
 
-int CNDeparmentBuildingDataManager::GarageBuildTime() const {
-    const auto* row = CurrentLevelData();
-    return row ? row->garageBuildTime : 0;
-}
+int CNDeparmentBuildingDataManager::GarageBuildTime() const { return CurrentValue(&DataUnit::garageBuildTime); }

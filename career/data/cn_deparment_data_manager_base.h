@@ -15,15 +15,22 @@
 #include "platform/storage/player_prefs.h"
 #include "platform/core/resources.h"
 
+// A whole-number column of a level table row; ok turns false when it does
+// not read.
+inline int DepartmentIntColumn(const DesignTable::Row& f, size_t column, bool& ok) {
+    bool read = false;
+    const int value = DesignTable::Int(f[column], read);
+    ok = ok && read;
+    return value;
+}
+
 // Reads the three columns every level table has: level (1), peopleCount (2)
 // and moneyCost (5).
 template <class Row>
 void ReadDepartmentCommonColumns(const DesignTable::Row& f, Row& row, bool& ok) {
-    bool a = false, b = false, c = false;
-    row.level = DesignTable::Int(f[0], a);
-    row.peopleCount = DesignTable::Int(f[1], b);
-    row.moneyCost = DesignTable::Int(f[4], c);
-    ok = ok && a && b && c;
+    row.level = DepartmentIntColumn(f, 0, ok);
+    row.peopleCount = DepartmentIntColumn(f, 1, ok);
+    row.moneyCost = DepartmentIntColumn(f, 4, ok);
 }
 
 template <class Derived, class Row>
@@ -52,6 +59,13 @@ public:
     // The row at level + 1, or the current row at the top.
     const Row* NextLevelData() const { return IsMaxLevel() ? CurrentLevelData() : RowAt(CurrentLevel() + 1); }
     bool CheckCanUpdate() const { return CurrentLevel() < CNPlayerDataManager::CompanyLevel(); }
+    // A column of the current level's row; the column's empty value without
+    // rows.
+    template <class T>
+    T CurrentValue(T Row::*column) const {
+        const Row* row = CurrentLevelData();
+        return row ? row->*column : T{};
+    }
     // Raises the level by one and reports it, unless at the top.
     void UpGrade() {
         if (IsMaxLevel()) return;

@@ -6,10 +6,8 @@
 CNDeparmentLogisticsDataUnit CNDeparmentLogisticsDataUnit::Read(const DesignTable::Row& f, bool& ok) {
     CNDeparmentLogisticsDataUnit row;
     ReadDepartmentCommonColumns(f, row, ok);
-    bool okCount = false;
-    row.truckCount = DesignTable::Int(f[2], okCount);
+    row.truckCount = DepartmentIntColumn(f, 2, ok);
     row.truckName = f[3];
-    ok = ok && okCount;
     return row;
 }
 
@@ -18,15 +16,9 @@ CNDeparmentLogisticsDataManager* CNDeparmentLogisticsDataManager::Instance() {
     return front ? front->logisticsData.get() : nullptr;
 }
 
-int CNDeparmentLogisticsDataManager::TruckCount() const {
-    const auto* row = CurrentLevelData();
-    return row ? row->truckCount : 0;
-}
+int CNDeparmentLogisticsDataManager::TruckCount() const { return CurrentValue(&DataUnit::truckCount); }
 
-std::string CNDeparmentLogisticsDataManager::CurrentTruckName() const {
-    const auto* row = CurrentLevelData();
-    return row ? row->truckName : "";
-}
+std::string CNDeparmentLogisticsDataManager::CurrentTruckName() const { return CurrentValue(&DataUnit::truckName); }
 
 std::shared_ptr<TruckData> CNDeparmentLogisticsDataManager::CurrentTruckData() const {
     const TruckConfig* catalogue = TruckConfig::Instance();

@@ -7,10 +7,8 @@
 CNDeparmentMarketingDataUnit CNDeparmentMarketingDataUnit::Read(const DesignTable::Row& f, bool& ok) {
     CNDeparmentMarketingDataUnit row;
     ReadDepartmentCommonColumns(f, row, ok);
-    bool okCity = false;
-    row.cityMaxCount = DesignTable::Int(f[2], okCity);
+    row.cityMaxCount = DepartmentIntColumn(f, 2, ok);
     row.rarePer = DesignTable::Float(f[3]);
-    ok = ok && okCity;
     return row;
 }
 
@@ -21,15 +19,9 @@ CNDeparmentMarketingDataManager* CNDeparmentMarketingDataManager::Instance() {
     return front ? front->marketingData.get() : nullptr;
 }
 
-int CNDeparmentMarketingDataManager::CityMaxCount() const {
-    const auto* row = CurrentLevelData();
-    return row ? row->cityMaxCount : 0;
-}
+int CNDeparmentMarketingDataManager::CityMaxCount() const { return CurrentValue(&DataUnit::cityMaxCount); }
 
-float CNDeparmentMarketingDataManager::RarePerAdd() const {
-    const auto* row = CurrentLevelData();
-    return row ? row->rarePer : 0.0f;
-}
+float CNDeparmentMarketingDataManager::RarePerAdd() const { return CurrentValue(&DataUnit::rarePer); }
 
 int CNDeparmentMarketingDataManager::GetRandomRarityType() const {
     const float weights[3] = {0.6f, 0.3f, RarePerAdd() + 0.1f};

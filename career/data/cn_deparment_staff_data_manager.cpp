@@ -9,10 +9,8 @@ using Platform::Debug;
 CNDeparmentStaffDataUnit CNDeparmentStaffDataUnit::Read(const DesignTable::Row& f, bool& ok) {
     CNDeparmentStaffDataUnit row;
     ReadDepartmentCommonColumns(f, row, ok);
-    bool okCount = false;
-    row.staffMaxCount = DesignTable::Int(f[2], okCount);
+    row.staffMaxCount = DepartmentIntColumn(f, 2, ok);
     row.recruitPerAddValue = DesignTable::Float(f[3]);
-    ok = ok && okCount;
     return row;
 }
 
@@ -25,15 +23,9 @@ CNDeparmentStaffDataManager* CNDeparmentStaffDataManager::Instance() {
     return front ? front->staffData.get() : nullptr;
 }
 
-int CNDeparmentStaffDataManager::StaffMaxCount() const {
-    const auto* row = CurrentLevelData();
-    return row ? row->staffMaxCount : 0;
-}
+int CNDeparmentStaffDataManager::StaffMaxCount() const { return CurrentValue(&DataUnit::staffMaxCount); }
 
-float CNDeparmentStaffDataManager::RecruitPerAddValue() const {
-    const auto* row = CurrentLevelData();
-    return row ? row->recruitPerAddValue : 0.0f;
-}
+float CNDeparmentStaffDataManager::RecruitPerAddValue() const { return CurrentValue(&DataUnit::recruitPerAddValue); }
 
 const CNDeparmentStaffDataManager::StaffPriceUnit* CNDeparmentStaffDataManager::CurrentPriceUnit() const {
     if (priceUnitList.empty()) return nullptr;

@@ -11,18 +11,6 @@
 
 // ---- states ----
 
-bool TCCityData::HaveActive() {
-    if (coinCount <= 0) return true;
-    if (haveActiveInt == -1) haveActiveInt = Platform::PlayerPrefs::GetInt(Key() + "HaveActive", 0);
-    return haveActiveInt != 0;
-}
-
-void TCCityData::SetHaveActive(bool active) {
-    haveActiveInt = active ? 1 : 0;
-    Platform::PlayerPrefs::SetInt(Key() + "HaveActive", haveActiveInt);
-    Platform::PlayerPrefs::Save();
-}
-
 bool TCCityData::isUnlock() const {
     TCCityDataManager* cities = TCCityDataManager::Instance();
     const int active = cities ? cities->ActiveCityCount() : 0;
@@ -42,35 +30,9 @@ std::shared_ptr<TCCityData> TCCityData::LastCity() const {
     return cities->cityList[index];
 }
 
-int TCCityData::cityIDToInt() const {
-    int id = 0;
-    if (!Platform::TryParseInt(cityID, id)) return 0;
-    return id;
-}
-
 std::shared_ptr<Platform::Sprite> TCCityData::citySprite() const { return Platform::Sprite::Load("Textures/City/" + cityName); }
 
-std::string TCCityData::RandomLicenseTitle() const {
-    if (licenseLetters.empty()) return province + "A";
-    return province + licenseLetters[Platform::Random::Stream("career").Range(0, static_cast<int>(licenseLetters.size()))];
-}
-
 // ---- links and routes ----
-
-void TCCityData::AddLinkCity(const std::shared_ptr<TCLinkCity>& link) { AddCityLink(*this, link); }
-
-void TCCityData::CreateCityPath() { BuildCityRoutes<TCCityPath>(*this); }
-
-std::shared_ptr<TCCityPath> TCCityData::GetCityPathFromEndCityID(int id) { return FindCityRouteToID(*this, id); }
-
-std::shared_ptr<TCCityPath> TCCityData::GetCityPathFromEndCityID(const std::string& id) {
-    return FindCityRouteToID(*this, id);
-}
-
-int TCCityData::GetCityPathDistance(int id) {
-    auto route = GetCityPathFromEndCityID(id);
-    return route ? static_cast<int>(route->TotalDistance()) : 0;
-}
 
 std::shared_ptr<TCCityPath> TCCityData::GetRandomCityPathFromDistance(float minDistance, float maxDistance) {
     return PickCityRouteInBand(*this, minDistance, maxDistance,
@@ -141,20 +103,3 @@ std::shared_ptr<TCTaskData> TCCityData::FreeTaskData() {
     return TCTaskDataManager::CreateNormalRandomTaskDataUnit(*this, TaskPathType::All);
 }
 
-int32_t TCCityData::LastReflashHour() {
-    if (lastReflashHour == -1) lastReflashHour = Platform::PlayerPrefs::GetInt(Key() + "LastReflashHour", -1);
-    return lastReflashHour;
-}
-
-void TCCityData::SetLastReflashHour(int32_t hour) {
-    lastReflashHour = hour;
-    Platform::PlayerPrefs::SetInt(Key() + "LastReflashHour", hour);
-    Platform::PlayerPrefs::Save();
-}
-
-std::string TCCityData::TaskDataString() const { return Platform::PlayerPrefs::GetString(Key() + "Task", ""); }
-
-void TCCityData::SetTaskDataString(const std::string& text) {
-    Platform::PlayerPrefs::SetString(Key() + "Task", text);
-    Platform::PlayerPrefs::Save();
-}

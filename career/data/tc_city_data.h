@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "career/data/city_record.h"
 #include "career/data/tc_city_logistics_center_group.h"
 #include "career/data/tc_city_path.h"
 #include "career/data/tc_link_city.h"
@@ -18,59 +19,28 @@ class Sprite;
 
 enum class TCCityStage : int32_t { Lock = 0, Unlock = 1, Active = 2 };
 
-class TCCityData {
+class TCCityData : public CityRecord<TCLinkCity, TCCityPath> {
 public:
-    // 0-based position among the kept rows of the city table; orders the
-    // unlocking.
-    int32_t unlockID = 0;
-    std::string cityID;
-    // Unique: links and routes name cities by it.
-    std::string cityName;
-    std::string province;
     std::string provinceTitle;
-    std::vector<std::string> licenseLetters;
     // Activation price in premium currency; 0 or less: active without buying.
     int32_t coinCount = 0;
     std::string describe;
-    // Where the city's point stands on the task map (written by the map).
-    Platform::Vector2 uiPointPos;
-    std::vector<std::shared_ptr<TCLinkCity>> linkCityList;
-    // Shortest first, one per destination.
-    std::vector<std::shared_ptr<TCCityPath>> cityPathList;
     TCCityLogisticsCenterGroup logisticsCenterGroup;
     // The offered orders, null orders included.
     std::vector<std::shared_ptr<TCTaskData>> taskDataList;
-    // Cached "LastReflashHour"; -1 until read.
-    int32_t lastReflashHour = -1;
-    // Cached "HaveActive"; -1 until read.
-    int32_t haveActiveInt = -1;
-
-    // "CityData" + cityID.
-    std::string Key() const { return "CityData" + cityID; }
 
     // ---- states ----
-    bool HaveActive();
-    void SetHaveActive(bool active);
+    bool HaveActive() { return ActiveAtPrice(coinCount); }
+    void SetHaveActive(bool active) { StoreActive(active); }
     // ActiveCityCount >= unlockID.
     bool isUnlock() const;
     TCCityStage CityStage();
     // The city at position unlockID - 1 (the first city gives itself).
     std::shared_ptr<TCCityData> LastCity() const;
 
-    int cityIDToInt() const;
-    int CityPathCount() const { return static_cast<int>(cityPathList.size()); }
     // "Textures/City/" + cityName.
     std::shared_ptr<Platform::Sprite> citySprite() const;
-    // The province sign and a random licence letter ("A" without letters).
-    std::string RandomLicenseTitle() const;
 
-    // ---- links and routes ----
-    void AddLinkCity(const std::shared_ptr<TCLinkCity>& link);
-    void CreateCityPath();
-    std::shared_ptr<TCCityPath> GetCityPathFromEndCityID(int id);
-    std::shared_ptr<TCCityPath> GetCityPathFromEndCityID(const std::string& id);
-    // Whole km of that route; 0 without one.
-    int GetCityPathDistance(int id);
     // A random route to a city in the Active stage within the band (both
     // ends included); none (logged) without candidates.
     std::shared_ptr<TCCityPath> GetRandomCityPathFromDistance(float minDistance, float maxDistance);
@@ -90,8 +60,4 @@ public:
     std::shared_ptr<TCTaskData> ChangeTaskData(const std::shared_ptr<TCTaskData>& changeUnit);
     // A new random order of any class from this city, in no list.
     std::shared_ptr<TCTaskData> FreeTaskData();
-    int32_t LastReflashHour();
-    void SetLastReflashHour(int32_t hour);
-    std::string TaskDataString() const;
-    void SetTaskDataString(const std::string& text);
 };

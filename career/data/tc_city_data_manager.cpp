@@ -2,23 +2,12 @@
 
 #include "career/data/tc_data_manager.h"
 #include "career/data/tc_logistics_center_data_manager.h"
+#include "career/data/career_table_text.h"
 #include "framework/utilities/design_table.h"
 #include "framework/utilities/game_tool.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/text/text_format.h"
-
-namespace {
-std::string TableText(const std::shared_ptr<Platform::TextAsset>& asset, const char* fallbackPath) {
-    if (asset) return asset->text;
-    auto loaded = Platform::Resources::LoadText(fallbackPath);
-    if (!loaded) {
-        Platform::Debug::LogError(Platform::Format("TCCityDataManager: table {0} not found", fallbackPath));
-        return {};
-    }
-    return loaded->text;
-}
-}  // namespace
 
 std::shared_ptr<TCCityData> TCCityFinder::FindCity(const std::string& name) {
     TCCityDataManager* cities = TCCityDataManager::Instance();
@@ -50,7 +39,8 @@ void TCCityDataManager::ReadAllData() {
 
 void TCCityDataManager::ReadCityData() {
     cityList.clear();
-    for (const auto& row : DesignTable::Rows(TableText(cityDataFile, kCityDataPath), 7, "task cities")) {
+    const std::string table = CareerTableText(cityDataFile, kCityDataPath, "TCCityDataManager");
+    for (const auto& row : DesignTable::Rows(table, 7, "task cities")) {
         bool ok = false;
         const int price = DesignTable::Int(row[5], ok);
         if (!ok) {
@@ -74,11 +64,13 @@ void TCCityDataManager::ReadCityData() {
 }
 
 void TCCityDataManager::ReadCityLink() {
-    for (const auto& row : DesignTable::Rows(TableText(cityLinkFile, kCityLinkPath), 3, "task city links")) {
+    const std::string table = CareerTableText(cityLinkFile, kCityLinkPath, "TCCityDataManager");
+    for (const auto& row : DesignTable::Rows(table, 3, "task city links")) {
         auto from = GetCityByName(row[0]);
         auto to = GetCityByName(row[1]);
         if (!from || !to) continue;
-        const float distance = DesignTable::Float(row[2]);
+        float distance = 0.0f;
+        if (!LinkDistance(row[2], distance, "task city links", row[0], row[1])) continue;
         auto there = std::make_shared<TCLinkCity>();
         there->fromCityName = row[0];
         there->toCityName = row[1];
@@ -92,34 +84,18 @@ void TCCityDataManager::ReadCityLink() {
     }
 }
 
-void TCCityDataManager::GetAllCityPath() {
-    for (const auto& city : cityList) city->CreateCityPath();
-    Platform::Debug::Log("****************************城市路径生成完成****************************");
-}
+void TCCityDataManager::GetAllCityPath() { BuildEveryCityRoutes(cityList); }
 
 std::shared_ptr<TCCityData> TCCityDataManager::GetCityByName(const std::string& name) const {
-    for (const auto& city : cityList)
-        if (city->cityName == name) return city;
-    Platform::Debug::LogError(Platform::Format("城市【{0}】不存在", name));
-    return nullptr;
+    return FindCityByName(cityList, name);
 }
 
 std::shared_ptr<TCCityData> TCCityDataManager::GetCityByID(const std::string& id) const {
-    for (const auto& city : cityList)
-        if (city->cityID == id) return city;
-    return nullptr;
+    return FindCityByID(cityList, id);
 }
 
-int TCCityDataManager::ActiveCityCount() const {
-    int count = 0;
-    for (const auto& city : cityList)
-        if (city->HaveActive()) ++count;
-    return count;
-}
+int TCCityDataManager::ActiveCityCount() const { return CountActiveCities(cityList); }
 
 std::vector<std::shared_ptr<TCCityData>> TCCityDataManager::ActiveCityList() const {
-    std::vector<std::shared_ptr<TCCityData>> out;
-    for (const auto& city : cityList)
-        if (city->CityStage() == TCCityStage::Active) out.push_back(city);
-    return out;
+    return CitiesInStage(cityList, TCCityStage::Active);
 }

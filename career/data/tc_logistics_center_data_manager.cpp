@@ -1,22 +1,12 @@
 #include "career/data/tc_logistics_center_data_manager.h"
 
+#include "career/data/city_route.h"
 #include "career/data/tc_city_data.h"
 #include "career/data/tc_city_data_manager.h"
+#include "career/data/career_table_text.h"
 #include "framework/utilities/design_table.h"
 #include "platform/core/debug.h"
 #include "platform/text/text_format.h"
-
-namespace {
-std::string TableText(const std::shared_ptr<Platform::TextAsset>& asset, const char* fallbackPath) {
-    if (asset) return asset->text;
-    auto loaded = Platform::Resources::LoadText(fallbackPath);
-    if (!loaded) {
-        Platform::Debug::LogError(Platform::Format("TCLogisticsCenterDataManager: table {0} not found", fallbackPath));
-        return {};
-    }
-    return loaded->text;
-}
-}  // namespace
 
 TCLogisticsCenterDataManager* TCLogisticsCenterDataManager::Instance() {
     TCCityDataManager* cities = TCCityDataManager::Instance();
@@ -31,8 +21,8 @@ void TCLogisticsCenterDataManager::ReadData() {
 
 void TCLogisticsCenterDataManager::ReadCenterData() {
     logisticsCenterDataList.clear();
-    for (const auto& row :
-         DesignTable::Rows(TableText(cityLogisticsCenterFile, kCenterPath), 3, "logistics centres")) {
+    const std::string table = CareerTableText(cityLogisticsCenterFile, kCenterPath, "TCLogisticsCenterDataManager");
+    for (const auto& row : DesignTable::Rows(table, 3, "logistics centres")) {
         auto center = std::make_shared<TCLogisticsCenterData>();
         center->ID = row[0];
         center->showName = row[1];
@@ -43,8 +33,8 @@ void TCLogisticsCenterDataManager::ReadCenterData() {
 }
 
 void TCLogisticsCenterDataManager::ReadCenterLinkData() {
-    for (const auto& row :
-         DesignTable::Rows(TableText(cityLogisticsCenterLinkFile, kCenterLinkPath), 3, "logistics centre links")) {
+    const std::string table = CareerTableText(cityLogisticsCenterLinkFile, kCenterLinkPath, "TCLogisticsCenterDataManager");
+    for (const auto& row : DesignTable::Rows(table, 3, "logistics centre links")) {
         auto from = GetLogisticsCenterDataByName(row[0]);
         auto to = GetLogisticsCenterDataByName(row[1]);
         if (!from || !to) {
@@ -52,7 +42,8 @@ void TCLogisticsCenterDataManager::ReadCenterLinkData() {
                 "TCLogisticsCenterDataManager: centre link {0}-{1} names no open centre, skipped", row[0], row[1]));
             continue;
         }
-        const float distance = DesignTable::Float(row[2]);
+        float distance = 0.0f;
+        if (!LinkDistance(row[2], distance, "logistics centre links", row[0], row[1])) continue;
         from->AddLinkData(TCLogisticsCenterLinkData::Create(from, to, distance));
         to->AddLinkData(TCLogisticsCenterLinkData::Create(to, from, distance));
     }

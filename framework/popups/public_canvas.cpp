@@ -3,6 +3,7 @@
 #include "framework/popups/tips_unit.h"
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/store_notices.h"
 #include "platform/core/screen.h"
 #include "platform/text/text_format.h"
 #include "platform/ui/canvas.h"
@@ -13,6 +14,11 @@ namespace {
 // stores it.
 int64_t RealCurrentTimeSpan() { return Platform::WallClock::UnixSeconds(); }
 }  // namespace
+
+void PublicCanvas::Start() {
+    const std::string notice = Platform::StoreNotices::TakePlayerText();
+    if (!notice.empty()) ToCreateTip(notice);
+}
 
 void PublicCanvas::CreateTip(const std::string& text) {
     if (PublicCanvas* canvas = Instance()) canvas->ToCreateTip(text);

@@ -56,6 +56,10 @@ public:
     int gameTime = 0;
     int okTime = 0;
 
+    // Tells the player once per run, as a tip, when this run's progress
+    // cannot be saved.
+    void Start() override;
+
     // A floating tip with the text; nothing without a canvas.
     static void CreateTip(const std::string& text);
     // A tablet-like screen: width / height at most 1.3343334.

@@ -61,8 +61,10 @@ void UIManager::GetAllControllers() {
 }
 
 BaseController* UIManager::GetController(const std::type_info& type) const {
-    for (const auto& c : controllers)
-        if (c && typeid(*c.get()) == type) return c.get();
+    for (const auto& c : controllers) {
+        BaseController* controller = c.get();
+        if (controller && typeid(*controller) == type) return controller;
+    }
     Platform::Debug::LogError("UIManager: no controller of type " + Platform::DemangledName(type) + " under " +
                               name());
     return nullptr;

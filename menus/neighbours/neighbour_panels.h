@@ -124,11 +124,6 @@ public:
     static void CreateTruck(const std::string& id);
 };
 
-// The legacy advert manager of the menu scene: its splash interstitial
-// does nothing in this edition; the requests are counted.
-#include "framework/templates/singleton_component.h"
-class AdManager : public Tarn::Template::SingletonComponent<AdManager> {
-public:
-    int splashRequests = 0;
-    void ShowSplashInterstitial() { ++splashRequests; }
-};
+// The legacy advert manager of the menu scene (its splash interstitial does
+// nothing in this edition; the requests are counted).
+#include "publisher/ad_manager.h"

@@ -10,6 +10,7 @@ namespace Platform {
 namespace {
 struct AppState {
     std::string persistent;
+    bool persistentReady = false;  // the folder was made (or its failure logged) for this path
     std::string data;
     bool playing = false;
     bool quitting = false;
@@ -30,13 +31,20 @@ const std::string& Application::persistentDataPath() {
         const char* env = std::getenv("TG_DATA_DIR");
         s.persistent = env && *env ? env : "savedata";
     }
-    std::error_code ec;
-    std::filesystem::create_directories(s.persistent, ec);
-    if (ec) Debug::LogError("cannot create data folder " + s.persistent + ": " + ec.message());
+    if (!s.persistentReady) {
+        s.persistentReady = true;
+        std::error_code ec;
+        std::filesystem::create_directories(s.persistent, ec);
+        if (ec) Debug::LogError("cannot create data folder " + s.persistent + ": " + ec.message());
+    }
     return s.persistent;
 }
 
-void Application::SetPersistentDataPath(const std::string& path) { State().persistent = path; }
+void Application::SetPersistentDataPath(const std::string& path) {
+    auto& s = State();
+    s.persistent = path;
+    s.persistentReady = false;
+}
 
 const std::string& Application::dataPath() {
     auto& s = State();

@@ -8,7 +8,8 @@ namespace Platform {
 class Application {
 public:
     // The app's writable data folder (the key-value store, the typed save
-    // store and files live here). Created on first use.
+    // store and files live here). Created on first use after it was set (a
+    // failure is logged once).
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(const std::string& path);
 

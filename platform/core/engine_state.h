@@ -144,7 +144,7 @@ struct InvokeEntry {
     Behaviour* owner = nullptr;
     std::shared_ptr<Anchor> anchor;
     MethodKey key;
-    std::function<void()> fn;
+    std::shared_ptr<std::function<void()>> fn;
     double at = 0.0;
     float repeat = -1.0f;
     bool cancelled = false;

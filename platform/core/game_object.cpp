@@ -58,6 +58,15 @@ GameObject* FindByPath(const std::string& path) {
 }  // namespace
 
 namespace {
+// Leaves an index; a key nobody holds any more goes, so that an index of
+// unique names does not grow over a long run.
+void LeaveIndex(std::unordered_map<std::string, IdList<GameObject>>& index, const std::string& key, GameObject* go) {
+    auto it = index.find(key);
+    if (it == index.end()) return;
+    it->second.Erase(go);
+    if (it->second.count() == 0) index.erase(it);
+}
+
 GameObject* FirstActive(const std::unordered_map<std::string, IdList<GameObject>>& index, const std::string& key) {
     auto it = index.find(key);
     if (it == index.end()) return nullptr;
@@ -86,14 +95,14 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 
 void GameObject::SetName(const std::string& name) {
     if (name == this->name()) return;
-    if (indexed_) E().names[this->name()].Erase(this);
+    if (indexed_) LeaveIndex(E().names, this->name(), this);
     Object::SetName(name);
     if (indexed_) E().names[name].Insert(this);
 }
 
 void GameObject::SetTag(const std::string& tag) {
     if (tag == tag_) return;
-    if (indexed_) E().tags[tag_].Erase(this);
+    if (indexed_) LeaveIndex(E().tags, tag_, this);
     tag_ = tag;
     if (indexed_) E().tags[tag_].Insert(this);
 }
@@ -169,8 +178,8 @@ void EngineAccess::IndexObject(GameObject* go) {
 void EngineAccess::UnindexObject(GameObject* go) {
     if (!go->indexed_) return;
     auto& e = E();
-    e.names[go->name()].Erase(go);
-    e.tags[go->tag_].Erase(go);
+    LeaveIndex(e.names, go->name(), go);
+    LeaveIndex(e.tags, go->tag_, go);
     go->indexed_ = false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A material record: named int and float properties, shader keywords, a
-// render queue and a main colour. Headless, so nothing is drawn with it;
-// game code sets it up and tests read it back.
+// A material record: a shader by name, named number, colour and vector
+// properties, texture slots with offset and tiling, shader keywords, a
+// render queue and a main colour. The renderer (platform/render/) draws with
+// it: the shader's uniforms are these properties by name.
 #include <memory>
 #include <set>
 #include <string>
@@ -46,6 +47,40 @@ public:
     std::shared_ptr<Asset> mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Asset> texture) { SetTexture("_MainTex", std::move(texture)); }
 
+    // Colours and four-component vectors share one table; an unset one
+    // reads zero (the main colour is `color`).
+    void SetColor(const std::string& property, const Color& c) { vectors_[property] = Vector4(c.r, c.g, c.b, c.a); }
+    Color GetColor(const std::string& property) const {
+        Vector4 v = GetVector(property);
+        return Color(v.x, v.y, v.z, v.w);
+    }
+    void SetVector(const std::string& property, const Vector4& v) { vectors_[property] = v; }
+    Vector4 GetVector(const std::string& property) const {
+        auto it = vectors_.find(property);
+        return it == vectors_.end() ? Vector4() : it->second;
+    }
+    bool HasVector(const std::string& property) const { return vectors_.count(property) != 0; }
+
+    // Offset and tiling of a texture slot (zero and one by default).
+    void SetTextureOffset(const std::string& property, const Vector2& offset) { offsets_[property] = offset; }
+    Vector2 GetTextureOffset(const std::string& property) const {
+        auto it = offsets_.find(property);
+        return it == offsets_.end() ? Vector2::zero : it->second;
+    }
+    void SetTextureScale(const std::string& property, const Vector2& scale) { scales_[property] = scale; }
+    Vector2 GetTextureScale(const std::string& property) const {
+        auto it = scales_.find(property);
+        return it == scales_.end() ? Vector2::one : it->second;
+    }
+    Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+    void SetMainTextureOffset(const Vector2& v) { SetTextureOffset("_MainTex", v); }
+    Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
+    void SetMainTextureScale(const Vector2& v) { SetTextureScale("_MainTex", v); }
+
+    // The shader by name: "Standard" (lit), "Unlit/Color", "Unlit/Texture",
+    // "UI/Default", "UI/Unlit/Flowlight"; an unknown name draws as Standard.
+    std::string shader = "Standard";
+
     // -1: the shader's own queue.
     int renderQueue = -1;
     Color color = Color::white;
@@ -53,6 +88,9 @@ public:
 private:
     std::unordered_map<std::string, std::shared_ptr<Asset>> textures_;
     std::unordered_map<std::string, float> numbers_;
+    std::unordered_map<std::string, Vector4> vectors_;
+    std::unordered_map<std::string, Vector2> offsets_;
+    std::unordered_map<std::string, Vector2> scales_;
     std::set<std::string> keywords_;
 };
 

@@ -113,7 +113,13 @@ public:
     bool operator==(const Ref<U>& o) const {
         return get() == o.get();
     }
-    bool operator==(const T* o) const { return get() == o; }
+    // Any pointer the handle's type compares with, matched exactly so that
+    // the conversion to T* does not make a second candidate.
+    template <class U>
+        requires std::is_convertible_v<U*, const T*>
+    bool operator==(U* o) const {
+        return get() == o;
+    }
 
     void reset() { anchor_.reset(); }
 

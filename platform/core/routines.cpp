@@ -101,13 +101,14 @@ void EngineAccess::RunInvokes() {
             continue;
         }
         if (e.time + kTimeEpsilon < e.invokes[i].at) continue;
-        std::function<void()> fn = e.invokes[i].fn;
+        // Shared, not copied: a call may schedule more and move the list.
+        std::shared_ptr<std::function<void()>> fn = e.invokes[i].fn;
         Behaviour* owner = e.invokes[i].owner;
         if (e.invokes[i].repeat > 0.0f)
             e.invokes[i].at += e.invokes[i].repeat;
         else
             e.invokes[i].cancelled = true;
-        Guarded("delayed call", owner, fn);
+        Guarded("delayed call", owner, *fn);
     }
 }
 
@@ -166,7 +167,7 @@ void Behaviour::ScheduleInvoke(MethodKey key, std::function<void()> fn, float de
     entry.owner = this;
     entry.anchor = anchor();
     entry.key = key;
-    entry.fn = std::move(fn);
+    entry.fn = std::make_shared<std::function<void()>>(std::move(fn));
     entry.at = e.time + std::max(0.0f, delay);
     entry.repeat = repeat;
     e.invokes.push_back(std::move(entry));

@@ -10,6 +10,10 @@ void FakeHttpClient::Script(const std::string& urlPrefix, Reply reply) {
     scripts_[urlPrefix].replies.push_back(std::move(reply));
 }
 
+void FakeHttpClient::SetScript(const std::string& urlPrefix, std::vector<Reply> replies) {
+    scripts_[urlPrefix] = Entry{std::move(replies), 0};
+}
+
 void FakeHttpClient::Clear() {
     scripts_.clear();
     requests_.clear();
@@ -18,6 +22,7 @@ void FakeHttpClient::Clear() {
 std::shared_ptr<HttpOperation> FakeHttpClient::Send(HttpRequest request) {
     requests_.push_back(request);
     std::string full = request.FullUrl();
+    std::string address = request.url;
     auto op = std::make_shared<HttpOperation>(std::move(request));
 
     Entry* best = nullptr;
@@ -33,7 +38,8 @@ std::shared_ptr<HttpOperation> FakeHttpClient::Send(HttpRequest request) {
     HttpResult result;
     double delay = 0.0;
     if (!best) {
-        Debug::Log("no scripted answer for " + full + "; connection error");
+        // The address only: a query may carry a key.
+        Debug::Log("no scripted answer for " + address + "; connection error");
         result.error = Http::kConnectionError;
     } else {
         const Reply& reply = best->replies[std::min(best->next, best->replies.size() - 1)];

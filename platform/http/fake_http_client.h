@@ -35,6 +35,8 @@ public:
 
     // Adds a reply to the script of a prefix.
     void Script(const std::string& urlPrefix, Reply reply);
+    // Replaces the script of a prefix.
+    void SetScript(const std::string& urlPrefix, std::vector<Reply> replies);
     // Drops the scripts and the record of requests.
     void Clear();
 

@@ -19,10 +19,7 @@ enum class JavaRole {
     Looper,       // the main looper
     Handler,      // a handler on the main looper
     ClassObject,  // a java.lang.Class
-    View,         // an advert view
-    Layout,       // the activity's content layout (a view group)
-    AdError,      // an SDK error report
-    AdTool,       // the app-side banner class
+    View,         // a view, or a view group that views join
 };
 
 struct JavaObjectState {
@@ -38,6 +35,9 @@ struct JavaObjectState {
     std::map<std::string, JavaValue> answers;
     // Views: the view group holding them.
     std::weak_ptr<JavaObjectState> parent;
+    // View groups: the views that joined it (those still holding it as
+    // their parent are its children).
+    std::vector<std::weak_ptr<JavaObjectState>> children;
 
     bool InstanceOf(const std::string& name) const;
 };

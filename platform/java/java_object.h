@@ -4,12 +4,12 @@
 // fields, and proxies through which native objects implement Java interfaces.
 //
 //   JavaObject activity = JavaClass(playerClass).GetStatic("currentActivity").AsObject();
-//   activity.Call("loginVivoAccount");
-//   JavaClass(pkg + ".RewardVideoClass").CallStatic("LoadRewardVideo", activity, id, listener, media);
+//   activity.Call("login");
+//   JavaClass(pkg + ".VideoClass").CallStatic("Load", activity, id, listener);
 //
 // There is no virtual machine in this build: every call goes to the simulated
 // Java side (platform/java/simulated_activity.h), which records it and answers
-// as the store channel's SDK would. A Java object is a reference: copies refer
+// as the SDK it plugs in would. A Java object is a reference: copies refer
 // to the same object, and a default-made JavaObject is Java's null. Calls on
 // null are logged and answered with null, never a crash.
 //
@@ -63,7 +63,7 @@ public:
     // An instance field.
     JavaValue Get(const std::string& field) const;
 
-    // "RewardVideoClass#4", "null": the short class name and the id.
+    // "VideoClass#4", "null": the short class name and the id.
     std::string Label() const;
 
     bool operator==(const JavaObject& o) const { return state_ == o.state_; }
@@ -164,7 +164,7 @@ private:
 };
 
 // A native object implementing one Java interface, named by its full name
-// ("com.vivo.mobilead.unified.reward.UnifiedVivoRewardVideoAdListener"). The
+// ("com.example.sdk.VideoListener"). The
 // Java side calls the interface's methods by name with their arguments; a
 // method the class does not handle does nothing and answers null.
 //
@@ -213,7 +213,7 @@ struct JavaCall {
     // True when name is the method name, or "Class.method" with the short or
     // the full class name.
     bool Is(const std::string& name) const;
-    // "RewardVideoClass.LoadRewardVideo(activity#1, \"id\", UnifiedVivoRewardVideoAdListener#5)".
+    // "VideoClass.Load(MainActivity#1, \"id\", VideoListener#5)".
     std::string ToString() const;
 };
 
@@ -226,7 +226,7 @@ struct JavaCallback {
     double realTime = 0.0;
     long frame = 0;
 
-    // "UnifiedVivoRewardVideoAdListener.onAdReady()".
+    // "VideoListener.onReady()".
     std::string ToString() const;
 };
 
@@ -240,7 +240,7 @@ void PostToMainThread(std::function<void()> work);
 void PostToMainThreadAfter(double realSeconds, std::function<void()> work);
 // Work waiting for the main thread.
 size_t PendingMainThreadWork();
-// The last part of a dotted Java name ("com.a.RewardVideoClass" -> "RewardVideoClass").
+// The last part of a dotted Java name ("com.a.VideoClass" -> "VideoClass").
 std::string ShortName(const std::string& className);
 }  // namespace Java
 

@@ -3,64 +3,32 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <functional>
-#include <map>
-#include <optional>
 
 #include "platform/core/debug.h"
 #include "platform/core/engine.h"
-#include "platform/java/java_internal.h"
 #include "platform/core/time.h"
+#include "platform/java/java_internal.h"
 
 namespace Platform {
 namespace {
 
 using detail::JavaObjectState;
 using detail::JavaRole;
-using Result = SimulatedActivity::Result;
 
 const char* const kActivityClass = "com.tarn.game.MainActivity";
-const char* const kAdErrorClass = "com.vivo.mobilead.unified.base.VivoAdError";
-const char* const kBannerViewClass = "com.vivo.mobilead.unified.banner.VivoBannerView";
-const char* const kLayoutClass = "android.widget.FrameLayout";
-
-// One loaded advert: the listeners of the load that filled it.
-struct LoadedAd {
-    JavaObject listener;
-    JavaObject media;
-};
-
-// An advert on screen.
-struct PlayingAd {
-    JavaObject listener;
-    JavaObject media;
-    uint64_t token = 0;
-    bool active = false;
-};
+const char* const kViewGroup = "android.view.ViewGroup";
+// android.R.id.content: the activity's content layout.
+constexpr int32_t kAndroidContentId = 0x01020002;
 
 struct SimState {
-    SimulatedActivity::Settings settings;
     std::vector<JavaCall> calls;
     std::vector<JavaCallback> callbacks;
     int64_t nextId = 2;  // 1 is the activity
-    uint64_t nextToken = 0;
-
-    Result login = Result::None;
-    Result realName = Result::None;
-
-    std::optional<LoadedAd> reward, videoInterstitial, imageInterstitial;
-    PlayingAd rewardPlay, interstitialPlay;
-
-    JavaObject bannerListener;
-    bool bannerLoaded = false;
-    bool bannerVisible = false;
-    JavaObject bannerView;  // the view handed to the banner tool
-    JavaObject layout;      // the activity's content layout
+    JavaObject layout;   // the activity's content layout
     JavaObject looper;
-
-    JavaObject exitCallback;
-    bool exitOpen = false;
-    uint64_t exitToken = 0;
+    std::shared_ptr<SimulatedJavaSdk> sdk;
+    // SDKs replaced during the run: work they posted may still be queued.
+    std::vector<std::shared_ptr<SimulatedJavaSdk>> retired;
 };
 
 SimState& RawSim() {
@@ -68,10 +36,18 @@ SimState& RawSim() {
     return s;
 }
 
+SimulatedActivity::SdkFactory& Factory() {
+    static SimulatedActivity::SdkFactory f;
+    return f;
+}
+
 // The state, with its reset plugged into Engine::Init on first use.
 SimState& Sim() {
     static const bool hooked = [] {
-        Engine::AddInitHook([] { RawSim() = SimState{}; });
+        Engine::AddInitHook([] {
+            RawSim() = SimState{};
+            if (Factory()) RawSim().sdk = Factory()();
+        });
         return true;
     }();
     (void)hooked;
@@ -99,267 +75,28 @@ std::shared_ptr<JavaObjectState> ActivityState() {
     return activity;
 }
 
-JavaObject NewObject(const std::string& className, JavaRole role) {
+JavaObject NewOf(const std::string& className, JavaRole role) {
     return JavaObject(detail::NewJavaObjectState(className, role));
 }
 
 JavaValue Arg(const JavaCall& call, size_t i) { return i < call.args.size() ? call.args[i] : JavaValue(); }
-
-JavaObject MakeError(int code, const std::string& message) {
-    JavaObject e = NewObject(kAdErrorClass, JavaRole::AdError);
-    e.state()->answers["getCode"] = code;
-    e.state()->answers["getMsg"] = message;
-    e.state()->answers["toString"] =
-        std::string("VivoAdError{code=") + std::to_string(code) + ", msg=" + message + "}";
-    return e;
-}
-
-// ---- callbacks ----
-
-// Calls a listener method now (on the main thread).
-void Fire(const JavaObject& listener, const std::string& method, JavaArgs args = {}) {
-    auto proxy = listener.proxy();
-    if (!proxy) {
-        Debug::LogWarning("Java side: no listener for " + method + " (" + listener.Label() + ")");
-        return;
-    }
-    JavaCallback cb;
-    cb.javaInterface = proxy->javaInterface();
-    cb.objectId = listener.id();
-    cb.method = method;
-    cb.args = args;
-    cb.realTime = Time::unscaledTime();
-    cb.frame = Time::frameCount();
-    Sim().callbacks.push_back(cb);
-    CallbackEvent().Invoke(cb);
-    try {
-        proxy->Invoke(method, args);
-    } catch (const std::exception& ex) {
-        Debug::LogError("exception in " + cb.ToString() + ": " + ex.what());
-    }
-}
-
-// Calls a listener method later: realSeconds from now, at the earliest in
-// the next frame.
-void Deliver(const JavaObject& listener, const std::string& method, double realSeconds, JavaArgs args = {}) {
-    Java::PostToMainThreadAfter(realSeconds,
-                                [listener, method, args = std::move(args)] { Fire(listener, method, args); });
-}
-
-void After(double realSeconds, std::function<void()> fn) { Java::PostToMainThreadAfter(realSeconds, std::move(fn)); }
-
-bool TakeFailure(int& counter) {
-    if (counter <= 0) return false;
-    --counter;
-    return true;
-}
-
-// ---- adverts ----
-
-// A load of one advert kind: after the load delay the listener hears
-// onAdReady (and the advert waits in its slot) or onAdFailed.
-void LoadAdvert(std::optional<LoadedAd> SimState::*slot, int SimulatedActivity::Settings::*failures,
-                JavaObject listener, JavaObject media) {
-    auto& s = Sim();
-    bool fail = TakeFailure(s.settings.*failures);
-    After(s.settings.advertLoadDelay, [slot, fail, listener, media] {
-        if (fail) {
-            Fire(listener, "onAdFailed", {MakeError(40218, "no advert to fill")});
-            return;
-        }
-        Sim().*slot = LoadedAd{listener, media};
-        Fire(listener, "onAdReady");
-    });
-}
-
-void ShowRewardVideo() {
-    auto& s = Sim();
-    if (s.rewardPlay.active) {
-        Debug::LogWarning("Java side: a rewarded video is already playing");
-        return;
-    }
-    if (!s.reward) {
-        Debug::LogWarning("Java side: no rewarded video loaded; nothing shown");
-        return;
-    }
-    LoadedAd ad = *s.reward;
-    s.reward.reset();
-    uint64_t token = ++s.nextToken;
-    s.rewardPlay = PlayingAd{ad.listener, ad.media, token, true};
-    Deliver(ad.listener, "onAdShow", 0.0);
-    Deliver(ad.media, "onVideoStart", 0.0);
-    After(s.settings.rewardedPlayTime, [token] {
-        auto& play = Sim().rewardPlay;
-        if (!play.active || play.token != token) return;  // closed early
-        play.active = false;
-        PlayingAd done = play;
-        Fire(done.media, "onVideoCompletion");
-        Fire(done.listener, "onAdClose");
-    });
-}
-
-void ShowInterstitial(std::optional<LoadedAd> SimState::*slot, bool video) {
-    auto& s = Sim();
-    if (!(s.*slot)) {
-        Debug::LogWarning(std::string("Java side: no ") + (video ? "video" : "image") +
-                          " interstitial loaded; nothing shown");
-        return;
-    }
-    LoadedAd ad = *(s.*slot);
-    (s.*slot).reset();
-    uint64_t token = ++s.nextToken;
-    s.interstitialPlay = PlayingAd{ad.listener, ad.media, token, true};
-    Deliver(ad.listener, "onAdShow", 0.0);
-    if (video) Deliver(ad.media, "onVideoStart", 0.0);
-    After(s.settings.interstitialShowTime, [token, video] {
-        auto& play = Sim().interstitialPlay;
-        if (!play.active || play.token != token) return;
-        play.active = false;
-        PlayingAd done = play;
-        if (video) Fire(done.media, "onVideoCompletion");
-        Fire(done.listener, "onAdClose");
-    });
-}
-
-void LoadBanner(JavaObject listener) {
-    auto& s = Sim();
-    s.bannerListener = listener;
-    bool fail = TakeFailure(s.settings.failBannerLoads);
-    After(s.settings.bannerReadyDelay, [fail, listener] {
-        if (fail) {
-            Fire(listener, "onAdFailed", {MakeError(40218, "no banner to fill")});
-            return;
-        }
-        JavaObject view = NewObject(kBannerViewClass, JavaRole::View);
-        view.state()->supers = {"android.widget.FrameLayout", "android.view.ViewGroup", "android.view.View"};
-        Sim().bannerLoaded = true;
-        Fire(listener, "onAdReady", {view});
-        Fire(listener, "onAdShow");
-    });
-}
-
-JavaObject Layout() {
-    auto& s = Sim();
-    if (!s.layout) {
-        s.layout = NewObject(kLayoutClass, JavaRole::Layout);
-        s.layout.state()->supers = {"android.view.ViewGroup", "android.view.View"};
-    }
-    return s.layout;
-}
-
-// ---- the exit dialog ----
-
-void OpenExitDialog(JavaObject callback) {
-    auto& s = Sim();
-    s.exitCallback = callback;
-    s.exitOpen = true;
-    uint64_t token = ++s.exitToken;
-    if (s.settings.exitAnswer) {
-        bool confirm = *s.settings.exitAnswer;
-        After(s.settings.exitDelay, [token, confirm] {
-            auto& st = Sim();
-            if (!st.exitOpen || st.exitToken != token) return;
-            st.exitOpen = false;
-            Fire(st.exitCallback, confirm ? "onExitConfirm" : "onExitCancel");
-        });
-    }
-}
-
-// ---- answers by target ----
 
 JavaValue Unknown(const JavaCall& call) {
     Debug::Log("Java side: no answer for " + call.ToString() + "; null");
     return {};
 }
 
-JavaValue AnswerActivity(const JavaCall& call) {
-    auto& s = Sim();
-    const std::string& m = call.method;
-    if (m == "Init" || m == "InitAD" || m == "jumpLunTan" || m == "finish") return {};
-    if (m == "loginVivoAccount") {
-        s.login = Result::Pending;
-        After(s.settings.loginDelay, [] {
-            auto& st = Sim();
-            st.login = st.settings.loginSucceeds ? Result::Succeeded : Result::Failed;
-            Debug::Log(std::string("Java side: channel login ") +
-                       (st.login == Result::Succeeded ? "succeeded" : "failed"));
-        });
-        return {};
-    }
-    if (m == "fillRealName") {
-        s.realName = Result::Pending;
-        After(s.settings.realNameDelay, [] {
-            auto& st = Sim();
-            st.realName = st.settings.realNameSucceeds ? Result::Succeeded : Result::Failed;
-            Debug::Log(std::string("Java side: real-name form ") +
-                       (st.realName == Result::Succeeded ? "certified" : "refused"));
-        });
-        return {};
-    }
-    if (m == "ExitGame") {
-        OpenExitDialog(Arg(call, 0).AsObject());
-        return {};
-    }
-    if (m == "runOnUiThread") {
-        Deliver(Arg(call, 0).AsObject(), "run", 0.0);
-        return {};
-    }
-    return Unknown(call);
-}
-
 JavaValue AnswerStatic(const JavaCall& call) {
     auto& s = Sim();
-    const std::string cls = Java::ShortName(call.className);
     const std::string& m = call.method;
-    if (cls == "RewardVideoClass") {
-        if (m == "LoadRewardVideo") {
-            LoadAdvert(&SimState::reward, &SimulatedActivity::Settings::failRewardLoads, Arg(call, 2).AsObject(),
-                       Arg(call, 3).AsObject());
-            return {};
-        }
-        if (m == "ShowRewardVideo") {
-            ShowRewardVideo();
-            return {};
-        }
-    } else if (cls == "InterstitialVideoClass") {
-        if (m == "LoadVideoAd") {
-            LoadAdvert(&SimState::videoInterstitial, &SimulatedActivity::Settings::failInterstitialLoads,
-                       Arg(call, 2).AsObject(), Arg(call, 3).AsObject());
-            return {};
-        }
-        if (m == "LoadImageAd") {
-            LoadAdvert(&SimState::imageInterstitial, &SimulatedActivity::Settings::failInterstitialLoads,
-                       Arg(call, 2).AsObject(), JavaObject());
-            return {};
-        }
-        if (m == "ShowVideoAd") {
-            ShowInterstitial(&SimState::videoInterstitial, true);
-            return {};
-        }
-        if (m == "ShowImageAd") {
-            ShowInterstitial(&SimState::imageInterstitial, false);
-            return {};
-        }
-    } else if (cls == "BannerClass") {
-        if (m == "LoadBannerAd") {
-            LoadBanner(Arg(call, 2).AsObject());
-            return {};
-        }
-    } else if (cls == "SplashActivity" || cls == "LandSplashActivity") {
-        if (m == "ShowSplash") {
-            JavaObject listener = Arg(call, 2).AsObject();
-            Deliver(listener, "onADPresent", s.settings.advertLoadDelay);
-            Deliver(listener, "onADDismissed", s.settings.advertLoadDelay + s.settings.splashTime);
-            return {};
-        }
-    } else if (call.className == "android.os.Looper") {
+    if (call.className == "android.os.Looper") {
         if (m == "getMainLooper" || m == "myLooper") {
-            if (!s.looper) s.looper = NewObject("android.os.Looper", JavaRole::Looper);
+            if (!s.looper) s.looper = NewOf("android.os.Looper", JavaRole::Looper);
             return s.looper;
         }
     } else if (call.className == "java.lang.Class") {
         if (m == "forName") {
-            JavaObject c = NewObject("java.lang.Class", JavaRole::ClassObject);
+            JavaObject c = NewOf("java.lang.Class", JavaRole::ClassObject);
             c.state()->describedClass = Arg(call, 0).AsString();
             c.state()->answers["getName"] = c.state()->describedClass;
             return c;
@@ -371,41 +108,24 @@ JavaValue AnswerStatic(const JavaCall& call) {
     return Unknown(call);
 }
 
-JavaValue AnswerConstructor(const JavaCall& call) {
-    const std::string cls = Java::ShortName(call.className);
-    if (cls == "AndroidADTool") return NewObject(call.className, JavaRole::AdTool);
-    if (call.className == "android.os.Handler") return NewObject(call.className, JavaRole::Handler);
-    // Any other class: an object that answers null.
-    return NewObject(call.className, JavaRole::Generic);
-}
-
 JavaValue AnswerMethod(const JavaCall& call, const std::shared_ptr<JavaObjectState>& target) {
-    auto& s = Sim();
     const std::string& m = call.method;
     JavaObject self(target);
-
-    if (target->proxy) {
-        // The game calling its own proxy through Java.
-        try {
-            return target->proxy->Invoke(m, call.args);
-        } catch (const std::exception& ex) {
-            Debug::LogError("exception in " + call.ToString() + ": " + ex.what());
-            return {};
-        }
-    }
-    if (call.args.empty()) {
-        auto it = target->answers.find(m);
-        if (it != target->answers.end()) return it->second;
-    }
     switch (target->role) {
-        case JavaRole::Activity: return AnswerActivity(call);
+        case JavaRole::Activity:
+            if (m == "findViewById" && Arg(call, 0).AsInt() == kAndroidContentId) return SimulatedActivity::ContentLayout();
+            if (m == "runOnUiThread") {
+                SimulatedActivity::Deliver(Arg(call, 0).AsObject(), "run", 0.0);
+                return {};
+            }
+            break;
         case JavaRole::Handler:
             if (m == "post") {
-                Deliver(Arg(call, 0).AsObject(), "run", 0.0);
+                SimulatedActivity::Deliver(Arg(call, 0).AsObject(), "run", 0.0);
                 return true;
             }
             if (m == "postDelayed") {
-                Deliver(Arg(call, 0).AsObject(), "run", Arg(call, 1).AsLong() / 1000.0);
+                SimulatedActivity::Deliver(Arg(call, 0).AsObject(), "run", Arg(call, 1).AsLong() / 1000.0);
                 return true;
             }
             break;
@@ -415,36 +135,24 @@ JavaValue AnswerMethod(const JavaCall& call, const std::shared_ptr<JavaObjectSta
                 return o && o.state()->InstanceOf(target->describedClass);
             }
             break;
-        case JavaRole::AdTool:
-            if (m == "AddBannerView") {
-                JavaObject view = Arg(call, 0).AsObject();
-                if (!view) {
-                    Debug::LogWarning("Java side: AddBannerView without a view");
-                    return {};
-                }
-                s.bannerView = view;
-                view.state()->parent = Layout().state();
-                return {};
-            }
-            if (m == "ShowBannerView") {
-                s.bannerVisible = static_cast<bool>(s.bannerView) && !s.bannerView.state()->parent.expired();
-                return {};
-            }
-            if (m == "HideBannerView") {
-                s.bannerVisible = false;
-                return {};
-            }
-            break;
-        case JavaRole::Layout:
         case JavaRole::View:
             if (m == "getParent") return JavaObject(target->parent.lock());
-            if (m == "removeView" || m == "removeAllViews") {
-                JavaObject child = m == "removeView" ? Arg(call, 0).AsObject() : s.bannerView;
-                if (child && child.state()->parent.lock() == target) {
-                    child.state()->parent.reset();
-                    if (child == s.bannerView) s.bannerVisible = false;
+            if (target->InstanceOf(kViewGroup)) {
+                if (m == "addView") {
+                    SimulatedActivity::AddToGroup(self, Arg(call, 0).AsObject());
+                    return {};
                 }
-                return {};
+                if (m == "removeView") {
+                    JavaObject child = Arg(call, 0).AsObject();
+                    if (child && child.state()->parent.lock() == target) child.state()->parent.reset();
+                    return {};
+                }
+                if (m == "removeAllViews") {
+                    for (auto& weak : target->children)
+                        if (auto child = weak.lock(); child && child->parent.lock() == target) child->parent.reset();
+                    target->children.clear();
+                    return {};
+                }
             }
             break;
         default: break;
@@ -478,15 +186,39 @@ JavaValue DispatchJavaCall(JavaCall call, const std::shared_ptr<JavaObjectState>
     s.calls.push_back(call);
     CallEvent().Invoke(call);
 
+    if (call.kind == JavaCallKind::StaticField && call.method == "currentActivity") return JavaObject(ActivityState());
+    if (call.kind == JavaCallKind::Method && target && target->proxy) {
+        // The game calling its own proxy through Java.
+        try {
+            return target->proxy->Invoke(call.method, call.args);
+        } catch (const std::exception& ex) {
+            Debug::LogError("exception in " + call.ToString() + ": " + ex.what());
+            return {};
+        }
+    }
+    if ((call.kind == JavaCallKind::Method || call.kind == JavaCallKind::Field) && target && call.args.empty()) {
+        auto it = target->answers.find(call.method);
+        if (it != target->answers.end()) return it->second;
+    }
+    // Keep the SDK alive while it answers: an answer may start a new run.
+    if (std::shared_ptr<SimulatedJavaSdk> sdk = s.sdk) {
+        try {
+            if (auto answer = sdk->Answer(call, JavaObject(target))) return *answer;
+        } catch (const std::exception& ex) {
+            Debug::LogError("exception in the Java side answering " + call.ToString() + ": " + ex.what());
+            return {};
+        }
+    }
     switch (call.kind) {
         case JavaCallKind::StaticField:
-            if (call.method == "currentActivity") return JavaObject(ActivityState());
-            return Unknown(call);
-        case JavaCallKind::Field:
-            if (auto it = target->answers.find(call.method); it != target->answers.end()) return it->second;
-            return Unknown(call);
+        case JavaCallKind::Field: return Unknown(call);
         case JavaCallKind::StaticMethod: return AnswerStatic(call);
-        case JavaCallKind::Constructor: return AnswerConstructor(call);
+        case JavaCallKind::Constructor:
+            if (call.className == "android.os.Handler") return NewOf(call.className, JavaRole::Handler);
+            if (call.className == "android.widget.FrameLayout" || call.className == "android.widget.LinearLayout")
+                return SimulatedActivity::NewView(call.className, true);
+            // Any other class: an object that answers null.
+            return NewOf(call.className, JavaRole::Generic);
         case JavaCallKind::Method: return AnswerMethod(call, target);
     }
     return {};
@@ -496,9 +228,22 @@ JavaValue DispatchJavaCall(JavaCall call, const std::shared_ptr<JavaObjectState>
 
 // ---------------------------------------------------------------- public
 
-SimulatedActivity::Settings& SimulatedActivity::settings() { return Sim().settings; }
-
 JavaObject SimulatedActivity::Activity() { return JavaObject(ActivityState()); }
+
+JavaObject SimulatedActivity::ContentLayout() {
+    auto& s = Sim();
+    if (!s.layout) s.layout = NewView("android.widget.FrameLayout", true);
+    return s.layout;
+}
+
+void SimulatedActivity::InstallSdk(SdkFactory factory) {
+    Factory() = std::move(factory);
+    auto& s = Sim();
+    if (s.sdk) s.retired.push_back(s.sdk);
+    s.sdk = Factory() ? Factory()() : nullptr;
+}
+
+SimulatedJavaSdk* SimulatedActivity::Sdk() { return Sim().sdk.get(); }
 
 const std::vector<JavaCall>& SimulatedActivity::Calls() { return Sim().calls; }
 
@@ -533,45 +278,61 @@ void SimulatedActivity::Clear() {
 Event<const JavaCall&>& SimulatedActivity::OnCall() { return CallEvent(); }
 Event<const JavaCallback&>& SimulatedActivity::OnCallback() { return CallbackEvent(); }
 
-bool SimulatedActivity::CloseVideoEarly() {
-    auto& play = Sim().rewardPlay;
-    if (!play.active) {
-        Debug::LogWarning("Java side: no rewarded video is playing to close");
-        return false;
-    }
-    play.active = false;
-    Deliver(play.listener, "onAdClose", 0.0);
-    return true;
+JavaObject SimulatedActivity::NewObject(const std::string& className, std::vector<std::string> supers) {
+    JavaObject o = NewOf(className, JavaRole::Generic);
+    o.state()->supers = std::move(supers);
+    return o;
 }
 
-bool SimulatedActivity::AnswerExit(bool confirm) {
-    auto& s = Sim();
-    if (!s.exitOpen) {
-        Debug::LogWarning("Java side: no exit dialog is open to answer");
-        return false;
-    }
-    s.exitOpen = false;
-    Deliver(s.exitCallback, confirm ? "onExitConfirm" : "onExitCancel", 0.0);
-    return true;
+JavaObject SimulatedActivity::NewView(const std::string& className, bool group) {
+    JavaObject v = NewOf(className, JavaRole::View);
+    v.state()->supers = {"android.view.View"};
+    if (group) v.state()->supers.push_back(kViewGroup);
+    return v;
 }
 
-bool SimulatedActivity::CloseBanner() {
-    auto& s = Sim();
-    if (!s.bannerLoaded) {
-        Debug::LogWarning("Java side: no banner to close");
-        return false;
-    }
-    s.bannerLoaded = false;
-    s.bannerVisible = false;
-    Deliver(s.bannerListener, "onAdClose", 0.0);
-    return true;
+void SimulatedActivity::AddToGroup(const JavaObject& group, const JavaObject& view) {
+    if (!group || !view) return;
+    view.state()->parent = group.state();
+    group.state()->children.push_back(view.state());
 }
 
-SimulatedActivity::Result SimulatedActivity::login() { return Sim().login; }
-SimulatedActivity::Result SimulatedActivity::realName() { return Sim().realName; }
-bool SimulatedActivity::exitDialogOpen() { return Sim().exitOpen; }
-bool SimulatedActivity::rewardLoaded() { return Sim().reward.has_value(); }
-bool SimulatedActivity::rewardPlaying() { return Sim().rewardPlay.active; }
-bool SimulatedActivity::bannerVisible() { return Sim().bannerVisible; }
+bool SimulatedActivity::InGroup(const JavaObject& view) { return view && !view.state()->parent.expired(); }
+
+void SimulatedActivity::SetAnswer(const JavaObject& object, const std::string& method, JavaValue value) {
+    if (object) object.state()->answers[method] = std::move(value);
+}
+
+void SimulatedActivity::Fire(const JavaObject& listener, const std::string& method, JavaArgs args) {
+    auto proxy = listener.proxy();
+    if (!proxy) {
+        Debug::LogWarning("Java side: no listener for " + method + " (" + listener.Label() + ")");
+        return;
+    }
+    JavaCallback cb;
+    cb.javaInterface = proxy->javaInterface();
+    cb.objectId = listener.id();
+    cb.method = method;
+    cb.args = args;
+    cb.realTime = Time::unscaledTime();
+    cb.frame = Time::frameCount();
+    Sim().callbacks.push_back(cb);
+    CallbackEvent().Invoke(cb);
+    try {
+        proxy->Invoke(method, args);
+    } catch (const std::exception& ex) {
+        Debug::LogError("exception in " + cb.ToString() + ": " + ex.what());
+    }
+}
+
+void SimulatedActivity::Deliver(const JavaObject& listener, const std::string& method, double realSeconds,
+                                JavaArgs args) {
+    Java::PostToMainThreadAfter(realSeconds,
+                                [listener, method, args = std::move(args)] { Fire(listener, method, args); });
+}
+
+void SimulatedActivity::After(double realSeconds, std::function<void()> work) {
+    Java::PostToMainThreadAfter(realSeconds, std::move(work));
+}
 
 }  // namespace Platform

@@ -1,65 +1,40 @@
 #pragma once
-// The app's Java side in this build: the current activity and the store
-// channel's SDK, simulated. Every call the game makes through the Java bridge
-// (platform/java/java_object.h) lands here: it is recorded with its class or
-// object, method name and arguments, and answered as the channel's SDK
-// answers on a device. Listener callbacks go to the game's proxies on the
-// engine's main thread, in the frame phase after the updates, on real
-// (unscaled) time: a modal page that slows the time scale to 1e-5 does not
-// stretch an advert.
+// The app's Java side in this build: the current activity, the Android
+// plumbing every app has (main looper, handlers, class objects, view groups,
+// the system clock), and a slot for one simulated SDK that the app plugs in.
+// Every call the game makes through the Java bridge (platform/java/
+// java_object.h) lands here: it is recorded with its class or object, method
+// name and arguments, and answered. Listener callbacks go to the game's
+// proxies on the engine's main thread, in the frame phase after the updates,
+// on real (unscaled) time: slowing the time scale does not stretch them.
 //
-// What the simulated side understands (names are matched on the short class
-// name, so the app's package is free; every other call is recorded and
-// answered null):
+// What this side answers by itself (names are matched on the short class
+// name, so the app's package is free):
 //
-// | Java call (arguments)                                   | Answer
+// | Java call                                               | Answer
 // |---------------------------------------------------------|------------------------------------------------
 // | any class: static field "currentActivity"               | the activity object
-// | activity "Init"(), "InitAD"(app id), "jumpLunTan"()     | recorded only
-// | activity "loginVivoAccount"()                           | after loginDelay: login succeeded or failed
-// |                                                         | (loginSucceeds; see login())
-// | activity "fillRealName"()                               | after realNameDelay: certified or refused
-// |                                                         | (realNameSucceeds; see realName())
-// | activity "ExitGame"(exit callback)                      | opens the exit dialog; AnswerExit(true) calls
-// |                                                         | onExitConfirm, AnswerExit(false) onExitCancel
-// |                                                         | (or exitAnswer answers after exitDelay)
-// | BannerClass "LoadBannerAd"(activity, id, listener)      | after bannerReadyDelay: onAdReady(view), onAdShow;
-// |                                                         | a failing load: onAdFailed(error);
-// |                                                         | CloseBanner(): onAdClose
-// | InterstitialVideoClass "LoadVideoAd"(activity, id,      | after advertLoadDelay: onAdReady, or
-// |   listener, media listener)                             | onAdFailed(error) for a failing load
-// | InterstitialVideoClass "ShowVideoAd"(activity)          | a loaded video: onAdShow, media onVideoStart; after
-// |                                                         | interstitialShowTime: media onVideoCompletion,
-// |                                                         | onAdClose. Nothing loaded: no answer
-// | InterstitialVideoClass "LoadImageAd"(activity, id,      | after advertLoadDelay: onAdReady, or
-// |   listener)                                             | onAdFailed(error)
-// | InterstitialVideoClass "ShowImageAd"(activity)          | a loaded image: onAdShow; after
-// |                                                         | interstitialShowTime: onAdClose
-// | RewardVideoClass "LoadRewardVideo"(activity, id,        | after advertLoadDelay: onAdReady, or
-// |   listener, media listener)                             | onAdFailed(error) for a failing load
-// | RewardVideoClass "ShowRewardVideo"(activity)            | the last loaded video: onAdShow, media
-// |                                                         | onVideoStart; after rewardedPlayTime: media
-// |                                                         | onVideoCompletion, then onAdClose;
-// |                                                         | CloseVideoEarly(): onAdClose only.
-// |                                                         | Nothing loaded: no answer
-// | SplashActivity / LandSplashActivity "ShowSplash"        | after advertLoadDelay: onADPresent; splashTime
-// |   (activity, id, listener)                              | later: onADDismissed
-// | new AndroidADTool(); "AddBannerView"(view),             | the banner view joins the activity's layout, is
-// |   "ShowBannerView"(), "HideBannerView"()                | shown, is hidden (bannerVisible())
+// | activity "runOnUiThread"(runnable)                      | runnable "run" in the next frame
+// | activity "findViewById"(android.R.id.content)           | the content layout
+// | new "android.widget.FrameLayout" / "LinearLayout"(ctx)  | a view group
 // | "android.os.Looper" "getMainLooper"()                   | the main looper
-// | new "android.os.Handler"(looper); "post"(runnable)      | runnable "run" in the next frame; answers true
+// | new "android.os.Handler"(looper); "post"(runnable),     | runnable "run" in the next frame (or after the
+// |   "postDelayed"(runnable, ms)                           | delay); answers true
 // | "java.lang.Class" "forName"(name); "isInstance"(object) | a class object; whether the object is one
-// | view "getParent"(); group "removeView"(view),           | the layout holding the view (or null); the view
-// |   "removeAllViews"()                                    | leaves it
+// | view "getParent"(); group "removeView"(view),           | the view group holding the view (or null); the
+// |   "removeAllViews"(), "addView"(view)                   | view leaves it / joins it
 // | "android.os.SystemClock" "elapsedRealtime"()            | real milliseconds since the run started (long)
-// | any object "toString"(), error "getCode"(), "getMsg"()  | its text; the error's code and message
+// | any object "toString"(), "hashCode"(), "equals"(o)      | its text, id, identity
 //
-// Each load answers its own listener. A show plays the most recently loaded
-// advert of its kind and uses it up.
+// Everything else goes first to the installed SDK (SimulatedJavaSdk), which
+// knows the SDK's classes; what it does not answer is recorded and
+// answered null with a log line.
 //
-// State, records and settings start afresh with every Engine::Init; set the
-// settings after it. The two events survive Init (the headless runner
-// subscribes once).
+// Records and the SDK's state start afresh with every Engine::Init (the SDK
+// is made anew by the installed factory). The two events survive Init (the
+// headless runner subscribes once).
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,40 +44,34 @@
 
 namespace Platform {
 
+// A simulated SDK: the classes of one vendor's Java side.
+class SimulatedJavaSdk {
+public:
+    virtual ~SimulatedJavaSdk() = default;
+    // Answers a call (target: the object of an instance call or field read,
+    // null otherwise); nullopt leaves it to the generic side.
+    virtual std::optional<JavaValue> Answer(const JavaCall& call, const JavaObject& target) = 0;
+};
+
 class SimulatedActivity {
 public:
-    // How the channel's SDK answers. Times are real seconds.
-    struct Settings {
-        double advertLoadDelay = 1.0;       // load request to onAdReady / onAdFailed
-        double rewardedPlayTime = 15.0;     // show to completion and close
-        double interstitialShowTime = 5.0;  // show to close
-        double bannerReadyDelay = 0.5;      // load request to onAdReady(view)
-        double splashTime = 3.0;            // present to dismissed
-        // The next N loads of each kind fail (counted down as they fail).
-        int failRewardLoads = 0;
-        int failInterstitialLoads = 0;
-        int failBannerLoads = 0;
-
-        bool loginSucceeds = true;
-        double loginDelay = 0.5;
-        bool realNameSucceeds = true;
-        double realNameDelay = 0.5;
-
-        // Set: the exit dialog answers by itself after exitDelay
-        // (true = confirmed). Unset: it waits for AnswerExit.
-        std::optional<bool> exitAnswer;
-        double exitDelay = 0.0;
-    };
-    static Settings& settings();
-
     // The current activity, "com.tarn.game.MainActivity" (the same object
     // for the whole process).
     static JavaObject Activity();
+    // The activity's content layout (a view group; one per run).
+    static JavaObject ContentLayout();
+
+    // ---- the plugged-in SDK ----
+    // Makes the SDK of every run from now on, and one for the current run
+    // at once. A null factory removes it.
+    using SdkFactory = std::function<std::shared_ptr<SimulatedJavaSdk>()>;
+    static void InstallSdk(SdkFactory factory);
+    // The current run's SDK, or null.
+    static SimulatedJavaSdk* Sdk();
 
     // ---- what the game asked ----
     static const std::vector<JavaCall>& Calls();
-    // Calls whose JavaCall::Is(name) holds: "loginVivoAccount",
-    // "RewardVideoClass.ShowRewardVideo".
+    // Calls whose JavaCall::Is(name) holds: "login", "VideoClass.Show".
     static int CallCount(const std::string& name);
     // The latest such call, or null.
     static const JavaCall* LastCall(const std::string& name);
@@ -117,24 +86,26 @@ public:
     // Raised on every callback, before the proxy runs it.
     static Event<const JavaCallback&>& OnCallback();
 
-    // ---- the player's hand on the Java side ----
-    // Closes the playing rewarded video before its end: onAdClose in the next
-    // frame, no completion. False (and a log line) when none plays.
-    static bool CloseVideoEarly();
-    // Answers the open exit dialog in the next frame. False when none is open.
-    static bool AnswerExit(bool confirm);
-    // The player closes the banner: onAdClose to its listener. False when no
-    // banner was loaded.
-    static bool CloseBanner();
-
-    // ---- SDK state ----
-    enum class Result { None, Pending, Succeeded, Failed };
-    static Result login();
-    static Result realName();
-    static bool exitDialogOpen();
-    static bool rewardLoaded();     // a rewarded video waits to be shown
-    static bool rewardPlaying();
-    static bool bannerVisible();
+    // ---- for SDKs ----
+    // A new object of the Java side; supers are further classes and
+    // interfaces it is an instance of.
+    static JavaObject NewObject(const std::string& className, std::vector<std::string> supers = {});
+    // A new view (instance of android.view.View); a group is also a
+    // ViewGroup that views can join.
+    static JavaObject NewView(const std::string& className, bool group = false);
+    // The view joins the group (leaving any other).
+    static void AddToGroup(const JavaObject& group, const JavaObject& view);
+    // The view sits in a view group.
+    static bool InGroup(const JavaObject& view);
+    // The fixed answer of a method without arguments ("getCode", "toString").
+    static void SetAnswer(const JavaObject& object, const std::string& method, JavaValue value);
+    // Calls a listener method now (on the main thread), recorded as a callback.
+    static void Fire(const JavaObject& listener, const std::string& method, JavaArgs args = {});
+    // The same realSeconds from now, at the earliest in the next frame.
+    static void Deliver(const JavaObject& listener, const std::string& method, double realSeconds,
+                        JavaArgs args = {});
+    // Work on the main thread realSeconds from now (at the earliest in the next frame).
+    static void After(double realSeconds, std::function<void()> work);
 };
 
 }  // namespace Platform

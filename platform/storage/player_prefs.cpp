@@ -9,7 +9,7 @@
 
 #include "platform/core/application.h"
 #include "platform/core/debug.h"
-#include "platform/storage/sqlite_db.h"
+#include "platform/storage/key_table_front_end.h"
 
 namespace Platform {
 namespace {
@@ -26,9 +26,10 @@ struct PrefValue {
     float f = 0.0f;
     std::string text;        // the string value, or the raw text of an unreadable row
     std::string storedType;  // the type name of an unreadable row
+    unsigned warned = 0;     // the types it was wrongly read as (one bit each), told once
 };
 
-using PrefsState = CachedKeyTable<PrefValue>;
+using PrefsState = KeyTableFrontEnd<PrefValue>;
 PrefValue FromRow(SqliteKeyTable::Row& row);
 std::string ValueText(const PrefValue& v);
 
@@ -78,8 +79,6 @@ PrefValue FromRow(SqliteKeyTable::Row& row) {
     v.storedType = std::move(row.type);
     return v;
 }
-
-
 const char* TypeName(PrefType type) {
     switch (type) {
         case PrefType::Int: return kIntType;
@@ -101,39 +100,35 @@ std::string ValueText(const PrefValue& v) {
 }
 
 // The shared read path: the stored value when it has the wanted type,
-// otherwise the default and one warning naming the key and both types.
+// otherwise the default and, the first time the key is read as that type,
+// one warning naming the key and both types.
 template <class T, class Extract>
 T Get(const std::string& key, PrefType wanted, const T& defaultValue, Extract extract) {
     std::string warning;
-    {
-        auto& s = State();
-        std::lock_guard lock(s.mutex);
-        s.EnsureOpen(Application::persistentDataPath());
-        auto it = s.values.find(key);
-        if (it == s.values.end()) return defaultValue;
-        const PrefValue& v = it->second;
-        if (v.type == wanted) return extract(v);
+    T result = defaultValue;
+    State().Find(key, [&](PrefValue& v) {
+        if (v.type == wanted) {
+            result = extract(v);
+            return;
+        }
+        const unsigned bit = 1u << static_cast<unsigned>(wanted);
+        if (v.warned & bit) return;
+        v.warned |= bit;
         if (v.type == PrefType::Unreadable)
             warning = "PlayerPrefs: \"" + key + "\" holds an unreadable value (type \"" + v.storedType +
-                      "\", text \"" + v.text + "\"); read as " + TypeName(wanted) +
-                      ", returning the default";
+                      "\", text \"" + v.text + "\"); read as " + TypeName(wanted) + ", returning the default";
         else
             warning = "PlayerPrefs: \"" + key + "\" holds " + (v.type == PrefType::Int ? "an " : "a ") +
-                      TypeName(v.type) + ", read as " +
-                      TypeName(wanted) + "; returning the default";
-    }
-    Debug::LogWarning(warning);
-    return defaultValue;
+                      TypeName(v.type) + ", read as " + TypeName(wanted) + "; returning the default";
+    });
+    if (!warning.empty()) Debug::LogWarning(warning);
+    return result;
 }
 
 void Set(const std::string& key, PrefValue value) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.EnsureOpen(Application::persistentDataPath());
-    std::string text = ValueText(value);
+    const std::string text = ValueText(value);
     const char* type = TypeName(value.type);
-    s.values[key] = std::move(value);
-    s.table.Put(key, type, text);
+    State().Write(key, std::move(value), type, text);
 }
 
 }  // namespace
@@ -171,25 +166,13 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     return Get(key, PrefType::String, defaultValue, [](const PrefValue& v) { return v.text; });
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.EnsureOpen(Application::persistentDataPath());
-    return s.values.count(key) != 0;
-}
-
-
-
+bool PlayerPrefs::HasKey(const std::string& key) { return State().Has(key); }
 void PlayerPrefs::Save() {}
-void PlayerPrefs::DeleteKey(const std::string& key) { State().Erase(Application::persistentDataPath(), key); }
-void PlayerPrefs::DeleteAll() { State().EraseAll(Application::persistentDataPath()); }
-void PlayerPrefs::Reload() { State().Reload(Application::persistentDataPath()); }
+void PlayerPrefs::DeleteKey(const std::string& key) { State().Erase(key); }
+void PlayerPrefs::DeleteAll() { State().EraseAll(); }
+void PlayerPrefs::Reload() { State().Reload(); }
 void PlayerPrefs::Close() { State().Close(); }
-std::vector<std::pair<std::string, std::string>> PlayerPrefs::Dump() {
-    return State().Dump(Application::persistentDataPath());
-}
-
-
-
+bool PlayerPrefs::IsDurable() { return State().Mode() == SqliteKeyTable::Mode::ReadWrite; }
+std::vector<std::pair<std::string, std::string>> PlayerPrefs::Dump() { return State().Dump(); }
 
 }  // namespace Platform

@@ -6,8 +6,9 @@
 // survives a crash of the process; Save() has nothing left to do. Reads come
 // from an in-memory copy loaded when the store first opens. A read of a key
 // that holds another type, or whose stored value is unreadable, returns the
-// caller's default and logs a warning. Log sinks must not call back into the
-// store.
+// caller's default and logs a warning the first time the key is read so.
+// When the file cannot be written (see StoreNotices) values are kept in
+// memory for the run. Log sinks must not call back into the store.
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     static void Reload();
     // Closes the database; the next call opens it again.
     static void Close();
+    // False when this run's values cannot reach the file (it could only be
+    // read, or not at all; see StoreNotices).
+    static bool IsDurable();
     // Every key with its value as text, sorted by key: ints in decimal,
     // floats with "%.9g", strings as they are.
     static std::vector<std::pair<std::string, std::string>> Dump();

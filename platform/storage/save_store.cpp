@@ -1,12 +1,11 @@
 #include "platform/storage/save_store.h"
 
 #include <algorithm>
-#include <mutex>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/core/application.h"
 #include "platform/core/debug.h"
-#include "platform/storage/sqlite_db.h"
+#include "platform/storage/key_table_front_end.h"
 
 namespace Platform {
 namespace {
@@ -17,9 +16,11 @@ struct SavedValue {
     std::shared_ptr<const nlohmann::json> json;  // null when the stored text is unreadable
     std::string text;                            // the stored text, kept only when unreadable
     std::string problem;                         // why it is unreadable
+    bool warned = false;                         // the unreadable text was told
+    std::vector<const void*> warnedTypes;        // the types it failed to convert to, told once each
 };
 
-using SaveState = CachedKeyTable<SavedValue>;
+using SaveState = KeyTableFrontEnd<SavedValue>;
 SavedValue FromRow(SqliteKeyTable::Row& row);
 std::string DumpText(const SavedValue& v);
 
@@ -64,28 +65,24 @@ std::string DumpText(const SavedValue& v) { return v.json ? ToText(*v.json) : v.
 }  // namespace
 
 void SaveStore::SaveJson(const std::string& key, const nlohmann::json& value) {
-    std::string text = ToText(value);
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.EnsureOpen(Application::persistentDataPath());
-    s.values[key] = SavedValue{std::make_shared<const nlohmann::json>(value), {}, {}};
-    s.table.Put(key, kJsonType, text);
+    const std::string text = ToText(value);
+    SavedValue saved;
+    saved.json = std::make_shared<const nlohmann::json>(value);
+    State().Write(key, std::move(saved), kJsonType, text);
 }
 
 std::shared_ptr<const nlohmann::json> SaveStore::Find(const std::string& key) {
     std::string warning;
-    {
-        auto& s = State();
-        std::lock_guard lock(s.mutex);
-        s.EnsureOpen(Application::persistentDataPath());
-        auto it = s.values.find(key);
-        if (it == s.values.end()) return nullptr;
-        if (it->second.json) return it->second.json;
-        warning = "SaveStore: \"" + key + "\" holds an unreadable value \"" + Excerpt(it->second.text) +
-                  "\" (" + it->second.problem + "); returning the default";
-    }
-    Debug::LogWarning(warning);
-    return nullptr;
+    std::shared_ptr<const nlohmann::json> json;
+    State().Find(key, [&](SavedValue& v) {
+        json = v.json;
+        if (json || v.warned) return;
+        v.warned = true;
+        warning = "SaveStore: \"" + key + "\" holds an unreadable value \"" + Excerpt(v.text) + "\" (" +
+                  v.problem + "); returning the default";
+    });
+    if (!warning.empty()) Debug::LogWarning(warning);
+    return json;
 }
 
 std::optional<nlohmann::json> SaveStore::LoadJson(const std::string& key) {
@@ -99,30 +96,25 @@ void SaveStore::ReportUnsaveable(const std::string& key, const char* what) {
                     "); nothing saved");
 }
 
-void SaveStore::ReportUnconvertible(const std::string& key, const nlohmann::json& json, const char* what) {
+void SaveStore::ReportUnconvertible(const std::string& key, const void* type, const nlohmann::json& json,
+                                    const char* what) {
+    bool first = false;
+    State().Find(key, [&](SavedValue& v) {
+        if (std::find(v.warnedTypes.begin(), v.warnedTypes.end(), type) != v.warnedTypes.end()) return;
+        v.warnedTypes.push_back(type);
+        first = true;
+    });
+    if (!first) return;
     Debug::LogWarning("SaveStore: \"" + key + "\" holds " + Excerpt(ToText(json)) +
-                      ", which does not convert to the requested type (" + what +
-                      "); returning the default");
+                      ", which does not convert to the requested type (" + what + "); returning the default");
 }
 
-bool SaveStore::KeyExists(const std::string& key) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.EnsureOpen(Application::persistentDataPath());
-    return s.values.count(key) != 0;
-}
-
-
-
-
-
-
-void SaveStore::DeleteKey(const std::string& key) { State().Erase(Application::persistentDataPath(), key); }
-void SaveStore::DeleteAll() { State().EraseAll(Application::persistentDataPath()); }
-void SaveStore::Reload() { State().Reload(Application::persistentDataPath()); }
+bool SaveStore::KeyExists(const std::string& key) { return State().Has(key); }
+void SaveStore::DeleteKey(const std::string& key) { State().Erase(key); }
+void SaveStore::DeleteAll() { State().EraseAll(); }
+void SaveStore::Reload() { State().Reload(); }
 void SaveStore::Close() { State().Close(); }
-std::vector<std::pair<std::string, std::string>> SaveStore::Dump() {
-    return State().Dump(Application::persistentDataPath());
-}
+bool SaveStore::IsDurable() { return State().Mode() == SqliteKeyTable::Mode::ReadWrite; }
+std::vector<std::pair<std::string, std::string>> SaveStore::Dump() { return State().Dump(); }
 
 }  // namespace Platform

@@ -6,11 +6,15 @@
 // Every save is committed to disk before it returns. Loads come from an
 // in-memory copy of the parsed values. A stored text that is not JSON, or a
 // value that does not convert to the requested type, loads as the caller's
-// default and logs a warning. Log sinks must not call back into the store.
+// default and logs a warning (once per key and type). Log sinks must not call back into the store.
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -38,10 +42,14 @@ public:
     static T Load(const std::string& key, const T& defaultValue) {
         std::shared_ptr<const nlohmann::json> json = Find(key);
         if (!json) return defaultValue;
+        if (!HoldsA<T>(*json)) {
+            ReportUnconvertible(key, &typeid(T), *json, "not a value of that kind and range");
+            return defaultValue;
+        }
         try {
             return json->template get<T>();
         } catch (const std::exception& e) {
-            ReportUnconvertible(key, *json, e.what());
+            ReportUnconvertible(key, &typeid(T), *json, e.what());
             return defaultValue;
         }
     }
@@ -68,15 +76,45 @@ public:
     static void Reload();
     // Closes the database; the next call opens it again.
     static void Close();
+    // False when this run's values cannot reach the file (it could only be
+    // read, or not at all; see StoreNotices).
+    static bool IsDurable();
     // Every key with its JSON text, sorted by key.
     static std::vector<std::pair<std::string, std::string>> Dump();
 
 private:
+    // For a number or a flag: the JSON value is one of that kind that the
+    // type holds exactly (a whole number within range for an integer, no
+    // fraction; a number within range for a float). Other types convert or
+    // throw on their own.
+    template <class T>
+    static bool HoldsA(const nlohmann::json& json) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return json.is_boolean();
+        } else if constexpr (std::is_integral_v<T>) {
+            using Limits = std::numeric_limits<T>;
+            if (json.is_number_unsigned()) return json.template get<uint64_t>() <= static_cast<uint64_t>(Limits::max());
+            if (!json.is_number_integer()) return false;
+            const auto v = json.template get<int64_t>();
+            if constexpr (std::is_signed_v<T>) return v >= Limits::min() && v <= Limits::max();
+            return v >= 0 && static_cast<uint64_t>(v) <= static_cast<uint64_t>(Limits::max());
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!json.is_number()) return false;
+            const double v = json.template get<double>();
+            return !(v > static_cast<double>(std::numeric_limits<T>::max()) ||
+                     v < -static_cast<double>(std::numeric_limits<T>::max()));
+        } else {
+            return true;
+        }
+    }
+
     // The cached value; null (after a warning when the text is unreadable)
     // when there is none.
     static std::shared_ptr<const nlohmann::json> Find(const std::string& key);
     static void ReportUnsaveable(const std::string& key, const char* what);
-    static void ReportUnconvertible(const std::string& key, const nlohmann::json& json, const char* what);
+    // Told once per key and requested type (type: that type's typeid).
+    static void ReportUnconvertible(const std::string& key, const void* type, const nlohmann::json& json,
+                                    const char* what);
 };
 
 }  // namespace Platform

@@ -786,30 +786,38 @@ std::string FormatArg::ToString(std::string_view format) const {
     return {};
 }
 
+namespace {
+// Copies the composite from pos into out up to the first single `stop`
+// brace, which it leaves at pos, turning a doubled brace of either kind into
+// one; a single brace of the other kind is a format error. False when the
+// text ended first.
+bool CopyEscaped(std::string_view composite, size_t& pos, char stop, std::string& out) {
+    const char other = stop == '{' ? '}' : '{';
+    while (pos < composite.size()) {
+        const char ch = composite[pos++];
+        if (ch == stop || ch == other) {
+            if (pos < composite.size() && composite[pos] == ch) {
+                ++pos;
+            } else if (ch == stop) {
+                --pos;
+                return true;
+            } else {
+                BadComposite();
+            }
+        }
+        out += ch;
+    }
+    return false;
+}
+}  // namespace
+
 std::string FormatList(std::string_view composite, std::span<const FormatArg> args) {
     std::string out;
     const size_t len = composite.size();
     size_t pos = 0;
     for (;;) {
         // Literal text up to the next hole.
-        while (pos < len) {
-            const char ch = composite[pos++];
-            if (ch == '}') {
-                if (pos < len && composite[pos] == '}')
-                    ++pos;
-                else
-                    BadComposite();
-            } else if (ch == '{') {
-                if (pos < len && composite[pos] == '{') {
-                    ++pos;
-                } else {
-                    --pos;
-                    break;
-                }
-            }
-            out += ch;
-        }
-        if (pos == len) break;
+        if (!CopyEscaped(composite, pos, '{', out)) break;
 
         // A hole: {index[,alignment][:format]}
         ++pos;
@@ -849,24 +857,7 @@ std::string FormatList(std::string_view composite, std::span<const FormatArg> ar
         std::string format;
         if (ch == ':') {
             ++pos;
-            for (;;) {
-                if (pos == len) BadComposite();
-                ch = composite[pos++];
-                if (ch == '{') {
-                    if (pos < len && composite[pos] == '{')
-                        ++pos;
-                    else
-                        BadComposite();
-                } else if (ch == '}') {
-                    if (pos < len && composite[pos] == '}') {
-                        ++pos;
-                    } else {
-                        --pos;
-                        break;
-                    }
-                }
-                format += ch;
-            }
+            if (!CopyEscaped(composite, pos, '}', format)) BadComposite();
         }
         if (pos >= len || composite[pos] != '}') BadComposite();
         ++pos;

@@ -110,7 +110,51 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     return roots;
 }
 
+namespace {
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+uint64_t TreeSignature(const Transform* t, uint64_t h) {
+    const GameObject* go = t->gameObject();
+    h = Mix(h, reinterpret_cast<uintptr_t>(go));
+    h = Mix(h, (go->activeInHierarchy() ? 1u : 0u) | (static_cast<uint64_t>(go->components().size()) << 1));
+    for (auto& c : go->components()) h = Mix(h, c->alive() ? 1u : 0u);
+    for (const Transform* child : t->children()) h = TreeSignature(child, h);
+    return h;
+}
+
+uint64_t& LastSignature() {
+    static uint64_t last = 0;
+    return last;
+}
+
+uint64_t CurrentSignature() {
+    auto& reg = Registry();
+    reg.erase(std::remove_if(reg.begin(), reg.end(), [](const Ref<Canvas>& r) { return !r; }), reg.end());
+    uint64_t h = Mix(UISystem::LayoutVersion(), static_cast<uint64_t>(Screen::width()) << 32 | Screen::height());
+    h = Mix(h, UISystem::ControllersHash());
+    for (auto& r : reg) {
+        h = Mix(h, r->isActiveAndEnabled() ? 3u : 5u);
+        if (auto* scaler = r->GetComponent<CanvasScaler>()) {
+            float f = scaler->isActiveAndEnabled() ? scaler->ComputeScaleFactor() : 0.0f;
+            h = UISystem::HashBytes(h, &f, sizeof(f));
+        }
+        if (r->isActiveAndEnabled() && r->transform()) h = TreeSignature(r->transform(), h);
+    }
+    return h;
+}
+}  // namespace
+
+void Canvas::UpdateCanvasesIfChanged() {
+    if (CurrentSignature() == LastSignature()) return;
+    ForceUpdateCanvases();
+    LastSignature() = CurrentSignature();
+}
+
 void Canvas::ForceUpdateCanvases() {
+    UISystem::CountLayoutRun();
     for (Canvas* c : AllCanvases()) {
         if (!c->isRootCanvas()) continue;
         if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())

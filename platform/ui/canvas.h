@@ -48,6 +48,10 @@ public:
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
     // Screen sizes and layout for every canvas now (normally once a frame).
     static void ForceUpdateCanvases();
+    // The frame's layout pass: ForceUpdateCanvases when a rect, text, image,
+    // layout setting, the tree under a canvas or the screen size changed
+    // since the last pass; nothing (and no allocation) otherwise.
+    static void UpdateCanvasesIfChanged();
 
     void Awake() override;
     void OnEnable() override;

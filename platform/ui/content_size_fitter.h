@@ -15,6 +15,9 @@ public:
 
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
+    uint64_t SettingsHash() const override {
+        return (static_cast<uint64_t>(horizontalFit) << 8 | static_cast<uint64_t>(verticalFit)) << 1 | enabled();
+    }
 
 private:
     void Fit(int axis);

@@ -347,17 +347,20 @@ void EventSystem::Release(PointerEventData& data) {
 
     data.eligibleForClick = false;
     if (data.pointerPress) data.lastPress = data.pointerPress;
+    EndPress(data);
+
+    // A finger leaves the screen: nothing stays hovered.
+    if (data.pointerId >= 0) HandleEnterExit(data, nullptr);
+}
+
+void EventSystem::EndPress(PointerEventData& data) {
     data.pointerPress.reset();
     data.rawPointerPress.reset();
-
     if (data.pointerDrag && data.dragging)
         ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.get(), data, &IEndDragHandler::OnEndDrag);
     data.dragging = false;
     data.pointerDrag.reset();
     pressed_[data.pointerId] = false;
-
-    // A finger leaves the screen: nothing stays hovered.
-    if (data.pointerId >= 0) HandleEnterExit(data, nullptr);
 }
 
 void EventSystem::DoScroll(const Vector2& pos, const Vector2& delta) {
@@ -383,13 +386,7 @@ void EventSystem::Cancel() {
         data.eligibleForClick = false;
         if (data.pointerPress)
             ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), data, &IPointerUpHandler::OnPointerUp);
-        data.pointerPress.reset();
-        data.rawPointerPress.reset();
-        if (data.pointerDrag && data.dragging)
-            ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.get(), data, &IEndDragHandler::OnEndDrag);
-        data.dragging = false;
-        data.pointerDrag.reset();
-        pressed_[id] = false;
+        EndPress(data);
     }
     for (auto& [id, data] : pointers_) HandleEnterExit(data, nullptr);
 }

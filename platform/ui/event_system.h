@@ -244,6 +244,9 @@ private:
     void HandleEnterExit(PointerEventData& data, GameObject* newEnter);
     void ProcessDrag(PointerEventData& data);
     void Release(PointerEventData& data);
+    // The end of a press, released or cancelled: the press is forgotten and
+    // a drag under way ends.
+    void EndPress(PointerEventData& data);
 
     std::map<int, PointerEventData> pointers_;
     std::map<int, bool> pressed_;

@@ -3,6 +3,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/mask.h"
+#include "platform/ui/sprite.h"
 
 namespace Platform {
 
@@ -33,6 +34,25 @@ bool Graphic::IsVisible() const {
         if (!overlaps) return false;
     }
     return true;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) const {
+    vh.Clear();
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Rect r = rt->rect();
+    vh.AddVert(Vector3(r.xMin(), r.yMin(), 0), color_, Vector2(0, 0));
+    vh.AddVert(Vector3(r.xMin(), r.yMax(), 0), color_, Vector2(0, 1));
+    vh.AddVert(Vector3(r.xMax(), r.yMax(), 0), color_, Vector2(1, 1));
+    vh.AddVert(Vector3(r.xMax(), r.yMin(), 0), color_, Vector2(1, 0));
+    vh.AddTriangle(0, 1, 2);
+    vh.AddTriangle(2, 3, 0);
+}
+
+std::shared_ptr<Texture> Graphic::mainTexture() const {
+    if (material)
+        if (auto t = std::dynamic_pointer_cast<Texture>(material->mainTexture())) return t;
+    return Texture::whiteTexture();
 }
 
 bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) const {

@@ -29,6 +29,12 @@ void Collect(Transform* t, int& counter, const Canvas* owner, std::vector<Candid
 }
 }  // namespace
 
+const Camera* GraphicRaycaster::eventCamera() const {
+    Canvas* c = canvas();
+    if (!c || c->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
+    return c->worldCamera();
+}
+
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     Canvas* c = canvas();
     if (!c || !c->isActiveAndEnabled() || !isActiveAndEnabled()) return;
@@ -43,17 +49,18 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (roots[i] == root) renderOrder = static_cast<int>(i);
 
     const Vector2& sp = eventData.position;
+    const Camera* camera = eventCamera();
     std::vector<Candidate> hits;
     for (auto& cand : candidates) {
         Graphic* g = cand.graphic;
         if (!g->raycastTarget()) continue;
         RectTransform* rt = g->rectTransform();
-        if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(rt, sp, nullptr)) continue;
+        if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(rt, sp, camera)) continue;
         if (ignoreReversedGraphics) {
             Vector3 dir = g->transform()->rotation() * Vector3::forward;
             if (!(Vector3::Dot(Vector3::forward, dir) > 0.0f)) continue;
         }
-        if (!g->Raycast(sp, nullptr)) continue;
+        if (!g->Raycast(sp, camera)) continue;
         hits.push_back(cand);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Candidate& a, const Candidate& b) { return a.depth > b.depth; });

@@ -17,6 +17,9 @@ public:
     bool ignoreReversedGraphics = true;
 
     Canvas* canvas() const;
+    // The camera hits are measured with: the canvas's camera for a camera
+    // or world canvas, none for an overlay.
+    virtual const Camera* eventCamera() const;
     // Hits of this canvas under the event's position, top-most first.
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) const;
 

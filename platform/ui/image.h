@@ -5,6 +5,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_element.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/ui_system.h"
 
 namespace Platform {
 
@@ -20,10 +21,16 @@ public:
     enum class Origin360 { Bottom, Right, Top, Left };
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite) {
+        sprite_ = std::move(sprite);
+        UISystem::MarkLayoutDirty();
+    }
     // Shown instead of the sprite while set.
     const std::shared_ptr<Sprite>& overrideSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
-    void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { overrideSprite_ = std::move(sprite); }
+    void SetOverrideSprite(std::shared_ptr<Sprite> sprite) {
+        overrideSprite_ = std::move(sprite);
+        UISystem::MarkLayoutDirty();
+    }
     // The sprite's name, or "" without one.
     std::string spriteName() const;
 

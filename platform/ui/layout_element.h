@@ -4,6 +4,7 @@
 // set sizes and positions parents first. A size of -1 means "not set".
 #include "platform/core/behaviour.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 namespace Platform {
 
@@ -24,9 +25,15 @@ public:
 
 class ILayoutController {
 public:
-    virtual ~ILayoutController() = default;
+    ILayoutController() { UISystem::RegisterController(this); }
+    ILayoutController(const ILayoutController&) { UISystem::RegisterController(this); }
+    ILayoutController& operator=(const ILayoutController&) { return *this; }
+    virtual ~ILayoutController() { UISystem::UnregisterController(this); }
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
+    // A hash of the settings the controller lays out by (its public fields
+    // may be written directly; the layout pass runs again when this changes).
+    virtual uint64_t SettingsHash() const { return 0; }
 };
 // Controls its children.
 class ILayoutGroup : public ILayoutController {};
@@ -42,7 +49,7 @@ public:
 class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
     bool ignoreLayout() const override { return ignoreLayout_; }
-    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
+    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; UISystem::MarkLayoutDirty(); }
 
     float minWidth() const override { return minWidth_; }
     float minHeight() const override { return minHeight_; }
@@ -51,13 +58,13 @@ public:
     float flexibleWidth() const override { return flexibleWidth_; }
     float flexibleHeight() const override { return flexibleHeight_; }
     int layoutPriority() const override { return layoutPriority_; }
-    void SetMinWidth(float v) { minWidth_ = v; }
-    void SetMinHeight(float v) { minHeight_ = v; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
-    void SetLayoutPriority(int v) { layoutPriority_ = v; }
+    void SetMinWidth(float v) { minWidth_ = v; UISystem::MarkLayoutDirty(); }
+    void SetMinHeight(float v) { minHeight_ = v; UISystem::MarkLayoutDirty(); }
+    void SetPreferredWidth(float v) { preferredWidth_ = v; UISystem::MarkLayoutDirty(); }
+    void SetPreferredHeight(float v) { preferredHeight_ = v; UISystem::MarkLayoutDirty(); }
+    void SetFlexibleWidth(float v) { flexibleWidth_ = v; UISystem::MarkLayoutDirty(); }
+    void SetFlexibleHeight(float v) { flexibleHeight_ = v; UISystem::MarkLayoutDirty(); }
+    void SetLayoutPriority(int v) { layoutPriority_ = v; UISystem::MarkLayoutDirty(); }
 
 private:
     bool ignoreLayout_ = false;
@@ -89,8 +96,9 @@ public:
 class LayoutRebuilder {
 public:
     static void ForceRebuildLayoutImmediate(RectTransform* rect);
-    // Layout runs every frame anyway; kept for callers that ask for it.
-    static void MarkLayoutForRebuild(RectTransform* rect) {}
+    // Lays the canvases out again at the frame's layout pass (needed after
+    // writing a layout group's public fields).
+    static void MarkLayoutForRebuild(RectTransform* rect) { UISystem::MarkLayoutDirty(); }
     // Lays out a whole subtree (both axes).
     static void LayoutSubtree(RectTransform* root);
 };

@@ -314,3 +314,29 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 }
 
 }  // namespace Platform
+
+namespace Platform {
+
+uint64_t LayoutGroup::SettingsHash() const {
+    uint64_t h = UISystem::HashBytes(enabled() ? 7 : 3, &padding, sizeof(padding));
+    return UISystem::HashBytes(h, &childAlignment, sizeof(childAlignment));
+}
+
+uint64_t HorizontalOrVerticalLayoutGroup::SettingsHash() const {
+    uint64_t h = LayoutGroup::SettingsHash();
+    const bool flags[] = {childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight,
+                          childScaleWidth, childScaleHeight, reverseArrangement};
+    h = UISystem::HashBytes(h, &spacing, sizeof(spacing));
+    return UISystem::HashBytes(h, flags, sizeof(flags));
+}
+
+uint64_t GridLayoutGroup::SettingsHash() const {
+    uint64_t h = LayoutGroup::SettingsHash();
+    const float v[] = {cellSize.x, cellSize.y, spacing.x, spacing.y};
+    const int e[] = {static_cast<int>(startCorner), static_cast<int>(startAxis), static_cast<int>(constraint),
+                     constraintCount};
+    h = UISystem::HashBytes(h, v, sizeof(v));
+    return UISystem::HashBytes(h, e, sizeof(e));
+}
+
+}  // namespace Platform

@@ -41,6 +41,7 @@ public:
     float preferredHeight() const override { return totalPreferred_[1]; }
     float flexibleHeight() const override { return totalFlexible_[1]; }
     int layoutPriority() const override { return 0; }
+    uint64_t SettingsHash() const override;
 
 protected:
     LayoutGroup() = default;
@@ -70,6 +71,7 @@ public:
     bool childScaleWidth = false;
     bool childScaleHeight = false;
     bool reverseArrangement = false;
+    uint64_t SettingsHash() const override;
 
 protected:
     HorizontalOrVerticalLayoutGroup() = default;
@@ -110,6 +112,7 @@ public:
     Constraint constraint = Constraint::Flexible;
     // At least 1.
     int constraintCount = 2;
+    uint64_t SettingsHash() const override;
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ui/ui_system.h"
+
 namespace Platform {
 
 RectTransform* RectTransform::Of(const GameObject* go) {
@@ -57,6 +59,7 @@ void PullTree(RectTransform* rt, std::vector<RectTransform*>& order) {
 
 template <class F>
 void RectTransform::ChangeRect(F&& change) {
+    UISystem::MarkLayoutDirty();
     std::vector<RectTransform*> order;
     PullTree(this, order);
     change();
@@ -75,6 +78,7 @@ Vector3 RectTransform::anchoredPosition3D() const {
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& v) {
+    UISystem::MarkLayoutDirty();
     PullLocal();
     anchoredPosition_ = v;
     PushLocal();

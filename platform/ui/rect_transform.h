@@ -94,7 +94,6 @@ private:
     Vector2 sizeDelta_{100.0f, 100.0f};
     mutable Vector2 anchoredPosition_{0.0f, 0.0f};
     mutable Vector2 lastLocal_{0.0f, 0.0f};
-    mutable bool synced_ = false;
 };
 
 // Conversions between screen points and rect transforms. Screen space is

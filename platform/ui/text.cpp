@@ -3,45 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/text/font_metrics.h"
+
 namespace Platform {
-
-namespace {
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-bool IsRichTag(const std::string& tag) {
-    static const char* plain[] = {"b", "/b", "i", "/i", "/size", "/color", "/material"};
-    for (const char* p : plain)
-        if (tag == p) return true;
-    for (const char* p : {"size=", "color=", "material="})
-        if (StartsWith(tag, p) && tag.size() > std::char_traits<char>::length(p)) return true;
-    return StartsWith(tag, "quad ") || tag == "quad" || tag == "quad/";
-}
-
-// Number of bytes of the UTF-8 sequence starting with lead byte c.
-size_t SequenceLength(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 0x6) return 2;
-    if ((c >> 4) == 0xE) return 3;
-    if ((c >> 3) == 0x1E) return 4;
-    return 1;
-}
-
-std::vector<std::string> SplitLines(const std::string& s) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i <= s.size(); ++i) {
-        if (i == s.size() || s[i] == '\n') {
-            lines.push_back(s.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return lines;
-}
-
-float CharWidth(unsigned char lead, int fontSize) {
-    return (lead < 0x80 ? 0.5f : 1.0f) * static_cast<float>(fontSize > 0 ? fontSize : 0);
-}
-}  // namespace
 
 std::string Text::StripRichText(const std::string& text) {
     std::string out;
@@ -50,12 +14,10 @@ std::string Text::StripRichText(const std::string& text) {
     while (i < text.size()) {
         if (text[i] == '<') {
             size_t close = text.find('>', i + 1);
-            if (close != std::string::npos) {
-                std::string tag = text.substr(i + 1, close - i - 1);
-                if (IsRichTag(tag)) {
-                    i = close + 1;
-                    continue;
-                }
+            if (close != std::string::npos &&
+                IsRichTextTag(std::string_view(text).substr(i + 1, close - i - 1))) {
+                i = close + 1;
+                continue;
             }
         }
         out.push_back(text[i]);
@@ -66,48 +28,58 @@ std::string Text::StripRichText(const std::string& text) {
 
 std::string Text::visibleText() const { return richText_ ? StripRichText(text_) : text_; }
 
-float Text::EstimateWidth(const std::string& line, int fontSize) {
-    float w = 0.0f;
-    for (size_t i = 0; i < line.size();) {
-        unsigned char c = static_cast<unsigned char>(line[i]);
-        if (c != '\r') w += CharWidth(c, fontSize);
-        i += SequenceLength(c);
+float Text::MeasureWidth(const std::string& line, int fontSize) {
+    return FontMetrics::Default().LineWidth(line, static_cast<float>(fontSize > 0 ? fontSize : 0));
+}
+
+namespace {
+bool SameStyle(const TextStyle& a, const TextStyle& b) {
+    return a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing && a.richText == b.richText &&
+           a.wrap == b.wrap && a.truncate == b.truncate && a.width == b.width && a.height == b.height &&
+           a.horizontalAlign == b.horizontalAlign && a.verticalAlign == b.verticalAlign && a.color == b.color;
+}
+}  // namespace
+
+const TextLayout& Text::Measure(bool wrap, float width, float height, bool forDrawing) const {
+    TextStyle style;
+    style.fontSize = static_cast<float>(fontSize_ > 0 ? fontSize_ : 0);
+    style.lineSpacing = lineSpacing_;
+    style.richText = richText_;
+    style.wrap = wrap;
+    style.width = width;
+    style.height = height;
+    if (forDrawing) {
+        int a = static_cast<int>(alignment_);
+        style.horizontalAlign = a % 3;
+        style.verticalAlign = a / 3;
+        style.truncate = verticalOverflow_ == VerticalWrapMode::Truncate;
     }
-    return w;
+    Cache& cache = forDrawing ? draw_ : measure_;
+    if (!cache.valid || cache.text != text_ || !SameStyle(cache.style, style)) {
+        cache.layout.Run(text_, style);
+        cache.text = text_;
+        cache.style = style;
+        cache.valid = true;
+    }
+    return cache.layout;
 }
 
 float Text::preferredWidth() const {
-    std::string shown = visibleText();
-    if (shown.empty()) return 0.0f;
-    float w = 0.0f;
-    for (auto& line : SplitLines(shown)) w = std::max(w, EstimateWidth(line, fontSize_));
-    return w;
+    if (text_.empty()) return 0.0f;
+    return Measure(false, 0.0f, 0.0f, false).width();
 }
 
 float Text::preferredHeight() const {
-    std::string shown = visibleText();
-    if (shown.empty()) return 0.0f;
+    if (text_.empty()) return 0.0f;
     float wrapWidth = 0.0f;
     if (horizontalOverflow_ == HorizontalWrapMode::Wrap)
         if (RectTransform* rt = rectTransform()) wrapWidth = rt->rect().width;
-    int lines = 0;
-    for (auto& line : SplitLines(shown)) {
-        ++lines;
-        if (wrapWidth <= 0.0f) continue;
-        // Character wrap: a new line when the next character would not fit.
-        float x = 0.0f;
-        for (size_t i = 0; i < line.size();) {
-            unsigned char c = static_cast<unsigned char>(line[i]);
-            float cw = CharWidth(c, fontSize_);
-            if (x > 0.0f && x + cw > wrapWidth + 1e-3f) {
-                ++lines;
-                x = 0.0f;
-            }
-            x += cw;
-            i += SequenceLength(c);
-        }
-    }
-    return static_cast<float>(lines) * static_cast<float>(fontSize_ > 0 ? fontSize_ : 0) * lineSpacing_;
+    return Measure(wrapWidth > 0.0f, wrapWidth, 0.0f, false).height();
+}
+
+const TextLayout& Text::DrawLayout() const {
+    Rect r = rectTransform() ? rectTransform()->rect() : Rect();
+    return Measure(horizontalOverflow_ == HorizontalWrapMode::Wrap, r.width, r.height, true);
 }
 
 }  // namespace Platform

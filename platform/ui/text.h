@@ -1,10 +1,11 @@
 #pragma once
-// A label. There are no glyphs: the preferred size is estimated from the
-// characters (a Latin character half the font size wide, a CJK or other
-// wide character the full font size) and the lines.
+// A label, measured and drawn with the game's font (see
+// platform/text/text_layout.h): the preferred size is what the renderer
+// draws.
 #include <string>
 
 #include "platform/ui/graphic.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/layout_element.h"
 
 namespace Platform {
@@ -21,7 +22,11 @@ enum class VerticalWrapMode { Truncate, Overflow };
 class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& text() const { return text_; }
-    virtual void SetText(const std::string& text) { text_ = text; }
+    virtual void SetText(const std::string& text) {
+        if (text == text_) return;
+        text_ = text;
+        UISystem::MarkLayoutDirty();
+    }
     // The text as shown: rich-text tags removed when richText is on.
     std::string visibleText() const;
     // Removes <b>, <i>, <size=..>, <color=..>, <material=..> and <quad ..>
@@ -29,25 +34,55 @@ public:
     static std::string StripRichText(const std::string& text);
 
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size; }
+    void SetFontSize(int size) {
+        fontSize_ = size;
+        UISystem::MarkLayoutDirty();
+    }
     const std::string& font() const { return font_; }
-    void SetFont(const std::string& name) { font_ = name; }
+    void SetFont(const std::string& name) {
+        font_ = name;
+        UISystem::MarkLayoutDirty();
+    }
     FontStyle fontStyle() const { return fontStyle_; }
-    void SetFontStyle(FontStyle s) { fontStyle_ = s; }
+    void SetFontStyle(FontStyle s) {
+        fontStyle_ = s;
+        UISystem::MarkLayoutDirty();
+    }
     TextAnchor alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    void SetAlignment(TextAnchor a) {
+        alignment_ = a;
+        UISystem::MarkLayoutDirty();
+    }
     bool supportRichText() const { return richText_; }
-    void SetSupportRichText(bool v) { richText_ = v; }
+    void SetSupportRichText(bool v) {
+        richText_ = v;
+        UISystem::MarkLayoutDirty();
+    }
     bool richText() const { return richText_; }
-    void SetRichText(bool v) { richText_ = v; }
+    void SetRichText(bool v) {
+        richText_ = v;
+        UISystem::MarkLayoutDirty();
+    }
     float lineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float v) { lineSpacing_ = v; }
+    void SetLineSpacing(float v) {
+        lineSpacing_ = v;
+        UISystem::MarkLayoutDirty();
+    }
     HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
-    void SetHorizontalOverflow(HorizontalWrapMode m) { horizontalOverflow_ = m; }
+    void SetHorizontalOverflow(HorizontalWrapMode m) {
+        horizontalOverflow_ = m;
+        UISystem::MarkLayoutDirty();
+    }
     VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
-    void SetVerticalOverflow(VerticalWrapMode m) { verticalOverflow_ = m; }
+    void SetVerticalOverflow(VerticalWrapMode m) {
+        verticalOverflow_ = m;
+        UISystem::MarkLayoutDirty();
+    }
     bool resizeTextForBestFit() const { return bestFit_; }
-    void SetResizeTextForBestFit(bool v) { bestFit_ = v; }
+    void SetResizeTextForBestFit(bool v) {
+        bestFit_ = v;
+        UISystem::MarkLayoutDirty();
+    }
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
 
@@ -61,8 +96,12 @@ public:
     float flexibleWidth() const override { return -1.0f; }
     float flexibleHeight() const override { return -1.0f; }
 
-    // Estimated width of a single line of visible text at a font size.
-    static float EstimateWidth(const std::string& visibleLine, int fontSize);
+    // The width of a single line of visible text at a font size.
+    static float MeasureWidth(const std::string& visibleLine, int fontSize);
+
+    // The glyphs as drawn in the current rect (cached until the text, its
+    // settings or the rect change).
+    const TextLayout& DrawLayout() const;
 
 private:
     std::string text_;
@@ -75,6 +114,16 @@ private:
     HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
     bool bestFit_ = false;
+
+    const TextLayout& Measure(bool wrap, float width, float height, bool forDrawing) const;
+    struct Cache {
+        TextLayout layout;
+        std::string text;
+        TextStyle style;
+        bool valid = false;
+    };
+    mutable Cache measure_;
+    mutable Cache draw_;
 };
 
 }  // namespace Platform

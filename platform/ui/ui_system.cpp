@@ -2,13 +2,65 @@
 
 #include "platform/core/engine.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout_element.h"
+
+#include <algorithm>
 
 namespace Platform {
 namespace UISystem {
 
 namespace {
+uint64_t& Version() {
+    static uint64_t version = 1;
+    return version;
+}
+int& Runs() {
+    static int runs = 0;
+    return runs;
+}
+}  // namespace
+
+void MarkLayoutDirty() { ++Version(); }
+uint64_t LayoutVersion() { return Version(); }
+int LayoutRuns() { return Runs(); }
+void CountLayoutRun() { ++Runs(); }
+
+namespace {
+std::vector<ILayoutController*>& Controllers() {
+    static std::vector<ILayoutController*> list;
+    return list;
+}
+}  // namespace
+
+void RegisterController(ILayoutController* c) { Controllers().push_back(c); }
+void UnregisterController(ILayoutController* c) {
+    auto& list = Controllers();
+    auto it = std::find(list.begin(), list.end(), c);
+    if (it != list.end()) {
+        *it = list.back();
+        list.pop_back();
+    }
+}
+
+uint64_t HashBytes(uint64_t h, const void* data, size_t size) {
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+uint64_t ControllersHash() {
+    uint64_t h = 1469598103934665603ull;
+    for (ILayoutController* c : Controllers()) {
+        uint64_t v = c->SettingsHash();
+        // Order-free: the list is unordered after removals.
+        h += (v ^ reinterpret_cast<uintptr_t>(c)) * 0x9E3779B97F4A7C15ull;
+    }
+    return h;
+}
+
+namespace {
 // Plugged into the frame at program start.
-const int kLayoutSystem = Engine::AddSystem(EnginePhase::UILayout, [] { Canvas::ForceUpdateCanvases(); });
+const int kLayoutSystem = Engine::AddSystem(EnginePhase::UILayout, [] { Canvas::UpdateCanvasesIfChanged(); });
 }  // namespace
 
 void Ensure() { (void)kLayoutSystem; }

@@ -136,10 +136,11 @@ TEST_F(CNCityDataManagerTest, GarageUpgradeTimer) {
     EXPECT_EQ(city->UpGradeRemainingTime(), -40);
 }
 
-TEST_F(CNCityDataManagerTest, RoutesGoToUnlockedCitiesAndNeverBack) {
+TEST_F(CNCityDataManagerTest, RoutesGoToUnlockedCities) {
     LinkCities();
     auto a = City("12");
     ASSERT_EQ(a->CityPathCount(), 3);
+    // No way round a loop here is the shortest to its last city: no route back.
     for (const auto& route : a->cityPathList) EXPECT_NE(route->toCityName(), "甲城");
     EXPECT_EQ(a->GetCityPathDistance(14), 150);  // 100 + 50 ties the direct link
     EXPECT_EQ(a->GetCityPathDistance(15), 170);

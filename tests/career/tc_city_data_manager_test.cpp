@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -52,8 +53,12 @@ TEST_F(TCCityDataManagerTest, ShippedTaskTablesLoadEveryRow) {
     for (const auto& city : cities.cityList) {
         cityLinks += city->linkCityList.size();
         EXPECT_TRUE(names.insert(city->cityName).second) << city->cityName;
-        // Every city reaches every other, never itself.
-        EXPECT_EQ(city->CityPathCount(), static_cast<int>(cities.cityList.size()) - 1) << city->cityName;
+        // Every city reaches every other (a route round a loop back to
+        // itself may come on top).
+        std::set<std::string> reached;
+        for (const auto& route : city->cityPathList)
+            if (route->toCityName() != city->cityName) reached.insert(route->toCityName());
+        EXPECT_EQ(reached.size(), cities.cityList.size() - 1) << city->cityName;
         const auto& group = city->logisticsCenterGroup.centerList;
         EXPECT_GE(group.size(), 2u) << city->cityName;
         EXPECT_LE(group.size(), 4u) << city->cityName;
@@ -80,6 +85,39 @@ TEST_F(TCCityDataManagerTest, ShippedTaskTablesLoadEveryRow) {
     // The first two cities are free; the rest open one after another.
     EXPECT_EQ(cities.ActiveCityList().size(), 2u);
     EXPECT_EQ(cities.cityList[2]->CityStage(), TCCityStage::Unlock);
+}
+
+// The expressway net measured against real driving distances: the shortest
+// route between two task cities is within 15% of the real expressway
+// distance, for every pair of the committed sample.
+TEST_F(TCCityDataManagerTest, ShippedRoutesAreWithinFifteenPercentOfTheRealDrivingDistance) {
+    Build({});
+    auto& cities = Cities();
+    const auto table = Platform::Resources::LoadText("career/expressway_distances");
+    ASSERT_NE(table, nullptr);
+    // Neighbours whose direct expressway the road world cannot lay out yet
+    // (its generator finds no way for the road), so the net has no link
+    // for them: their routes are still detours. Once the link is in, take
+    // the pair out of here.
+    const std::set<std::pair<std::string, std::string>> awaitingTheirRoad = {{"合肥", "南昌"}, {"保定", "济南"}};
+    int pairs = 0;
+    for (const auto& row : DesignTable::Rows(table->text, 3, "real distances")) {
+        SCOPED_TRACE(row[0] + "-" + row[1]);
+        const bool detour = awaitingTheirRoad.count({row[0], row[1]}) != 0;
+        auto from = cities.GetCityByName(row[0]);
+        auto to = cities.GetCityByName(row[1]);
+        ASSERT_NE(from, nullptr);
+        ASSERT_NE(to, nullptr);
+        const float real = DesignTable::Float(row[2]);
+        for (const auto& [a, b] : {std::pair{from, to}, std::pair{to, from}}) {
+            auto route = a->GetCityPathFromEndCityID(b->cityID);
+            ASSERT_NE(route, nullptr);
+            EXPECT_EQ(std::abs(route->TotalDistance() - real) <= 0.15f * real, !detour)
+                << route->TotalDistance() << " km against " << real << " km";
+        }
+        ++pairs;
+    }
+    EXPECT_GT(pairs, 0) << "the sample table is empty";
 }
 
 TEST_F(TCCityDataManagerTest, ShippedCareerTablesLoadEveryRow) {

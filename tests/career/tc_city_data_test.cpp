@@ -22,24 +22,37 @@ std::string Names(const TCCityPath& path) {
     return out;
 }
 
-TEST_F(TCCityDataTest, RoutesAreShortestPerDestinationAndNeverReturnToTheStart) {
+TEST_F(TCCityDataTest, RoutesAreShortestPerDestinationAndALoopLeadsBackToTheStart) {
     Build({"1;P;京;;;0;\n2;Q;京;;;0;\n3;R;京;;;0;\n", "P;Q;10\nQ;R;10\nP;R;30\n", "1_1;p1;是\n", ""});
     auto p = City("1");
-    ASSERT_EQ(p->CityPathCount(), 2);  // P>Q>R>P (50 km) is left out
+    ASSERT_EQ(p->CityPathCount(), 3);
     EXPECT_EQ(Names(*p->cityPathList[0]), "P>Q");
     EXPECT_FLOAT_EQ(p->cityPathList[0]->TotalDistance(), 10.0f);
     EXPECT_EQ(Names(*p->cityPathList[1]), "P>Q>R");  // replaces the 30 km link
     EXPECT_FLOAT_EQ(p->cityPathList[1]->TotalDistance(), 20.0f);
     EXPECT_EQ(p->cityPathList[1]->cityCount(), 3);
+    EXPECT_EQ(Names(*p->cityPathList[2]), "P>Q>R>P");  // round the loop, back to P
+    EXPECT_FLOAT_EQ(p->cityPathList[2]->TotalDistance(), 50.0f);
 
     auto r = City("3");
     auto back = r->GetCityPathFromEndCityID(1);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(Names(*back), "R>Q>P");
     EXPECT_EQ(r->GetCityPathDistance(1), 20);
+}
 
-    for (const auto& city : Cities().cityList)
-        for (const auto& route : city->cityPathList) EXPECT_NE(route->toCityName(), city->cityName) << Names(*route);
+// Distances of 0 km or less (or no number) are skipped with a log line, so
+// no table can make the route search run for ever: a negative loop that
+// avoids the start city once did.
+TEST_F(TCCityDataTest, LinkRowsWithoutAPositiveDistanceAreSkipped) {
+    Build({"1;S;京;;;0;\n2;A;京;;;0;\n3;B;京;;;0;\n4;C;京;;;0;\n",
+           "S;A;10\nA;B;-50\nB;C;-50\nC;A;-50\nA;C;0\nB;S;abc\nS;C;nan\n", "1_1;s1;是\n", ""});
+    for (const char* pair : {"A-B", "B-C", "C-A", "A-C", "B-S", "S-C"})
+        EXPECT_TRUE(Debug::HistoryContains(std::string("task city links: the link ") + pair)) << pair;
+    auto s = City("1");
+    ASSERT_EQ(s->CityPathCount(), 1);
+    EXPECT_EQ(Names(*s->cityPathList[0]), "S>A");
+    EXPECT_TRUE(City("3")->linkCityList.empty());
 }
 
 TEST_F(TCCityDataTest, LinkRowsNamingUnknownCitiesOrRepeatingAPairAreIgnored) {

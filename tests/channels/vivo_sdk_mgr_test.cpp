@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "channels/reward_ad_class.h"
+#include "channels/simulated_channel.h"
 #include "channels/vivo_jump_button.h"
 #include "channels/vivo_reward_ad_listener_proxy.h"
 #include "channels/vivo_sdk_mgr.h"
@@ -28,6 +29,7 @@ using namespace Platform;
 namespace vivo_sdk_mgr_test {
 
 using Sim = SimulatedActivity;
+inline Channels::SimulatedChannel* Chan() { return Channels::SimulatedChannel::Current(); }
 
 const char* const kLoadReward = "RewardVideoClass.LoadRewardVideo";
 const char* const kLoadVideo = "InterstitialVideoClass.LoadVideoAd";
@@ -111,7 +113,7 @@ TEST_F(VivoAdapter, MissingKeyEndsTheStartUpThere) {
 }
 
 TEST_F(VivoAdapter, FailedRewardLoadIsRetriedEveryFiveSecondsOfGameTime) {
-    Sim::settings().failRewardLoads = 2;
+    Chan()->settings().failRewardLoads = 2;
     CreateAdapter();
     EXPECT_EQ(Sim::CallCount(kLoadReward), 1);
     Seconds(1.1);  // the first load failed
@@ -136,8 +138,8 @@ TEST_F(VivoAdapter, FailedRewardLoadIsRetriedEveryFiveSecondsOfGameTime) {
 }
 
 TEST_F(VivoAdapter, BannerCallsDropOnlyTheirOwnRetry) {
-    Sim::settings().failRewardLoads = 1;
-    Sim::settings().failBannerLoads = 3;
+    Chan()->settings().failRewardLoads = 1;
+    Chan()->settings().failBannerLoads = 3;
     VivoSdkMgr* adapter = CreateAdapter();
     BWADManager::ShowBanner();
     Seconds(1.1);  // both loads failed, both retries wait
@@ -166,15 +168,15 @@ TEST_F(VivoAdapter, BannerCallsDropOnlyTheirOwnRetry) {
     EXPECT_EQ(Sim::CallCount(kLoadBanner), 4);
     Seconds(5.0);
     EXPECT_EQ(Sim::CallCount(kLoadBanner), 4);
-    EXPECT_TRUE(Sim::bannerVisible()) << "the fourth load came through and was shown";
+    EXPECT_TRUE(Chan()->bannerVisible()) << "the fourth load came through and was shown";
 }
 
 TEST_F(VivoAdapter, BannerShowsItsViewAndReportsThePlayersClose) {
     CreateAdapter();
     BWADManager::ShowBanner();
     Seconds(0.6);
-    EXPECT_TRUE(Sim::bannerVisible());
-    ASSERT_TRUE(Sim::CloseBanner());
+    EXPECT_TRUE(Chan()->bannerVisible());
+    ASSERT_TRUE(Chan()->CloseBanner());
     Frame(2);
     EXPECT_EQ(BWADManager::bannerCloseTimes, 1);
     BWADManager::ShowBanner();
@@ -223,7 +225,7 @@ TEST_F(VivoAdapter, RewardedVideoPaysOnlyTheButtonThatAskedAndOnlyOnce) {
     BWADManager::onRewardUnFinish.Add(Handler<>([&] { ++unfinished; }));
     other->VideoButton();
     Seconds(3.0);
-    ASSERT_TRUE(Sim::CloseVideoEarly());
+    ASSERT_TRUE(Chan()->CloseVideoEarly());
     Frame(2);
     EXPECT_EQ(unfinished, 1);
     EXPECT_EQ(paid + otherPaid, 1);
@@ -276,7 +278,7 @@ TEST_F(VivoAdapter, InterstitialCloseLoadsTheNextOfItsKind) {
     EXPECT_EQ(Sim::CallCount(kLoadVideo), 2);
 
     // A failed interstitial load is only logged: no retry.
-    Sim::settings().failInterstitialLoads = 1;
+    Chan()->settings().failInterstitialLoads = 1;
     BWADManager::ShowInterstitialAD();
     Seconds(5.1);  // closed; the next image load fails
     Seconds(1.1);
@@ -295,12 +297,12 @@ TEST_F(VivoAdapter, ChannelCallsAndTheExitDialog) {
     EXPECT_EQ(Methods(), (std::vector<std::string>{"loginVivoAccount", "fillRealName", "jumpLunTan"}));
 
     BWChannelManager::Exit();
-    ASSERT_TRUE(Sim::exitDialogOpen());
-    Sim::AnswerExit(false);
+    ASSERT_TRUE(Chan()->exitDialogOpen());
+    Chan()->AnswerExit(false);
     Frame(2);
     EXPECT_FALSE(Application::isQuitting());
     BWChannelManager::Exit();
-    Sim::AnswerExit(true);
+    Chan()->AnswerExit(true);
     Frame(2);
     EXPECT_TRUE(Application::isQuitting());
 }

@@ -40,26 +40,32 @@ TEST(TruckGameE2E, FirstStartAcceptsConsentAndReachesTheMenuThenALaterStartSkips
     EXPECT_EQ(CountContaining(store.out, "PerformanceScore = "), 1);
 }
 
+// A fixed day and hour: the orders of that hour, and their countdowns.
+constexpr const char* kDate = "2026-03-05 10:20";
+
 // The road to a delivery from the menu: the task map, Beijing's orders, a
 // start that stores the job and asks for the game scene; a second start
 // finds the job and shows it with its give-up cost.
+
 TEST(TruckGameE2E, AnOrderStartedFromTheTaskMapIsStoredAndShownOnTheNextStart) {
     TestSupport::TempDir scratch("tg-e2e-");
     std::string data = scratch.File("savedata");
 
     GameResult start = RunGame(
-        {"--data-dir", data, "--seed", "7", "--script", (kHere / "menu_job_start.script").string()}, scratch);
+        {"--data-dir", data, "--seed", "7", "--date", kDate, "--script", (kHere / "menu_job_start.script").string()},
+        scratch);
     ASSERT_EQ(start.status, 0) << start.err;
     ExpectTrace(kHere, "menu_job_start", start.out);
 
     GameResult store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
     ASSERT_EQ(store.status, 0) << store.err;
-    EXPECT_EQ(CountContaining(store.out, "MissionJobData = 北京云岭仓储中心(北京)天津泰衡配送中心(天津)False;"), 1)
+    EXPECT_EQ(CountContaining(store.out, "MissionJobData = 北京铁驼货运站(北京)天津海鹭港口物流园(天津)False;"), 1)
         << store.out;
-    EXPECT_EQ(CountContaining(store.out, "PlayerTaskDataString = 7:1_2:2_2:1"), 1) << store.out;
+    EXPECT_EQ(CountContaining(store.out, "PlayerTaskDataString = 7:1_3:2_1:1"), 1) << store.out;
 
     GameResult resume = RunGame(
-        {"--data-dir", data, "--seed", "7", "--script", (kHere / "menu_job_resume.script").string()}, scratch);
+        {"--data-dir", data, "--seed", "7", "--date", kDate, "--script", (kHere / "menu_job_resume.script").string()},
+        scratch);
     ASSERT_EQ(resume.status, 0) << resume.err;
     ExpectTrace(kHere, "menu_job_resume", resume.out);
     EXPECT_EQ(CountContaining(resume.out, "] analytics TaskStart"), 0) << "nothing new is started";

@@ -7,10 +7,12 @@
 #include "framework/popups/pop_up_mark_panel.h"
 #include "framework/popups/pop_up_panel.h"
 #include "framework/popups/public_canvas.h"
+#include "framework/popups/tips_unit.h"
 #include "framework/utilities/random_image_list.h"
 #include "framework/popups/video_round_popup.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/store_notices.h"
 #include "platform/core/screen.h"
 #include "platform/ui/ui.h"
 #include "scenes/public_canvas_prefab.h"
@@ -195,6 +197,32 @@ TEST(RandomImageListTest, ShowsTheLastSelectedCityClampedToTheList) {
         go->SetActive(true);
         EXPECT_EQ(image->sprite(), cities[static_cast<size_t>(shown)]) << "stored " << stored;
     }
+    Engine::Shutdown();
+}
+
+}  // namespace public_canvas_test
+
+namespace public_canvas_test {
+
+// A run whose progress cannot be saved tells the player once, as a tip of
+// the first shared canvas that starts; a later canvas says nothing more.
+TEST(PublicCanvasStoreNotice, AnUnsavedRunIsToldOnceAsATip) {
+    TestSupport::TempDir dir;
+    Engine::Init();
+    StoreNotices::Clear();
+    StoreNotices::Raise({StoreCondition::ReadOnly, "PlayerPrefs", "PlayerPrefs: prefs.db can only be read"});
+    const std::string told = StoreNotices::PlayerText();
+    ASSERT_FALSE(told.empty());
+    for (int canvasNumber = 1; canvasNumber <= 2; ++canvasNumber) {
+        Object::DestroyImmediate(PublicCanvas::Instance() ? PublicCanvas::Instance()->gameObject() : nullptr);
+        ::Scenes::BuildPublicCanvas();
+        Engine::Step(1.0 / 60);
+        int shown = 0;
+        for (TipsUnit* tip : FindObjectsOfType<TipsUnit>())
+            if (tip->showText && tip->showText->text() == told) ++shown;
+        EXPECT_EQ(shown, canvasNumber == 1 ? 1 : 0) << canvasNumber;
+    }
+    StoreNotices::Clear();
     Engine::Shutdown();
 }
 

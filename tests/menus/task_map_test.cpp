@@ -380,15 +380,15 @@ TEST_F(TaskMapTest, GarageSiteCapAndSpeedUp) {
 namespace task_map_test {
 std::vector<std::string> SeededRows() {
     return {
-        "北京云岭仓储中心(北京) → 天津泰衡配送中心(天津) 137公里 7,050",
+        "北京云岭仓储中心 → 北京鸿川物流园 38公里 2,100",
         "北京铁驼货运站(北京) → 天津海鹭港口物流园(天津) 137公里 7,050",
-        "北京铁驼货运站 → 北京鸿川物流园 45公里 2,450",
-        "北京铁驼货运站(北京) → 天津泰衡配送中心(天津) 137公里 3,358",
-        "北京铁驼货运站(北京) → 天津泰衡配送中心(天津) 137公里 3,505",
+        "北京云岭仓储中心(北京) → 天津泰衡配送中心(天津) 137公里 7,050",
+        "北京鸿川物流园(北京) → 天津海鹭港口物流园(天津) 137公里 7,050",
+        "北京云岭仓储中心(北京) → 天津海鹭港口物流园(天津) 137公里 7,050",
     };
 }
-// 137 km x 240 s.
-std::string SeededFirstTime() { return "09时08分00秒"; }
+// 38 km x 240 s.
+std::string SeededFirstTime() { return "02时32分00秒"; }
 }  // namespace task_map_test
 
 namespace task_map_test {

@@ -1,11 +1,10 @@
 // The order of one frame, and the per-frame hook lists.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iostream>
-#include <new>
 
 #include "platform/core/camera.h"
+#include "support/allocation_counter.h"
 #include "support/engine_fixture.h"
 
 using namespace Platform;
@@ -187,28 +186,6 @@ TEST_F(FrameOrder, ABehaviourEnabledDuringUpdateJoinsFromTheNextFrame) {
 
 }  // namespace
 
-// Counts the allocations made while counting is on (this binary's global
-// operator new counts for every test, but only this one switches it on).
-namespace {
-bool g_countAllocations = false;
-long g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_countAllocations) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-// The non-throwing forms too (temporary buffers of stable sorts use them),
-// so that every allocation is freed by the allocator that made it.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_countAllocations) ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-
 namespace {
 
 class Busy : public Behaviour {
@@ -223,7 +200,8 @@ public:
             co_yield nullptr;
         }
     }
-    int fixed = 0, pulses = 0;
+    void Beat() { ++beats; }
+    int fixed = 0, pulses = 0, beats = 0;
     Vector3 last;
 };
 
@@ -234,28 +212,29 @@ TEST_F(FrameOrder, ASteadyFrameAllocatesNothing) {
         GameObject::Create("child", root->transform());
         busy.push_back(root->AddComponent<Busy>());
     }
-    for (Busy* b : busy) b->StartCoroutine(b->Pulse());
+    for (Busy* b : busy) {
+        b->StartCoroutine(b->Pulse());
+        b->InvokeRepeating(&Busy::Beat, 0.1f, 0.1f);
+    }
     Camera* cam = GameObject::Create("camera")->AddComponent<Camera>();
     cam->gameObject()->SetTag("MainCamera");
     for (int i = 0; i < 30; ++i) Engine::Step(1.0 / 60.0);  // everything started and warm
 
-    g_countAllocations = true;
+    TestSupport::AllocationCounter::Start();
     int* volatile probe = new int(0);  // the counter counts
     delete probe;
-    g_countAllocations = false;
-    ASSERT_EQ(g_allocations, 1);
+    ASSERT_EQ(TestSupport::AllocationCounter::Stop(), 1);
 
-    g_allocations = 0;
-    g_countAllocations = true;
+    TestSupport::AllocationCounter::Start();
     for (int i = 0; i < 60; ++i) {
         Engine::Step(1.0 / 60.0);
         (void)Camera::main();
         (void)GameObject::FindWithTag("MainCamera");
     }
-    g_countAllocations = false;
-    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(TestSupport::AllocationCounter::Stop(), 0);
     EXPECT_GT(busy[0]->fixed, 0);
     EXPECT_GT(busy[0]->pulses, 0);
+    EXPECT_GT(busy[0]->beats, 10);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/java/java_object.h"
 #include "platform/java/simulated_activity.h"
 #include "support/engine_fixture.h"
+#include "support/recording_proxy.h"
 
 using namespace Platform;
 
@@ -14,40 +15,7 @@ const char* const kPlayerClass = "com.unity3d.player.UnityPlayer";
 const char* const kRewardListener = "com.vivo.mobilead.unified.reward.UnifiedVivoRewardVideoAdListener";
 const char* const kMediaListener = "com.vivo.mobilead.unified.base.callback.MediaListener";
 
-// A listener that notes every method the Java side calls, with when and on
-// which thread.
-class RecordingProxy : public JavaProxy {
-public:
-    using JavaProxy::JavaProxy;
-    struct Hit {
-        std::string method;
-        JavaArgs args;
-        double realTime;
-        long frame;
-        std::thread::id thread;
-    };
-    std::vector<Hit> hits;
-
-    JavaValue Invoke(const std::string& method, const JavaArgs& args) override {
-        hits.push_back({method, args, Time::unscaledTime(), Time::frameCount(), std::this_thread::get_id()});
-        return {};
-    }
-    const Hit* Find(const std::string& method) const {
-        for (auto& h : hits)
-            if (h.method == method) return &h;
-        return nullptr;
-    }
-    int Count(const std::string& method) const {
-        int n = 0;
-        for (auto& h : hits) n += h.method == method;
-        return n;
-    }
-    std::vector<std::string> Methods() const {
-        std::vector<std::string> out;
-        for (auto& h : hits) out.push_back(h.method);
-        return out;
-    }
-};
+using TestSupport::RecordingProxy;
 
 class JavaBridgeTest : public TestSupport::EngineTest {
 protected:
@@ -116,66 +84,7 @@ TEST_F(JavaBridgeTest, CallsAreRecordedWithTheirTargetsAndArguments) {
         << printed[1];
 }
 
-TEST_F(JavaBridgeTest, RewardedVideoAnswersOnTheMainThreadOnRealTimeUnderASlowedClock) {
-    SimulatedActivity::settings().advertLoadDelay = 1.0;
-    SimulatedActivity::settings().rewardedPlayTime = 3.0;
-    Time::SetTimeScale(1e-5f);
-    const auto mainThread = std::this_thread::get_id();
 
-    double loadAt = Time::unscaledTime();
-    LoadReward();
-    Seconds(0.9);
-    EXPECT_TRUE(listener->hits.empty());
-    EXPECT_FALSE(SimulatedActivity::rewardLoaded());
-    Seconds(0.2);
-    ASSERT_NE(listener->Find("onAdReady"), nullptr);
-    EXPECT_NEAR(listener->Find("onAdReady")->realTime - loadAt, 1.0, kFrame + 1e-9);
-    EXPECT_TRUE(SimulatedActivity::rewardLoaded());
-
-    ShowReward();
-    double showAt = Time::unscaledTime();
-    EXPECT_TRUE(SimulatedActivity::rewardPlaying());
-    Frame();
-    EXPECT_EQ(listener->Methods(), (std::vector<std::string>{"onAdReady", "onAdShow"}));
-    EXPECT_EQ(media->Methods(), (std::vector<std::string>{"onVideoStart"}));
-    Seconds(2.9);
-    EXPECT_EQ(listener->Count("onAdClose"), 0);
-    Seconds(0.2);
-    ASSERT_EQ(listener->Count("onAdClose"), 1);
-    ASSERT_EQ(media->Count("onVideoCompletion"), 1);
-    EXPECT_NEAR(listener->Find("onAdClose")->realTime - showAt, 3.0, kFrame + 1e-9);
-    // Completion comes first, in the same frame as the close.
-    EXPECT_EQ(media->Find("onVideoCompletion")->frame, listener->Find("onAdClose")->frame);
-    auto& cbs = SimulatedActivity::Callbacks();
-    EXPECT_EQ(cbs[cbs.size() - 2].method, "onVideoCompletion");
-    EXPECT_EQ(cbs.back().method, "onAdClose");
-
-    for (auto* p : {listener.get(), media.get()})
-        for (auto& h : p->hits) EXPECT_EQ(h.thread, mainThread) << h.method;
-    EXPECT_FALSE(SimulatedActivity::rewardPlaying());
-    EXPECT_FALSE(SimulatedActivity::rewardLoaded());
-
-    // The video was used up: showing again answers nothing.
-    ShowReward();
-    Seconds(4.0);
-    EXPECT_EQ(listener->Count("onAdShow"), 1);
-}
-
-TEST_F(JavaBridgeTest, AnEarlyCloseGivesACloseWithoutCompletion) {
-    SimulatedActivity::settings().rewardedPlayTime = 3.0;
-    LoadReward();
-    Seconds(1.5);
-    ShowReward();
-    Seconds(1.0);
-    EXPECT_TRUE(SimulatedActivity::CloseVideoEarly());
-    EXPECT_EQ(listener->Count("onAdClose"), 0);  // in the next frame
-    Frame();
-    EXPECT_EQ(listener->Count("onAdClose"), 1);
-    Seconds(4.0);
-    EXPECT_EQ(listener->Count("onAdClose"), 1);
-    EXPECT_EQ(media->Count("onVideoCompletion"), 0);
-    EXPECT_FALSE(SimulatedActivity::CloseVideoEarly());
-}
 
 // Posts a runnable from its Update, once.
 class Poster : public Behaviour {
@@ -239,70 +148,12 @@ TEST_F(JavaBridgeTest, UnknownCallsAreAnsweredNull) {
     JavaObject none;
     EXPECT_TRUE(none.Call("anything").isNull());
     EXPECT_TRUE(Debug::HistoryContains("null object"));
-    // Listeners missing from a load: the answer is dropped with a warning.
-    JavaClass("RewardVideoClass").CallStatic("LoadRewardVideo", activity);
-    Seconds(2.0);
+    // A callback to a missing listener is dropped with a warning.
+    SimulatedActivity::Deliver(JavaObject(), "onAdReady", 0.5);
+    Seconds(1.0);
     EXPECT_TRUE(Debug::HistoryContains("no listener for onAdReady"));
 }
 
-TEST_F(JavaBridgeTest, ExitDialogBannerAndFailedLoads) {
-    // The exit dialog waits for the player.
-    auto exit = std::make_shared<RecordingProxy>("com.vivo.unionsdk.open.VivoExitCallback");
-    activity.Call("ExitGame", exit);
-    Seconds(1.0);
-    EXPECT_TRUE(SimulatedActivity::exitDialogOpen());
-    EXPECT_TRUE(exit->hits.empty());
-    EXPECT_TRUE(SimulatedActivity::AnswerExit(false));
-    Frame();
-    EXPECT_EQ(exit->Methods(), (std::vector<std::string>{"onExitCancel"}));
-    EXPECT_FALSE(SimulatedActivity::AnswerExit(true));
 
-    // A banner whose first load fails.
-    SimulatedActivity::settings().failBannerLoads = 1;
-    auto banner = std::make_shared<RecordingProxy>("com.vivo.mobilead.unified.banner.UnifiedVivoBannerAdListener");
-    JavaClass banners("com.tarn.game.BannerClass");
-    banners.CallStatic("LoadBannerAd", activity, "banner-pos", banner);
-    Seconds(1.0);
-    ASSERT_EQ(banner->Count("onAdFailed"), 1);
-    JavaObject error = banner->Find("onAdFailed")->args.at(0).AsObject();
-    EXPECT_NE(error.Call("getCode").AsInt(), 0);
-    EXPECT_FALSE(error.Call("getMsg").AsString().empty());
-
-    banners.CallStatic("LoadBannerAd", activity, "banner-pos", banner);
-    Seconds(1.0);
-    ASSERT_EQ(banner->Count("onAdReady"), 1);
-    JavaObject view = banner->Find("onAdReady")->args.at(0).AsObject();
-    ASSERT_FALSE(view.isNull());
-    JavaObject tool = JavaObject::New("com.tarn.game.AndroidADTool");
-    tool.Call("AddBannerView", view);
-    tool.Call("ShowBannerView");
-    EXPECT_TRUE(SimulatedActivity::bannerVisible());
-    JavaObject viewGroup = JavaClass("java.lang.Class").CallStatic("forName", "android.view.ViewGroup").AsObject();
-    EXPECT_TRUE(viewGroup.Call("isInstance", view.Call("getParent")).AsBool());
-
-    EXPECT_TRUE(SimulatedActivity::CloseBanner());
-    Frame();
-    EXPECT_EQ(banner->Count("onAdClose"), 1);
-    EXPECT_FALSE(SimulatedActivity::bannerVisible());
-}
-
-TEST_F(JavaBridgeTest, LoginAndANewRunStartAfresh) {
-    SimulatedActivity::settings().loginDelay = 0.5;
-    activity.Call("loginVivoAccount");
-    EXPECT_EQ(SimulatedActivity::login(), SimulatedActivity::Result::Pending);
-    Seconds(0.6);
-    EXPECT_EQ(SimulatedActivity::login(), SimulatedActivity::Result::Succeeded);
-
-    SimulatedActivity::settings().advertLoadDelay = 0.5;
-    SimulatedActivity::settings().failRewardLoads = 3;
-    LoadReward();
-    Engine::Init();
-    EXPECT_EQ(SimulatedActivity::settings().failRewardLoads, 0);
-    EXPECT_EQ(SimulatedActivity::login(), SimulatedActivity::Result::None);
-    EXPECT_TRUE(SimulatedActivity::Calls().empty());
-    Seconds(1.0);
-    EXPECT_TRUE(listener->hits.empty());  // the old run's answer was dropped
-    EXPECT_EQ(JavaClass(kPlayerClass).GetStatic("currentActivity").AsObject(), activity);
-}
 
 }  // namespace

@@ -184,6 +184,10 @@ TEST_F(PlayerPrefsTest, UnreadableRowReadsAsTheDefaultWithoutPoisoningOthers) {
     OnlyNewLogLine();
     EXPECT_EQ(PlayerPrefs::GetString("nothing", "x"), "x");
     OnlyNewLogLine();
+    // Told once: a value read every frame does not fill the log.
+    EXPECT_EQ(PlayerPrefs::GetInt("letters", 4), 4);
+    EXPECT_EQ(PlayerPrefs::GetString("nothing", "x"), "x");
+    EXPECT_TRUE(Debug::History().empty()) << Debug::History().front();
     EXPECT_TRUE(PlayerPrefs::HasKey("letters"));
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
 
@@ -230,6 +234,10 @@ TEST_F(PlayerPrefsTest, FailedWriteLogsAnErrorAndKeepsTheValueInMemory) {
     std::string line = OnlyNewLogLine();
     EXPECT_NE(line.find("\"level\""), std::string::npos) << line;
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 2);
+    // The failure is told once, not at every later write.
+    PlayerPrefs::SetInt("level", 3);
+    EXPECT_TRUE(Debug::History().empty()) << Debug::History().front();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
 }
 
 }  // namespace

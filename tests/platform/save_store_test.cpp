@@ -99,10 +99,39 @@ TEST_F(SaveStoreTest, ValueThatDoesNotConvertGivesTheDefaultAndOneWarning) {
     EXPECT_NE(line.find("\"truck\""), std::string::npos) << line;
     EXPECT_EQ(SaveStore::Load<std::vector<int>>("name"), std::vector<int>{});
     OnlyNewLogLine();
+    // Told once per key and type: a load every frame does not fill the log.
+    EXPECT_EQ(SaveStore::Load("name", 5), 5);
+    EXPECT_EQ(SaveStore::Load("truck", fallback), fallback);
+    EXPECT_TRUE(Debug::History().empty()) << Debug::History().front();
 
     // The stored value itself is untouched.
     EXPECT_TRUE(SaveStore::KeyExists("name"));
     EXPECT_EQ(SaveStore::Load<std::string>("name"), "text");
+}
+
+// A number loads only into a type that holds it exactly: no fraction into a
+// whole number, nothing beyond the type's range.
+TEST_F(SaveStoreTest, NumbersLoadOnlyIntoTypesThatHoldThem) {
+    SaveStore::SaveJson("huge", json::parse("1e10"));
+    SaveStore::SaveJson("max", json::parse("18446744073709551615"));
+    SaveStore::SaveJson("half", 2.5);
+    SaveStore::SaveJson("big", json::parse("1e300"));
+    SaveStore::SaveJson("small", -3);
+    SaveStore::SaveJson("yes", true);
+    EXPECT_EQ(SaveStore::Load("huge", 7), 7);
+    EXPECT_EQ(SaveStore::Load("max", 7), 7);
+    EXPECT_EQ(SaveStore::Load("max", -1LL), -1LL);
+    EXPECT_EQ(SaveStore::Load("max", 0ULL), 18446744073709551615ULL);
+    EXPECT_EQ(SaveStore::Load("half", 7), 7);
+    EXPECT_EQ(SaveStore::Load("half", 0.0f), 2.5f);
+    EXPECT_EQ(SaveStore::Load("big", 1.0f), 1.0f);
+    EXPECT_EQ(SaveStore::Load("big", 0.0), 1e300);
+    EXPECT_EQ(SaveStore::Load("small", 0u), 0u);
+    EXPECT_EQ(SaveStore::Load("small", 0), -3);
+    EXPECT_EQ(SaveStore::Load("small", 0.0), -3.0);
+    EXPECT_EQ(SaveStore::Load("yes", 5), 5);
+    EXPECT_TRUE(SaveStore::Load("yes", false));
+    EXPECT_EQ(Debug::History().size(), 7u) << "one warning for each refused load";
 }
 
 TEST_F(SaveStoreTest, UnreadableJsonTextReadsAsTheDefaultWithoutPoisoningOthers) {
@@ -121,6 +150,8 @@ TEST_F(SaveStoreTest, UnreadableJsonTextReadsAsTheDefaultWithoutPoisoningOthers)
     OnlyNewLogLine();
     EXPECT_EQ(SaveStore::Load<TruckRecord>("nothing", kTruck), kTruck);
     OnlyNewLogLine();
+    EXPECT_EQ(SaveStore::Load("broken", 3), 3);
+    EXPECT_TRUE(Debug::History().empty()) << Debug::History().front();
     EXPECT_TRUE(SaveStore::KeyExists("broken"));
     EXPECT_EQ(SaveStore::Load<int>("good"), 1);
 

@@ -2,6 +2,7 @@
 // layout pass and on a forced rebuild.
 #include <gtest/gtest.h>
 
+#include "platform/text/font_metrics.h"
 #include "platform/ui/ui.h"
 #include "support/engine_fixture.h"
 
@@ -141,16 +142,21 @@ TEST_F(UILayoutTest, TextPreferredSizeDrivesAFitter) {
     fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     Frame();
-    // "Hello": 5 Latin characters at half the font size; two lines.
-    EXPECT_FLOAT_EQ(label->rect().width, 50);
-    EXPECT_FLOAT_EQ(label->rect().height, 40);
+    // The font's own advances and line height: tags take no room.
+    FontMetrics& font = FontMetrics::Default();
+    EXPECT_FLOAT_EQ(label->rect().width, std::max(font.LineWidth("Hello", 20), font.LineWidth("你好", 20)));
+    EXPECT_FLOAT_EQ(label->rect().height, 2 * font.LineHeight(20));
 
-    // Wrapped at a fixed width: 30 Latin characters over 100 units is 3 lines.
+    // Wrapped at a fixed width: a word longer than the width breaks where
+    // the next character would not fit.
     fitter->horizontalFit = ContentSizeFitter::FitMode::Unconstrained;
     label->SetSizeDelta(Vector2(100, 0));
     text->SetText(std::string(30, 'x'));
     Frame();
-    EXPECT_FLOAT_EQ(label->rect().height, 60);
+    const int perLine = static_cast<int>(100 / font.Advance('x', 20));
+    const int lines = (30 + perLine - 1) / perLine;
+    EXPECT_GT(lines, 2);
+    EXPECT_FLOAT_EQ(label->rect().height, lines * font.LineHeight(20));
 }
 
 }  // namespace

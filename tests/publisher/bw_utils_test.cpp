@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "channels/simulated_channel.h"
 #include "platform/java/simulated_activity.h"
 #include "platform/core/screen.h"
 #include "publisher/android_ad_tool.h"
+#include "publisher/bw_id_manager.h"
 #include "publisher/bw_utils.h"
 #include "support/engine_fixture.h"
 
@@ -14,6 +16,10 @@ namespace bw_utils_test {
 
 class JavaBridgeHelpers : public TestSupport::EngineTest {
 protected:
+    void SetUp() override {
+        Channels::SimulatedChannel::Install(BWIDManager::ChannelType::Vivo);
+        EngineTest::SetUp();
+    }
     // A banner view in the activity's layout, as the channel's banner
     // listener receives it.
     JavaObject LoadedBannerView() {
@@ -56,12 +62,12 @@ TEST_F(JavaBridgeHelpers, TheBannerToolAddsShowsAndHidesTheViewOnANewInstanceEac
     SimulatedActivity::Clear();
     AndroidADTool::AddBannerView(view);
     AndroidADTool::ShowBanner();
-    EXPECT_FALSE(SimulatedActivity::bannerVisible()) << "runs on the UI thread, later";
+    EXPECT_FALSE(Channels::SimulatedChannel::Current()->bannerVisible()) << "runs on the UI thread, later";
     Frame();
-    EXPECT_TRUE(SimulatedActivity::bannerVisible());
+    EXPECT_TRUE(Channels::SimulatedChannel::Current()->bannerVisible());
     AndroidADTool::HideBanner();
     Frame();
-    EXPECT_FALSE(SimulatedActivity::bannerVisible());
+    EXPECT_FALSE(Channels::SimulatedChannel::Current()->bannerVisible());
     EXPECT_EQ(SimulatedActivity::CallCount("AndroidADTool.<init>"), 3);
 }
 

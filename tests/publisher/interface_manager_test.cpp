@@ -64,17 +64,18 @@ TEST_F(InterfaceRecord, OnlyAReleasedRecordIsCachedAndUnreadableTextsGiveTheDefa
         const char* text;
         int status;
         bool cached;
-        bool logsError;
+        const char* logged;  // a text of the one log line, or none
     };
     const Case cases[] = {
-        {"", 0, false, false},
-        {R"({"market_reviwed_status":0})", 0, false, false},
-        {R"({"market_reviwed_status":2})", 2, false, false},
-        {R"({"market_reviwed_status":1})", 1, true, false},
-        {R"({"market_reviwed_status":"1"})", 0, false, true},  // a text where a number belongs
-        {R"({"comment_download_link":3,"market_reviwed_status":1})", 0, false, true},
-        {"{not json", 0, false, true},
-        {"[1,2]", 0, false, true},
+        {"", 0, false, nullptr},
+        {R"({"market_reviwed_status":0})", 0, false, nullptr},
+        {R"({"market_reviwed_status":2})", 2, false, nullptr},
+        {R"({"market_reviwed_status":1})", 1, true, nullptr},
+        // A field of the wrong kind keeps its default; the rest is read.
+        {R"({"market_reviwed_status":"1"})", 0, false, "\"market_reviwed_status\" is \"1\""},
+        {R"({"comment_download_link":3,"market_reviwed_status":1})", 1, true, "\"comment_download_link\" is 3"},
+        {"{not json", 0, false, "ex = "},
+        {"[1,2]", 0, false, "ex = "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -88,7 +89,13 @@ TEST_F(InterfaceRecord, OnlyAReleasedRecordIsCachedAndUnreadableTextsGiveTheDefa
         ASSERT_EQ(announced.size(), 1u);
         EXPECT_EQ(announced[0].market_reviwed_status, c.status);
         EXPECT_EQ(PlayerPrefs::HasKey(InterfaceManager::InterfaceKey), c.cached);
-        EXPECT_EQ(Debug::HistoryContains("ex = "), c.logsError);
+        if (c.logged) {
+            EXPECT_TRUE(Debug::HistoryContains(c.logged));
+        } else {
+            EXPECT_FALSE(Debug::HistoryContains("ex = "));
+            EXPECT_FALSE(Debug::HistoryContains("BrookwayInterface: "));
+        }
+        EXPECT_EQ(announced[0].comment_download_link, "");
         if (c.status == 0) {
             EXPECT_EQ(announced[0].umeng_code, ServiceConfig::UmengID);
             EXPECT_EQ(announced[0].umeng_Channel, "AppStore");

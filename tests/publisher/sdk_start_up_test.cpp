@@ -4,6 +4,7 @@
 
 #include "platform/core/application.h"
 #include "platform/input/input.h"
+#include "channels/simulated_channel.h"
 #include "platform/java/simulated_activity.h"
 #include "platform/core/scene_manager.h"
 #include "platform/ui/ui.h"
@@ -105,8 +106,8 @@ TEST_F(SDKStartUp, EscapeReachesTheBuildAdaptersExitDialogOnTheJavaSide) {
     Input::InjectKeyPress(KeyCode::Escape);
     Frame();
     EXPECT_EQ(SimulatedActivity::CallCount("ExitGame"), 1);
-    ASSERT_TRUE(SimulatedActivity::exitDialogOpen());
-    ASSERT_TRUE(SimulatedActivity::AnswerExit(true));
+    ASSERT_TRUE(Channels::SimulatedChannel::Current()->exitDialogOpen());
+    ASSERT_TRUE(Channels::SimulatedChannel::Current()->AnswerExit(true));
     Frame(2);
     EXPECT_TRUE(Application::isQuitting()) << "confirming the channel's dialog quits";
 }

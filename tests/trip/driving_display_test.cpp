@@ -121,3 +121,26 @@ TEST_F(DrivingDisplay, TheTopWarningShowsInTaskModeUntilLoadingOrAParkingChoice)
 }
 
 }  // namespace
+
+#include "world/chunck.h"
+#include "world/world_links.h"
+
+namespace {
+
+TEST_F(DrivingDisplay, TheRoadWorldReachesTheDisplayAndTheVehicle) {
+    Display();
+    Player();
+    vehicle.speedKmh = 42;
+    auto* chunck = Platform::GameObject::Create("Chunck")->AddComponent<Chunck>();
+    chunck->data.mapScaler = 3;
+    WorldLinks::CheckTimeScale(chunck);
+    EXPECT_FLOAT_EQ(Display()->gamePanel->timeScale, 3);
+    Display()->gamePanel->remainDistanceText = AddText(Display()->gamePanel->gameObject(), "Remain");
+    WorldLinks::SetRemainDistanceText("剩余：12公里");
+    EXPECT_EQ(Shown(Display()->gamePanel->remainDistanceText), "剩余：12公里");
+    EXPECT_EQ(WorldLinks::PlayerVehicle(), Player()->gameObject());
+    EXPECT_FLOAT_EQ(WorldLinks::PlayerSpeedKmh(), 42);
+    WorldLinks::Reset();
+}
+
+}  // namespace

@@ -250,8 +250,10 @@ TEST_F(JobDataObjectTest, SmallReadings) {
     EXPECT_TRUE(JobsDataManager::IsNewJob());  // no manager
     Job().SetJob(Order("7:12_1:12_2:1"));
     EXPECT_TRUE(JobsDataManager::IsNewJob());  // pose (0,0,0)
-    Job().playerPosition = Vector3(0, 0, 0.5f);
-    EXPECT_FALSE(JobsDataManager::IsNewJob());
+    for (const Vector3& pose : {Vector3(0, 0, 0.5f), Vector3(1e-6f, 0, 0), Vector3(0, -1e-7f, 0)}) {
+        Job().playerPosition = pose;
+        EXPECT_FALSE(JobsDataManager::IsNewJob()) << pose.y << " " << pose.x;  // exactly (0,0,0) only
+    }
 }
 
 TEST_F(JobDataObjectTest, OlderMainJobTable) {

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "trip_fixture.h"
 #include "vehicle/data_manager.h"
+#include "vehicle/driver_manager.h"
 
 namespace {
 
@@ -176,6 +177,18 @@ TEST_F(PlayerControllerTest, HittingTrafficComplainsOnceInTenSecondsAndShakesOnH
     EXPECT_EQ(complaints.size(), 2u);
     EXPECT_EQ(shakes, (std::vector<bool>{true, false}));
     PlayerController::vibrate.Remove(onShake);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerControllerTest, TheDriverStaysRestedDuringTheTrip) {
+    Platform::GameObject::Create("Drivers")->AddComponent<DriverManager>()->CreateRoster("01;0;a;b\n02;0;c;d");
+    Frame();
+    DataManager::SetPlayerEngrgy(30);
+    Frame();
+    EXPECT_FLOAT_EQ(DataManager::PlayerEngrgy(), 100);
 }
 
 }  // namespace

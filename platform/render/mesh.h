@@ -1,0 +1,120 @@
+#pragma once
+// Meshes drawn in the world: vertex lists, index triangles and the
+// components that place them (MeshFilter + MeshRenderer), plus generated
+// shapes for what has no authored model (boxes, planes, quads, ribbons along
+// a line). Units are metres; the engine's axes (y up, z forward, left-handed).
+//
+//   auto* go = GameObject::Create("Ground");
+//   go->AddComponent<MeshFilter>()->mesh = Mesh::Plane(500, 500);
+//   auto* r = go->AddComponent<MeshRenderer>();
+//   r->sharedMaterial = std::make_shared<Material>("Ground");
+//   r->sharedMaterial->color = Color(0.3f, 0.5f, 0.2f);
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/material.h"
+#include "platform/core/math.h"
+#include "platform/core/resources.h"
+
+namespace Platform {
+
+class Mesh : public Asset {
+public:
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;  // empty: computed at upload
+    std::vector<Vector2> uv;       // empty: zeros
+    std::vector<Color> colors;     // empty: white
+    std::vector<uint32_t> triangles;
+
+    void Clear();
+    // Smooth normals from the triangles.
+    void RecalculateNormals();
+    Bounds bounds() const;
+    // Tells the renderer to upload the lists again after they were edited.
+    void MarkModified() { ++version_; }
+    uint64_t version() const { return version_; }
+
+    // A box of the given size centred on the origin (24 vertices, flat
+    // normals, each face's uv 0..1).
+    static std::shared_ptr<Mesh> Box(const Vector3& size);
+    // A plane on x/z facing +y, centred, segments per axis; uv 0..1.
+    static std::shared_ptr<Mesh> Plane(float width, float depth, int segmentsX = 1, int segmentsZ = 1);
+    // An upright quad on x/y facing -z (towards a camera looking along +z).
+    static std::shared_ptr<Mesh> Quad(float width, float height);
+    // A strip of the given width along a line of points (a road, a route
+    // line), lying across `up`; uv.x 0..1 across, uv.y the distance along
+    // the line divided by the width. Fewer than two points give no triangles.
+    static std::shared_ptr<Mesh> Ribbon(const std::vector<Vector3>& line, float width,
+                                        const Vector3& up = Vector3::up);
+
+private:
+    uint64_t version_ = 1;
+};
+
+class MeshFilter : public Component {
+public:
+    std::shared_ptr<Mesh> mesh;
+};
+
+// Components on a renderer's object that hear when it starts or stops being
+// seen by any camera (measured at each drawn frame).
+class IVisibilityListener {
+public:
+    virtual ~IVisibilityListener() = default;
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+};
+
+enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
+
+// Draws its object's MeshFilter mesh with a material.
+class Renderer : public Behaviour {
+public:
+    // Shared between renderers; `material()` gives this renderer its own copy
+    // on first use (later changes to the shared one no longer reach it).
+    std::shared_ptr<Material> sharedMaterial;
+    std::shared_ptr<Material> material();
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    bool receiveShadows = true;
+
+    // Seen by some camera in the last drawn frame.
+    bool isVisible() const { return visible_; }
+    // The renderer's world bounds (mesh bounds through the object's matrix).
+    Bounds bounds() const;
+    // Used by the render system after each frame.
+    void SetVisible(bool visible);
+
+private:
+    bool visible_ = false;
+    bool ownMaterial_ = false;
+};
+
+class MeshRenderer : public Renderer {};
+
+enum class LightType { Directional, Point, Spot };
+enum class LightShadows { None, Hard, Soft };
+
+// The first enabled directional light lights the world along its object's
+// forward axis.
+class Light : public Behaviour {
+public:
+    LightType type = LightType::Directional;
+    Color color = Color::white;
+    float intensity = 1.0f;
+    LightShadows shadows = LightShadows::None;
+    float shadowStrength = 1.0f;
+};
+
+// Scene-wide drawing settings (the sky sets them).
+struct RenderSettings {
+    static Color ambientLight;  // added to every lit surface
+    static bool fog;
+    static Color fogColor;
+    static float fogDensity;
+    // Back to the defaults (at each engine start).
+    static void Reset();
+};
+
+}  // namespace Platform

@@ -1,0 +1,672 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/core/camera.h"
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
+#include "platform/core/screen.h"
+#include "platform/core/time.h"
+#include "platform/render/gl.h"
+#include "platform/render/glyph_atlas.h"
+#include "platform/render/mesh.h"
+#include "platform/render/png.h"
+#include "platform/render/surface.h"
+#include "platform/render/ui_geometry.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/sprite.h"
+
+namespace Platform {
+
+using namespace RenderInternal;
+
+namespace {
+
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform int uCoverage;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTex, vUv);
+    fragColor = uCoverage == 1 ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor;
+}
+)";
+
+// The shine sweep: a band of the flow texture moves across the image.
+const char* kFlowFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform sampler2D _FlowTex;
+uniform vec4 _FlowlightColor;
+uniform float _MoveSpeed;
+uniform vec4 _Tiling;
+uniform float _AmScale;
+uniform float _WidthRate;
+uniform float _HeightRate;
+uniform float _XOffset;
+uniform float _YOffset;
+uniform float uTime;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTex, vUv) * vColor;
+    vec2 f = vec2((vUv.x - _XOffset) * _Tiling.x / max(_WidthRate, 0.001) - fract(uTime * _MoveSpeed * 0.25) * 2.0 + 1.0,
+                  (vUv.y - _YOffset) / max(_HeightRate, 0.001) * _Tiling.y);
+    float band = (f.x >= 0.0 && f.x <= 1.0) ? texture(_FlowTex, f).a : 0.0;
+    fragColor = vec4(base.rgb + _FlowlightColor.rgb * _FlowlightColor.a * band * _AmScale * 2.0 * base.a, base.a);
+}
+)";
+
+const char* kWorldVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uMvp;
+uniform mat4 uModel;
+uniform vec4 uTexST;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vNormal = mat3(uModel) * aNormal;
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    vColor = aColor;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+
+const char* kWorldFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTex, vUv) * uColor * vColor;
+    if (uLit == 1) {
+        float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
+        c.rgb *= uAmbient + uLightColor * d;
+    }
+    fragColor = c;
+}
+)";
+
+struct GpuTexture {
+    GLuint id = 0;
+    uint64_t uid = 0;
+    uint64_t version = 0;
+};
+struct GpuMesh {
+    std::weak_ptr<Mesh> owner;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    uint64_t version = 0;
+    GLsizei indices = 0;
+};
+
+struct Program {
+    GLuint id = 0;
+    std::unordered_map<std::string, GLint> uniforms;
+    GLint U(const std::string& name) {
+        auto it = uniforms.find(name);
+        if (it != uniforms.end()) return it->second;
+        GLint loc = glGetUniformLocation(id, name.c_str());
+        uniforms.emplace(name, loc);
+        return loc;
+    }
+};
+
+struct State {
+    Surface* surface = nullptr;
+    RenderOptions options;
+    int width = 0, height = 0;
+    GLuint fbo = 0, color = 0, depth = 0;
+    Program ui, flow, world;
+    GLuint uiVao = 0, uiVbo = 0;
+    GlyphAtlas atlas;
+    UIGeometry geometry;
+    std::unordered_map<const Texture*, GpuTexture> textures;
+    std::unordered_map<const Mesh*, GpuMesh> meshes;
+    std::unordered_map<std::string, std::shared_ptr<Texture>> files;  // sprite textures by name
+    std::vector<Ref<Renderer>> visible;
+    FrameStats stats;
+    std::string message;
+    bool registered = false;
+    bool drawn = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+GLuint Compile(GLenum type, const char* src) {
+    GLuint sh = glCreateShader(type);
+    glShaderSource(sh, 1, &src, nullptr);
+    glCompileShader(sh);
+    GLint ok = 0;
+    glGetShaderiv(sh, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {0};
+        glGetShaderInfoLog(sh, sizeof(log), nullptr, log);
+        Debug::LogError(std::string("Render: shader does not compile: ") + log);
+    }
+    return sh;
+}
+
+Program Link(const char* vs, const char* fs) {
+    Program p;
+    p.id = glCreateProgram();
+    GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+    glAttachShader(p.id, v);
+    glAttachShader(p.id, f);
+    glLinkProgram(p.id);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    return p;
+}
+
+void MakeTargets(int w, int h) {
+    State& s = S();
+    if (s.fbo) {
+        glDeleteFramebuffers(1, &s.fbo);
+        glDeleteRenderbuffers(1, &s.color);
+        glDeleteRenderbuffers(1, &s.depth);
+    }
+    glGenFramebuffers(1, &s.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    glGenRenderbuffers(1, &s.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, s.color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.color);
+    glGenRenderbuffers(1, &s.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, s.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s.depth);
+    s.width = w;
+    s.height = h;
+}
+
+// The texture a sprite or material names: its own pixels, else a PNG file
+// of its name under data/, else none (the colour alone is drawn).
+const Texture* Resolve(const std::shared_ptr<Texture>& t, const std::string& fallbackName) {
+    if (t && !t->pixels.empty()) return t.get();
+    std::string name = t && !t->name.empty() ? t->name : fallbackName;
+    if (name.empty()) return nullptr;
+    auto& files = S().files;
+    auto it = files.find(name);
+    if (it == files.end()) it = files.emplace(name, Texture::LoadPng(name)).first;
+    return it->second.get();
+}
+
+GLuint Upload(const Texture* t, const std::shared_ptr<Texture>*) {
+    if (!t || t->pixels.empty()) t = Texture::whiteTexture().get();
+    auto& cache = S().textures;
+    auto it = cache.find(t);
+    // The address may be a new texture's: the uid tells.
+    if (it != cache.end() && it->second.uid == t->uid() && it->second.version == t->version()) return it->second.id;
+    GpuTexture& g = cache[t];
+    if (!g.id) glGenTextures(1, &g.id);
+    g.uid = t->uid();
+    g.version = t->version();
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    // Rows go bottom first so that v = 0 is the bottom, as texture
+    // coordinates count.
+    std::vector<uint8_t> flipped(t->pixels.size());
+    const size_t row = static_cast<size_t>(t->width) * 4;
+    for (int y = 0; y < t->height; ++y)
+        std::copy_n(&t->pixels[y * row], row, &flipped[(t->height - 1 - y) * row]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    GLint filter = t->linear ? GL_LINEAR : GL_NEAREST;
+    GLint wrap = t->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return g.id;
+}
+
+GLuint TextureId(const UITexture& tex) {
+    if (tex.coverage) return S().atlas.texture();
+    return Upload(tex.texture, nullptr);
+}
+
+void BindMaterialUniforms(Program& p, const Material& m) {
+    for (const char* f : {"_MoveSpeed", "_AmScale", "_WidthRate", "_HeightRate", "_XOffset", "_YOffset"})
+        glUniform1f(p.U(f), m.GetFloat(f));
+    Vector4 tiling = m.HasVector("_Tiling") ? m.GetVector("_Tiling") : Vector4(1, 1, 0, 0);
+    glUniform4f(p.U("_Tiling"), tiling.x, tiling.y, tiling.z, tiling.w);
+    Color c = m.GetColor("_FlowlightColor");
+    glUniform4f(p.U("_FlowlightColor"), c.r, c.g, c.b, c.a);
+    glUniform1f(p.U("uTime"), Time::unscaledTime());
+    auto flow = std::dynamic_pointer_cast<Texture>(m.GetTexture("_FlowTex"));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, Upload(Resolve(flow, ""), nullptr));
+    glUniform1i(p.U("_FlowTex"), 1);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void DrawUI() {
+    State& s = S();
+    UIGeometry& geo = s.geometry;
+    geo.Build(static_cast<float>(s.width), static_cast<float>(s.height), s.atlas, Resolve);
+    s.stats.quads = geo.quadCount();
+    s.stats.canvases = geo.canvasCount();
+    if (geo.vertices().empty()) return;
+    glBindVertexArray(s.uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geo.vertices().size() * sizeof(UIVert)),
+                 geo.vertices().data(), GL_STREAM_DRAW);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    for (const UIBatch& b : geo.batches()) {
+        Program& p = b.material && b.material->shader == "UI/Unlit/Flowlight" ? s.flow : s.ui;
+        glUseProgram(p.id);
+        glUniform2f(p.U("uScreen"), static_cast<float>(s.width), static_cast<float>(s.height));
+        glUniform1i(p.U("uTex"), 0);
+        glUniform1i(p.U("uCoverage"), b.texture.coverage ? 1 : 0);
+        if (&p == &s.flow) BindMaterialUniforms(p, *b.material);
+        glBindTexture(GL_TEXTURE_2D, TextureId(b.texture));
+        if (b.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(b.clip[0], b.clip[1], b.clip[2], b.clip[3]);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+        ++s.stats.drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+GpuMesh& UploadMesh(const std::shared_ptr<Mesh>& mesh) {
+    auto& cache = S().meshes;
+    auto it = cache.find(mesh.get());
+    if (it != cache.end() && it->second.version == mesh->version() && !it->second.owner.expired() &&
+        it->second.owner.lock() == mesh)
+        return it->second;
+    GpuMesh& g = cache[mesh.get()];
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+    }
+    g.owner = mesh;
+    g.version = mesh->version();
+    const Mesh& m = *mesh;
+    std::vector<Vector3> computed;
+    const std::vector<Vector3>* normals = &m.normals;
+    if (m.normals.size() != m.vertices.size()) {
+        Mesh copy;
+        copy.vertices = m.vertices;
+        copy.triangles = m.triangles;
+        copy.RecalculateNormals();
+        computed = std::move(copy.normals);
+        normals = &computed;
+    }
+    std::vector<float> data;
+    data.reserve(m.vertices.size() * 12);
+    for (size_t i = 0; i < m.vertices.size(); ++i) {
+        const Vector3& p = m.vertices[i];
+        const Vector3& n = (*normals)[i];
+        Vector2 uv = i < m.uv.size() ? m.uv[i] : Vector2::zero;
+        Color c = i < m.colors.size() ? m.colors[i] : Color::white;
+        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    }
+    std::vector<uint32_t> indices;
+    for (size_t t = 0; t + 2 < m.triangles.size(); t += 3)
+        if (m.triangles[t] < m.vertices.size() && m.triangles[t + 1] < m.vertices.size() &&
+            m.triangles[t + 2] < m.vertices.size())
+            indices.insert(indices.end(), {m.triangles[t], m.triangles[t + 1], m.triangles[t + 2]});
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = 12 * sizeof(float);
+    for (int a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    g.indices = static_cast<GLsizei>(indices.size());
+    return g;
+}
+
+bool InsideFrustum(const Matrix4x4& vp, const Bounds& b) {
+    Vector3 lo = b.min(), hi = b.max();
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int k = 0; k < 8; ++k) {
+        Vector4 c = vp * Vector4(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z, 1.0f);
+        if (c.x < -c.w) ++outside[0];
+        if (c.x > c.w) ++outside[1];
+        if (c.y < -c.w) ++outside[2];
+        if (c.y > c.w) ++outside[3];
+        if (c.z < -c.w) ++outside[4];
+        if (c.z > c.w) ++outside[5];
+    }
+    for (int o : outside)
+        if (o == 8) return false;
+    return true;
+}
+
+void DrawWorld() {
+    State& s = S();
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<MeshRenderer*> renderers = FindObjectsOfType<MeshRenderer>();
+    std::vector<char> seen(renderers.size(), 0);
+
+    Vector3 lightDir(0.3f, -1.0f, 0.4f);
+    Color lightColor(0, 0, 0, 1);
+    for (Light* l : FindObjectsOfType<Light>())
+        if (l->type == LightType::Directional) {
+            lightDir = l->transform()->forward();
+            lightColor = l->color * l->intensity;
+            break;
+        }
+    lightDir = lightDir.normalized();
+    Color amb = RenderSettings::ambientLight;
+
+    for (Camera* cam : cameras) {
+        if (!cam->isActiveAndEnabled()) continue;
+        Rect r = cam->rect;
+        int vx = static_cast<int>(std::lround(r.x * s.width)), vy = static_cast<int>(std::lround(r.y * s.height));
+        int vw = static_cast<int>(std::lround(r.width * s.width)), vh = static_cast<int>(std::lround(r.height * s.height));
+        if (vw <= 0 || vh <= 0) continue;
+        glViewport(vx, vy, vw, vh);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vx, vy, vw, vh);
+        Color bg = cam->backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        Matrix4x4 proj = RenderSystem::ProjectionMatrix(*cam, static_cast<float>(vw) / vh);
+        Matrix4x4 vp = proj * RenderSystem::ViewMatrix(*cam);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(s.world.id);
+        glUniform1i(s.world.U("uTex"), 0);
+        glUniform3f(s.world.U("uLightDir"), lightDir.x, lightDir.y, lightDir.z);
+        glUniform3f(s.world.U("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
+        glUniform3f(s.world.U("uAmbient"), amb.r, amb.g, amb.b);
+        // Opaque first, then the see-through ones.
+        for (int pass = 0; pass < 2; ++pass)
+            for (size_t i = 0; i < renderers.size(); ++i) {
+                MeshRenderer* mr = renderers[i];
+                if (!(cam->cullingMask & (1 << (mr->gameObject()->layer() & 31)))) continue;
+                auto* filter = mr->GetComponent<MeshFilter>();
+                if (!filter || !filter->mesh || filter->mesh->vertices.empty()) continue;
+                if (!InsideFrustum(vp, mr->bounds())) continue;
+                seen[i] = 1;
+                static const Material kDefault;
+                const Material& mat = mr->sharedMaterial ? *mr->sharedMaterial : kDefault;
+                bool transparent = mat.color.a < 0.999f;
+                if ((pass == 1) != transparent) continue;
+                Matrix4x4 model = mr->transform()->localToWorldMatrix();
+                Matrix4x4 mvp = vp * model;
+                glUniformMatrix4fv(s.world.U("uMvp"), 1, GL_FALSE, mvp.m);
+                glUniformMatrix4fv(s.world.U("uModel"), 1, GL_FALSE, model.m);
+                glUniform4f(s.world.U("uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+                bool lit = mat.shader.rfind("Unlit", 0) != 0 && mat.shader.rfind("UI/", 0) != 0;
+                glUniform1i(s.world.U("uLit"), lit ? 1 : 0);
+                Vector2 st = mat.mainTextureScale(), off = mat.mainTextureOffset();
+                glUniform4f(s.world.U("uTexST"), st.x, st.y, off.x, off.y);
+                auto tex = std::dynamic_pointer_cast<Texture>(mat.mainTexture());
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, Upload(tex ? Resolve(tex, "") : nullptr, nullptr));
+                glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+                GpuMesh& g = UploadMesh(filter->mesh);
+                glBindVertexArray(g.vao);
+                glDrawElements(GL_TRIANGLES, g.indices, GL_UNSIGNED_INT, nullptr);
+                ++s.stats.drawCalls;
+                ++s.stats.meshes;
+            }
+        glDepthMask(GL_TRUE);
+    }
+    glViewport(0, 0, s.width, s.height);
+    glDisable(GL_DEPTH_TEST);
+
+    // Visibility: newly seen renderers hear it, and so do the ones no camera
+    // sees any more.
+    std::vector<Ref<Renderer>> now;
+    for (size_t i = 0; i < renderers.size(); ++i)
+        if (seen[i]) {
+            renderers[i]->SetVisible(true);
+            now.emplace_back(renderers[i]);
+        }
+    for (auto& r : s.visible)
+        if (r && std::none_of(now.begin(), now.end(), [&](const Ref<Renderer>& n) { return n.get() == r.get(); }))
+            r->SetVisible(false);
+    s.visible = std::move(now);
+}
+
+void Register() {
+    State& s = S();
+    if (s.registered) return;
+    s.registered = true;
+    Engine::AddSystem(EnginePhase::Input, [] {
+        State& st = S();
+        if (!st.surface) return;
+        if (!st.surface->PumpEvents(st.width, st.height)) Application::Quit();
+    });
+    Engine::AddSystem(EnginePhase::Render, [] {
+        if (!S().surface) return;
+        RenderSystem::RenderFrame();
+        RenderSystem::Present();
+    });
+    Engine::AddInitHook([] {
+        State& st = S();
+        RenderSettings::Reset();
+        st.visible.clear();
+        if (st.surface && st.options.width > 0 && st.options.height > 0)
+            Screen::SetResolution(st.options.width, st.options.height);
+    });
+}
+
+}  // namespace
+
+Matrix4x4 RenderSystem::ViewMatrix(const Camera& cam) {
+    // The camera looks along its +z; OpenGL's eye space looks along -z.
+    return Matrix4x4::Scale(Vector3(1, 1, -1)) * cam.transform()->worldToLocalMatrix();
+}
+
+Matrix4x4 RenderSystem::ProjectionMatrix(const Camera& cam, float aspect) {
+    Matrix4x4 p = Matrix4x4::zero;
+    float n = cam.nearClipPlane, f = cam.farClipPlane;
+    if (cam.orthographic) {
+        float t = cam.orthographicSize, r = t * aspect;
+        p(0, 0) = 1.0f / r;
+        p(1, 1) = 1.0f / t;
+        p(2, 2) = -2.0f / (f - n);
+        p(2, 3) = -(f + n) / (f - n);
+        p(3, 3) = 1.0f;
+    } else {
+        float t = 1.0f / std::tan(cam.fieldOfView * 0.5f * 3.14159265358979f / 180.0f);
+        p(0, 0) = t / aspect;
+        p(1, 1) = t;
+        p(2, 2) = -(f + n) / (f - n);
+        p(2, 3) = -2.0f * f * n / (f - n);
+        p(3, 2) = -1.0f;
+    }
+    return p;
+}
+
+bool RenderSystem::Start(const RenderOptions& options) {
+    State& s = S();
+    if (s.surface) Stop();
+    s.options = options;
+    int w = options.width > 0 ? options.width : Screen::width();
+    int h = options.height > 0 ? options.height : Screen::height();
+    std::string why;
+    s.message.clear();
+    if (options.surface == SurfaceKind::Window) {
+        s.surface = OpenWindow(options, w, h, why);
+        if (!s.surface) {
+            s.message = "no window (" + why + "): drawing offscreen";
+            Debug::LogWarning("Render: " + s.message);
+            why.clear();
+        }
+    }
+    if (!s.surface && options.surface != SurfaceKind::None) s.surface = OpenOffscreen(why);
+    if (!s.surface) {
+        if (options.surface != SurfaceKind::None) {
+            s.message = "no OpenGL (" + why + "): running headless";
+            Debug::LogWarning("Render: " + s.message);
+        }
+        return false;
+    }
+    s.options.width = w;
+    s.options.height = h;
+    Screen::SetResolution(w, h);
+    MakeTargets(w, h);
+    s.ui = Link(kUiVertex, kUiFragment);
+    s.flow = Link(kUiVertex, kFlowFragment);
+    s.world = Link(kWorldVertex, kWorldFragment);
+    glGenVertexArrays(1, &s.uiVao);
+    glGenBuffers(1, &s.uiVbo);
+    glBindVertexArray(s.uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UIVert), reinterpret_cast<void*>(offsetof(UIVert, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UIVert), reinterpret_cast<void*>(offsetof(UIVert, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIVert), reinterpret_cast<void*>(offsetof(UIVert, r)));
+    s.atlas.Create();
+    s.stats = FrameStats{};
+    s.drawn = false;
+    Register();
+    return true;
+}
+
+void RenderSystem::Stop() {
+    State& s = S();
+    if (!s.surface) return;
+    for (auto& [k, t] : s.textures) glDeleteTextures(1, &t.id);
+    for (auto& [k, m] : s.meshes) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    s.textures.clear();
+    s.meshes.clear();
+    s.files.clear();
+    s.atlas.Destroy();
+    glDeleteVertexArrays(1, &s.uiVao);
+    glDeleteBuffers(1, &s.uiVbo);
+    for (Program* p : {&s.ui, &s.flow, &s.world}) {
+        glDeleteProgram(p->id);
+        *p = Program{};
+    }
+    glDeleteFramebuffers(1, &s.fbo);
+    glDeleteRenderbuffers(1, &s.color);
+    glDeleteRenderbuffers(1, &s.depth);
+    s.fbo = s.color = s.depth = 0;
+    delete s.surface;
+    s.surface = nullptr;
+    s.visible.clear();
+}
+
+bool RenderSystem::active() { return S().surface != nullptr; }
+SurfaceKind RenderSystem::surface() { return S().surface ? S().surface->kind() : SurfaceKind::None; }
+int RenderSystem::width() { return S().width; }
+int RenderSystem::height() { return S().height; }
+const FrameStats& RenderSystem::lastFrame() { return S().stats; }
+const std::string& RenderSystem::startMessage() { return S().message; }
+
+void RenderSystem::Click(float x, float y) {
+    State& s = S();
+    int w = s.surface ? s.width : Screen::width(), h = s.surface ? s.height : Screen::height();
+    if (s.surface && s.surface->QueueClick(x, y, w, h)) return;
+    Vector2 p(x + 0.5f, static_cast<float>(h) - y - 0.5f);
+    EventSystem::PointerDown(-1, p);
+    EventSystem::PointerUp(-1, p);
+}
+
+void RenderSystem::RenderFrame() {
+    State& s = S();
+    if (!s.surface) return;
+    // The surface follows the screen setting.
+    if (Screen::width() != s.width || Screen::height() != s.height) MakeTargets(Screen::width(), Screen::height());
+    int frames = s.stats.frames;
+    s.stats = FrameStats{};
+    s.stats.frames = frames + 1;
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    glViewport(0, 0, s.width, s.height);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawWorld();
+    DrawUI();
+    s.drawn = true;
+}
+
+void RenderSystem::Present() {
+    State& s = S();
+    if (s.surface) s.surface->Present(s.fbo, s.width, s.height);
+}
+
+bool RenderSystem::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
+    State& s = S();
+    if (!s.surface) return false;
+    if (!s.drawn) RenderFrame();
+    w = s.width;
+    h = s.height;
+    std::vector<uint8_t> raw(static_cast<size_t>(w) * h * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    rgba.resize(raw.size());
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) std::copy_n(&raw[(h - 1 - y) * row], row, &rgba[y * row]);
+    return true;
+}
+
+bool RenderSystem::Screenshot(const std::string& path) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!ReadPixels(rgba, w, h)) {
+        Debug::LogWarning("Screenshot: nothing is drawn (headless run): " + path);
+        return false;
+    }
+    if (!WritePng(path, rgba, w, h)) {
+        Debug::LogWarning("Screenshot: cannot write " + path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Platform

@@ -1,0 +1,114 @@
+#pragma once
+// The front end both stores share: a key table of the data folder with its
+// in-memory copy of decoded values. The file is opened on first use, from
+// the data folder of that moment, and every read is served from the copy;
+// every write goes to the copy and, committed, to the file before it
+// returns.
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/application.h"
+#include "platform/storage/sqlite_db.h"
+
+namespace Platform {
+
+// Value: the store's decoded row.
+template <class Value>
+class KeyTableFrontEnd {
+public:
+    using FromRow = Value (*)(SqliteKeyTable::Row&);
+    using ToText = std::string (*)(const Value&);
+
+    KeyTableFrontEnd(std::string fileName, std::string tableName, std::string owner, FromRow from, ToText to)
+        : table_(std::move(fileName), std::move(tableName), std::move(owner)), fromRow_(from), toText_(to) {}
+
+    // Calls read(Value&) under the lock when the key holds a value (read may
+    // mark the value, never call back into the store); whether it did.
+    template <class Read>
+    bool Find(const std::string& key, Read&& read) {
+        std::lock_guard lock(mutex_);
+        EnsureOpen();
+        auto it = values_.find(key);
+        if (it == values_.end()) return false;
+        read(it->second);
+        return true;
+    }
+
+    // Keeps the value and writes its text with its type name.
+    void Write(const std::string& key, Value value, std::string_view type, std::string_view text) {
+        std::lock_guard lock(mutex_);
+        EnsureOpen();
+        values_.insert_or_assign(key, std::move(value));
+        table_.Put(key, type, text);
+    }
+
+    bool Has(const std::string& key) {
+        return Find(key, [](const Value&) {});
+    }
+    void Erase(const std::string& key) {
+        std::lock_guard lock(mutex_);
+        EnsureOpen();
+        if (values_.erase(key) == 0) return;
+        table_.Erase(key);
+    }
+    void EraseAll() {
+        std::lock_guard lock(mutex_);
+        EnsureOpen();
+        values_.clear();
+        table_.EraseAll();
+    }
+    // Closes the file; the next use opens it again.
+    void Close() {
+        std::lock_guard lock(mutex_);
+        table_.Close();
+        values_.clear();
+        loaded_ = false;
+    }
+    // Closes and opens again from the current data folder.
+    void Reload() {
+        Close();
+        std::lock_guard lock(mutex_);
+        EnsureOpen();
+    }
+    SqliteKeyTable::Mode Mode() {
+        std::lock_guard lock(mutex_);
+        EnsureOpen();
+        return table_.mode();
+    }
+    // Every key with its value as text, sorted by key.
+    std::vector<std::pair<std::string, std::string>> Dump() {
+        std::lock_guard lock(mutex_);
+        EnsureOpen();
+        std::vector<std::pair<std::string, std::string>> out;
+        out.reserve(values_.size());
+        for (const auto& [key, value] : values_) out.emplace_back(key, toText_(value));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    // Callers hold the mutex.
+    void EnsureOpen() {
+        if (loaded_) return;
+        loaded_ = true;
+        std::vector<SqliteKeyTable::Row> rows;
+        table_.Open(Application::persistentDataPath(), rows);
+        values_.clear();
+        values_.reserve(rows.size());
+        for (auto& row : rows) values_.insert_or_assign(row.key, fromRow_(row));
+    }
+
+    std::mutex mutex_;
+    SqliteKeyTable table_;
+    std::unordered_map<std::string, Value> values_;
+    bool loaded_ = false;
+    FromRow fromRow_;
+    ToText toText_;
+};
+
+}  // namespace Platform

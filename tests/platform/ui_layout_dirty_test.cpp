@@ -1,0 +1,50 @@
+// The frame's layout pass runs only when something it reads changed.
+#include <gtest/gtest.h>
+
+#include "platform/core/screen.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_system.h"
+#include "support/engine_fixture.h"
+
+using namespace Platform;
+
+namespace {
+
+class UILayoutDirtyTest : public TestSupport::EngineTest {};
+
+TEST_F(UILayoutDirtyTest, SteadyFramesSkipLayoutAndEachKindOfChangeRunsItOnce) {
+    GameObject* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    GameObject* list = GameObject::CreateWith<RectTransform>("List", canvasGo->transform());
+    auto* group = list->AddComponent<VerticalLayoutGroup>();
+    Text* label = nullptr;
+    for (int i = 0; i < 5; ++i) {
+        GameObject* row = GameObject::CreateWith<RectTransform>("Row", list->transform());
+        label = row->AddComponent<Text>();
+        label->SetText("行 " + std::to_string(i));
+    }
+    Frame(2);
+    const int settled = UISystem::LayoutRuns();
+    Frame(10);
+    EXPECT_EQ(UISystem::LayoutRuns(), settled) << "a steady frame lays nothing out";
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a text", [&] { label->SetText("新的一行"); }},
+        {"a public layout field", [&] { group->spacing = 12; }},
+        {"an object shown", [&] { list->transform()->GetChild(0)->gameObject()->SetActive(false); }},
+        {"an object added", [&] { GameObject::CreateWith<RectTransform>("Row", list->transform()); }},
+        {"a rect", [&] { RectTransform::Of(list)->SetSizeDelta(Vector2(300, 500)); }},
+        {"the screen", [] { Screen::SetResolution(1280, 720); }},
+    };
+    for (auto& change : changes) {
+        int before = UISystem::LayoutRuns();
+        change.apply();
+        Frame(3);
+        EXPECT_EQ(UISystem::LayoutRuns(), before + 1) << change.what;
+    }
+}
+
+}  // namespace

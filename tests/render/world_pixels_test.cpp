@@ -1,0 +1,169 @@
+// The world through a camera: where the projection puts a quad, lighting,
+// generated meshes and what a missing texture or font file gives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/camera.h"
+#include "platform/core/debug.h"
+#include "platform/render/mesh.h"
+#include "platform/text/font_metrics.h"
+#include "render/render_fixture.h"
+
+using namespace Platform;
+
+namespace {
+
+class WorldPixels : public TestSupport::RenderTest {
+protected:
+    Camera* MakeCamera() {
+        auto* go = GameObject::Create("Camera");
+        auto* cam = go->AddComponent<Camera>();
+        cam->backgroundColor = Color::black;
+        go->SetTag("MainCamera");
+        return cam;
+    }
+    MeshRenderer* MakeMesh(const char* name, std::shared_ptr<Mesh> mesh, const Vector3& at, const Color& color,
+                           const char* shader = "Unlit/Color") {
+        auto* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        go->AddComponent<MeshFilter>()->mesh = std::move(mesh);
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->sharedMaterial = std::make_shared<Material>(name);
+        r->sharedMaterial->shader = shader;
+        r->sharedMaterial->color = color;
+        return r;
+    }
+    static bool White(const Color32& c) { return c.r > 250 && c.g > 250 && c.b > 250; }
+    static bool Black(const Color32& c) { return c.r < 5 && c.g < 5 && c.b < 5; }
+};
+
+TEST_F(WorldPixels, PerspectiveAndOrthographicPutAQuadWhereTheProjectionSays) {
+    Camera* cam = MakeCamera();
+    cam->fieldOfView = 60.0f;
+    MakeMesh("Quad", Mesh::Quad(2, 2), Vector3(2, 0, 10), Color::white);
+    // Half the quad covers 1 / (10 tan 30°) of half the height: 45 x 0.1732 = 7.8 px;
+    // x = 2 shifts its centre right by twice that.
+    const float half = 45.0f / (10.0f * std::tan(30.0f * 3.14159265f / 180.0f));
+    const int cx = static_cast<int>(std::lround(80 + 2 * half));
+    auto px = Draw();
+    EXPECT_TRUE(White(px.At(cx, 45)));
+    EXPECT_TRUE(White(px.At(cx - 6, 45 - 6)));
+    EXPECT_TRUE(White(px.At(cx + 6, 45 + 6)));
+    EXPECT_TRUE(Black(px.At(cx - 9, 45)));
+    EXPECT_TRUE(Black(px.At(cx + 9, 45)));
+    EXPECT_TRUE(Black(px.At(cx, 45 - 9)));
+    EXPECT_TRUE(Black(px.At(80, 45)));
+
+    // Orthographic of size 5: 10 units over 90 px, so the quad is 18 px.
+    cam->orthographic = true;
+    cam->orthographicSize = 5.0f;
+    px = Draw();
+    const int ox = 80 + 18;
+    EXPECT_TRUE(White(px.At(ox, 45)));
+    EXPECT_TRUE(White(px.At(ox - 8, 37)));
+    EXPECT_TRUE(Black(px.At(ox - 10, 45)));
+    EXPECT_TRUE(Black(px.At(ox, 35)));
+
+    // Beyond the far clip plane nothing is drawn.
+    cam->orthographic = false;
+    cam->farClipPlane = 5.0f;
+    px = Draw();
+    EXPECT_TRUE(Black(px.At(cx, 45)));
+}
+
+TEST_F(WorldPixels, DirectionalLightAndAmbientShadeALitBox) {
+    Camera* cam = MakeCamera();
+    cam->transform()->SetPosition(Vector3(0, 0, -5));
+    MakeMesh("Box", Mesh::Box(Vector3(2, 2, 2)), Vector3::zero, Color::white, "Standard");
+    RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f);
+    auto* light = GameObject::Create("Sun")->AddComponent<Light>();
+    // Shining along +z, away from the camera: the face towards the camera
+    // takes all of it (clamped white).
+    light->transform()->SetRotation(Quaternion::Euler(0, 0, 0));
+    auto px = Draw();
+    EXPECT_NEAR(px.At(80, 45).r, 255, 2);
+    // Shining back at the camera: that face is in shadow, ambient only.
+    light->transform()->SetRotation(Quaternion::Euler(0, 180, 0));
+    px = Draw();
+    EXPECT_NEAR(px.At(80, 45).r, 51, 2);
+    // Sideways at 60° from the face: cos 60 = half the light.
+    light->transform()->SetRotation(Quaternion::Euler(0, 60, 0));
+    px = Draw();
+    EXPECT_NEAR(px.At(80, 45).r, std::lround(255 * (0.2f + 0.5f)), 2);
+}
+
+TEST_F(WorldPixels, RendererVisibilityFollowsTheCameras) {
+    struct Watcher : Behaviour, IVisibilityListener {
+        int shown = 0, hidden = 0;
+        void OnBecameVisible() override { ++shown; }
+        void OnBecameInvisible() override { ++hidden; }
+    };
+    MakeCamera();
+    MeshRenderer* r = MakeMesh("Quad", Mesh::Quad(1, 1), Vector3(0, 0, 5), Color::white);
+    auto* w = r->gameObject()->AddComponent<Watcher>();
+    Draw();
+    EXPECT_TRUE(r->isVisible());
+    r->transform()->SetPosition(Vector3(0, 0, -5));  // behind the camera
+    Draw();
+    Draw();
+    EXPECT_FALSE(r->isVisible());
+    EXPECT_EQ(w->shown, 1);
+    EXPECT_EQ(w->hidden, 1);
+}
+
+TEST(GeneratedMeshes, ShapesHaveTheirSizesAndTriangles) {
+    auto box = Mesh::Box(Vector3(2, 4, 6));
+    EXPECT_EQ(box->vertices.size(), 24u);
+    EXPECT_EQ(box->triangles.size(), 36u);
+    EXPECT_EQ(box->bounds().size(), Vector3(2, 4, 6));
+    auto plane = Mesh::Plane(10, 20, 2, 4);
+    EXPECT_EQ(plane->vertices.size(), 15u);
+    EXPECT_EQ(plane->triangles.size(), 2u * 3 * 8);
+    EXPECT_EQ(plane->bounds().size(), Vector3(10, 0, 20));
+    // A ribbon of width 4 along an L: 3 points, 6 vertices, 4 triangles,
+    // v counting the distance in widths.
+    auto ribbon = Mesh::Ribbon({Vector3(0, 0, 0), Vector3(0, 0, 8), Vector3(8, 0, 8)}, 4.0f);
+    ASSERT_EQ(ribbon->vertices.size(), 6u);
+    EXPECT_EQ(ribbon->triangles.size(), 12u);
+    EXPECT_EQ(ribbon->vertices[0], Vector3(-2, 0, 0));
+    EXPECT_EQ(ribbon->vertices[1], Vector3(2, 0, 0));
+    EXPECT_FLOAT_EQ(ribbon->uv[5].y, 4.0f);
+    EXPECT_TRUE(Mesh::Ribbon({Vector3::zero}, 4.0f)->triangles.empty());
+}
+
+TEST_F(WorldPixels, ASpriteWithoutAFileDrawsItsColourAndLogsOnce) {
+    RectTransform* canvas = MakeCanvas();
+    for (int i = 0; i < 2; ++i) {
+        auto* img = MakeRect("Icon", canvas, 0, 0, 20, 20)->gameObject()->AddComponent<Image>();
+        img->SetSprite(Sprite::Create("UI/no_such_icon", 64, 64));
+        img->SetColor(Color::green);
+    }
+    Debug::ClearHistory();
+    auto px = Draw();
+    Draw();
+    EXPECT_EQ(px.At(80, 45).g, 255);
+    int lines = 0;
+    for (const std::string& line : Debug::History())
+        if (line.find("UI/no_such_icon") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST(FontFallback, AMissingFontFileEstimatesWithOneLogLine) {
+    Debug::ClearHistory();
+    FontMetrics::SetFontPath("/nonexistent/font.ttc");
+    FontMetrics& f = FontMetrics::Default();
+    EXPECT_FALSE(f.loaded());
+    EXPECT_FLOAT_EQ(f.LineWidth("ab同意", 20), 10 + 10 + 20 + 20);
+    EXPECT_FLOAT_EQ(f.LineHeight(20), 20);
+    f.Advance('x', 10);
+    int lines = 0;
+    for (const std::string& line : Debug::History())
+        if (line.find("/nonexistent/font.ttc") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+    FontMetrics::SetFontPath(FontMetrics::DefaultFontPath());
+    EXPECT_TRUE(f.loaded());
+    EXPECT_LT(f.Advance('i', 20), f.Advance('W', 20));
+}
+
+}  // namespace
