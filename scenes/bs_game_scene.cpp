@@ -1,20 +1,60 @@
 #include "scenes/bs_game_scene.h"
 
+#include "framework/scene_flow/scene_config.h"
+#include "platform/core/engine.h"
+#include "platform/pathfinding/path_finder.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "scenes/career_data_prefab.h"
 #include "scenes/public_canvas_prefab.h"
+#include "scenes/trip_canvas_prefab.h"
 #include "scenes/ui_builders.h"
+#include "trip/game_creater.h"
+#include "vehicle/truck_config.h"
+#include "world/building_manager.h"
+#include "world/config_data_manager.h"
+#include "world/navigation_manager.h"
 
 namespace Scenes {
+
+namespace {
+
+// Shown when the job's cities cannot be driven; its button leads back to
+// the menu.
+Platform::GameObject* BuildStartFailedPane(Platform::Text** message) {
+    Platform::GameObject* root = UI::ScaledCanvas("StartFailedCanvas");
+    UI::Backdrop("Shade", root->transform(), UI::kShade);
+    *message = UI::Label("Message", root->transform(), {1600.0f, 120.0f}, {0.0f, 80.0f}, "", {.fontSize = 44});
+    UI::CaptionedButton back = UI::CaptionButton("BackButton", root->transform(), {360.0f, 110.0f},
+                                                 {0.0f, -120.0f}, UI::kAccent, "返回菜单", {.fontSize = 40});
+    back.button->onClick.Add([] { SceneConfig::EnterMenuScene(); });
+    root->SetActive(false);
+    return root;
+}
+
+}  // namespace
 
 void BuildBSGameScene(Platform::Scene) {
     using Platform::GameObject;
     BuildCareerData();
-
-    GameObject* root = UI::ScaledCanvas("GameRoot");
-    UI::Backdrop("Background", root->transform(), {0.1f, 0.12f, 0.14f, 1.0f});
-    UI::Label("Title", root->transform(), {1600.0f, 80.0f}, {0.0f, 0.0f}, "行程准备中", {.fontSize = 48});
-
+    {
+        Platform::Engine::BuildScope scope;
+        GameObject::Create("TruckConfig")->AddComponent<TruckConfig>()->UseShippedCatalogue();
+        GameObject::Create("ConfigDataManager")->AddComponent<ConfigDataManager>()->LoadShippedData();
+        GameObject::Create(NavigationManager::kPathFinderObjectName)
+            ->AddComponent<Platform::Pathfinding::PathFinder>();
+        GameObject::Create("BuildingManager")->AddComponent<BuildingManager>()->debug = false;
+        GameObject::Create("NavigationManager")->AddComponent<NavigationManager>();
+    }
+    BuildTripCanvas();
+    Platform::Text* message = nullptr;
+    GameObject* failed = BuildStartFailedPane(&message);
+    GameCreater* creater = GameObject::Create("GameCreater")->AddComponent<GameCreater>();
+    creater->onStartFailed = [failed, message](const std::string& text) {
+        message->SetText(text);
+        failed->SetActive(true);
+    };
     BuildPublicCanvas();
 }
 
