@@ -510,7 +510,6 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
                 error = "--seed needs a whole number of plain digits, not \"" + v + "\"";
                 return false;
             }
-            options.seed = static_cast<uint32_t>(n);
         } else if (a == "--scene") {
             if (!value(options.scene)) return false;
         } else if (a == "--channel") {
