@@ -1,7 +1,7 @@
 // A menu frame drawn offscreen at 1280 x 720: 200 UI elements (100 panels
 // and 100 labels of 20 glyphs, so 2,000 glyphs) through the renderer,
-// against a bare GL loop that draws the same 2,200 quads from one streamed
-// buffer with one draw call. Both finish on the GPU (glFinish) each frame.
+// against a bare GL loop that draws the same 2,200 textured quads from one
+// streamed buffer with one draw call. Both finish on the GPU (glFinish) each frame.
 // The renderer's figure also reports its draw calls per frame and the
 // allocations of the layout pass in a steady frame.
 #include <benchmark/benchmark.h>
@@ -98,9 +98,12 @@ void BM_BareGLQuads(benchmark::State& state) {
         Engine::Shutdown();
         return;
     }
-    const char* vs = "#version 330 core\nlayout(location=0) in vec2 p; layout(location=1) in vec4 c; out vec4 v;"
-                     "void main(){ v=c; gl_Position=vec4(p/vec2(640.0,360.0)-1.0,0.0,1.0);}";
-    const char* fs = "#version 330 core\nin vec4 v; out vec4 o; void main(){ o=v; }";
+    // Textured like the renderer's quads (images and glyphs sample a texture).
+    const char* vs = "#version 330 core\nlayout(location=0) in vec2 p; layout(location=1) in vec4 c;"
+                     "layout(location=2) in vec2 t; out vec4 v; out vec2 uv;"
+                     "void main(){ v=c; uv=t; gl_Position=vec4(p/vec2(640.0,360.0)-1.0,0.0,1.0);}";
+    const char* fs = "#version 330 core\nin vec4 v; in vec2 uv; uniform sampler2D tex; out vec4 o;"
+                     "void main(){ o=v*texture(tex,uv); }";
     GLuint prog = glCreateProgram();
     for (auto [type, src] : {std::pair{GL_VERTEX_SHADER, vs}, std::pair{GL_FRAGMENT_SHADER, fs}}) {
         GLuint sh = glCreateShader(type);
@@ -119,13 +122,21 @@ void BM_BareGLQuads(benchmark::State& state) {
     struct V {
         float x, y;
         unsigned char r, g, b, a;
+        float u, v;
     };
     std::vector<V> verts;
     auto quad = [&](float x, float y, float w, float h) {
-        V a{x, y, 200, 100, 50, 255}, b{x, y + h, 200, 100, 50, 255}, c{x + w, y + h, 200, 100, 50, 255},
-            d{x + w, y, 200, 100, 50, 255};
+        V a{x, y, 200, 100, 50, 255, 0, 0}, b{x, y + h, 200, 100, 50, 255, 0, 1},
+            c{x + w, y + h, 200, 100, 50, 255, 1, 1}, d{x + w, y, 200, 100, 50, 255, 1, 0};
         verts.insert(verts.end(), {a, b, c, c, d, a});
     };
+    GLuint tex;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    std::vector<unsigned char> texels(64 * 64 * 4, 255);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (int i = 0; i < kPanels; ++i) quad(20.0f + (i % 10) * 127.0f, 660.0f - (i / 10) * 67.0f, 107, 60);
     for (int i = 0; i < kLabels * kGlyphsPerLabel; ++i)
         quad(25.0f + (i % 200) * 6.3f, 20.0f + (i / 200) * 67.0f, 9, 11);
@@ -137,6 +148,8 @@ void BM_BareGLQuads(benchmark::State& state) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), nullptr);
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), reinterpret_cast<void*>(8));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(12));
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, 1280, 720);
@@ -149,6 +162,7 @@ void BM_BareGLQuads(benchmark::State& state) {
     }
     state.counters["draw_calls"] = 1;
     state.counters["quads"] = static_cast<double>(verts.size() / 6);
+    glDeleteTextures(1, &tex);
     glDeleteBuffers(1, &vbo);
     glDeleteVertexArrays(1, &vao);
     glDeleteRenderbuffers(1, &rb);

@@ -7,6 +7,7 @@
 #include "scenes/consent_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/transition_scene.h"
+#include "scenes/vehicle_test_scene.h"
 
 namespace Scenes {
 
@@ -20,6 +21,7 @@ void RegisterBuildList() {
         {"TransitionScene", BuildTransitionScene},
         {SceneConfig::MenuScene, BuildBSMenuScene},
         {SceneConfig::GameScene, BuildBSGameScene},
+        {VehicleTestSceneName, BuildVehicleTestScene},
     });
 }
 

@@ -1,4 +1,5 @@
 #include "apps/truckgame/runner.h"
+#include "apps/truckgame/vehicle_commands.h"
 
 #include "apps/truckgame/option_checks.h"
 
@@ -355,7 +356,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
     Scenes::RegisterBuildList();
     watcher_.Subscribe();
     SubscribeChannelTimeline(watcher_);
-    if (SceneManager::sceneCountInBuildSettings() > 0) SceneManager::LoadScene(0);
+    if (!options_.scene.empty()) SceneManager::LoadScene(options_.scene);
+    else if (SceneManager::sceneCountInBuildSettings() > 0) SceneManager::LoadScene(0);
     watcher_.Poll();
 
     int status = -1;
@@ -415,6 +417,12 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             if (!RunChannelCommand(line.text, watcher_, why)) status = Fail(&line, why);
         } else if (cmd == "quit") {
             status = kExitOk;
+        } else if (cmd == "print-vehicle") {
+            watcher_.Print("vehicle", DescribePlayerVehicle());
+        } else if (cmd == "hold") {
+            StartVehicleHold(line);
+            long frames = std::lround(line.seconds * kFramesPerSecond);
+            status = RunWhile([&frames] { return frames-- > 0; }, &line, -1, "");
         }
         if (status < 0) watcher_.Poll();  // what a tap or key opened
     }
@@ -441,7 +449,7 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
 // ---- options and script ----
 
 std::string Usage() {
-    return "usage: truckgame [--data-dir DIR] [--script FILE|-] [--until-scene NAME] [--max-time SECONDS]\n"
+    return "usage: truckgame [--data-dir DIR] [--script FILE|-] [--scene NAME] [--until-scene NAME] [--max-time SECONDS]\n"
            "                 [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--log] [--dump-store] [--window]\n"
            "                 [--size WxH] [--channel NAME]\n";
 }
@@ -502,6 +510,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
                 error = "--seed needs a whole number of plain digits, not \"" + v + "\"";
                 return false;
             }
+        } else if (a == "--scene") {
+            if (!value(options.scene)) return false;
         } else if (a == "--channel") {
             if (!value(v)) return false;
             if (!ParseChannel(v, options.channelType, error)) return false;
@@ -586,6 +596,9 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
                 if (!Input::KeyFromName(line.text, key) || key == KeyCode::None)
                     return bad("unknown key \"" + line.text + "\"");
             }
+        } else if (IsVehicleCommand(line.command)) {
+            std::string why;
+            if (!ParseVehicleCommand(line, why)) return bad(why);
         } else if (line.command == "click") {
             std::istringstream words(line.text);
             double x = -1, y = -1;

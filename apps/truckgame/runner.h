@@ -22,6 +22,7 @@
 //   store LINE              a store could not use its file as usual (moved
 //                           a corrupt save aside, can only read it, cannot
 //                           read it); also on standard error
+//   vehicle DETAIL          print-vehicle: speed, gear and position
 //   quit                    the game quit (the player declined consent or
 //                           confirmed the exit dialog); the run ends with it,
 //                           and a script line left that asks something of the
@@ -48,6 +49,8 @@
 //   click X Y               a left click at surface pixels (X from the left,
 //                           Y from the top, as on a screenshot); in a window it
 //                           goes through the window's own events
+//   hold gas|brake|handbrake S, hold steer V S, print-vehicle: the player's
+//                           vehicle (vehicle_commands.h)
 //   quit                    end the run here
 //
 // Options: --seed N seeds every random stream of the run (default 0);
@@ -83,6 +86,7 @@ struct Options {
     std::string dataDir = "./savedata";
     std::string script;  // a file, "-" for standard input, "" for none
     std::string untilScene;
+    std::string scene;  // --scene: start in this scene instead of the consent scene
     double maxTime = 300.0;
     uint32_t seed = 0;
     bool hasDate = false;

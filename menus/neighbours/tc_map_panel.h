@@ -26,6 +26,7 @@ public:
     Platform::Ref<TCPhonePane> phonePane;
     int mode = 0;
 
+    using MenuBaseView::Show;
     void Show(int gameMode) {
         mode = gameMode;
         MenuBaseView::Show();

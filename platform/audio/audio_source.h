@@ -5,7 +5,7 @@
 // scale of 1e-5 still hears its sounds end; only the listener's global pause
 // holds them.
 //
-// Playback advances once per frame after the updates (EnginePhase::AfterUpdate)
+// Playback advances once per frame after the updates (EnginePhase::Audio)
 // by the real time the frame took; a sound started during a frame moves on
 // from the next frame. Every sound that starts is written to the AudioLog.
 #include <memory>

@@ -109,8 +109,10 @@ namespace detail {
 struct TypeQuery {
     bool (*matches)(const Component*);
     size_t seenTypes = 0;
-    std::vector<size_t> unknown;   // concrete types with no member to test yet
-    std::vector<size_t> matching;  // concrete types that are T
+    std::vector<size_t> unknown;  // concrete types with no member to test yet
+    // The member lists (creation order, null holes) of the concrete types
+    // that are T.
+    std::vector<const std::vector<Component*>*> lists;
 };
 template <class T>
 bool IsA(const Component* c) {
@@ -123,12 +125,19 @@ T* As(Component* c) {
     else
         return dynamic_cast<T*>(c);
 }
-// Visits the matching components in creation order. Without includeInactive
-// only those on active objects (and, with onlyEnabled, enabled ones).
+// Brings the query up to date with the concrete types seen so far.
+const std::vector<const std::vector<Component*>*>& MatchingTypes(TypeQuery& query);
+// On an active object, and enabled when T is a behaviour.
+template <class T>
+bool ActiveForLookup(const Component* c) {
+    if (!c->gameObject()->activeInHierarchy()) return false;
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+        return static_cast<const Behaviour*>(c)->enabled();
+    else
+        return true;
+}
+void SortByCreation(std::vector<Component*>& components);
 int WatchEnabled(bool (*matches)(const Component*), std::function<void(Component*, bool)> fn);
-void VisitOfType(TypeQuery& query, bool includeInactive, bool onlyEnabled, void (*visit)(Component*, void*),
-                 void* context);
-Component* FirstOfType(TypeQuery& query, bool includeInactive, bool onlyEnabled);
 }  // namespace detail
 
 template <class T>
@@ -140,17 +149,37 @@ int Engine::WatchEnabled(std::function<void(T*, bool)> fn) {
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
     static detail::TypeQuery query{&detail::IsA<T>};
+    const auto& lists = detail::MatchingTypes(query);
     std::vector<T*> out;
-    detail::VisitOfType(
-        query, includeInactive, std::is_base_of_v<Behaviour, T>,
-        [](Component* c, void* ctx) { static_cast<std::vector<T*>*>(ctx)->push_back(detail::As<T>(c)); }, &out);
+    if (lists.size() == 1) {
+        for (Component* c : *lists[0])
+            if (c && (includeInactive || detail::ActiveForLookup<T>(c))) out.push_back(detail::As<T>(c));
+        return out;
+    }
+    // Several concrete types: merged into creation order.
+    std::vector<Component*> all;
+    for (const auto* list : lists)
+        for (Component* c : *list)
+            if (c && (includeInactive || detail::ActiveForLookup<T>(c))) all.push_back(c);
+    detail::SortByCreation(all);
+    out.reserve(all.size());
+    for (Component* c : all) out.push_back(detail::As<T>(c));
     return out;
 }
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
     static detail::TypeQuery query{&detail::IsA<T>};
-    Component* c = detail::FirstOfType(query, includeInactive, std::is_base_of_v<Behaviour, T>);
-    return c ? detail::As<T>(c) : nullptr;
+    Component* best = nullptr;
+    for (const auto* list : detail::MatchingTypes(query))
+        for (Component* c : *list) {
+            if (!c) continue;
+            if (best && c->GetInstanceID() >= best->GetInstanceID()) break;
+            if (includeInactive || detail::ActiveForLookup<T>(c)) {
+                best = c;
+                break;
+            }
+        }
+    return best ? detail::As<T>(best) : nullptr;
 }
 
 }  // namespace Platform

@@ -356,61 +356,30 @@ void Classify(TypeQuery& q) {
     for (size_t i = 0; i < q.unknown.size();) {
         TypeEntry& t = *types[q.unknown[i]];
         const Component* sample = nullptr;
-        for (const auto& entry : t.members.items())
-            if (entry) {
-                sample = entry;
+        for (Component* c : t.members.items())
+            if (c) {
+                sample = c;
                 break;
             }
         if (!sample) {
             ++i;
             continue;
         }
-        if (q.matches(sample)) q.matching.push_back(q.unknown[i]);
+        if (q.matches(sample)) q.lists.push_back(&t.members.items());
         q.unknown.erase(q.unknown.begin() + static_cast<long>(i));
     }
 }
 
-bool Qualifies(Component* c, bool includeInactive, bool onlyEnabled) {
-    if (includeInactive) return true;
-    if (!c->gameObject()->activeInHierarchy()) return false;
-    return !onlyEnabled || static_cast<Behaviour*>(c)->enabled();
-}
-
 }  // namespace
 
-void detail::VisitOfType(TypeQuery& q, bool includeInactive, bool onlyEnabled, void (*visit)(Component*, void*),
-                         void* context) {
-    Classify(q);
-    auto& types = Types().types;
-    if (q.matching.size() == 1) {
-        for (const auto& entry : types[q.matching[0]]->members.items())
-            if (entry && Qualifies(entry, includeInactive, onlyEnabled)) visit(entry, context);
-        return;
-    }
-    // Several concrete types: merged into creation order.
-    static std::vector<Component*> merged;
-    merged.clear();
-    for (size_t index : q.matching)
-        for (Component* c : types[index]->members.items())
-            if (c && Qualifies(c, includeInactive, onlyEnabled)) merged.push_back(c);
-    std::sort(merged.begin(), merged.end(),
-              [](const Component* a, const Component* b) { return a->GetInstanceID() < b->GetInstanceID(); });
-    for (Component* c : merged) visit(c, context);
+const std::vector<const std::vector<Component*>*>& detail::MatchingTypes(TypeQuery& q) {
+    if (q.seenTypes < Types().types.size() || !q.unknown.empty()) Classify(q);
+    return q.lists;
 }
 
-Component* detail::FirstOfType(TypeQuery& q, bool includeInactive, bool onlyEnabled) {
-    Classify(q);
-    auto& types = Types().types;
-    Component* best = nullptr;
-    for (size_t index : q.matching)
-        for (const auto& entry : types[index]->members.items()) {
-            if (best && entry && entry->GetInstanceID() >= best->GetInstanceID()) break;
-            if (entry && Qualifies(entry, includeInactive, onlyEnabled)) {
-                best = entry;
-                break;
-            }
-        }
-    return best;
+void detail::SortByCreation(std::vector<Component*>& components) {
+    std::sort(components.begin(), components.end(),
+              [](const Component* a, const Component* b) { return a->GetInstanceID() < b->GetInstanceID(); });
 }
 
 }  // namespace Platform

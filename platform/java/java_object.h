@@ -233,7 +233,7 @@ struct JavaCallback {
 namespace Java {
 // Hands work to the engine's main thread; safe from any thread. Work posted
 // on the main thread runs in the next frame, in the frame phase after the
-// updates (EnginePhase::AfterUpdate), in the order posted.
+// updates (EnginePhase::MainThreadCalls), in the order posted.
 void PostToMainThread(std::function<void()> work);
 // The same, not before the given unscaled seconds have passed (at the
 // earliest in the next frame). Main thread only.

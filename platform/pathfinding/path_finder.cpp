@@ -71,7 +71,7 @@ void PathFinder::Calculate(Path& path) const {
     path.state = PathCompleteState::Complete;
 }
 
-std::shared_ptr<Path> Seeker::Start(std::shared_ptr<Path> path, PathCallback callback) {
+std::shared_ptr<Path> Seeker::Begin(std::shared_ptr<Path> path, PathCallback callback) {
     if (current_ && !current_->IsDone()) {
         // Dropped: marked as failed so the queue skips it.
         current_->error = true;
@@ -93,7 +93,7 @@ std::shared_ptr<Path> Seeker::StartPath(const Vector3& start, const Vector3& end
     auto path = std::make_shared<Path>();
     path->startPoint = start;
     path->endPoint = end;
-    return Start(std::move(path), std::move(callback));
+    return Begin(std::move(path), std::move(callback));
 }
 
 std::shared_ptr<Path> Seeker::StartMultiTargetPath(const Vector3& start, const std::vector<Vector3>& targets,
@@ -102,7 +102,7 @@ std::shared_ptr<Path> Seeker::StartMultiTargetPath(const Vector3& start, const s
     path->startPoint = start;
     path->targets = targets;
     if (targets.empty()) path->targets.push_back(start);
-    return Start(std::move(path), std::move(callback));
+    return Begin(std::move(path), std::move(callback));
 }
 
 }  // namespace Platform::Pathfinding

@@ -78,7 +78,7 @@ public:
     std::shared_ptr<Path> GetCurrentPath() const { return current_; }
 
 private:
-    std::shared_ptr<Path> Start(std::shared_ptr<Path> path, PathCallback callback);
+    std::shared_ptr<Path> Begin(std::shared_ptr<Path> path, PathCallback callback);
     std::shared_ptr<Path> current_;
 };
 

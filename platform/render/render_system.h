@@ -26,7 +26,7 @@ struct RenderOptions {
     // follows the surface.
     int width = 0;
     int height = 0;
-    std::string windowTitle = "卡车人生";
+    std::string windowTitle = "卡车巴士模拟";
 };
 
 struct FrameStats {

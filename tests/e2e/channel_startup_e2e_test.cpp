@@ -40,6 +40,15 @@ std::vector<std::string> Secrets() {
     return out;
 }
 
+// The timeline without the game box SDK's debug switch, which only a debug
+// build turns on.
+std::string WithoutDebugSwitch(const std::string& out) {
+    std::string kept;
+    for (const std::string& line : Lines(out))
+        if (line.find("UnionFcmSDK.setDebug(") == std::string::npos) kept += line + "\n";
+    return kept;
+}
+
 class ChannelStartUp : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ChannelStartUp, FromConsentToTheMenuWithAdvertsAndTheExit) {
@@ -48,7 +57,7 @@ TEST_P(ChannelStartUp, FromConsentToTheMenuWithAdvertsAndTheExit) {
     std::string script = (kHere / "channels" / (channel + ".script")).string();
     GameResult run = RunGame({"--channel", channel, "--data-dir", scratch.File("savedata"), "--script", script}, scratch);
     ASSERT_EQ(run.status, 0) << run.err;
-    ExpectTrace(kHere, "channels/" + channel, run.out);
+    ExpectTrace(kHere, "channels/" + channel, WithoutDebugSwitch(run.out));
 
     GameResult logged =
         RunGame({"--channel", channel, "--data-dir", scratch.File("again"), "--script", script, "--log"}, scratch);

@@ -48,10 +48,13 @@ const char* ConditionName(StoreCondition c) {
     return "?";
 }
 
-// What a start on the folder saw, as one comparable line.
-std::string StartReport() {
-    PlayerPrefs::Reload();
-    SaveStore::Reload();
+// What a start on the folder saw, as one comparable line (open: the stores
+// are opened first; otherwise the caller opened them).
+std::string StartReport(bool open = true) {
+    if (open) {
+        PlayerPrefs::Reload();
+        SaveStore::Reload();
+    }
     std::ostringstream out;
     out << "money=" << PlayerPrefs::GetInt("money", -1) << " truck=" << SaveStore::Load<std::vector<int>>("truck").size()
         << " durable=" << PlayerPrefs::IsDurable() << SaveStore::IsDurable() << " notices=";
@@ -121,9 +124,16 @@ TEST_F(StoreFaults, TooFewDescriptorsLeaveTheSaveUntouched) {
             close(next);
             rlimit limit{};
             getrlimit(RLIMIT_NOFILE, &limit);
+            const rlim_t before = limit.rlim_cur;
             limit.rlim_cur = static_cast<rlim_t>(next + spare);
             if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return std::string("setrlimit failed");
-            return StartReport();
+            PlayerPrefs::Reload();
+            SaveStore::Reload();
+            // The rest in memory, with descriptors back for the sanitizers'
+            // own checks.
+            limit.rlim_cur = before;
+            setrlimit(RLIMIT_NOFILE, &limit);
+            return StartReport(false);
         });
         if (spare == 0) {
             // Nothing can be read: the run says so once per store and keeps

@@ -4,6 +4,7 @@
 #include "platform/core/screen.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_system.h"
+#include "support/allocation_counter.h"
 #include "support/engine_fixture.h"
 
 using namespace Platform;
@@ -27,6 +28,9 @@ TEST_F(UILayoutDirtyTest, SteadyFramesSkipLayoutAndEachKindOfChangeRunsItOnce) {
     const int settled = UISystem::LayoutRuns();
     Frame(10);
     EXPECT_EQ(UISystem::LayoutRuns(), settled) << "a steady frame lays nothing out";
+    TestSupport::AllocationCounter::Start();
+    Canvas::UpdateCanvasesIfChanged();
+    EXPECT_EQ(TestSupport::AllocationCounter::Stop(), 0) << "nor allocates";
 
     struct Change {
         const char* what;

@@ -1,0 +1,75 @@
+#include "apps/truckgame/vehicle_commands.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "apps/truckgame/runner.h"
+#include "platform/input/input_mapping.h"
+#include "vehicle/package/vehicle_scene.h"
+
+namespace TruckGame {
+
+namespace {
+bool Number(const std::string& s, double& v) {
+    char* end = nullptr;
+    v = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0';
+}
+}  // namespace
+
+bool IsVehicleCommand(const std::string& command) { return command == "hold" || command == "print-vehicle"; }
+
+bool ParseVehicleCommand(ScriptLine& line, std::string& error) {
+    if (line.command == "print-vehicle") {
+        if (!line.text.empty()) error = "print-vehicle takes nothing after it";
+        return error.empty();
+    }
+    std::istringstream words(line.text);
+    std::string what, a, b, extra;
+    words >> what >> a >> b >> extra;
+    double value = 1.0, seconds = 0.0;
+    if (what == "steer") {
+        if (!Number(a, value) || !Number(b, seconds) || !extra.empty() || value < -1 || value > 1) {
+            error = "hold steer needs a value from -1 to 1 and seconds";
+            return false;
+        }
+    } else if (what == "gas" || what == "brake" || what == "handbrake") {
+        if (!Number(a, seconds) || !b.empty()) {
+            error = "hold " + what + " needs seconds";
+            return false;
+        }
+    } else {
+        error = "hold needs gas, brake, steer or handbrake";
+        return false;
+    }
+    if (seconds < 0) {
+        error = "hold needs a time of 0 seconds or more";
+        return false;
+    }
+    line.seconds = seconds;
+    return true;
+}
+
+void StartVehicleHold(const ScriptLine& line) {
+    std::istringstream words(line.text);
+    std::string what, a;
+    words >> what >> a;
+    float seconds = static_cast<float>(line.seconds);
+    if (what == "gas") InputMapping::InputManager::Hold("Vertical", 1.0f, seconds);
+    else if (what == "brake") InputMapping::InputManager::Hold("Vertical", -1.0f, seconds);
+    else if (what == "handbrake") InputMapping::InputManager::Hold("Handbrake", 1.0f, seconds);
+    else if (what == "steer") InputMapping::InputManager::Hold("Horizontal", std::stof(a), seconds);
+}
+
+std::string DescribePlayerVehicle() {
+    VehiclePhysics::CarController* c = VehiclePhysics::VehicleScene::activePlayerVehicle();
+    if (!c) return "none";
+    auto p = c->transform()->position();
+    char buf[160];
+    std::string gear = c->NGear ? "N" : (c->direction == -1 ? "R" : std::to_string(c->currentGear + 1));
+    std::snprintf(buf, sizeof buf, "speed %.1f km/h gear %s at (%.2f, %.2f, %.2f)", c->speed, gear.c_str(), p.x, p.y,
+                  p.z);
+    return buf;
+}
+
+}  // namespace TruckGame

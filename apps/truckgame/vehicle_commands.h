@@ -1,0 +1,24 @@
+#pragma once
+// The runner's commands for the player's vehicle:
+//   hold gas SECONDS          full throttle for that long (the game runs meanwhile)
+//   hold brake SECONDS        full brake
+//   hold steer VALUE SECONDS  steering at VALUE (-1 left .. 1 right)
+//   hold handbrake SECONDS
+//   print-vehicle             a timeline line: speed in km/h, gear and position
+#include <string>
+
+namespace TruckGame {
+
+struct ScriptLine;
+
+// Whether the line is one of these commands; checks its arguments (false
+// with the reason when they are wrong).
+bool IsVehicleCommand(const std::string& command);
+bool ParseVehicleCommand(ScriptLine& line, std::string& error);
+// Starts a hold (the caller then runs line.seconds of game), or describes the
+// vehicle for print-vehicle.
+void StartVehicleHold(const ScriptLine& line);
+// "speed 12.3 km/h gear 2 at (x, y, z)", or "none" without a player vehicle.
+std::string DescribePlayerVehicle();
+
+}  // namespace TruckGame

@@ -1,0 +1,100 @@
+#pragma once
+// Sound playback: GameSoundManager plays effects and announcements by name
+// ("Sounds/Game/" + name) on its one source and keeps the three sound
+// switches of the settings panel; SoundManager is the older persistent
+// service for music, positional one-shots and speech; ButtonSfx,
+// PlaySfxOnEnable and SoundOpenRandom are its small users.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/templates/singleton_component.h"
+#include "platform/audio/audio_source.h"
+
+class GameSoundManager : public Tarn::Template::SingletonComponent<GameSoundManager> {
+public:
+    GameSoundManager() = default;
+    GameSoundManager(const GameSoundManager&) : SingletonComponent<GameSoundManager>() {}
+
+    Platform::Ref<Platform::AudioSource> audioSource;
+
+    static void PlayOneShot(const std::string& soundName);
+    static void PlayOneShot(const std::shared_ptr<Platform::AudioClip>& clip);
+    static void PlayClip(const std::string& soundName);
+    static void PlayClip(const std::shared_ptr<Platform::AudioClip>& clip);
+    static void PlayOneShotRandom(const std::vector<std::shared_ptr<Platform::AudioClip>>& clips);
+
+    // Switches: key (1 on, 0 off, default 1), cached after the first read.
+    static bool EnvironmentSoundOpen();
+    static void SetEnvironmentSoundOpen(bool open);
+    static bool VehicleSoundOpen();
+    static void SetVehicleSoundOpen(bool open);
+    static bool NavigationSoundOpen();
+    static void SetNavigationSoundOpen(bool open);
+    // The ambient volume scale of the sky package: 0 with the switch off,
+    // 0.1 in the cab view, 0.3 otherwise.
+    static float AmbientVolumeScale(bool cabView);
+
+    static inline int environmentSoundOpenInt = -1;
+    static inline int vehicleSoundOpenInt = -1;
+    static inline int navigationSoundOpenInt = -1;
+    static void ResetCache() { environmentSoundOpenInt = vehicleSoundOpenInt = navigationSoundOpenInt = -1; }
+};
+
+class SoundManager : public Tarn::Template::SingletonComponent<SoundManager> {
+public:
+    SoundManager() = default;
+    SoundManager(const SoundManager&) : SingletonComponent<SoundManager>() {}
+
+    Platform::Ref<Platform::AudioSource> audioSource;
+    Platform::Ref<Platform::AudioSource> currentSpeech;
+    static inline std::map<std::string, int> map;
+    // The world configuration hub's clip of a name (none without a hub).
+    static inline std::function<std::shared_ptr<Platform::AudioClip>(const std::string&)> hubClip;
+    // The profile's sound flag (default on).
+    static inline std::function<bool()> isSoundOn;
+
+    static void PlayDefaultBGM() { PlayBGM("背景音乐"); }
+    static void PlayBGM(const std::string& name);
+    static void StopBGM();
+    static void PlaySfx(const std::string& name);
+    static void PlaySfx(const std::string& name, bool loop);
+    static void StopSfx(const std::string& name);
+    // Lives the clip's length in real time, whatever the time scale.
+    static Platform::AudioSource* PlayClipAtPoint(const std::shared_ptr<Platform::AudioClip>& clip,
+                                                  const Platform::Vector3& position, float volume);
+    void PlaySpeech(const std::string& name);
+
+    void Start() override;
+
+protected:
+    void OnWake() override;
+};
+
+class ButtonSfx : public Platform::Behaviour {
+public:
+    ButtonSfx() = default;
+    ButtonSfx(const ButtonSfx&) = default;
+    std::shared_ptr<Platform::AudioClip> clip;
+    void Start() override;
+    void OnClick();
+};
+
+class PlaySfxOnEnable : public Platform::Behaviour {
+public:
+    PlaySfxOnEnable() = default;
+    PlaySfxOnEnable(const PlaySfxOnEnable&) = default;
+    std::string sfx;
+    void OnEnable() override { SoundManager::PlaySfx(sfx); }
+};
+
+class SoundOpenRandom : public Platform::Behaviour {
+public:
+    SoundOpenRandom() = default;
+    SoundOpenRandom(const SoundOpenRandom&) = default;
+    Platform::Ref<Platform::AudioSource> audioSource;
+    float openPer = 10.0f;
+    void Start() override;
+};

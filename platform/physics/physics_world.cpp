@@ -1,0 +1,1126 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/debug.h"
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
+
+namespace Platform {
+
+namespace {
+
+bool SameBits(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+btTransform MakeBt(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
+
+// Broadphase: cheap static rules only; layers are checked per step in the
+// near callback so that a layer change applies at once.
+struct Filter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+        auto* t0 = static_cast<ObjectTag*>(o0->getUserPointer());
+        auto* t1 = static_cast<ObjectTag*>(o1->getUserPointer());
+        if (!t0 || !t1) return false;
+        const ColliderRec* c0 = t0->kind == ObjectTag::Standalone ? static_cast<ColliderRec*>(t0->rec) : nullptr;
+        const ColliderRec* c1 = t1->kind == ObjectTag::Standalone ? static_cast<ColliderRec*>(t1->rec) : nullptr;
+        bool moving0 = !c0 || c0->owner;
+        bool moving1 = !c1 || c1->owner;
+        if (!moving0 && !moving1) return false;  // static against static
+        // A body's own triggers never meet it.
+        const BodyRec* b0 = c0 ? c0->owner : static_cast<BodyRec*>(t0->rec);
+        const BodyRec* b1 = c1 ? c1->owner : static_cast<BodyRec*>(t1->rec);
+        if (b0 && b0 == b1) return false;
+        for (const BodyRec* b : {b0, b1})
+            if (b && b->rb && !b->rb->detectCollisions()) return false;
+        return true;
+    }
+};
+
+// Whether a pair of Bullet objects may touch this step.
+bool ObjectsAllowed(const btCollisionObject* o0, const btCollisionObject* o1) {
+    auto& w = World();
+    auto* t0 = static_cast<ObjectTag*>(o0->getUserPointer());
+    auto* t1 = static_cast<ObjectTag*>(o1->getUserPointer());
+    if (!t0 || !t1) return false;
+    // Layers by the objects' layers (a body uses its rigidbody's object).
+    auto layerOf = [](const ObjectTag* t) -> int {
+        if (t->kind == ObjectTag::Standalone) return static_cast<ColliderRec*>(t->rec)->collider->gameObject()->layer();
+        return static_cast<BodyRec*>(t->rec)->rb->gameObject()->layer();
+    };
+    if (!w.LayersCollide(layerOf(t0), layerOf(t1))) return false;
+    if (w.ignoredPairs.empty()) return true;
+    // Ignored collider pairs: the objects meet while any pair of their colliders may.
+    auto members = [](const ObjectTag* t) {
+        std::vector<const ColliderRec*> out;
+        if (t->kind == ObjectTag::Standalone) out.push_back(static_cast<ColliderRec*>(t->rec));
+        else
+            for (const ColliderRec* c : static_cast<BodyRec*>(t->rec)->children) out.push_back(c);
+        return out;
+    };
+    for (const ColliderRec* a : members(t0))
+        for (const ColliderRec* b : members(t1))
+            if (w.PairAllowed(a, b)) return true;
+    return false;
+}
+
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!ObjectsAllowed(o0, o1)) {
+        if (pair.m_algorithm) {
+            // Drop stale contacts so that nothing is reported for the pair.
+            btManifoldArray arr;
+            pair.m_algorithm->getAllContactManifolds(arr);
+            for (int i = 0; i < arr.size(); ++i) arr[i]->clearManifold();
+        }
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+std::pair<int, int> Key(const Collider* a, const Collider* b) {
+    int x = a->GetInstanceID(), y = b->GetInstanceID();
+    return x < y ? std::make_pair(x, y) : std::make_pair(y, x);
+}
+
+bool Usable(const Collider* c) { return c && c->alive() && c->isActiveAndEnabled(); }
+
+}  // namespace
+
+PhysicsWorld& World() {
+    static PhysicsWorld world;
+    static const bool plugged = [] {
+        Engine::AddSystem(EnginePhase::FixedStep, [] { World().Step(Time::fixedDeltaTime()); });
+        Engine::AddInitHook([] { World().Rebuild(); });
+        Engine::AddOriginShiftListener([](const Vector3& offset) {
+            auto& w = World();
+            btVector3 o = ToBt(offset);
+            for (auto& b : w.bodies) {
+                b->lastPos = b->lastPos + offset;
+                if (!b->body) continue;
+                btTransform t = b->body->getWorldTransform();
+                t.setOrigin(t.getOrigin() + o);
+                b->body->setWorldTransform(t);
+                b->body->setInterpolationWorldTransform(t);
+                if (b->motion) b->motion->setWorldTransform(t);
+                if (b->inWorld) w.world->updateSingleAabb(b->body.get());
+            }
+            for (auto& c : w.colliders) {
+                c->lastPos = c->lastPos + offset;
+                if (!c->object) continue;
+                btTransform t = c->object->getWorldTransform();
+                t.setOrigin(t.getOrigin() + o);
+                c->object->setWorldTransform(t);
+                if (c->inWorld) w.world->updateSingleAabb(c->object.get());
+            }
+        });
+        return true;
+    }();
+    (void)plugged;
+    return world;
+}
+
+PhysicsWorld::PhysicsWorld() { Rebuild(); }
+
+PhysicsWorld::~PhysicsWorld() {
+    // Bullet objects reference each other: constraints, then bodies, then the world.
+    joints.clear();
+    if (world) {
+        for (int i = world->getNumCollisionObjects() - 1; i >= 0; --i)
+            world->removeCollisionObject(world->getCollisionObjectArray()[i]);
+    }
+    bodies.clear();
+    colliders.clear();
+    world.reset();
+}
+
+void PhysicsWorld::Rebuild() {
+    if (world) {
+        for (auto& j : joints)
+            if (j->constraint) world->removeConstraint(j->constraint.get());
+        for (int i = world->getNumCollisionObjects() - 1; i >= 0; --i)
+            world->removeCollisionObject(world->getCollisionObjectArray()[i]);
+    }
+    // Records of components still alive are dropped too; they re-register
+    // through their impl pointers being cleared.
+    for (auto& c : colliders) PhysicsWorldAccess::Impl(c->collider) = nullptr;
+    for (auto& b : bodies) PhysicsWorldAccess::Impl(b->rb) = nullptr;
+    for (auto& j : joints) PhysicsWorldAccess::Impl(j->joint) = nullptr;
+    joints.clear();
+    wheels.clear();
+    bodies.clear();
+    colliders.clear();
+    pairs.clear();
+    ignoredPairs.clear();
+    world.reset();
+    solver.reset();
+    broadphase.reset();
+    dispatcher.reset();
+    config.reset();
+
+    config = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+    dispatcher->setNearCallback(NearCallback);
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+    filter = std::make_unique<Filter>();
+    world->getPairCache()->setOverlapFilterCallback(filter.get());
+    gravity = Vector3(0.0f, -9.81f, 0.0f);
+    world->setGravity(ToBt(gravity));
+    world->getSolverInfo().m_numIterations = 10;
+    for (auto& m : layerMask) m = 0xffffffffu;
+    queriesHitTriggers = true;
+    structureDirty = true;
+    steps = 0;
+}
+
+ColliderRec* PhysicsWorld::Find(Collider* c) {
+    return c ? static_cast<ColliderRec*>(PhysicsWorldAccess::Impl(c)) : nullptr;
+}
+BodyRec* PhysicsWorld::Find(Rigidbody* rb) {
+    return rb ? static_cast<BodyRec*>(PhysicsWorldAccess::Impl(rb)) : nullptr;
+}
+JointRec* PhysicsWorld::Find(Joint* j) { return j ? static_cast<JointRec*>(PhysicsWorldAccess::Impl(j)) : nullptr; }
+
+BodyRec* PhysicsWorld::Ensure(Rigidbody* rb) {
+    if (auto* b = Find(rb)) return b;
+    auto rec = std::make_unique<BodyRec>();
+    rec->rb = rb;
+    rec->tag = {ObjectTag::Body, rec.get()};
+    PhysicsWorldAccess::Impl(rb) = rec.get();
+    bodies.push_back(std::move(rec));
+    structureDirty = true;
+    return bodies.back().get();
+}
+
+void PhysicsWorld::DetachFromWorld(ColliderRec& rec) {
+    if (rec.object && rec.inWorld) world->removeCollisionObject(rec.object.get());
+    rec.inWorld = false;
+}
+
+void PhysicsWorld::DetachFromWorld(BodyRec& body) {
+    // Joints on the body go with it; they are rebuilt when it returns.
+    for (auto& j : joints)
+        if ((j->a == &body || j->b == &body) && j->constraint) {
+            world->removeConstraint(j->constraint.get());
+            j->constraint.reset();
+            j->a = j->b = nullptr;
+            j->dirty = true;
+        }
+    if (body.body && body.inWorld) world->removeRigidBody(body.body.get());
+    body.inWorld = false;
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    ColliderRec* rec = Find(c);
+    if (!rec) return;
+    DetachFromWorld(*rec);
+    if (rec->owner) rec->owner->dirty = true;
+    PhysicsWorldAccess::Impl(c) = nullptr;
+    wheels.erase(std::remove(wheels.begin(), wheels.end(), rec), wheels.end());
+    // A body still pointing at the shape must drop it before the shape dies.
+    if (rec->owner) {
+        BodyRec* b = rec->owner;
+        auto& ch = b->children;
+        ch.erase(std::remove(ch.begin(), ch.end(), rec), ch.end());
+        RebuildBody(*b);
+    }
+    colliders.erase(std::remove_if(colliders.begin(), colliders.end(),
+                                   [&](const std::unique_ptr<ColliderRec>& r) { return r.get() == rec; }),
+                    colliders.end());
+    structureDirty = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody* rb) {
+    BodyRec* rec = Find(rb);
+    if (!rec) return;
+    DetachFromWorld(*rec);
+    for (auto& c : colliders)
+        if (c->owner == rec) {
+            c->owner = nullptr;
+            c->childIndex = -1;
+            c->dirty = true;
+        }
+    PhysicsWorldAccess::Impl(rb) = nullptr;
+    bodies.erase(std::remove_if(bodies.begin(), bodies.end(),
+                                [&](const std::unique_ptr<BodyRec>& r) { return r.get() == rec; }),
+                 bodies.end());
+    structureDirty = true;
+}
+
+void PhysicsWorld::Remove(Joint* j) {
+    JointRec* rec = Find(j);
+    if (!rec) return;
+    if (rec->constraint) world->removeConstraint(rec->constraint.get());
+    PhysicsWorldAccess::Impl(j) = nullptr;
+    joints.erase(std::remove_if(joints.begin(), joints.end(),
+                                [&](const std::unique_ptr<JointRec>& r) { return r.get() == rec; }),
+                 joints.end());
+}
+
+bool PhysicsWorld::PairAllowed(const ColliderRec* a, const ColliderRec* b) const {
+    if (ignoredPairs.empty()) return true;
+    return !ignoredPairs.count(Key(a->collider, b->collider));
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* obj, int childIndex) const {
+    auto* t = static_cast<ObjectTag*>(obj->getUserPointer());
+    if (!t) return nullptr;
+    if (t->kind == ObjectTag::Standalone) return static_cast<ColliderRec*>(t->rec)->collider;
+    auto* b = static_cast<BodyRec*>(t->rec);
+    if (b->children.empty()) return nullptr;
+    if (childIndex < 0 || childIndex >= static_cast<int>(b->children.size())) childIndex = 0;
+    return b->children[childIndex]->collider;
+}
+
+// ---------------------------------------------------------------------------
+// Rays
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Slab test of a ray (local space) against a box; entering hits only.
+bool RayBox(const btVector3& o, const btVector3& d, const btVector3& h, float& t, btVector3& n) {
+    float tmin = 0.0f, tmax = 1.0f;
+    int axis = -1;
+    float sign = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-12f) {
+            if (o[i] < -h[i] || o[i] > h[i]) return false;
+            continue;
+        }
+        float inv = 1.0f / d[i];
+        float t1 = (-h[i] - o[i]) * inv, t2 = (h[i] - o[i]) * inv;
+        float s = -1.0f;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            s = 1.0f;
+        }
+        if (t1 > tmin) {
+            tmin = t1;
+            axis = i;
+            sign = s;
+        }
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    if (axis < 0) return false;  // starts inside
+    t = tmin;
+    n = btVector3(0, 0, 0);
+    n[axis] = sign;
+    return true;
+}
+
+struct BroadRay : btBroadphaseRayCallback {
+    const PhysicsWorld& w;
+    btVector3 from, to;
+    btCollisionWorld::RayResultCallback& cb;
+    BroadRay(const PhysicsWorld& world, const btVector3& f, const btVector3& t, btCollisionWorld::RayResultCallback& c)
+        : w(world), from(f), to(t), cb(c) {
+        btVector3 dir = (to - from);
+        if (dir.length2() > 0) dir.normalize();
+        btVector3 inv(dir[0] == 0 ? BT_LARGE_FLOAT : 1 / dir[0], dir[1] == 0 ? BT_LARGE_FLOAT : 1 / dir[1],
+                      dir[2] == 0 ? BT_LARGE_FLOAT : 1 / dir[2]);
+        m_rayDirectionInverse = inv;
+        m_signs[0] = inv[0] < 0;
+        m_signs[1] = inv[1] < 0;
+        m_signs[2] = inv[2] < 0;
+        m_lambda_max = dir.dot(to - from);
+    }
+    void Report(const btCollisionObject* obj, int child, float frac, const btVector3& normal) {
+        btCollisionWorld::LocalShapeInfo info;
+        info.m_shapePart = -1;
+        info.m_triangleIndex = child;
+        btCollisionWorld::LocalRayResult r(obj, child >= 0 ? &info : nullptr, normal, frac);
+        cb.addSingleResult(r, true);
+    }
+    bool Shape(const btCollisionObject* obj, const btCollisionShape* shape, const btTransform& tr, int child) {
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            auto* box = static_cast<const btBoxShape*>(shape);
+            btTransform inv = tr.inverse();
+            btVector3 lo = inv * from, ld = inv.getBasis() * (to - from);
+            float t;
+            btVector3 n;
+            if (RayBox(lo, ld, box->getHalfExtentsWithMargin(), t, n) && t <= cb.m_closestHitFraction)
+                Report(obj, child, t, tr.getBasis() * n);
+            return true;
+        }
+        return false;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (cb.m_closestHitFraction == 0.0f) return false;
+        auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!cb.needsCollision(obj->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = obj->getCollisionShape();
+        const btTransform& tr = obj->getWorldTransform();
+        if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+            auto* comp = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < comp->getNumChildShapes(); ++i) {
+                btTransform ct = tr * comp->getChildTransform(i);
+                if (Shape(obj, comp->getChildShape(i), ct, i)) continue;
+                // Other children through Bullet, one at a time, keeping the child index.
+                btCollisionObjectWrapper wrap(nullptr, comp->getChildShape(i), obj, ct, -1, i);
+                struct Child : btCollisionWorld::RayResultCallback {
+                    btCollisionWorld::RayResultCallback& outer;
+                    int index;
+                    Child(btCollisionWorld::RayResultCallback& o, int idx) : outer(o), index(idx) {
+                        m_closestHitFraction = o.m_closestHitFraction;
+                    }
+                    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorld) override {
+                        btCollisionWorld::LocalShapeInfo info;
+                        info.m_shapePart = -1;
+                        info.m_triangleIndex = index;
+                        btCollisionWorld::LocalRayResult rr(r.m_collisionObject, &info, r.m_hitNormalLocal, r.m_hitFraction);
+                        btScalar f = outer.addSingleResult(rr, inWorld);
+                        m_closestHitFraction = outer.m_closestHitFraction;
+                        return f;
+                    }
+                } childCb(cb, i);
+                btCollisionWorld::rayTestSingleInternal(btTransform(btQuaternion::getIdentity(), from),
+                                                        btTransform(btQuaternion::getIdentity(), to), &wrap, childCb);
+            }
+            return true;
+        }
+        if (Shape(obj, shape, tr, -1)) return true;
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to), obj, shape, tr, cb);
+        return true;
+    }
+};
+
+}  // namespace
+
+void PhysicsWorld::RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb) const {
+    BroadRay ray(*this, from, to, cb);
+    broadphase->rayTest(from, to, ray, btVector3(0, 0, 0), btVector3(0, 0, 0));
+}
+
+// ---------------------------------------------------------------------------
+// Building shapes, bodies and joints
+// ---------------------------------------------------------------------------
+
+void PhysicsWorld::BuildShape(ColliderRec& rec, bool dynamicOwner) {
+    Collider* c = rec.collider;
+    Vector3 s = c->transform()->lossyScale();
+    Vector3 as(std::fabs(s.x), std::fabs(s.y), std::fabs(s.z));
+    rec.shape.reset();
+    rec.meshData.reset();
+    if (auto* box = dynamic_cast<BoxCollider*>(c)) {
+        Vector3 he = Vector3::Scale(box->size(), as) * 0.5f;
+        rec.shape = std::make_unique<btBoxShape>(btVector3(std::max(he.x, 1e-4f), std::max(he.y, 1e-4f),
+                                                           std::max(he.z, 1e-4f)));
+    } else if (auto* sph = dynamic_cast<SphereCollider*>(c)) {
+        float k = std::max({as.x, as.y, as.z});
+        rec.shape = std::make_unique<btSphereShape>(std::max(sph->radius() * k, 1e-4f));
+    } else if (auto* cap = dynamic_cast<CapsuleCollider*>(c)) {
+        int d = std::clamp(cap->direction(), 0, 2);
+        float along = d == 0 ? as.x : (d == 1 ? as.y : as.z);
+        float across = d == 0 ? std::max(as.y, as.z) : (d == 1 ? std::max(as.x, as.z) : std::max(as.x, as.y));
+        float r = std::max(cap->radius() * across, 1e-4f);
+        float h = std::max(cap->height() * along - 2.0f * r, 0.0f);
+        if (d == 0) rec.shape = std::make_unique<btCapsuleShapeX>(r, h);
+        else if (d == 1) rec.shape = std::make_unique<btCapsuleShape>(r, h);
+        else rec.shape = std::make_unique<btCapsuleShapeZ>(r, h);
+    } else if (auto* mesh = dynamic_cast<MeshCollider*>(c)) {
+        const auto& v = mesh->vertices();
+        const auto& t = mesh->triangles();
+        if (v.empty() || t.size() < 3) {
+            Debug::LogWarning("MeshCollider on " + c->name() + " has no triangles; it collides as nothing");
+            rec.shape = std::make_unique<btEmptyShape>();
+        } else if (dynamicOwner || mesh->convex()) {
+            auto hull = std::make_unique<btConvexHullShape>();
+            for (const auto& p : v) hull->addPoint(ToBt(Vector3::Scale(p, s)), false);
+            hull->recalcLocalAabb();
+            rec.shape = std::move(hull);
+        } else {
+            rec.meshVertices.clear();
+            for (const auto& p : v) {
+                Vector3 q = Vector3::Scale(p, s);
+                rec.meshVertices.insert(rec.meshVertices.end(), {q.x, q.y, q.z});
+            }
+            rec.meshIndices.assign(t.begin(), t.begin() + (t.size() / 3) * 3);
+            for (int& i : rec.meshIndices)
+                if (i < 0 || i >= static_cast<int>(v.size())) i = 0;
+            rec.meshData = std::make_unique<btTriangleIndexVertexArray>(
+                static_cast<int>(rec.meshIndices.size() / 3), rec.meshIndices.data(), 3 * sizeof(int),
+                static_cast<int>(v.size()), rec.meshVertices.data(), 3 * sizeof(btScalar));
+            rec.shape = std::make_unique<btBvhTriangleMeshShape>(rec.meshData.get(), true);
+        }
+    } else {
+        rec.shape = std::make_unique<btEmptyShape>();
+    }
+    rec.dirty = false;
+}
+
+namespace {
+// The collider's shape origin in the world (its centre applied).
+void ColliderPose(Collider* c, Vector3& pos, Quaternion& rot) {
+    Transform* t = c->transform();
+    Vector3 center = Vector3::zero;
+    if (auto* b = dynamic_cast<BoxCollider*>(c)) center = b->center();
+    else if (auto* s = dynamic_cast<SphereCollider*>(c)) center = s->center();
+    else if (auto* k = dynamic_cast<CapsuleCollider*>(c)) center = k->center();
+    pos = t->TransformPoint(center);
+    rot = t->rotation();
+}
+
+float Volume(Collider* c) {
+    Vector3 s = c->transform()->lossyScale();
+    float k = std::fabs(s.x * s.y * s.z);
+    if (auto* b = dynamic_cast<BoxCollider*>(c)) return std::fabs(b->size().x * b->size().y * b->size().z) * k;
+    if (auto* sp = dynamic_cast<SphereCollider*>(c)) return 4.19f * sp->radius() * sp->radius() * sp->radius() * k;
+    if (auto* cp = dynamic_cast<CapsuleCollider*>(c)) return 3.14f * cp->radius() * cp->radius() * cp->height() * k;
+    return 1.0f;
+}
+}  // namespace
+
+void PhysicsWorld::RebuildStandalone(ColliderRec& rec) {
+    DetachFromWorld(rec);
+    BuildShape(rec, false);
+    rec.object = std::make_unique<btCollisionObject>();
+    rec.object->setCollisionShape(rec.shape.get());
+    rec.object->setUserPointer(&rec.tag);
+    Vector3 p;
+    Quaternion q;
+    ColliderPose(rec.collider, p, q);
+    rec.object->setWorldTransform(MakeBt(p, q));
+    rec.lastPos = rec.collider->transform()->position();
+    rec.lastRot = rec.collider->transform()->rotation();
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (rec.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    // A trigger riding on a body follows it each step.
+    if (rec.owner) flags = btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    rec.object->setCollisionFlags(flags);
+    rec.object->setActivationState(DISABLE_DEACTIVATION);
+    auto m = rec.collider->material();
+    rec.object->setFriction(m.dynamicFriction);
+    rec.object->setRestitution(m.bounciness);
+    world->addCollisionObject(rec.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    rec.inWorld = true;
+}
+
+void PhysicsWorld::RebuildBody(BodyRec& b) {
+    Rigidbody* rb = b.rb;
+    bool hadBody = b.body != nullptr;
+    btVector3 linVel(0, 0, 0), angVel(0, 0, 0);
+    int activation = ACTIVE_TAG;
+    if (hadBody) {
+        linVel = b.body->getLinearVelocity();
+        angVel = b.body->getAngularVelocity();
+        activation = b.body->getActivationState();
+    } else {
+        linVel = ToBt(PhysicsWorldAccess::PendingVelocity(rb));
+        angVel = ToBt(PhysicsWorldAccess::PendingAngular(rb));
+    }
+    DetachFromWorld(b);
+
+    Transform* t = rb->transform();
+    Vector3 pos = t->position();
+    Quaternion rot = t->rotation();
+    Quaternion inv = Quaternion::Inverse(rot);
+
+    // Local poses of the children relative to the body's transform.
+    std::vector<std::pair<Vector3, Quaternion>> local;
+    Vector3 volumeCentre = Vector3::zero;
+    float volume = 0.0f;
+    for (ColliderRec* c : b.children) {
+        BuildShape(*c, !rb->isKinematic());
+        Vector3 p;
+        Quaternion q;
+        ColliderPose(c->collider, p, q);
+        Vector3 lp = inv * (p - pos);
+        local.push_back({lp, inv * q});
+        float v = Volume(c->collider);
+        volumeCentre = volumeCentre + lp * v;
+        volume += v;
+    }
+    b.com = PhysicsWorldAccess::CustomCom(rb) ? PhysicsWorldAccess::Com(rb)
+                                              : (volume > 0.0f ? volumeCentre / volume : Vector3::zero);
+
+    b.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.children.size()));
+    for (size_t i = 0; i < b.children.size(); ++i) {
+        b.children[i]->childIndex = static_cast<int>(i);
+        b.compound->addChildShape(MakeBt(local[i].first - b.com, local[i].second), b.children[i]->shape.get());
+    }
+    btCollisionShape* shape = b.compound.get();
+    if (b.children.empty()) {
+        b.placeholder = std::make_unique<btSphereShape>(0.05f);
+        shape = b.placeholder.get();
+    }
+
+    float mass = rb->isKinematic() ? 0.0f : std::max(rb->mass(), 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0.0f) {
+        if (b.children.empty()) inertia = btVector3(1, 1, 1) * (0.4f * mass * 0.25f);
+        else b.compound->calculateLocalInertia(mass, inertia);
+    }
+    btTransform world0 = MakeBt(pos + rot * b.com, rot);
+    b.motion = std::make_unique<btDefaultMotionState>(world0);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, b.motion.get(), shape, inertia);
+    b.body = std::make_unique<btRigidBody>(info);
+    b.body->setUserPointer(&b.tag);
+    b.body->setWorldTransform(world0);
+    int flags = b.body->getCollisionFlags();
+    if (rb->isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (b.children.empty()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    b.body->setCollisionFlags(flags);
+    float dt = std::max(Time::fixedDeltaTime(), 1e-4f);
+    auto damp = [dt](float d) {
+        float f = std::clamp(1.0f - d * dt, 0.0f, 1.0f);
+        return std::clamp(1.0f - std::pow(f, 1.0f / dt), 0.0f, 1.0f);
+    };
+    b.body->setDamping(damp(rb->drag()), damp(rb->angularDrag()));
+    int c = rb->constraints();
+    b.body->setLinearFactor(btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1,
+                                      (c & FreezePositionZ) ? 0 : 1));
+    b.body->setAngularFactor(btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1,
+                                       (c & FreezeRotationZ) ? 0 : 1));
+    if (!b.children.empty()) {
+        auto m = b.children.front()->collider->material();
+        b.body->setFriction(m.dynamicFriction);
+        b.body->setRestitution(m.bounciness);
+    }
+    b.body->setSleepingThresholds(0.05f, 0.05f);
+    world->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    b.body->setGravity(rb->useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+    if (rb->isKinematic()) {
+        b.body->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        b.body->setLinearVelocity(linVel);
+        b.body->setAngularVelocity(angVel);
+        if (activation == ISLAND_SLEEPING || b.sleepRequested) b.body->forceActivationState(ISLAND_SLEEPING);
+    }
+    b.inWorld = true;
+    b.lastPos = t->position();
+    b.lastRot = t->rotation();
+    b.dirty = false;
+    for (auto& j : joints)
+        if (j->joint && (j->joint->GetComponent<Rigidbody>() == rb || j->joint->connectedBody() == rb))
+            j->dirty = true;
+}
+
+void PhysicsWorld::RebuildJoint(JointRec& rec) {
+    if (rec.constraint) {
+        world->removeConstraint(rec.constraint.get());
+        rec.constraint.reset();
+    }
+    rec.dirty = false;
+    Joint* j = rec.joint;
+    Rigidbody* own = j->GetComponent<Rigidbody>();
+    BodyRec* a = own && own->isActiveAndEnabled() ? Find(own) : nullptr;
+    if (!a || !a->body) {
+        Debug::LogWarning("Joint on " + j->name() + " needs an enabled rigidbody on its object");
+        return;
+    }
+    Rigidbody* other = j->connectedBody();
+    BodyRec* b = other && other->isActiveAndEnabled() ? Find(other) : nullptr;
+    if (other && (!b || !b->body)) return;  // waits for the other body
+
+    // Frame on A: at the anchor, X along axis.
+    Vector3 ax = j->axis().normalized();
+    if (ax.sqrMagnitude() < 1e-8f) ax = Vector3::right;
+    Vector3 sec = Vector3::up;
+    if (auto* cj = dynamic_cast<ConfigurableJoint*>(j)) sec = cj->secondaryAxis();
+    Vector3 ay = (sec - ax * Vector3::Dot(sec, ax));
+    if (ay.sqrMagnitude() < 1e-8f) ay = std::fabs(ax.y) < 0.9f ? Vector3::up : Vector3::forward;
+    ay = (ay - ax * Vector3::Dot(ay, ax)).normalized();
+    Vector3 az = Vector3::Cross(ax, ay);
+    btMatrix3x3 basis(ax.x, ay.x, az.x, ax.y, ay.y, az.y, ax.z, ay.z, az.z);
+    btTransform frameA(basis, ToBt(j->anchor() - a->com));
+
+    btRigidBody& bodyA = *a->body;
+    btRigidBody& bodyB = b ? *b->body : btTypedConstraint::getFixedBody();
+    btTransform worldB = b ? b->body->getWorldTransform() : btTransform::getIdentity();
+    btTransform frameB = worldB.inverse() * bodyA.getWorldTransform() * frameA;
+    if (!j->autoConfigureConnectedAnchor()) {
+        Vector3 ca = j->connectedAnchor() - (b ? b->com : Vector3::zero);
+        frameB.setOrigin(ToBt(ca));
+    } else {
+        Vector3 ca = FromBt(frameB.getOrigin()) + (b ? b->com : Vector3::zero);
+        // Remember what the automatic anchor came to.
+        j->SetConnectedAnchor(ca);
+        j->SetAutoConfigureConnectedAnchor(true);
+        rec.dirty = false;
+    }
+
+    if (dynamic_cast<FixedJoint*>(j)) {
+        rec.constraint = std::make_unique<btFixedConstraint>(bodyA, bodyB, frameA, frameB);
+    } else if (auto* h = dynamic_cast<HingeJoint*>(j)) {
+        auto hinge = std::make_unique<btHingeConstraint>(bodyA, bodyB, frameA * btTransform(btQuaternion(btVector3(0, 1, 0), SIMD_HALF_PI)),
+                                                         frameB * btTransform(btQuaternion(btVector3(0, 1, 0), SIMD_HALF_PI)));
+        if (h->useLimits())
+            hinge->setLimit(h->limits().min * Mathf::Deg2Rad, h->limits().max * Mathf::Deg2Rad);
+        rec.constraint = std::move(hinge);
+    } else if (auto* cj = dynamic_cast<ConfigurableJoint*>(j)) {
+        auto six = std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, bodyB, frameA, frameB, RO_XYZ);
+        auto lin = [&](ConfigurableJointMotion m, float l, float& lo, float& hi) {
+            if (m == ConfigurableJointMotion::Locked) lo = hi = 0.0f;
+            else if (m == ConfigurableJointMotion::Limited) { lo = -l; hi = l; }
+            else { lo = 1.0f; hi = -1.0f; }
+        };
+        float lo[3], hi[3];
+        float ll = cj->linearLimit().limit;
+        lin(cj->xMotion(), ll, lo[0], hi[0]);
+        lin(cj->yMotion(), ll, lo[1], hi[1]);
+        lin(cj->zMotion(), ll, lo[2], hi[2]);
+        six->setLinearLowerLimit(btVector3(lo[0], lo[1], lo[2]));
+        six->setLinearUpperLimit(btVector3(hi[0], hi[1], hi[2]));
+        float alo[3], ahi[3];
+        auto ang = [&](ConfigurableJointMotion m, float low, float high, float& l, float& h2) {
+            if (m == ConfigurableJointMotion::Locked) l = h2 = 0.0f;
+            else if (m == ConfigurableJointMotion::Limited) { l = low * Mathf::Deg2Rad; h2 = high * Mathf::Deg2Rad; }
+            else { l = 1.0f; h2 = -1.0f; }
+        };
+        ang(cj->angularXMotion(), cj->lowAngularXLimit().limit, cj->highAngularXLimit().limit, alo[0], ahi[0]);
+        ang(cj->angularYMotion(), -cj->angularYLimit().limit, cj->angularYLimit().limit, alo[1], ahi[1]);
+        ang(cj->angularZMotion(), -cj->angularZLimit().limit, cj->angularZLimit().limit, alo[2], ahi[2]);
+        six->setAngularLowerLimit(btVector3(alo[0], alo[1], alo[2]));
+        six->setAngularUpperLimit(btVector3(ahi[0], ahi[1], ahi[2]));
+        rec.constraint = std::move(six);
+    }
+    if (!rec.constraint) return;
+    if (std::isfinite(j->breakForce())) rec.constraint->setBreakingImpulseThreshold(j->breakForce() * Time::fixedDeltaTime());
+    rec.constraint->enableFeedback(true);
+    rec.constraint->setJointFeedback(&rec.feedback);
+    world->addConstraint(rec.constraint.get(), !j->enableCollision());
+    rec.a = a;
+    rec.b = b;
+    bodyA.activate(true);
+    if (b) b->body->activate(true);
+}
+
+void PhysicsWorld::SyncStructure() {
+    if (!structureDirty) {
+        bool any = false;
+        for (auto& c : colliders) any = any || c->dirty;
+        for (auto& b : bodies) any = any || b->dirty;
+        for (auto& j : joints) any = any || j->dirty;
+        if (!any) return;
+    }
+    structureDirty = false;
+    // Which body each collider belongs to (membership is rebuilt in order).
+    for (auto& b : bodies) b->children.clear();
+    for (auto& c : colliders) {
+        if (c->wheel) continue;
+        Rigidbody* rb = c->collider->attachedRigidbody();
+        BodyRec* owner = rb ? Find(rb) : nullptr;
+        bool wasOwned = c->owner != nullptr;
+        bool ownerChanged = owner != c->owner;
+        c->owner = owner;
+        if (owner && !c->collider->isTrigger()) {
+            owner->children.push_back(c.get());
+            if (c->object) {
+                DetachFromWorld(*c);
+                c->object.reset();
+            }
+            if (ownerChanged || c->dirty) owner->dirty = true;
+        } else if (c->dirty || ownerChanged || !c->object || wasOwned != (owner != nullptr)) {
+            RebuildStandalone(*c);
+        }
+    }
+    for (auto& b : bodies) {
+        // A change of membership shows as a child whose index is stale.
+        bool changed = b->dirty || !b->body;
+        if (!changed && b->compound) {
+            if (b->compound->getNumChildShapes() != static_cast<int>(b->children.size())) changed = true;
+            else
+                for (size_t i = 0; i < b->children.size(); ++i)
+                    if (b->compound->getChildShape(static_cast<int>(i)) != b->children[i]->shape.get() ||
+                        b->children[i]->childIndex != static_cast<int>(i))
+                        changed = true;
+        }
+        if (changed) RebuildBody(*b);
+    }
+    for (auto& j : joints)
+        if (j->dirty) RebuildJoint(*j);
+}
+
+void PhysicsWorld::PushTransforms() {
+    for (auto& b : bodies) {
+        if (!b->body) continue;
+        Transform* t = b->rb->transform();
+        Vector3 p = t->position();
+        Quaternion q = t->rotation();
+        if (b->rb->isKinematic()) {
+            btTransform target = MakeBt(p + q * b->com, q);
+            b->motion->setWorldTransform(target);
+            if (!SameBits(p, b->lastPos) || !SameBits(q, b->lastRot)) b->body->setWorldTransform(target);
+            b->lastPos = p;
+            b->lastRot = q;
+        } else if (!SameBits(p, b->lastPos) || !SameBits(q, b->lastRot)) {
+            btTransform target = MakeBt(p + q * b->com, q);
+            b->body->setWorldTransform(target);
+            b->body->setInterpolationWorldTransform(target);
+            b->motion->setWorldTransform(target);
+            b->body->activate(true);
+            b->lastPos = p;
+            b->lastRot = q;
+            world->updateSingleAabb(b->body.get());
+        }
+    }
+    for (auto& c : colliders) {
+        if (!c->object) continue;
+        Transform* t = c->collider->transform();
+        Vector3 p = t->position();
+        Quaternion q = t->rotation();
+        if (SameBits(p, c->lastPos) && SameBits(q, c->lastRot)) continue;
+        Vector3 sp;
+        Quaternion sq;
+        ColliderPose(c->collider, sp, sq);
+        c->object->setWorldTransform(MakeBt(sp, sq));
+        c->lastPos = p;
+        c->lastRot = q;
+        world->updateSingleAabb(c->object.get());
+    }
+}
+
+void PhysicsWorld::Flush() {
+    SyncStructure();
+    PushTransforms();
+}
+
+void PhysicsWorld::WriteBack() {
+    for (auto& b : bodies) {
+        if (!b->body || b->rb->isKinematic() || !b->inWorld) continue;
+        btRigidBody& body = *b->body;
+        float maxW = b->rb->maxAngularVelocity();
+        btVector3 w = body.getAngularVelocity();
+        if (maxW > 0 && w.length2() > maxW * maxW) body.setAngularVelocity(w * (maxW / w.length()));
+        const btTransform& tr = body.getWorldTransform();
+        Quaternion q = FromBt(tr.getRotation());
+        Vector3 p = FromBt(tr.getOrigin()) - q * b->com;
+        Transform* t = b->rb->transform();
+        t->SetPositionAndRotation(p, q);
+        b->lastPos = t->position();
+        b->lastRot = t->rotation();
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (dt <= 0.0f) return;
+    Flush();
+    WheelStepper::Step(*this, dt);
+    world->stepSimulation(dt, 0);
+    ++steps;
+    WriteBack();
+    // Joints that broke are destroyed with their component.
+    std::vector<Joint*> broken;
+    for (auto& j : joints)
+        if (j->constraint && !j->constraint->isEnabled()) broken.push_back(j->joint);
+    for (Joint* j : broken) Object::Destroy(j);
+    Events();
+}
+
+// ---------------------------------------------------------------------------
+// Trigger and collision hooks
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct PendingHook {
+    enum Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit } kind;
+    Ref<Collider> self, other;
+    Collision collision;  // for the collision kinds, seen from self
+};
+
+// The objects that hear about a collider: its own and its rigidbody's.
+std::vector<GameObject*> Listeners(Collider* c) {
+    std::vector<GameObject*> out;
+    if (!c || !c->alive()) return out;
+    out.push_back(c->gameObject());
+    if (Rigidbody* rb = c->attachedRigidbody())
+        if (rb->gameObject() != c->gameObject()) out.push_back(rb->gameObject());
+    return out;
+}
+
+void Deliver(PendingHook& h) {
+    Collider* self = h.self.get();
+    if (!self) return;
+    Collider* other = h.other.get();
+    for (GameObject* go : Listeners(self)) {
+        if (!go->alive() || !go->activeInHierarchy()) continue;
+        auto behaviours = go->GetComponents<Behaviour>();
+        for (Behaviour* b : behaviours) {
+            if (!b->alive()) continue;
+            switch (h.kind) {
+                case PendingHook::TriggerEnter: b->OnTriggerEnter(other); break;
+                case PendingHook::TriggerStay: b->OnTriggerStay(other); break;
+                case PendingHook::TriggerExit: b->OnTriggerExit(other); break;
+                case PendingHook::CollisionEnter: b->OnCollisionEnter(&h.collision); break;
+                case PendingHook::CollisionStay: b->OnCollisionStay(&h.collision); break;
+                case PendingHook::CollisionExit: b->OnCollisionExit(&h.collision); break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::Events() {
+    for (auto& [k, p] : pairs) p.seen = false;
+    std::vector<PendingHook> hooks;
+    int n = dispatcher->getNumManifolds();
+    struct Found {
+        Collider* a;
+        Collider* b;
+        btPersistentManifold* m;
+        int contact;
+        size_t order;
+    };
+    std::vector<Found> found;
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        int points = m->getNumContacts();
+        for (int k = 0; k < points; ++k) {
+            const btManifoldPoint& pt = m->getContactPoint(k);
+            if (pt.getDistance() > 0.0f) continue;
+            Collider* a = ColliderOf(m->getBody0(), pt.m_index0);
+            Collider* b = ColliderOf(m->getBody1(), pt.m_index1);
+            if (!Usable(a) || !Usable(b) || a == b) continue;
+            found.push_back({a, b, m, k, found.size()});
+        }
+    }
+    // Deterministic order: by pair key, then as found (a total order, so no
+    // stable sort and its temporary buffer are needed).
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+        auto kx = Key(x.a, x.b), ky = Key(y.a, y.b);
+        return kx != ky ? kx < ky : x.order < y.order;
+    });
+    std::map<std::pair<int, int>, std::vector<Found*>> byPair;
+    for (auto& f : found) byPair[Key(f.a, f.b)].push_back(&f);
+
+    for (auto& [key, list] : byPair) {
+        Collider* a = list.front()->a;
+        Collider* b = list.front()->b;
+        bool trigger = a->isTrigger() || b->isTrigger();
+        Rigidbody* ra = a->attachedRigidbody();
+        Rigidbody* rbB = b->attachedRigidbody();
+        if (trigger && !ra && !rbB) continue;
+        if (!trigger) {
+            bool dynA = ra && !ra->isKinematic();
+            bool dynB = rbB && !rbB->isKinematic();
+            if (!dynA && !dynB) continue;
+        }
+        auto it = pairs.find(key);
+        bool entered = it == pairs.end();
+        if (entered) it = pairs.emplace(key, PairState{a, b, trigger, false}).first;
+        it->second.seen = true;
+        if (trigger) {
+            auto kind = entered ? PendingHook::TriggerEnter : PendingHook::TriggerStay;
+            hooks.push_back({kind, a, b, {}});
+            hooks.push_back({kind, b, a, {}});
+        } else {
+            auto kind = entered ? PendingHook::CollisionEnter : PendingHook::CollisionStay;
+            Vector3 va = ra ? ra->velocity() : Vector3::zero;
+            Vector3 vb = rbB ? rbB->velocity() : Vector3::zero;
+            Vector3 impulse = Vector3::zero;
+            std::vector<ContactPoint> cps;
+            for (Found* f : list) {
+                const btManifoldPoint& pt = f->m->getContactPoint(f->contact);
+                bool aFirst = ColliderOf(f->m->getBody0(), pt.m_index0) == a;
+                ContactPoint cp;
+                cp.point = FromBt(aFirst ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
+                // Bullet's normal points from B to A.
+                Vector3 nrm = FromBt(pt.m_normalWorldOnB);
+                cp.normal = aFirst ? nrm : -nrm;
+                cp.separation = pt.getDistance();
+                cp.thisCollider = a;
+                cp.otherCollider = b;
+                cps.push_back(cp);
+                impulse = impulse + cp.normal * pt.getAppliedImpulse();
+            }
+            PendingHook ha{kind, a, b, {}};
+            ha.collision.collider = b;
+            ha.collision.rigidbody = rbB;
+            ha.collision.relativeVelocity = vb - va;
+            ha.collision.impulse = impulse;
+            ha.collision.contacts = cps;
+            PendingHook hb{kind, b, a, {}};
+            hb.collision.collider = a;
+            hb.collision.rigidbody = ra;
+            hb.collision.relativeVelocity = va - vb;
+            hb.collision.impulse = -impulse;
+            for (auto cp : cps) {
+                std::swap(cp.thisCollider, cp.otherCollider);
+                cp.normal = -cp.normal;
+                hb.collision.contacts.push_back(cp);
+            }
+            hooks.push_back(std::move(ha));
+            hooks.push_back(std::move(hb));
+        }
+    }
+    // Pairs not seen this step have ended.
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        auto kind = it->second.trigger ? PendingHook::TriggerExit : PendingHook::CollisionExit;
+        Collider* a = it->second.a.get();
+        Collider* b = it->second.b.get();
+        PendingHook ha{kind, a, b, {}};
+        ha.collision.collider = b;
+        ha.collision.rigidbody = b && b->alive() ? b->attachedRigidbody() : nullptr;
+        PendingHook hb{kind, b, a, {}};
+        hb.collision.collider = a;
+        hb.collision.rigidbody = a && a->alive() ? a->attachedRigidbody() : nullptr;
+        hooks.push_back(std::move(ha));
+        hooks.push_back(std::move(hb));
+        it = pairs.erase(it);
+    }
+    for (auto& h : hooks) Deliver(h);
+}
+
+// ---------------------------------------------------------------------------
+// Components' registration
+// ---------------------------------------------------------------------------
+
+void Collider::OnEnable() {
+    auto& w = World();
+    if (w.Find(this)) return;
+    auto rec = std::make_unique<ColliderRec>();
+    rec->collider = this;
+    rec->tag = {ObjectTag::Standalone, rec.get()};
+    rec->wheel = dynamic_cast<WheelCollider*>(this) != nullptr;
+    PhysicsWorldAccess::Impl(this) = rec.get();
+    if (rec->wheel) w.wheels.push_back(rec.get());
+    w.colliders.push_back(std::move(rec));
+    w.structureDirty = true;
+}
+void Collider::OnDisable() { World().Remove(this); }
+void Collider::OnDestroy() { World().Remove(this); }
+Collider::~Collider() {
+    if (impl_) World().Remove(this);
+}
+void Collider::Changed() {
+    if (auto* rec = World().Find(this)) {
+        rec->dirty = true;
+        World().structureDirty = true;
+    }
+}
+void Collider::Refresh() { Changed(); }
+void Collider::SetTrigger(bool trigger) {
+    if (trigger == isTrigger_) return;
+    isTrigger_ = trigger;
+    Changed();
+}
+void Collider::SetMaterial(const PhysicMaterial& m) {
+    material_ = m;
+    Changed();
+}
+Rigidbody* Collider::attachedRigidbody() const {
+    for (Transform* t = transform(); t; t = t->parent()) {
+        Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
+        if (rb && rb->isActiveAndEnabled()) return rb;
+    }
+    return nullptr;
+}
+
+namespace {
+// The collider's world AABB (built on demand).
+bool ColliderAabb(const Collider* c, btVector3& mn, btVector3& mx) {
+    auto& w = World();
+    w.Flush();
+    ColliderRec* rec = w.Find(const_cast<Collider*>(c));
+    if (!rec || !rec->shape) return false;
+    btTransform tr;
+    if (rec->object) {
+        tr = rec->object->getWorldTransform();
+    } else if (rec->owner && rec->owner->body && rec->childIndex >= 0 && rec->owner->compound &&
+               rec->childIndex < rec->owner->compound->getNumChildShapes()) {
+        tr = rec->owner->body->getWorldTransform() * rec->owner->compound->getChildTransform(rec->childIndex);
+    } else {
+        return false;
+    }
+    rec->shape->getAabb(tr, mn, mx);
+    return true;
+}
+}  // namespace
+
+Vector3 Collider::boundsCenter() const {
+    btVector3 mn, mx;
+    if (!ColliderAabb(this, mn, mx)) return transform()->position();
+    return FromBt((mn + mx) * 0.5f);
+}
+Vector3 Collider::boundsSize() const {
+    btVector3 mn, mx;
+    if (!ColliderAabb(this, mn, mx)) return Vector3::zero;
+    return FromBt(mx - mn);
+}
+Vector3 Collider::ClosestPoint(const Vector3& position) const {
+    if (auto* b = dynamic_cast<const BoxCollider*>(this)) {
+        Vector3 l = transform()->InverseTransformPoint(position) - b->center();
+        Vector3 h = b->size() * 0.5f;
+        l = Vector3(std::clamp(l.x, -h.x, h.x), std::clamp(l.y, -h.y, h.y), std::clamp(l.z, -h.z, h.z));
+        return transform()->TransformPoint(l + b->center());
+    }
+    if (auto* s = dynamic_cast<const SphereCollider*>(this)) {
+        Vector3 c = transform()->TransformPoint(s->center());
+        Vector3 sc = transform()->lossyScale();
+        float r = s->radius() * std::max({std::fabs(sc.x), std::fabs(sc.y), std::fabs(sc.z)});
+        Vector3 d = position - c;
+        if (d.magnitude() <= r) return position;
+        return c + d.normalized() * r;
+    }
+    Vector3 mn = boundsMin(), mx = boundsMax();
+    return Vector3(std::clamp(position.x, mn.x, mx.x), std::clamp(position.y, mn.y, mx.y),
+                   std::clamp(position.z, mn.z, mx.z));
+}
+
+void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles) {
+    vertices_ = std::move(vertices);
+    triangles_ = std::move(triangles);
+    Changed();
+}
+
+GameObject* Collision::gameObject() const { return collider && collider->alive() ? collider->gameObject() : nullptr; }
+Transform* Collision::transform() const { return collider && collider->alive() ? collider->transform() : nullptr; }
+
+// ---- joints ----
+Joint::Joint(const Joint& other)
+    : Behaviour(other),
+      connectedBody_(other.connectedBody_),
+      anchor_(other.anchor_),
+      connectedAnchor_(other.connectedAnchor_),
+      autoConfigure_(other.autoConfigure_),
+      axis_(other.axis_),
+      breakForce_(other.breakForce_),
+      enableCollision_(other.enableCollision_) {}
+Joint::~Joint() {
+    if (impl_) World().Remove(this);
+}
+void Joint::OnEnable() {
+    auto& w = World();
+    if (w.Find(this)) return;
+    auto rec = std::make_unique<JointRec>();
+    rec->joint = this;
+    impl_ = rec.get();
+    w.joints.push_back(std::move(rec));
+}
+void Joint::OnDisable() { World().Remove(this); }
+void Joint::OnDestroy() { World().Remove(this); }
+void Joint::Changed() {
+    if (auto* rec = World().Find(this)) rec->dirty = true;
+}
+Vector3 Joint::currentForce() const {
+    auto* rec = World().Find(const_cast<Joint*>(this));
+    if (!rec || !rec->constraint) return Vector3::zero;
+    const btJointFeedback* fb = rec->constraint->getJointFeedback();
+    if (!fb) return Vector3::zero;
+    return FromBt(fb->m_appliedForceBodyA);
+}
+float HingeJoint::angle() const {
+    auto* rec = World().Find(const_cast<HingeJoint*>(this));
+    if (!rec || !rec->constraint) return 0.0f;
+    auto* h = static_cast<btHingeConstraint*>(rec->constraint.get());
+    return h->getHingeAngle() * Mathf::Rad2Deg;
+}
+
+}  // namespace Platform

@@ -1,0 +1,154 @@
+#pragma once
+// The physics world's internals, shared by the physics sources only.
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/wheel_collider.h"
+
+namespace Platform {
+
+inline btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
+inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
+inline btQuaternion ToBt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.x(), q.y(), q.z(), q.w()); }
+
+struct BodyRec;
+
+// What a Bullet object's user pointer names.
+struct ObjectTag {
+    enum Kind { Standalone, Body } kind = Standalone;
+    void* rec = nullptr;
+};
+
+struct ColliderRec {
+    Collider* collider = nullptr;
+    ObjectTag tag;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshData;
+    std::vector<int> meshIndices;
+    std::vector<btScalar> meshVertices;
+    std::unique_ptr<btCollisionObject> object;  // standalone objects only
+    BodyRec* owner = nullptr;                   // the compound holding the shape
+    int childIndex = -1;
+    bool dirty = true;
+    bool inWorld = false;
+    bool wheel = false;
+    Vector3 lastPos;
+    Quaternion lastRot;
+};
+
+struct BodyRec {
+    Rigidbody* rb = nullptr;
+    ObjectTag tag;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btSphereShape> placeholder;
+    std::unique_ptr<btDefaultMotionState> motion;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderRec*> children;  // compound children in order
+    Vector3 com;                         // effective local centre of mass
+    bool dirty = true;
+    bool inWorld = false;
+    bool sleepRequested = false;
+    Vector3 lastPos;
+    Quaternion lastRot;
+};
+
+struct JointRec {
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodyRec* a = nullptr;
+    BodyRec* b = nullptr;
+    btJointFeedback feedback;
+    bool dirty = true;
+};
+
+struct PairState {
+    Ref<Collider> a, b;
+    bool trigger = false;
+    bool seen = false;
+};
+
+struct PhysicsWorld {
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+
+    std::vector<std::unique_ptr<ColliderRec>> colliders;  // registration order
+    std::vector<std::unique_ptr<BodyRec>> bodies;
+    std::vector<std::unique_ptr<JointRec>> joints;
+    std::vector<ColliderRec*> wheels;
+    bool structureDirty = true;
+
+    unsigned layerMask[32];
+    std::set<std::pair<int, int>> ignoredPairs;
+    std::map<std::pair<int, int>, PairState> pairs;
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers = true;
+    long steps = 0;
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    void Rebuild();       // a fresh Bullet world, every record dropped
+    void Flush();         // structure and moved transforms into Bullet
+    void Step(float dt);  // one step: flush, wheels, Bullet, write back, hooks
+
+    ColliderRec* Find(Collider* c);
+    BodyRec* Find(Rigidbody* rb);
+    JointRec* Find(Joint* j);
+    void Remove(Collider* c);
+    void Remove(Rigidbody* rb);
+    void Remove(Joint* j);
+    BodyRec* Ensure(Rigidbody* rb);
+
+    // A ray through the world: boxes are met exactly (Bullet's convex cast
+    // misses large boxes), everything else through Bullet.
+    void RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb) const;
+
+    bool LayersCollide(int a, int b) const { return (layerMask[a & 31] >> (b & 31)) & 1u; }
+    bool PairAllowed(const ColliderRec* a, const ColliderRec* b) const;
+    Collider* ColliderOf(const btCollisionObject* obj, int childIndex) const;
+
+private:
+    void BuildShape(ColliderRec& rec, bool dynamicOwner);
+    void RebuildBody(BodyRec& body);
+    void RebuildStandalone(ColliderRec& rec);
+    void RebuildJoint(JointRec& rec);
+    void DetachFromWorld(ColliderRec& rec);
+    void DetachFromWorld(BodyRec& body);
+    void SyncStructure();
+    void PushTransforms();
+    void WriteBack();
+    void Events();
+};
+
+// The one world of the process; rebuilt at every Engine::Init.
+PhysicsWorld& World();
+
+// Friend access to the components' private state.
+struct PhysicsWorldAccess {
+    static void*& Impl(Collider* c) { return c->impl_; }
+    static void*& Impl(Rigidbody* rb) { return rb->impl_; }
+    static void*& Impl(Joint* j) { return j->impl_; }
+    static bool CustomCom(const Rigidbody* rb) { return rb->customCom_; }
+    static Vector3 Com(const Rigidbody* rb) { return rb->com_; }
+    static Vector3& PendingVelocity(Rigidbody* rb) { return rb->pendingVelocity_; }
+    static Vector3& PendingAngular(Rigidbody* rb) { return rb->pendingAngular_; }
+};
+
+// The wheels' step (wheel_collider.cpp).
+struct WheelStepper {
+    static void Step(PhysicsWorld& w, float dt);
+};
+
+}  // namespace Platform

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "framework/settings/setting_units.h"
+#include "framework/sound/game_sound_manager.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/save_store.h"
+#include "support/engine_fixture.h"
+#include "support/temp_dir.h"
+#include "vehicle/data_manager.h"
+
+using namespace Platform;
+
+namespace {
+
+class SettingsTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Application::SetPersistentDataPath(dir.File("data"));
+        PlayerPrefs::Reload();
+        SaveStore::Reload();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        PlayerPrefs::Close();
+        SaveStore::Close();
+    }
+    TestSupport::TempDir dir{"tg-settings-"};
+};
+
+TEST_F(SettingsTest, FirstStartDefaultsAndTheViewDistanceTable) {
+    EXPECT_FALSE(CameraEffectController::EffectOpen());
+    EXPECT_FALSE(LightShadowController::ShadowOpen()) << "every device counts as low-end";
+    EXPECT_EQ(CameraDistenceController::DistenceStage(), 1);
+    GameObject* camGo = GameObject::Create("Cam");
+    camGo->AddComponent<Camera>();
+    camGo->AddComponent<CameraDistenceController>();
+    EXPECT_FLOAT_EQ(camGo->GetComponent<Camera>()->farClipPlane, 500.0f);
+    struct Row {
+        int stage;
+        float far;
+    } rows[] = {{0, 250}, {2, 800}, {3, 1200}, {-1, 1200}};
+    for (auto r : rows) {
+        CameraDistenceController::SetDistenceStage(r.stage);
+        EXPECT_FLOAT_EQ(camGo->GetComponent<Camera>()->farClipPlane, r.far) << r.stage;
+    }
+    // Kept across a restart.
+    SaveStore::Reload();
+    EXPECT_EQ(CameraDistenceController::DistenceStage(), -1);
+
+    // A camera without a post-processing layer disables its effect controller.
+    auto* effect = GameObject::Create("NoLayer")->AddComponent<CameraEffectController>();
+    EXPECT_FALSE(effect->enabled());
+    GameObject* withLayer = GameObject::Create("Layer");
+    auto* layer = withLayer->AddComponent<PostProcessLayer>();
+    withLayer->AddComponent<CameraEffectController>();
+    CameraEffectController::SetEffectOpen(true);
+    EXPECT_TRUE(layer->enabled());
+    CameraEffectController::SetEffectOpen(false);
+    EXPECT_FALSE(layer->enabled());
+}
+
+TEST_F(SettingsTest, SensitivitySliderShowsTheWheelAngleInTensAndStoresItBack) {
+    GameObject* root = GameObject::Create("Panel");
+    root->AddComponent<ControlSettingTruck>();
+    DataManager::SetMobileControllerType(2);
+    SettingSliderUnit* unit = nullptr;
+    Slider* slider = nullptr;
+    {
+        Engine::BuildScope scope;  // the row wakes once it is whole
+        GameObject* row = GameObject::Create("Row", root->transform());
+        unit = row->AddComponent<SettingSliderUnit>();
+        unit->titleText = GameObject::Create("Title", row->transform())->AddComponent<Text>();
+        unit->valueText = GameObject::Create("Value", row->transform())->AddComponent<Text>();
+        slider = GameObject::Create("Slider", row->transform())->AddComponent<Slider>();
+    }
+    Frame(1);
+    EXPECT_EQ(unit->titleText->text(), "方向盘最大角度");
+    EXPECT_FLOAT_EQ(slider->value(), 18.0f);
+    EXPECT_EQ(unit->valueText->text(), "180度");
+    slider->SetValueWithoutNotify(27);
+    unit->OnValueChange();
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("SteeringWheelMaxAngle", 0), 270.0f);
+    EXPECT_EQ(unit->valueText->text(), "270度");
+    // A change of controller type refreshes the row.
+    DataManager::SetMobileControllerType(0);
+    Frame(1);
+    EXPECT_EQ(unit->titleText->text(), "左右按键灵敏度");
+    EXPECT_FLOAT_EQ(slider->maxValue(), 10.0f);
+    unit->ResetButton();
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("TouchSensitivity", 0), 3.0f);
+}
+
+TEST_F(SettingsTest, SelectorsWrapAndOnlyOneMeansOn) {
+    auto* sel = GameObject::Create("Sel")->AddComponent<SettingUnitYRD>();
+    sel->settingType = SettingUnitYRD::SettingType::ControllType;
+    sel->showString = {"按键", "重力", "方向盘"};
+    sel->showText = GameObject::Create("T")->AddComponent<Text>();
+    Frame(1);
+    sel->currentID = 2;
+    sel->TouchButton(1);
+    EXPECT_EQ(sel->currentID, 0);
+    EXPECT_EQ(DataManager::MobileControllerType(), 0);
+    sel->TouchButton(-1);
+    EXPECT_EQ(sel->currentID, 2);
+    EXPECT_EQ(sel->showText->text(), "方向盘");
+
+    CameraEffectController::SetEffectOpen(true);
+    auto* drop = GameObject::Create("Drop")->AddComponent<ControllerTypeSetting>();
+    drop->type = SettingUnitYRD::SettingType::CameraEffect;
+    drop->dropdown = GameObject::Create("D")->AddComponent<Dropdown>();
+    drop->dropdown->AddOptions(std::vector<std::string>{"关", "开", "高"});
+    drop->dropdown->SetValueWithoutNotify(2);
+    drop->OnValueChange();
+    EXPECT_FALSE(CameraEffectController::EffectOpen());
+}
+
+TEST_F(SettingsTest, SoundSwitchesCacheTheirFirstReadAndStoreAtOnce) {
+    EXPECT_TRUE(GameSoundManager::NavigationSoundOpen());
+    EXPECT_EQ(GameSoundManager::navigationSoundOpenInt, 1);
+    GameSoundManager::SetNavigationSoundOpen(false);
+    EXPECT_EQ(PlayerPrefs::GetInt("NavigationSoundOpen", 1), 0);
+    PlayerPrefs::SetInt("NavigationSoundOpen", 1);  // another writer: the cache wins
+    EXPECT_FALSE(GameSoundManager::NavigationSoundOpen());
+    GameSoundManager::SetEnvironmentSoundOpen(false);
+    EXPECT_FLOAT_EQ(GameSoundManager::AmbientVolumeScale(true), 0.0f);
+    GameSoundManager::SetEnvironmentSoundOpen(true);
+    EXPECT_FLOAT_EQ(GameSoundManager::AmbientVolumeScale(true), 0.1f);
+    EXPECT_FLOAT_EQ(GameSoundManager::AmbientVolumeScale(false), 0.3f);
+
+    // The toggle row writes its switch.
+    auto* row = GameObject::Create("Row")->AddComponent<SettingToggleUnit>();
+    row->settingType = SettingToggleUnit::SettingType::VehicleSound;
+    row->_toggle = GameObject::Create("Tg")->AddComponent<Toggle>();
+    row->_toggle->SetIsOnWithoutNotify(false);
+    row->OnValueChange();
+    EXPECT_FALSE(GameSoundManager::VehicleSoundOpen());
+}
+
+TEST_F(SettingsTest, GameSoundManagerPlaysOverlapsAndStopsOnAMissingClip) {
+    GameSoundManager::PlayOneShot("horn");  // no manager: nothing
+    EXPECT_EQ(AudioLog::Count("horn"), 0);
+    GameObject* go = GameObject::Create("Sound");
+    auto* src = go->AddComponent<AudioSource>();
+    go->AddComponent<GameSoundManager>()->audioSource = src;
+    AudioClip::Register("Sounds/Game/horn", 1.0f);
+    AudioClip::Register("Sounds/Game/engine", 5.0f);
+    GameSoundManager::PlayOneShot("horn");
+    GameSoundManager::PlayOneShot("horn");
+    EXPECT_EQ(AudioLog::Count("horn"), 2);
+    EXPECT_EQ(src->oneShotCount(), 2) << "overlapping";
+    GameSoundManager::PlayClip("engine");
+    EXPECT_TRUE(src->isPlaying());
+    GameSoundManager::PlayClip("missing");
+    EXPECT_FALSE(src->isPlaying() && src->clip() && src->clip()->name == "engine");
+
+    // A positional one-shot lives its clip's length in real time.
+    Time::SetTimeScale(0.5f);
+    auto clip = AudioClip::Create("bell", 2.0f);
+    AudioSource* one = SoundManager::PlayClipAtPoint(clip, Vector3::zero, 1.0f);
+    Ref<AudioSource> ref = one;
+    Seconds(1.9);
+    EXPECT_TRUE(ref);
+    Seconds(0.3);
+    EXPECT_FALSE(ref);
+}
+
+}  // namespace

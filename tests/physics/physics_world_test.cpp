@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "support/engine_fixture.h"
+
+using namespace Platform;
+
+namespace {
+
+class PhysicsTest : public TestSupport::EngineTest {
+protected:
+    GameObject* Ground(float y = 0.0f, int layer = 0) {
+        GameObject* g = GameObject::Create("Ground");
+        g->transform()->SetPosition({0, y - 0.5f, 0});
+        g->SetLayer(layer);
+        g->AddComponent<BoxCollider>()->SetSize({200, 1, 200});
+        return g;
+    }
+    GameObject* Box(const std::string& name, const Vector3& at, float mass = 1.0f) {
+        GameObject* b = GameObject::Create(name);
+        b->transform()->SetPosition(at);
+        b->AddComponent<BoxCollider>();
+        b->AddComponent<Rigidbody>()->SetMass(mass);
+        return b;
+    }
+};
+
+struct TriggerLog : Behaviour {
+    std::vector<std::string> events;
+    void OnTriggerEnter(Collider* c) override { events.push_back("enter:" + (c ? c->name() : std::string("-"))); }
+    void OnTriggerStay(Collider* c) override { ++stays; }
+    void OnTriggerExit(Collider* c) override { events.push_back("exit:" + (c ? c->name() : std::string("-"))); }
+    void OnCollisionEnter(Collision* c) override { events.push_back("hit:" + c->collider->name()); }
+    int stays = 0;
+};
+
+TEST_F(PhysicsTest, BoxFallsAndRestsOnGround) {
+    Ground();
+    GameObject* box = Box("Box", {0, 5, 0});
+    auto* log = box->AddComponent<TriggerLog>();
+    Seconds(3.0);
+    EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(box->GetComponent<Rigidbody>()->velocity().magnitude(), 0.0f, 0.05f);
+    ASSERT_FALSE(log->events.empty());
+    EXPECT_EQ(log->events.front(), "hit:Ground");
+}
+
+TEST_F(PhysicsTest, TriggerEnterStayExitCarryTheOtherCollider) {
+    GameObject* zone = GameObject::Create("Zone");
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->SetSize({4, 4, 4});
+    box->SetTrigger(true);
+    auto* log = zone->AddComponent<TriggerLog>();
+    GameObject* mover = Box("Mover", {-6, 0, 0});
+    auto* rb = mover->GetComponent<Rigidbody>();
+    rb->SetKinematic(true);
+    for (int i = 0; i < 60; ++i) {
+        mover->transform()->SetPosition({-6.0f + i * 0.2f, 0, 0});
+        Engine::Step(0.02);
+    }
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter:Mover", "exit:Mover"}));
+    EXPECT_GT(log->stays, 10);
+
+    // Static colliders without a body never report.
+    GameObject* still = GameObject::Create("Still");
+    still->AddComponent<BoxCollider>();
+    Frame(5);
+    EXPECT_EQ(log->events.size(), 2u);
+
+    // A collider destroyed while inside reports its exit once.
+    mover->transform()->SetPosition({0, 0, 0});
+    Frame(3);
+    Object::DestroyImmediate(mover);
+    Frame(3);
+    EXPECT_EQ(log->events.back(), "exit:-");
+}
+
+TEST_F(PhysicsTest, RaycastsFilterByLayerMaskAndTriggers) {
+    GameObject* near = GameObject::Create("Near");
+    near->transform()->SetPosition({0, 0, 5});
+    near->SetLayer(8);
+    near->AddComponent<BoxCollider>();
+    GameObject* trig = GameObject::Create("Trig");
+    trig->transform()->SetPosition({0, 0, 3});
+    trig->AddComponent<BoxCollider>()->SetTrigger(true);
+    GameObject* far = GameObject::Create("Far");
+    far->transform()->SetPosition({0, 0, 10});
+    far->AddComponent<SphereCollider>();
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->name(), "Trig");
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, LayerMask::Everything, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->name(), "Near");
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, ~LayerMask::Bit(8), QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->name(), "Far");
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 4.0f, LayerMask::Bit(8)));
+
+    auto all = Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].collider->name(), "Trig");
+    EXPECT_EQ(all[2].collider->name(), "Far");
+
+    ASSERT_TRUE(Physics::SphereCast({0, 1.2f, 0}, 1.0f, {0, 0, 1}, hit, 100, LayerMask::Everything,
+                                    QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->name(), "Near");
+    auto overlap = Physics::OverlapSphere({0, 0, 4}, 1.2f);
+    ASSERT_EQ(overlap.size(), 2u);
+    EXPECT_EQ(overlap[0]->name(), "Near");
+
+    // A disabled collider leaves the queries.
+    trig->GetComponent<BoxCollider>()->SetEnabled(false);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->name(), "Near");
+}
+
+TEST_F(PhysicsTest, LayerMatrixAndPairIgnoresLetBodiesPass) {
+    Ground(0.0f, 9);
+    GameObject* a = Box("A", {0, 2, 0});
+    a->SetLayer(9);
+    GameObject* b = Box("B", {3, 2, 0});
+    Physics::IgnoreLayerCollision(9, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 9));
+    EXPECT_EQ(Physics::GetLayerCollisionMask(9) & LayerMask::Bit(9), 0);
+    Seconds(1.5);
+    EXPECT_LT(a->transform()->position().y, -3.0f) << "layer 9 against layer 9 passes";
+    EXPECT_NEAR(b->transform()->position().y, 0.5f, 0.05f) << "layer 0 against 9 still collides";
+
+    // One ignored pair of colliders passes as well.
+    Physics::IgnoreLayerCollision(9, 9, false);
+    a->transform()->SetPosition({0, 2, 0});
+    a->GetComponent<Rigidbody>()->SetVelocity(Vector3::zero);
+    Physics::IgnoreCollision(a->GetComponent<BoxCollider>(), GameObject::Find("Ground")->GetComponent<BoxCollider>());
+    Seconds(1.5);
+    EXPECT_LT(a->transform()->position().y, -3.0f) << "the ignored pair passes";
+}
+
+TEST_F(PhysicsTest, OriginShiftMovesBodiesExactlyAndKeepsMotion) {
+    Ground();
+    GameObject* box = Box("Box", {1, 3, 2});
+    box->GetComponent<Rigidbody>()->SetVelocity({2, 0, 0});
+    Frame(10);
+    Vector3 before = box->transform()->position();
+    Vector3 v = box->GetComponent<Rigidbody>()->velocity();
+    Engine::ShiftOrigin({-100, 0, 50});
+    Vector3 after = box->transform()->position();
+    EXPECT_EQ(after.x, before.x + -100.0f);
+    EXPECT_EQ(after.z, before.z + 50.0f);
+    Frame(1);
+    EXPECT_NEAR(box->GetComponent<Rigidbody>()->velocity().x, v.x, 0.2f) << "no teleport lost the motion";
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast({-100, 10, 50}, Vector3::down, hit));
+    EXPECT_EQ(hit.collider->name(), "Ground");
+}
+
+TEST_F(PhysicsTest, SameInputsGiveTheSamePosesBitForBit) {
+    auto run = [this] {
+        Engine::Init();
+        Ground();
+        std::vector<GameObject*> boxes;
+        for (int i = 0; i < 8; ++i) boxes.push_back(Box("B" + std::to_string(i), {i * 0.3f, 1.0f + i * 1.1f, i * 0.2f}));
+        boxes[0]->GetComponent<Rigidbody>()->SetAngularVelocity({1, 2, 3});
+        Seconds(4.0);
+        std::vector<float> out;
+        for (auto* b : boxes) {
+            Vector3 p = b->transform()->position();
+            Quaternion q = b->transform()->rotation();
+            out.insert(out.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+        }
+        return out;
+    };
+    auto first = run();
+    auto second = run();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << i;
+}
+
+TEST_F(PhysicsTest, ConfigurableJointHoldsWithinItsAngularLimit) {
+    GameObject* anchor = Box("Anchor", {0, 5, 0});
+    anchor->GetComponent<Rigidbody>()->SetKinematic(true);
+    GameObject* arm = Box("Arm", {0, 3, 0});
+    auto* j = arm->AddComponent<ConfigurableJoint>();
+    j->SetConnectedBody(anchor->GetComponent<Rigidbody>());
+    j->SetAnchor({0, 2, 0});
+    j->SetXMotion(ConfigurableJointMotion::Locked);
+    j->SetYMotion(ConfigurableJointMotion::Locked);
+    j->SetZMotion(ConfigurableJointMotion::Locked);
+    j->SetAngularXMotion(ConfigurableJointMotion::Limited);
+    j->SetLowAngularXLimit({-10});
+    j->SetHighAngularXLimit({10});
+    j->SetAngularYMotion(ConfigurableJointMotion::Locked);
+    j->SetAngularZMotion(ConfigurableJointMotion::Locked);
+    arm->GetComponent<Rigidbody>()->SetAngularVelocity({5, 0, 0});
+    Seconds(2.0);
+    float angle = Vector3::Angle(arm->transform()->up(), Vector3::up);
+    EXPECT_LT(angle, 12.0f);
+    EXPECT_NEAR(Vector3::Distance(arm->transform()->TransformPoint({0, 2, 0}), {0, 5, 0}), 0.0f, 0.05f);
+
+    // A fixed joint carries a body along.
+    GameObject* rider = Box("Rider", {3, 5, 0});
+    rider->AddComponent<FixedJoint>()->SetConnectedBody(anchor->GetComponent<Rigidbody>());
+    Frame(2);
+    for (int i = 0; i < 50; ++i) {
+        anchor->transform()->SetPosition({i * 0.05f, 5, 0});
+        Engine::Step(0.02);
+    }
+    EXPECT_NEAR(rider->transform()->position().x, 3.0f + 49 * 0.05f, 0.1f);
+    EXPECT_NEAR(rider->transform()->position().y, 5.0f, 0.1f);
+}
+
+}  // namespace
