@@ -225,6 +225,7 @@ GameObject* WorldTemplates::InstantiateEnv(const std::string& path, Transform* p
         auto* c = o->AddComponent<EnvCollider>();
         c->kind = "barrier";
         c->size = V(obs[i].value("size", json()), Vector3(20, 2, 1));
+        c->AddBox();
         Draw(o, Mesh::Box(c->size), BarrierLook());
         obstacles.push_back(o);
     }
@@ -235,6 +236,7 @@ GameObject* WorldTemplates::InstantiateEnv(const std::string& path, Transform* p
         c->kind = cj.value("kind", std::string("collider"));
         c->center = V(cj.value("center", json()));
         c->size = V(cj.value("size", json()), Vector3::one);
+        c->AddBox();
         if (c->kind == "ground") {
             // The ground tile, at the top of the ground box (the road's height).
             GameObject* tile = Child("tile", o->transform());
