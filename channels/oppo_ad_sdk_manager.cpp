@@ -142,7 +142,11 @@ void OppoADSDKManager::Start() { Init(); }
 
 void OppoADSDKManager::Init() {
     JavaObject sdk = JavaClass(std::string(kPkg) + "MobAdManager").CallStatic("getInstance").AsObject();
-    sdk.Call("init", BWUtils::GetActivity(), appID, InitParams(), std::make_shared<OppoADInitListenerProxy>());
+    // One call at a time: the parameters, then the activity (arguments of one
+    // call would be built in an order each compiler chooses).
+    JavaObject params = InitParams();
+    auto activity = BWUtils::GetActivity();
+    sdk.Call("init", activity, appID, params, std::make_shared<OppoADInitListenerProxy>());
 }
 
 void OppoADSDKManager::LoadAllAds() {

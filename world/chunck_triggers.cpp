@@ -2,6 +2,7 @@
 
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
+#include "platform/physics/collider.h"
 #include "world/building_manager.h"
 #include "world/chunck.h"
 #include "world/env_reference.h"
@@ -11,6 +12,17 @@
 using namespace Platform;
 
 void ChunckPortalTrigger::Awake() { chunck = GetComponentInParent<Chunck>(true); }
+
+void ChunckPortalTrigger::Start() {
+    // The box is sized when the chunk's template has set it up.
+    if (GetComponent<BoxCollider>()) return;
+    auto* box = gameObject()->AddComponent<BoxCollider>();
+    box->SetSize(boxSize);
+    box->SetCenter(boxCenter);
+    box->SetTrigger(true);
+}
+
+void ChunckPortalTrigger::OnTriggerEnter(Collider* other) { Pass(other); }
 
 bool ChunckPortalTrigger::Pass(Component* collider) {
     if (!collider || !collider->gameObject() || !collider->gameObject()->CompareTag("Player")) return false;

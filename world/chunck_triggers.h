@@ -3,10 +3,14 @@
 // its accepted direction, its chunk becomes current (restreaming the world,
 // scheduling the world shift and restarting the route from the trigger).
 //
-// The physics layer calls Pass with the entering collider (a thin adapter in
-// OnTriggerEnter once the trigger boxes are bodies); tests call it directly.
+// Each trigger puts a trigger box on its node when it starts; the physics
+// step reports what enters it, and Pass decides (tests call Pass directly).
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
+
+namespace Platform {
+class Collider;
+}
 
 class Chunck;
 
@@ -21,6 +25,8 @@ public:
     Platform::Vector3 boxCenter{6, 1, 0};
 
     void Awake() override;
+    void Start() override;
+    void OnTriggerEnter(Platform::Collider* other) override;
     // A collider entered the box; true when the pass was accepted.
     bool Pass(Platform::Component* collider);
 

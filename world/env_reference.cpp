@@ -1,5 +1,7 @@
 #include "world/env_reference.h"
 
+#include "platform/physics/collider.h"
+
 #include "platform/core/debug.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -221,4 +223,20 @@ void FreezeWorldRotation::LateUpdate() {
     if (freezeY) e.y = target.y;
     if (freezeZ) e.z = target.z;
     transform()->SetEulerAngles(e);
+}
+
+void EnvCollider::AddBox() {
+    auto* box = GetComponent<Platform::BoxCollider>();
+    if (!box) box = gameObject()->AddComponent<Platform::BoxCollider>();
+    box->SetCenter(center);
+    box->SetSize(size);
+    box->SetEnabled(enabled());
+}
+
+void EnvCollider::OnEnable() {
+    if (auto* box = GetComponent<Platform::BoxCollider>()) box->SetEnabled(true);
+}
+
+void EnvCollider::OnDisable() {
+    if (auto* box = GetComponent<Platform::BoxCollider>()) box->SetEnabled(false);
 }

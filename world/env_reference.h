@@ -111,11 +111,18 @@ private:
 
 // A collider of an environment template (ground, guard rail, barrier) as a
 // box in the object's space; the physics layer gives it a body.
+// A collider record of an environment template; its enabled flag switches
+// the physics box beside it on the same object.
 class EnvCollider : public Platform::Behaviour {
 public:
     Platform::Vector3 center;
     Platform::Vector3 size{1, 1, 1};
     std::string kind;  // "ground", "guardrail", "barrier"
+
+    // Puts up the physics box of the record (centre and size as set).
+    void AddBox();
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class AttachEnable : public Platform::Behaviour {

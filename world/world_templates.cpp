@@ -8,6 +8,7 @@
 #include "platform/core/debug.h"
 #include "platform/core/resources.h"
 #include "platform/pathfinding/node_link.h"
+#include "platform/render/mesh.h"
 #include "platform/spline/spline.h"
 #include "world/building_config.h"
 #include "world/chunck.h"
@@ -47,6 +48,30 @@ Vector3 V(const json& j, const Vector3& fallback = Vector3::zero) {
 }
 
 GameObject* Child(const std::string& name, Transform* parent) { return GameObject::Create(name, parent); }
+
+// Shared looks of the world: ground tiles, road surface, barriers.
+std::shared_ptr<Material> Look(const char* name, const Color& color) {
+    auto m = std::make_shared<Material>(name);
+    m->color = color;
+    return m;
+}
+const std::shared_ptr<Material>& GroundLook() {
+    static auto m = Look("Ground", Color(0.36f, 0.47f, 0.29f, 1.0f));
+    return m;
+}
+const std::shared_ptr<Material>& RoadLook() {
+    static auto m = Look("Road", Color(0.22f, 0.22f, 0.24f, 1.0f));
+    return m;
+}
+const std::shared_ptr<Material>& BarrierLook() {
+    static auto m = Look("Barrier", Color(0.85f, 0.55f, 0.1f, 1.0f));
+    return m;
+}
+
+void Draw(GameObject* go, std::shared_ptr<Mesh> mesh, const std::shared_ptr<Material>& look) {
+    go->AddComponent<MeshFilter>()->mesh = std::move(mesh);
+    go->AddComponent<MeshRenderer>()->sharedMaterial = look;
+}
 
 GameObject* Marker(const json& j, const std::string& key, const std::string& name, Transform* parent) {
     if (!j.contains(key) || !j[key].is_object()) return nullptr;
@@ -149,6 +174,20 @@ GameObject* WorldTemplates::InstantiateChunk(const std::string& path, Transform*
             miniPaths.push_back({link, line});
             ++k;
         }
+    // The road surface: one ribbon per line between different slots, under
+    // the pivot so that it shows only while the chunk is enabled.
+    GameObject* road = Child("road", pivot->transform());
+    k = 0;
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j) {
+            if (i == j && n != 4) continue;
+            if (i != j && k < lines.size()) {
+                std::vector<Vector3> line;
+                for (const auto& p : lines[k].value("points", json::array())) line.push_back(V(p) + Vector3(0, 0.05f, 0));
+                if (line.size() >= 2) Draw(Child("ribbon_" + std::to_string(k), road->transform()), Mesh::Ribbon(line, 8.0f), RoadLook());
+            }
+            ++k;
+        }
     GameObject* ns = Marker(t, "navStart", "nav_start", rt);
     GameObject* nt = Marker(t, "navStop", "nav_stop", rt);
     GameObject* nsf = Marker(t, "navStartFoward", "nav_start_forward", rt);
@@ -186,6 +225,8 @@ GameObject* WorldTemplates::InstantiateEnv(const std::string& path, Transform* p
         auto* c = o->AddComponent<EnvCollider>();
         c->kind = "barrier";
         c->size = V(obs[i].value("size", json()), Vector3(20, 2, 1));
+        c->AddBox();
+        Draw(o, Mesh::Box(c->size), BarrierLook());
         obstacles.push_back(o);
     }
     int idx = 0;
@@ -195,6 +236,13 @@ GameObject* WorldTemplates::InstantiateEnv(const std::string& path, Transform* p
         c->kind = cj.value("kind", std::string("collider"));
         c->center = V(cj.value("center", json()));
         c->size = V(cj.value("size", json()), Vector3::one);
+        c->AddBox();
+        if (c->kind == "ground") {
+            // The ground tile, at the top of the ground box (the road's height).
+            GameObject* tile = Child("tile", o->transform());
+            tile->transform()->SetLocalPosition(c->center + Vector3(0, c->size.y / 2.0f, 0));
+            Draw(tile, Mesh::Plane(c->size.x, c->size.z), GroundLook());
+        }
     }
     auto* ref = root->AddComponent<EnvReference>();
     ref->spawnPoint = spawn;

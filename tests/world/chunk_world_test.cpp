@@ -191,7 +191,7 @@ TEST_F(ChunkWorld, EnablingTwiceLoadsOnceAndDisablingWhileLoadingAttachesNothing
     Frame(3);
     ASSERT_NE(ck->EnvRef(), nullptr);
     EXPECT_EQ(ck->EnvRef()->initCount(), 1);
-    EXPECT_EQ(ck->pivot->transform()->childCount(), 2) << "env child plus one environment";
+    EXPECT_EQ(ck->pivot->GetComponentsInChildren<EnvReference>(true).size(), 1u) << "one environment";
     ck->SetEnable(false);
     ck->SetEnable(true);
     ck->SetEnable(false);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/time.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "world/env_reference.h"
 #include "world_fixture.h"
 
@@ -128,4 +130,22 @@ TEST_F(PortalTriggers, WithoutGuardrailsTheHeadingMustFollowTheTrigger) {
     vehicle->transform()->SetRotation(Quaternion::LookRotation(b->portals[1]->transform()->forward() * -1.0f));
     EXPECT_TRUE(exitB->Pass(vehicle->transform()));
     EXPECT_EQ(world->currentEnter.get(), enterB) << "exit triggers leave the last enter trigger";
+}
+
+// The same pass made by the physics step: the player's body driven through
+// the enter trigger's box makes its chunk current, once.
+TEST_F(PortalTriggers, ThePlayersBodyThroughTheTriggerBoxMakesItsChunkCurrent) {
+    Frame(1);  // the triggers put up their boxes
+    auto* body = vehicle->AddComponent<BoxCollider>();
+    body->SetSize({2, 2, 4});
+    vehicle->AddComponent<Rigidbody>()->SetKinematic(true);
+    WorldLinks::playerBodyColliders = [body] { return std::vector<Component*>{body}; };
+    Transform* portal = enterB->transform();
+    const Vector3 through = portal->forward();
+    for (int i = -20; i <= 20; ++i) {
+        vehicle->transform()->SetPosition(portal->TransformPoint(enterB->boxCenter) + through * (0.5f * i));
+        Engine::Step(0.02);
+    }
+    WorldLinks::playerBodyColliders = nullptr;
+    EXPECT_EQ(world->currentChunck.get(), b);
 }

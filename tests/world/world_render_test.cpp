@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/render_system.h"
+#include "world_fixture.h"
+
+using namespace Platform;
+using namespace WorldTest;
+
+// The drawn world: ground tiles, road ribbons and barriers, offscreen.
+class WorldRender : public WorldFixture {
+protected:
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    void SetUp() override {
+        WorldFixture::SetUp();
+        if (!RenderSystem::Start({.surface = SurfaceKind::Offscreen, .width = 320, .height = 180}))
+            GTEST_SKIP() << "no offscreen surface: " << RenderSystem::startMessage();
+        GameObject* sun = GameObject::Create("sun");
+        sun->AddComponent<Light>();
+        sun->transform()->SetEulerAngles({50, 30, 0});
+    }
+    void TearDown() override {
+        RenderSystem::Stop();
+        WorldFixture::TearDown();
+    }
+    Camera* CameraAt(const Vector3& p, const Vector3& lookAt) {
+        GameObject* go = GameObject::Create("camera");
+        go->SetTag("MainCamera");
+        auto* cam = go->AddComponent<Camera>();
+        cam->farClipPlane = 3000;
+        go->transform()->SetPosition(p);
+        go->transform()->LookAt(lookAt, Vector3::forward);
+        return cam;
+    }
+    // Colour at a pixel (x from the left, y from the top).
+    Color At(int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * w + x) * 4;
+        return Color(rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, 1);
+    }
+    static bool IsRoad(const Color& c) { return c.r < 0.35f && c.g < 0.35f && std::abs(c.r - c.g) < 0.08f; }
+    static bool IsGround(const Color& c) { return c.g > c.r && c.g > c.b; }
+};
+
+TEST_F(WorldRender, FromAboveAJunctionTheRoadsCrossOnTheGround) {
+    hub->LoadShippedData();
+    WorldLinks::busTaskCityId = [] { return std::string("10000"); };
+    Build(nullptr);
+    Chunck* junction = world->GetChunck(5);
+    world->UpdateChunck(junction);
+    const Vector3 c = junction->transform()->position();
+    CameraAt(c + Vector3(0, 700, 0), c);
+    Frame();
+    ASSERT_TRUE(RenderSystem::ReadPixels(rgba, w, h));
+    EXPECT_TRUE(RenderSystem::Screenshot(dir->File("junction.png")));
+    int road = 0, ground = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            road += IsRoad(At(x, y));
+            ground += IsGround(At(x, y));
+        }
+    EXPECT_GT(road, w * h / 100) << "the crossing roads show";
+    EXPECT_GT(ground, w * h / 2) << "mostly ground around them";
+}
+
+TEST_F(WorldRender, ChaseViewOnAnExpresswayShowsTheRoadAhead) {
+    Build();
+    Chunck* road = nullptr;
+    for (auto& ck : world->chuncks)
+        if (ck->data.type == ChunckType::Road && ck->data.cityId == -1) {
+            road = ck.get();
+            break;
+        }
+    ASSERT_NE(road, nullptr);
+    world->UpdateChunck(road);
+    GameObject* enter = road->portals[0].get();
+    const Vector3 p = enter->transform()->position();
+    const Vector3 f = enter->transform()->forward();
+    CameraAt(p - f * 12.0f + Vector3(0, 5, 0), p + f * 60.0f);
+    Frame();
+    ASSERT_TRUE(RenderSystem::ReadPixels(rgba, w, h));
+    EXPECT_TRUE(RenderSystem::Screenshot(dir->File("expressway.png")));
+    EXPECT_TRUE(IsRoad(At(w / 2, h - 10))) << "the lane under the camera";
+    EXPECT_FALSE(IsRoad(At(w / 2, 5))) << "sky above the horizon";
+}
