@@ -22,6 +22,11 @@ std::atomic<bool> g_count{false};
 std::atomic<long> g_allocations{0};
 }  // namespace
 
+// The replaceable allocation functions on malloc and free, counting while
+// asked. GCC takes the inlined pair in this file for a mismatch; it is not.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
     if (g_count) ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -306,7 +306,14 @@ void UIGeometry::DrawImage(const Image& image, float alpha) {
                 if (rel > 1e-5f && rel < sweep - 1e-5f) angles[n++] = rel;
             }
             angles[n++] = sweep;
-            std::sort(angles, angles + n);
+            // At most six angles: a plain insertion sort (GCC 12 misreads the
+            // bounds of std::sort's on so small an array).
+            for (int i = 1; i < n; ++i) {
+                const float x = angles[i];
+                int j = i;
+                for (; j > 0 && angles[j - 1] > x; --j) angles[j] = angles[j - 1];
+                angles[j] = x;
+            }
             for (int i = 0; i + 1 < n; ++i) {
                 Vector2 a = RayToBox(c, start + dir * angles[i]);
                 Vector2 b = RayToBox(c, start + dir * angles[i + 1]);

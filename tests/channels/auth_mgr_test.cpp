@@ -48,7 +48,9 @@ TEST(AuthUtilsIdNumbers, ChecksAndBirthDates) {
     };
     for (const IdCase& c : cases) {
         EXPECT_EQ(AuthUtils::CheckIDCard(c.id), c.valid) << c.id;
-        if (c.valid) EXPECT_EQ(AuthUtils::BirthDate(c.id), c.birth) << c.id;
+        if (c.valid) {
+            EXPECT_EQ(AuthUtils::BirthDate(c.id), c.birth) << c.id;
+        }
     }
     LocalDateTime march6{2026, 3, 6};
     EXPECT_EQ(*AuthUtils::AgeFrom("2008-03-06", march6), 18);
@@ -116,7 +118,9 @@ TEST_F(AuthManager, CertificationRepliesVerifyOrRefuseAndNeverLeaveTheFormWaitin
         Play(12);
         EXPECT_EQ(PlayerPrefs::GetString("PlayerBir", ""), c.verified ? "1980-01-01" : "");
         EXPECT_EQ(Panel("Tour_ForceAuthPanel") == nullptr, c.verified);
-        if (!c.verified) EXPECT_TRUE(Shown("Tour_ForceAuthPanel/ErrorGroup")) << "the player is told and re-enters";
+        if (!c.verified) {
+            EXPECT_TRUE(Shown("Tour_ForceAuthPanel/ErrorGroup")) << "the player is told and re-enters";
+        }
     }
 }
 

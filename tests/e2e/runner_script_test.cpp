@@ -58,7 +58,9 @@ TEST(RunnerScript, DatesAreLocalAndWhole) {
     for (const Case& c : cases) {
         int64_t unix = 0;
         EXPECT_EQ(ParseDate(c.text, unix), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(unix, c.unix) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(unix, c.unix) << c.text;
+        }
     }
     Options options;
     std::string error;

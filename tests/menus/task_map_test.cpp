@@ -180,9 +180,11 @@ TEST_F(TaskMapTest, ASelectedOrderShowsDistanceTimeAndRoute) {
     for (auto& line : Map().cityLinkView->lineList) shown += line->gameObject()->activeSelf();
     const auto path = order->CityPath();
     EXPECT_EQ(shown, path ? static_cast<int>(path->cityList.size()) : 0);
-    for (auto& line : Map().cityLinkView->lineList)
-        if (line->gameObject()->activeSelf())
+    for (auto& line : Map().cityLinkView->lineList) {
+        if (line->gameObject()->activeSelf()) {
             EXPECT_NE(std::find(path->cityList.begin(), path->cityList.end(), line->linkData), path->cityList.end());
+        }
+    }
 
     List().CleanSelect();
     shown = 0;

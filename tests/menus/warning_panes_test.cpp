@@ -170,7 +170,9 @@ TEST_F(WarningPanesTest, EachKindShowsItsPaneItsTextAndItsButtons) {
             EXPECT_EQ(Panel().paneList[i]->activeSelf(), i == type) << type;
         EXPECT_EQ(Panel().currentType, type);
         EXPECT_TRUE(Panel().closeButton->activeSelf()) << type;
-        if (*texts[type]) EXPECT_TRUE(UIDriver::ControlForText("关闭") != nullptr);
+        if (*texts[type]) {
+            EXPECT_TRUE(UIDriver::ControlForText("关闭") != nullptr);
+        }
         if (*texts[type]) {
             bool seen = false;
             for (const std::string& t : UIDriver::VisibleTexts()) seen = seen || t == texts[type];
