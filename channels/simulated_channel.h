@@ -114,6 +114,13 @@ protected:
     // ---- building blocks ----
     static Platform::JavaValue Arg(const Platform::JavaCall& call, size_t i);
     static Platform::JavaObject ArgObject(const Platform::JavaCall& call, size_t i) { return Arg(call, i).AsObject(); }
+    // The (code, message) arguments of an SDK's failure callback.
+    static Platform::JavaArgs CodeAndMessage(int code, const std::string& message) {
+        Platform::JavaArgs a;
+        a.emplace_back(code);
+        a.emplace_back(message);
+        return a;
+    }
     static bool TakeFailure(int& counter);
     // An SDK error object with getCode / getMsg / toString.
     static Platform::JavaObject MakeError(const std::string& className, int code, const std::string& message);

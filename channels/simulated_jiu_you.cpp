@@ -30,13 +30,6 @@ using Platform::JavaObject;
 using Platform::JavaValue;
 using Platform::SimulatedActivity;
 
-JavaArgs CodeAndMessage(int code, const std::string& message) {
-    JavaArgs a;
-    a.emplace_back(code);
-    a.emplace_back(message);
-    return a;
-}
-
 class SimulatedJiuYou final : public SimulatedChannel {
 public:
     SimulatedJiuYou() : SimulatedChannel("jiuyou") {}

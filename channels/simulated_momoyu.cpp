@@ -26,13 +26,6 @@ using Platform::JavaCallKind;
 using Platform::JavaObject;
 using Platform::JavaValue;
 
-JavaArgs CodeAndMessage(int code, const std::string& message) {
-    JavaArgs a;
-    a.emplace_back(code);
-    a.emplace_back(message);
-    return a;
-}
-
 class SimulatedMomoyu final : public SimulatedChannel {
 public:
     SimulatedMomoyu() : SimulatedChannel("momoyu") {}

@@ -42,13 +42,6 @@ using Platform::JavaObject;
 using Platform::JavaValue;
 using Platform::SimulatedActivity;
 
-JavaArgs CodeAndMessage(int code, const std::string& message) {
-    JavaArgs a;
-    a.emplace_back(code);
-    a.emplace_back(message);
-    return a;
-}
-
 class SimulatedOppo final : public SimulatedChannel {
 public:
     SimulatedOppo() : SimulatedChannel("oppo") {}
