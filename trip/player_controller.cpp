@@ -1,5 +1,10 @@
 #include "trip/player_controller.h"
 
+#include "platform/physics/collider.h"
+#include "trip/car_trip_vehicle.h"
+#include "vehicle/player.h"
+#include "world/player_point.h"
+
 #include "career/data/cn_player_data_manager.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -16,7 +21,19 @@
 
 void PlayerController::OnWake() {
     SingletonComponent::OnWake();
-    if (Instance() == this) TripWorldLinks::Install();
+    if (Instance() != this) return;
+    TripWorldLinks::Install();
+    if (!carController)
+        if (auto* car = GetComponent<VehiclePhysics::CarController>()) {
+            ownVehicle_ = std::make_shared<CarTripVehicle>(car);
+            carController = ownVehicle_.get();
+        }
+    if (!GetComponent<PlayerPoint>()) gameObject()->AddComponent<PlayerPoint>();
+    colliders.clear();
+    for (Platform::Collider* c : GetComponentsInChildren<Platform::Collider>(true)) {
+        colliders.emplace_back(c);
+        if (!c->gameObject()->CompareTag("NoHit")) c->gameObject()->SetTag("Player");
+    }
 }
 
 void PlayerController::Start() {
@@ -115,6 +132,7 @@ void PlayerController::Update() {
     shakeCD -= dt;
     damageCD -= dt;
 
+    if (Player* vehicle = GetComponent<Player>()) aiEnabled = vehicle->IsAIEnabled();
     if (!aiEnabled) {
         if (Speed() > overSpeedMax) {
             overSpeedTime += dt;
