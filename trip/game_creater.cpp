@@ -228,6 +228,8 @@ Coroutine GameCreater::InitPath() {
     Chunck* to = config->GetChunck(toCity_, toIdx_);
     if (!from || !to || !from->NavStart()) co_return;
     Vector3 p = from->NavStart()->transform()->position();
+    // A resumed trip goes on from where its vehicle stands.
+    if (!JobsDataManager::IsNewJob() && vehicle_) p = vehicle_->transform()->position();
     if (to->isTwoSide) co_await StartCoroutine(to->CheckForward(p));
     if (GameObject* stop = to->NavStop()) {
         nav->endTr = stop;

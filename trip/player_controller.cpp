@@ -3,6 +3,8 @@
 #include "platform/physics/collider.h"
 #include "trip/car_trip_vehicle.h"
 #include "vehicle/player.h"
+#include "world/building_manager.h"
+#include "world/navigation_manager.h"
 #include "world/player_point.h"
 
 #include "career/data/cn_player_data_manager.h"
@@ -163,6 +165,7 @@ void PlayerController::Update() {
     if (DataManager::PlayerEngrgy() != DataManager::PlayerEngrgyMax())
         DataManager::SetPlayerEngrgy(DataManager::PlayerEngrgyMax());
     jobStartTime += dt;
+    if (jobStartTime >= 2.0f) RecordJobPose();
 
     if (!carController) return;
     const float speed = carController->speed();
@@ -192,6 +195,21 @@ void PlayerController::Update() {
     } else {
         if (brakeTime > 0.5f) TripSound::PlayClip("气刹");
         brakeTime = 0.0f;
+    }
+}
+
+void PlayerController::RecordJobPose() {
+    JobDataObject* job = JobsDataManager::CurrentJobData();
+    if (!job || !job->jobsData || job->jobKey.empty()) return;
+    const BuildingManager* world = BuildingManager::Instance();
+    const Platform::Vector3 root = world ? world->transform()->position() : Platform::Vector3::zero;
+    job->playerPosition = transform()->position() - root;
+    job->playerAngle = transform()->eulerAngles();
+    if (const NavigationManager* nav = NavigationManager::Instance()) {
+        job->lastNavStartChunckID = nav->lastNavStartChunckId;
+        job->lastNavStartLinkIdx = nav->lastNavStartLinkIdx;
+        job->lastNavEndChunckId = nav->lastNavEndChunckId;
+        job->lastNavEndLinkId = nav->lastNavEndLinkId;
     }
 }
 

@@ -101,6 +101,11 @@ public:
 protected:
     void OnWake() override;
 
+    // The pose of the vehicle relative to the chunk world's root and the
+    // route's resume ids, into the current job (saved with it every 10 s),
+    // so that a trip started again goes on where the vehicle was.
+    void RecordJobPose();
+
 private:
     std::shared_ptr<TripVehicle> ownVehicle_;
     void StartSound();
