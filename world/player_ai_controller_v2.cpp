@@ -397,6 +397,9 @@ void PlayerAIControllerV2::Drive() {
     }
     curMoveSpeed = given;
     mover->speed = given;
+    // The package no longer measures the kinematic body: its speed reads
+    // what the mover is given.
+    if (carController) carController->speed = mover->playing ? given * 3.6f : 0.0f;
 }
 
 void PlayerAIControllerV2::CheckGround() {
