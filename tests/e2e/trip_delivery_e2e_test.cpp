@@ -24,16 +24,17 @@ const std::string kDelivery = (kHere / "trip_delivery.script").string();
 const std::string kResume = (kHere / "trip_resume.script").string();
 constexpr const char* kDate = "2026-03-05 10:20";
 
-// The stored values that a finished delivery leaves: balance, experience,
-// driven distance, the finished job's flag and the cleared current job.
+// The stored values that a finished delivery leaves: balance, premium
+// currency, experience, driven distance, the finished job's flag and the
+// cleared current job.
 std::map<std::string, std::string> Outcome(const std::string& store) {
     std::map<std::string, std::string> out;
     for (const std::string& line : Lines(store)) {
         const size_t eq = line.find(" = ");
         const std::string key = eq == std::string::npos ? line : line.substr(0, eq);
         const std::string value = eq == std::string::npos ? "" : line.substr(eq + 3);
-        if (key == "PlayerMoney" || key == "PlayerXP" || key == "TotalDriveDistance" || key == "MissionJobData" ||
-            key.rfind("IsFinish", 0) == 0)
+        if (key == "PlayerMoney" || key == "PlayerXP" || key == "PlayerCoin" || key == "TotalDriveDistance" ||
+            key == "MissionJobData" || key.rfind("IsFinish", 0) == 0)
             out[key] = value;
     }
     if (store.find("MissionJobData = \n") != std::string::npos) out["MissionJobData"] = "";
@@ -75,6 +76,18 @@ std::string RunDeliveryAndKill(const std::string& data, int vehicleLines) {
     return text;
 }
 
+// The order pays 2,100 on the 5,000 of a new company and its 38 km in
+// experience (no damage, no parking bonus); loading and unloading were each
+// hurried with 1 + 5 of the company's 20 premium currency.
+const std::map<std::string, std::string> kDelivered = {
+    {"PlayerMoney", "7100"},
+    {"PlayerCoin", "8"},
+    {"PlayerXP", "38"},
+    {"TotalDriveDistance", "38"},
+    {"IsFinish北京云岭仓储中心北京鸿川物流园False", "1"},
+    {"MissionJobData", ""},
+};
+
 TEST(TripDeliveryE2E, AnOrderIsLoadedDrivenUnloadedAndSettledAndTheStoreHoldsItsOutcome) {
     TempDir scratch("tg-trip-");
     const std::string data = scratch.File("savedata");
@@ -84,25 +97,11 @@ TEST(TripDeliveryE2E, AnOrderIsLoadedDrivenUnloadedAndSettledAndTheStoreHoldsIts
 
     GameResult store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
     ASSERT_EQ(store.status, 0) << store.err;
-    // The order pays 2,100 on the 5,000 of a new company and its 38 km in
-    // experience (no damage, no parking bonus).
-    const std::map<std::string, std::string> expected = {
-        {"PlayerMoney", "7100"},
-        {"PlayerXP", "38"},
-        {"TotalDriveDistance", "38"},
-        {"IsFinish北京云岭仓储中心北京鸿川物流园False", "1"},
-        {"MissionJobData", ""},
-    };
-    EXPECT_EQ(Outcome(store.out), expected) << store.out;
+    EXPECT_EQ(Outcome(store.out), kDelivered) << store.out;
 }
 
 TEST(TripDeliveryE2E, ARunKilledHalfWayResumesAtItsStoredPoseAndEndsAsTheWholeRun) {
     TempDir scratch("tg-trip-");
-    const std::string whole = scratch.File("whole");
-    GameResult run = RunGame({"--data-dir", whole, "--seed", "7", "--date", kDate, "--script", kDelivery}, scratch);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto wholeOutcome = Outcome(RunGame({"--data-dir", whole, "--dump-store"}, scratch).out);
-
     const std::string data = scratch.File("killed");
     const std::string shown = RunDeliveryAndKill(data, 2);
     ASSERT_EQ(CountContaining(shown, "] vehicle speed "), 2) << shown;
@@ -119,7 +118,7 @@ TEST(TripDeliveryE2E, ARunKilledHalfWayResumesAtItsStoredPoseAndEndsAsTheWholeRu
     ASSERT_EQ(resumed.status, 0) << resumed.err << resumed.out;
     EXPECT_EQ(CountContaining(resumed.out, "] analytics TaskStart"), 0) << "the stored job goes on";
     EXPECT_EQ(CountContaining(resumed.out, "] tip 卸货完成"), 1);
-    EXPECT_EQ(Outcome(RunGame({"--data-dir", data, "--dump-store"}, scratch).out), wholeOutcome);
+    EXPECT_EQ(Outcome(RunGame({"--data-dir", data, "--dump-store"}, scratch).out), kDelivered);
 }
 
 }  // namespace
