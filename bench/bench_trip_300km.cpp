@@ -14,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
+#include "platform/physics/collider.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/save_store.h"
 #include "scenes/build_list.h"
@@ -54,6 +55,7 @@ long StepUntil(Done done, double limit) {
 void BM_Trip300km(benchmark::State& state) {
     double simulated = 0, real = 0, bare = 0;
     bool arrived = false;
+    size_t colliders = 0;
     for (auto _ : state) {
         FreshRun();
         Scenes::RegisterBuildList();
@@ -68,6 +70,7 @@ void BM_Trip300km(benchmark::State& state) {
         if (NavigationManager* nav = NavigationManager::Instance()) nav->StartFirstNavigation();
         StepUntil([] { return Player::Instance() && Player::Instance()->TryStartAI(); }, 10.0);
 
+        colliders = Platform::FindObjectsOfType<Platform::Collider>().size();
         const auto start = Clock::now();
         const long frames = StepUntil(
             [] {
@@ -93,6 +96,8 @@ void BM_Trip300km(benchmark::State& state) {
     state.counters["sim_per_real"] = real > 0 ? simulated / real : 0;
     state.counters["bare_sim_per_real"] = bare > 0 ? simulated / bare : 0;
     state.counters["arrived"] = arrived ? 1 : 0;
+    // What the physics step goes over in the game scene.
+    state.counters["colliders"] = static_cast<double>(colliders);
 }
 BENCHMARK(BM_Trip300km)->Iterations(1)->Unit(benchmark::kSecond);
 
