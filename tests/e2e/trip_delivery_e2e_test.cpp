@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -119,6 +120,24 @@ TEST(TripDeliveryE2E, ARunKilledHalfWayResumesAtItsStoredPoseAndEndsAsTheWholeRu
     EXPECT_EQ(CountContaining(resumed.out, "] analytics TaskStart"), 0) << "the stored job goes on";
     EXPECT_EQ(CountContaining(resumed.out, "] tip 卸货完成"), 1);
     EXPECT_EQ(Outcome(RunGame({"--data-dir", data, "--dump-store"}, scratch).out), kDelivered);
+}
+
+TEST(TripDeliveryE2E, AutodriveWaitsForARouteAndFailsWithoutOne) {
+    TempDir scratch("tg-trip-");
+    const std::string bad = scratch.File("bad.script");
+    { std::ofstream(bad) << "autodrive soon\n"; }
+    GameResult refused = RunGame({"--data-dir", scratch.File("a"), "--script", bad}, scratch);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("autodrive takes an optional time-out in seconds"), std::string::npos) << refused.err;
+
+    // In the consent scene there is no vehicle to hand over.
+    const std::string early = scratch.File("early.script");
+    { std::ofstream(early) << "autodrive 0.5\n"; }
+    GameResult none = RunGame({"--data-dir", scratch.File("b"), "--script", early}, scratch);
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("the auto-drive found no route in the current chunk within 0.5 s"), std::string::npos)
+        << none.err;
+    EXPECT_EQ(CountContaining(none.out, "] vehicle autodrive"), 0);
 }
 
 }  // namespace
