@@ -241,6 +241,15 @@ TEST_F(VehicleBodyTest, AModelLackingTheOptionalPartsIsLoggedAndKeepsGoing) {
     EXPECT_TRUE(Debug::HistoryContains("This vehicle hasn't luggage!"));
     for (const char* n : {"\"Mirrors\"", "\"LedScreenTop\"", "\"LedScreenBottom\"", "\"Wifi\"", "\"Multimedia\""})
         EXPECT_TRUE(Debug::HistoryContains(n)) << n;
+
+    // A look-up again leaves the parts that scene data gave the model alone.
+    GameObject* sign = GameObject::Create("SceneWifi");
+    vb->wifi = sign;
+    vb->ledScreenTop = sign->transform();
+    vb->FindReferences();
+    EXPECT_EQ(vb->wifi.get(), sign);
+    EXPECT_EQ(vb->ledScreenTop.get(), sign->transform());
+    EXPECT_TRUE(sign->activeSelf());
 }
 
 TEST_F(VehicleBodyTest, WithoutAutoFindThePartsStayAsSetAndTheCabCameraIsPlacedByTheInterior) {

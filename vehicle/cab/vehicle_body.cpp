@@ -38,11 +38,11 @@ void VehicleBody::FindReferences() {
     signalLeft = find("SignalLeft");
     signalRight = find("SignalRight");
 
-    mirrors = find("Mirrors");
-    mirrorList.clear();
-    if (mirrors) {
-        mirrorList = DirectChildren(mirrors.get());
-        for (auto& m : mirrorList) m->gameObject()->SetActive(false);
+    // The optional parts: a model without one keeps what scene data set.
+    if (GameObject* m = find("Mirrors")) {
+        mirrors = m;
+        mirrorList = DirectChildren(m);
+        for (auto& glass : mirrorList) glass->gameObject()->SetActive(false);
         mirrors->SetActive(true);
     } else {
         missing("Mirrors");
@@ -60,20 +60,22 @@ void VehicleBody::FindReferences() {
     else
         Debug::LogError("This vehicle hasn't luggage!");
 
-    GameObject* top = find("LedScreenTop");
-    GameObject* bottom = find("LedScreenBottom");
-    ledScreenTop = top ? top->transform() : nullptr;
-    ledScreenBottom = bottom ? bottom->transform() : nullptr;
-    if (!top) missing("LedScreenTop");
-    if (!bottom) missing("LedScreenBottom");
-    wifi = find("Wifi");
-    multimedia = find("Multimedia");
-    if (wifi)
-        wifi->SetActive(false);
-    else
-        missing("Wifi");
-    if (multimedia)
-        multimedia->SetActive(false);
-    else
-        missing("Multimedia");
+    auto screen = [&](const char* n, Ref<Transform>& field) {
+        if (GameObject* go = find(n))
+            field = go->transform();
+        else
+            missing(n);
+    };
+    screen("LedScreenTop", ledScreenTop);
+    screen("LedScreenBottom", ledScreenBottom);
+    auto sign = [&](const char* n, Ref<GameObject>& field) {
+        if (GameObject* go = find(n)) {
+            field = go;
+            go->SetActive(false);
+        } else {
+            missing(n);
+        }
+    };
+    sign("Wifi", wifi);
+    sign("Multimedia", multimedia);
 }
