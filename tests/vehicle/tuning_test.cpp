@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -10,7 +11,7 @@
 #include "vehicle/package/car_controller.h"
 #include "vehicle/tuning/modification_controller.h"
 #include "vehicle/tuning/test_modification.h"
-#include "vehicle_fixture.h"
+#include "vehicle_drive_fixture.h"
 
 using namespace Platform;
 using namespace Tarn::VehicleSimulationEngine::ModificationSystem;
@@ -404,6 +405,42 @@ TEST_F(TuningTest, TestButtonsSwitchTheStoredDriveMode) {
     auto* lone = GameObject::Create("NoSettings")->AddComponent<TestModification>();
     lone->SetDrive();
     EXPECT_TRUE(Debug::HistoryContains("no ControlSettingBase"));
+}
+
+}  // namespace
+
+namespace {
+
+class TunedDriveTest : public VehicleTest::DriveFixture {};
+
+TEST_F(TunedDriveTest, AShippedCarDrivesOnItsTuning) {
+    CarController* car = Spawn("7");
+    car->externalController = true;
+    auto asset = std::make_shared<ModificationConfigData>();
+    asset->id = "car7";
+    asset->flWheelPos = car->FrontLeftWheelCollider->transform()->localPosition();
+    asset->frWheelPos = car->FrontRightWheelCollider->transform()->localPosition();
+    asset->rlWheelPos = car->RearLeftWheelCollider->transform()->localPosition();
+    asset->rrWheelPos = car->RearRightWheelCollider->transform()->localPosition();
+    asset->runtimeData.mass = 1400;
+    asset->runtimeData.maxSpeed = 50;
+    asset->runtimeData.torque = 300;
+    asset->runtimeData.gearRatios = {3.5f, 2.1f, 1.4f, 1.05f, 0.85f};
+    {
+        Engine::BuildScope scope;
+        car->gameObject()->AddComponent<ModificationController>()->configData = asset;
+    }
+    Step(1.0f);  // start and settle on the tuned springs
+    EXPECT_EQ(car->WheelGroundedCount(), 4);
+    car->gasInput = 1.0f;
+    float top = 0.0f;
+    for (int i = 0; i < 1500; ++i) {
+        Step(0.02f);
+        top = std::max(top, car->speed);
+    }
+    EXPECT_GT(top, 45.0f) << "it gets going";
+    EXPECT_LT(top, 53.0f) << "and holds the tuned top speed";
+    EXPECT_EQ(car->WheelGroundedCount(), 4);
 }
 
 }  // namespace
