@@ -315,23 +315,23 @@ void CarController::Stabilise(float fwdSpeed) {
     // (a bicycle model of the axles, held within what the front tyres can
     // turn) or slides sideways, one wheel is braked to turn it back: the
     // outer front wheel against oversteer, the inner rear wheel against
-    // understeer.
+    // understeer. It acts going forwards only.
     WheelCollider* fl = FrontLeftWheelCollider.get();
     WheelCollider* fr = FrontRightWheelCollider.get();
     WheelCollider* rl = RearLeftWheelCollider.get();
     WheelCollider* rr = RearRightWheelCollider.get();
     Rigidbody* rb = rigid();
-    if (!fl || !fr || !rl || !rr || !rb || std::fabs(fwdSpeed) < 3.0f || WheelGroundedCount() < 3) return;
+    if (!fl || !fr || !rl || !rr || !rb || fwdSpeed < 3.0f || WheelGroundedCount() < 3) return;
     float wheelbase = std::fabs(fl->transform()->localPosition().z - rl->transform()->localPosition().z);
     if (wheelbase < 0.5f) return;
     // Yaw rates about the body's up, positive to the right (rad/s).
     float wanted = fwdSpeed * std::tan(steerSmoothed_ * Mathf::Deg2Rad) / wheelbase;
     WheelFrictionCurve grip = fl->sidewaysFriction();
-    float limit = 0.8f * grip.extremumValue * grip.stiffness * 9.81f / std::fabs(fwdSpeed);
+    float limit = 0.8f * grip.extremumValue * grip.stiffness * 9.81f / fwdSpeed;
     wanted = std::clamp(wanted, -limit, limit);
     float yaw = Vector3::Dot(rb->angularVelocity(), transform()->up());
     // Side slip: the travel to the left of the heading reads as turning too far right.
-    float slip = std::atan2(Vector3::Dot(rb->velocity(), transform()->right()), std::fabs(fwdSpeed));
+    float slip = std::atan2(Vector3::Dot(rb->velocity(), transform()->right()), fwdSpeed);
     float excess = (yaw - wanted) - 2.0f * slip;  // > 0: too far right
     float deadBand = 0.02f + 0.06f * ESPThreshold;
     if (std::fabs(excess) <= deadBand) return;
