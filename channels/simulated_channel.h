@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/java/simulated_activity.h"
 
@@ -76,14 +77,27 @@ public:
     // The channel type installed (-1 for none).
     static int InstalledType();
 
-    explicit SimulatedChannel(std::string name) : name_(std::move(name)) {}
+    // One way the game asks for an advert: a call of a method of a class
+    // (by its short name). An empty class or method matches any; a call kind
+    // given matches only calls of that kind.
+    struct AdvertCall {
+        std::string className;
+        std::string method;
+        std::string kind;
+        std::optional<Platform::JavaCallKind> callKind;
+    };
+
+    // adverts: the channel's advert calls, first match wins.
+    explicit SimulatedChannel(std::string name, std::vector<AdvertCall> adverts = {})
+        : name_(std::move(name)), adverts_(std::move(adverts)) {}
 
     const std::string& name() const { return name_; }
     Settings& settings() { return settings_; }
 
     // What the game asked that shows an advert: "splash", "banner",
     // "interstitial-image", "interstitial-video", "reward"; "" otherwise.
-    virtual std::string AdvertKind(const Platform::JavaCall& call) const = 0;
+    // By the channel's table of advert calls unless the channel says more.
+    virtual std::string AdvertKind(const Platform::JavaCall& call) const;
 
     // ---- the player's hand on the Java side ----
     // Closes the playing rewarded video before its end: the channel's close
@@ -167,6 +181,7 @@ private:
         std::function<void()> closedEarly;
     };
     std::string name_;
+    std::vector<AdvertCall> adverts_;
     Settings settings_;
     Result login_ = Result::None;
     Result realName_ = Result::None;

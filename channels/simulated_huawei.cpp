@@ -32,16 +32,11 @@ using Platform::JavaValue;
 
 class SimulatedHuawei final : public SimulatedChannel {
 public:
-    SimulatedHuawei() : SimulatedChannel("huawei") {}
-
-    std::string AdvertKind(const JavaCall& call) const override {
-        const std::string cls = Platform::Java::ShortName(call.className);
-        if (cls == "BannerClass" && call.method == "LoadBanner") return "banner";
-        if (cls == "InterstitialClass" && call.method == "ShowInter_pic") return "interstitial-image";
-        if (cls == "InterstitialClass" && call.method == "ShowInter_video") return "interstitial-video";
-        if (cls == "RewardClass" && call.method == "ShowReward") return "reward";
-        return "";
-    }
+    SimulatedHuawei()
+        : SimulatedChannel("huawei", {{"BannerClass", "LoadBanner", "banner"},
+                                      {"InterstitialClass", "ShowInter_pic", "interstitial-image"},
+                                      {"InterstitialClass", "ShowInter_video", "interstitial-video"},
+                                      {"RewardClass", "ShowReward", "reward"}}) {}
 
 protected:
     std::optional<JavaValue> AnswerChannel(const JavaCall& call, const JavaObject& target) override {

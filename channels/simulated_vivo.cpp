@@ -49,16 +49,12 @@ struct Loaded {
 
 class SimulatedVivo final : public SimulatedChannel {
 public:
-    SimulatedVivo() : SimulatedChannel("vivo") {}
-
-    std::string AdvertKind(const JavaCall& call) const override {
-        if (call.method == "ShowSplash") return "splash";
-        if (call.method == "LoadBannerAd") return "banner";
-        if (call.method == "ShowImageAd") return "interstitial-image";
-        if (call.method == "ShowVideoAd") return "interstitial-video";
-        if (call.method == "ShowRewardVideo") return "reward";
-        return "";
-    }
+    SimulatedVivo()
+        : SimulatedChannel("vivo", {{"", "ShowSplash", "splash"},
+                                    {"", "LoadBannerAd", "banner"},
+                                    {"", "ShowImageAd", "interstitial-image"},
+                                    {"", "ShowVideoAd", "interstitial-video"},
+                                    {"", "ShowRewardVideo", "reward"}}) {}
 
 protected:
     std::optional<JavaValue> AnswerChannel(const JavaCall& call, const JavaObject& target) override {
