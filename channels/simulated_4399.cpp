@@ -74,7 +74,9 @@ protected:
                  [this, l] {
                      JavaObject view = SimulatedActivity::NewView("com.mob4399.adunion.BannerView", true);
                      BannerLoaded([l] { Fire(l, "onBannerClosed"); });
-                     Fire(l, "onBannerLoaded", JavaArgs(1, JavaValue(view)));
+                     JavaArgs args;
+                     args.emplace_back(view);
+                     Fire(l, "onBannerLoaded", std::move(args));
                  },
                  [l] { Fire(l, "onBannerFailed", Message("no banner to fill")); });
             return JavaValue();
@@ -86,11 +88,7 @@ protected:
             return JavaValue();
         }
         if (m == "show") {
-            if (!ad.loaded) {
-                Platform::Debug::LogWarning("Java side: " + cls + " not loaded; nothing shown");
-                return JavaValue();
-            }
-            ad.loaded = false;
+            if (!TakeLoaded(ad.loaded, cls)) return JavaValue();
             (void)id;
             if (cls == "AdUnionRewardVideo") {
                 PlayReward([l] { Fire(l, "onVideoAdShow"); },

@@ -91,6 +91,10 @@ std::string SimulatedChannel::AdvertKind(const Platform::JavaCall& call) const {
     return "";
 }
 
+void SimulatedChannel::LogNotLoaded(const std::string& what) {
+    Platform::Debug::LogWarning("Java side: " + what + " not loaded; nothing shown");
+}
+
 JavaValue SimulatedChannel::Arg(const Platform::JavaCall& call, size_t i) {
     return i < call.args.size() ? call.args[i] : JavaValue();
 }

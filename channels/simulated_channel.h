@@ -139,6 +139,21 @@ protected:
     // An SDK error object with getCode / getMsg / toString.
     static Platform::JavaObject MakeError(const std::string& className, int code, const std::string& message);
 
+    // Takes the advert loaded in slot for its show, leaving the slot empty
+    // (a flag, a listener, an optional record); taken gets what it held.
+    // False, with a log line naming what, when nothing was loaded.
+    template <class Slot>
+    static bool TakeLoaded(Slot& slot, const std::string& what, Slot* taken = nullptr) {
+        if (!slot) {
+            LogNotLoaded(what);
+            return false;
+        }
+        if (taken) *taken = slot;
+        slot = Slot{};
+        return true;
+    }
+    static void LogNotLoaded(const std::string& what);
+
     // A load: after delay, failed() when the counter says so, else ready().
     void Load(double delay, int& failures, std::function<void()> ready, std::function<void()> failed);
     // A rewarded video is loaded and waits (set by the channel's load).

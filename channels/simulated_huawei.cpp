@@ -79,13 +79,8 @@ protected:
                 return JavaValue();
             }
             if (m == "ShowInter_video" || m == "ShowInter_pic") {
-                JavaObject& slot = m == "ShowInter_pic" ? pic_ : video_;
-                if (!slot) {
-                    Platform::Debug::LogWarning("Java side: interstitial not loaded; nothing shown");
-                    return JavaValue();
-                }
-                JavaObject l = slot;
-                slot = JavaObject();
+                JavaObject l;
+                if (!TakeLoaded(m == "ShowInter_pic" ? pic_ : video_, "interstitial", &l)) return JavaValue();
                 PlayInterstitial(
                     [l] {
                         Fire(l, "onAdOpened");

@@ -148,11 +148,7 @@ private:
             return JavaValue();
         }
         if (m == "showAd") {
-            if (!ad.loaded) {
-                Platform::Debug::LogWarning("Java side: " + cls + " not loaded; nothing shown");
-                return JavaValue();
-            }
-            ad.loaded = false;
+            if (!TakeLoaded(ad.loaded, cls)) return JavaValue();
             JavaObject listener = ad.listener;
             if (cls == "RewardVideoAd") {
                 PlayReward([listener] { Fire(listener, "onVideoPlayStart"); },

@@ -118,14 +118,11 @@ protected:
             }
             if (m == "ShowVideoAd" || m == "ShowImageAd") {
                 bool video = m == "ShowVideoAd";
-                std::optional<Loaded>& slot = video ? video_ : image_;
-                if (!slot) {
-                    Platform::Debug::LogWarning(std::string("Java side: no ") + (video ? "video" : "image") +
-                                                " interstitial loaded; nothing shown");
+                std::optional<Loaded> taken;
+                if (!TakeLoaded(video ? video_ : image_, std::string(video ? "video" : "image") + " interstitial",
+                                &taken))
                     return JavaValue();
-                }
-                Loaded ad = *slot;
-                slot.reset();
+                const Loaded ad = *taken;
                 PlayInterstitial(
                     [ad, video] {
                         Fire(ad.listener, "onAdShow");

@@ -88,12 +88,7 @@ protected:
                 return JavaValue();
             }
             if (m == "ShowAd" || m == "ShowPicAd") {
-                bool& loaded = m == "ShowPicAd" ? picLoaded_ : videoLoaded_;
-                if (!loaded) {
-                    Platform::Debug::LogWarning("Java side: interstitial not loaded; nothing shown");
-                    return JavaValue();
-                }
-                loaded = false;
+                if (!TakeLoaded(m == "ShowPicAd" ? picLoaded_ : videoLoaded_, "interstitial")) return JavaValue();
                 JavaObject l = ArgObject(call, 1);
                 PlayInterstitial([l] { Fire(l, "onAdShow"); }, [l] { Fire(l, "onAdClosed"); });
                 return JavaValue();
