@@ -240,7 +240,8 @@ TaskInfoPaneUnitCityInUse* BuildInUsePage(Transform* pane, MenuCanvas* menu) {
     cover->SetActive(false);
     auto field = [unit](const char* name, float width, float x, float y, int size, Platform::TextAnchor align,
                         Color color = Color::white) {
-        Platform::Text* t = UI::Label(name, unit->transform(), {width, 38.0f}, {x, y}, "", {.fontSize = size, .color = color});
+        Platform::Text* t =
+            UI::Label(name, unit->transform(), {width, 38.0f}, {x, y}, "", {.fontSize = size, .color = color});
         t->SetAlignment(align);
         // A long name shrinks to its box rather than wrap.
         t->SetResizeTextForBestFit(true);
@@ -317,8 +318,10 @@ TaskMapPanel* BuildTaskMap(Transform* root, MenuCanvas* menu, TaskMapConfig* con
     // The land, its coasts and the road net under the cities; it also takes
     // the drags that pan the map.
     auto* outline = UI::StretchedNode("Outline", content->transform())->AddComponent<TaskMapBackground>();
-    if (auto text = Table(TaskMapBackground::kOutlinePath)) outline->SetOutlines(TaskMapBackground::ReadOutlines(text->text));
-    if (auto text = Table(TaskMapBackground::kPointsPath)) outline->places = TaskMapBackground::ReadCityPlaces(text->text);
+    if (auto text = Table(TaskMapBackground::kOutlinePath))
+        outline->SetOutlines(TaskMapBackground::ReadOutlines(text->text));
+    if (auto text = Table(TaskMapBackground::kPointsPath))
+        outline->places = TaskMapBackground::ReadCityPlaces(text->text);
 
     GameObject* links = UI::StretchedNode("LinkView", content->transform());
     auto* linkView = links->AddComponent<TaskCityLinkView>();
