@@ -323,15 +323,26 @@ void DressInterior(Transform* model, VehiclePhysics::CarController* car, const C
     Attach(inner, "Interior", fps, model, TrimMaterial());
     Attach(glass, "Glass", fps, model, InnerGlassMaterial());
 
-    GameObject* mount = Part("SteeringWheelMount", fps);
-    mount->transform()->SetPositionAndRotation(
-        model->TransformPoint({eye.x, eye.y - 0.36f, wheelZ}),
-        model->rotation() * Quaternion::Euler(wheelTilt, 0, 0));
-    GameObject* wheel = Part("SteeringWheel", mount->transform());
+    // The rim goes on the steering wheel the controller turns; a model
+    // without one gets its own, tilted on a mount before the driver.
+    Transform* wheel = car ? car->SteeringWheel.get() : nullptr;
+    if (!wheel) {
+        GameObject* mount = Part("SteeringWheelMount", fps);
+        mount->transform()->SetPositionAndRotation(model->TransformPoint({eye.x, eye.y - 0.36f, wheelZ}),
+                                                   model->rotation() * Quaternion::Euler(wheelTilt, 0, 0));
+        wheel = Part("SteeringWheel", mount->transform())->transform();
+        if (car) car->SteeringWheel = wheel;
+    }
     Shape ring;
     AddSteeringWheel(ring, wheelRadius);
-    AttachLocal(ring, "Rim", wheel->transform(), TrimMaterial());
-    if (car && !car->SteeringWheel) car->SteeringWheel = wheel->transform();
+    AttachLocal(ring, "Rim", wheel, TrimMaterial());
+}
+
+// The door leaves' holders: "Door" and a number (the doors' open markers
+// beside them are not drawn).
+bool IsDoor(const std::string& name) {
+    return name.size() > 4 && name.rfind("Door", 0) == 0 &&
+           std::all_of(name.begin() + 4, name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -464,6 +475,7 @@ void VehicleMesh::Dress(GameObject* model, const VehicleBodySpec& s, const Truck
         // Door leaves hang on the door objects, so they move as the doors open.
         if (Transform* doors = m->Find("Doors"))
             for (Transform* door : doors->children()) {
+                if (!IsDoor(door->gameObject()->name())) continue;
                 Shape leaf;
                 leaf.Box({0.03f, -0.02f, 0}, {0.04f, 2.1f, 1.1f}, Color(0.16f, 0.2f, 0.24f));
                 AttachLocal(leaf, "Leaf", door, TrimMaterial());

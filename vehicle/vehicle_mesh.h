@@ -8,9 +8,14 @@
 //                                       cargo box or bus stripe in the body
 //                                       colour, fixed-colour details
 //   Cockpit_TPS/Glass                   tinted glass seen from outside
-//   Cockpit_FPS/Glass, Cockpit_FPS/Interior, Cockpit_FPS/SteeringWheelMount/
-//     SteeringWheel                     the cab seen from the driver's seat;
-//                                       the wheel turns with the steering
+//   Cockpit_TPS/CabPaint                the cab's pillars and roof outside
+//   Cockpit_FPS/Glass, Cockpit_FPS/Interior
+//                                       the cab seen from the driver's seat
+//   <the controller's SteeringWheel>/Rim
+//                                       turns with the steering; a model
+//                                       without a steering wheel gets
+//                                       Cockpit_FPS/SteeringWheelMount/
+//                                       SteeringWheel
 //   WheelModel_*/Tyre                   one shared mesh per wheel size; the
 //                                       controllers pose the wheel models
 //   FrontLight, BackLight, BrakeLight, ReverseLight, SignalLeft,

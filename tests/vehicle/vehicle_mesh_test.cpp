@@ -72,8 +72,8 @@ TEST_F(VehicleMeshTest, EveryShippedModelWearsItsPartsWithinItsBody) {
         bool bus = rec->type == TCCarType::Bus;
         for (const char* part : {"LedScreenTop", "LedScreenBottom", "Wifi", "Multimedia"})
             EXPECT_EQ(t->Find(part) != nullptr, bus) << rec->id << " " << part;
-        if (Transform* doors = t->Find("Doors")) {
-            for (Transform* door : doors->children()) EXPECT_NE(Drawn(door, "Leaf"), nullptr) << rec->id;
+        if (bus) {
+            for (const char* door : {"Doors/Door0", "Doors/Door1"}) EXPECT_NE(Drawn(t, std::string(door) + "/Leaf"), nullptr) << rec->id;
         }
         Object::DestroyImmediate(go);
     }
@@ -111,7 +111,7 @@ TEST_F(VehicleMeshTest, TyresTurnAndSteerWithTheirWheelsAndSoDoesTheSteeringWhee
     ASSERT_NE(frontTyre, nullptr);
     ASSERT_NE(rearTyre, nullptr);
     ASSERT_NE(car->SteeringWheel.get(), nullptr);
-    EXPECT_EQ(car->SteeringWheel.get(), t->Find("Cockpit_FPS/SteeringWheelMount/SteeringWheel"));
+    EXPECT_NE(Drawn(car->SteeringWheel.get(), "Rim"), nullptr) << "the wheel the controller turns is the drawn one";
     // Full lock to the right: the front tyre's axle turns by the wheel's
     // steer angle about the vehicle's up axis, the rear one stays square.
     car->externalController = true;  // the inputs go straight into the controller
