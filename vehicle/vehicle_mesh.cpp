@@ -310,11 +310,16 @@ void DressInterior(Transform* model, VehiclePhysics::CarController* car, const C
     // dashboard from just beyond it to the windscreen.
     const float wheelZ = eye.z + 0.5f;
     const float dashFront = cabin.zFront - 0.05f, dashBack = std::min(wheelZ + 0.12f, dashFront - 0.15f);
-    inner.Span({-hw, cabin.yBelt - 0.25f, dashBack}, {hw, cabin.yBelt + 0.08f, dashFront}, kDash);
+    // The dashboard reaches up to half a metre below the eye (a high
+    // driver's seat looks over a tall one), the floor and door tops below
+    // the windows are trimmed.
+    const float dashTop = std::max(cabin.yBelt + 0.08f, eye.y - 0.5f);
+    inner.Span({-hw, cabin.yBelt - 0.25f, dashBack}, {hw, dashTop, dashFront}, kDash);
+    inner.Span({-hw, cabin.yBelt, cabin.zRear}, {hw, cabin.yBelt + 0.01f, dashBack}, kDash);
     // The instrument cluster before the driver, two dials in it.
-    inner.Box({eye.x, cabin.yBelt + 0.13f, dashBack + 0.08f}, {0.36f, 0.12f, 0.06f}, kRubber);
+    inner.Box({eye.x, dashTop + 0.05f, dashBack + 0.08f}, {0.36f, 0.12f, 0.06f}, kRubber);
     for (float dx : {-0.08f, 0.08f})
-        inner.Cylinder({eye.x + dx, cabin.yBelt + 0.13f, dashBack + 0.045f}, 0.045f, 0.01f, kLining, kAlongZ, 12);
+        inner.Cylinder({eye.x + dx, dashTop + 0.05f, dashBack + 0.045f}, 0.045f, 0.01f, kLining, kAlongZ, 12);
     // Seats: the driver's and, but for a bus, the co-driver's.
     for (float x : bus ? std::vector<float>{eye.x} : std::vector<float>{eye.x, -eye.x}) {
         inner.Box({x, eye.y - 0.7f, eye.z - 0.05f}, {0.5f, 0.12f, 0.5f}, kSeat);
@@ -328,7 +333,8 @@ void DressInterior(Transform* model, VehiclePhysics::CarController* car, const C
     Transform* wheel = car ? car->SteeringWheel.get() : nullptr;
     if (!wheel) {
         GameObject* mount = Part("SteeringWheelMount", fps);
-        mount->transform()->SetPositionAndRotation(model->TransformPoint({eye.x, eye.y - 0.36f, wheelZ}),
+        const float wheelY = std::min(eye.y - 0.36f, dashTop + 0.12f);
+        mount->transform()->SetPositionAndRotation(model->TransformPoint({eye.x, wheelY, wheelZ}),
                                                    model->rotation() * Quaternion::Euler(wheelTilt, 0, 0));
         wheel = Part("SteeringWheel", mount->transform())->transform();
         if (car) car->SteeringWheel = wheel;
