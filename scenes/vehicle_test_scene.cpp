@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/settings/setting_units.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -81,6 +82,12 @@ void BuildVehicleTestScene(Scene) {
     }
 
     Engine::BuildScope scope;
+    // The sun: its shadows follow the shadow setting.
+    GameObject* sun = GameObject::Create("Directional Light");
+    sun->transform()->SetEulerAngles({50, -30, 0});
+    sun->AddComponent<Light>()->shadows = LightShadows::Soft;
+    sun->AddComponent<LightShadowController>();
+
     GameObject* rig = GameObject::Create("CameraRig");
     auto* chase = rig->AddComponent<VehiclePhysics::ChaseCamera>();
     GameObject* camGo = GameObject::Create("Main Camera", rig->transform());
