@@ -78,7 +78,7 @@ public:
     int pathIndex = 0;
     Platform::Ref<AutoDriveSplineMover> mover;
     float targetTF = 0.0f;
-    float moveSpeed = 16.0f;
+    float moveSpeed = 22.0f;
     float startSpeed = 0.0f;
     float curMoveSpeed = 0.0f;
     float speedIncrease = 0.5f;
