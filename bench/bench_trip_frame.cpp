@@ -19,6 +19,8 @@
 #include "vehicle/package/car_controller.h"
 #include "vehicle/package/vehicle_scene.h"
 #include "world/building_manager.h"
+#include "world/chunck.h"
+#include "world/navigation_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/storage/player_prefs.h"
@@ -104,16 +106,52 @@ void BM_GameSceneFrame(benchmark::State& state) {
         Platform::Engine::Shutdown();
         return;
     }
-    // Full throttle for the whole run; the chunk world streams as the
-    // vehicle crosses chunks.
-    InputMapping::InputManager::Hold("Vertical", 1.0f, 1e6f);
-    for (int i = 0; i < 120; ++i) Platform::Engine::Step(frame);
+    // The route's chunks in the order the drive crosses them (the route's
+    // waypoints are in the coordinates of the graph's scan).
     BuildingManager* world = BuildingManager::Instance();
-    const int movesBefore = world ? world->moveId : 0;
-    for (auto _ : state) Platform::Engine::Step(frame);
+    NavigationManager* nav = NavigationManager::Instance();
+    for (int i = 0; i < 180 && !(nav && nav->lastPath); ++i) Platform::Engine::Step(frame);
+    std::vector<Platform::Ref<Chunck>> chain;
+    if (world && nav && nav->lastPath)
+        for (const auto& p : nav->lastPath->vectorPath)
+            if (Chunck* c = world->GetNearstChunck(p + world->offsetTotal); c && (chain.empty() || chain.back() != c))
+                chain.emplace_back(c);
+    if (chain.size() < 2) {
+        state.SkipWithError("no route to drive");
+        Platform::Engine::Shutdown();
+        return;
+    }
+    // Full throttle all along. Without a driver to steer, the vehicle is put
+    // on the next chunk of the route every 10 s, facing the one after it,
+    // and enters it: the world streams twice as often as at 90 km/h.
     auto* car = VehiclePhysics::VehicleScene::activePlayerVehicle();
+    InputMapping::InputManager::Hold("Vertical", 1.0f, 1e6f);
+    size_t next = 1;
+    long frames = 0;
+    auto step = [&] {
+        if (++frames % 600 == 0 && car) {
+            Chunck* here = chain[next % chain.size()].get();
+            Chunck* ahead = chain[(next + 1) % chain.size()].get();
+            ++next;
+            if (here && ahead) {
+                Platform::Vector3 way = ahead->transform()->position() - here->transform()->position();
+                way.y = 0;
+                car->transform()->SetPosition(here->transform()->position() + Platform::Vector3(0, 1, 0));
+                car->transform()->SetRotation(Platform::Quaternion::LookRotation(way));
+                // What a pass through the chunk's entry portal does: the
+                // streaming, the origin shift a second later, a new route.
+                world->DelayMoveWorld(here);
+                nav->StartPath(here->transform()->position(), nav->endPoint());
+                world->UpdateChunck(here);
+            }
+        }
+        Platform::Engine::Step(frame);
+    };
+    for (int i = 0; i < 120; ++i) step();
+    const int movesBefore = world->moveId;
+    for (auto _ : state) step();
     state.counters["km/h"] = car ? car->speed : 0.0;
-    state.counters["chunk_entries"] = world ? world->moveId - movesBefore : 0;
+    state.counters["chunk_entries"] = world->moveId - movesBefore;
     Platform::Engine::Shutdown();
 }
 BENCHMARK(BM_GameSceneFrame);

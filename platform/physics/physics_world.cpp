@@ -699,7 +699,9 @@ void PhysicsWorld::RebuildJoint(JointRec& rec) {
 void PhysicsWorld::SyncStructure() {
     if (!structureDirty) {
         bool any = false;
-        for (auto& c : colliders) any = any || c->dirty;
+        // Wheels are not part of the structure (they cast rays each step),
+        // so their flag never clears and must not force a rebuild.
+        for (auto& c : colliders) any = any || (c->dirty && !c->wheel);
         for (auto& b : bodies) any = any || b->dirty;
         for (auto& j : joints) any = any || j->dirty;
         if (!any) return;
