@@ -41,7 +41,7 @@ TEST(TripGoldenScreens, TheDrivingDisplayLooksAsCommitted) {
     {
         std::ofstream s(script);
         s << "tap 同意\nwait-scene BSMenuScene 60\nwait 1\ntap 任务地图\nwait 1\ntap 北京\nwait 1\n"
-          << "tap-path MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/Layout/TaskUnit1\nwait 0.5\n"
+          << "tap-path MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/TaskScroll/Layout/TaskUnit1\nwait 0.5\n"
           << "tap 开始任务\nwait-scene BSGameScene 10\nwait 0.5\nhold gas 2\n"
           << "screenshot " << (out / "trip_hud.png").string() << "\n";
     }
