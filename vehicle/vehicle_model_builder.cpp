@@ -10,6 +10,7 @@
 #include "platform/physics/wheel_collider.h"
 #include "vehicle/cockpit.h"
 #include "vehicle/door_animation.h"
+#include "vehicle/figures/driver_figure.h"
 #include "vehicle/input/player_input_base.h"
 #include "vehicle/player.h"
 #include "vehicle/truck.h"
@@ -173,6 +174,13 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
     GameObject* cab = Child("Cab", t, {0, eyeY - 0.6f, eyeZ});
     auto* cockpit = cab->AddComponent<Cockpit>();
     cockpit->debugSuspensionPoint = Child("SuspensionPoint", cab->transform(), {0, 0.6f, 0})->transform();
+    // The driver's and the co-driver's seat, eyes at the hood camera's height,
+    // and the steering-wheel model the controller turns.
+    DriverCabLayout seats;
+    seats.seatSide = s.width * 0.2f;
+    seats.eyeHeight = 0.6f;
+    DriverFigure::BuildCab(cab->transform(), nullptr, seats);
+    car->SteeringWheel = cab->transform()->Find("SteeringColumn/SteeringWheel");
     GameObject* anchor = Child("AudioAnchor", t, {0, 1.0f, s.length * 0.3f});
 
     auto* player = root->AddComponent<Player>();

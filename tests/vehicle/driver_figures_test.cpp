@@ -7,7 +7,9 @@
 #include "platform/core/camera.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
+#include "trip/game_hud.h"
 #include "trip/player_controller.h"
+#include "vehicle/vehicle_model_builder.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/driver_manager.h"
 #include "vehicle/figures/car_driver_system.h"
@@ -91,7 +93,7 @@ TEST_F(DriverFiguresTest, BothSeatsGetTheirFiguresAndASwapExchangesThem) {
     checkSeats("d2", "d1");
 
     // The trip's change-driver button goes through the instance.
-    CarDriverSystem::Instance()->ChangeDriver();
+    GameObject::Create("ChangeDriver")->AddComponent<ChangeDriverButton>()->ChangeDriver();
     Frame();
     EXPECT_TRUE(cab->driverIsFirst);
     checkSeats("d1", "d2");
@@ -325,6 +327,24 @@ TEST_F(DriverFiguresTest, OnTheTripsVehicleTheGripsTurnWithTheSteeringWheel) {
     Transform* handBone = Solver(seat->driver.get()).leftHandEffector().bone.get();
     Seconds(2.0);
     EXPECT_LT(Vector3::Distance(handBone->position(), seat->leftHandPoint->position()), 1e-3f);
+}
+
+TEST_F(DriverFiguresTest, ACatalogueVehiclesCabSeatsTheRoster) {
+    Roster(1, 0);
+    auto record = Truck("1");
+    GameObject* model = VehicleModelBuilder::Build(*record);
+    Frame();
+    auto* cab = model->GetComponentInChildren<CarDriverSystem>();
+    ASSERT_TRUE(cab);
+    EXPECT_EQ(cab->transform()->name(), "Cab");
+    EXPECT_EQ(cab->driverController->driver->name(), "d2");
+    EXPECT_EQ(cab->copilotController->driver->name(), "d1");
+    auto* car = model->GetComponent<VehiclePhysics::CarController>();
+    ASSERT_TRUE(car->SteeringWheel);
+    EXPECT_TRUE(car->SteeringWheel->IsChildOf(cab->transform()));
+    // The driver's eye point is level with the vehicle's hood camera.
+    EXPECT_NEAR(cab->driverController->hoodPoint->position().y, model->transform()->Find("HoodCamera")->position().y,
+                1e-4f);
 }
 
 }  // namespace

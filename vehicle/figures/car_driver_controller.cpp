@@ -5,18 +5,17 @@
 #include "trip/player_controller.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/hud_controller.h"
-#include "vehicle/package/vehicle_scene.h"
+#include "vehicle/package/car_controller.h"
 
 using namespace Platform;
 
 namespace {
 
-// The physics controller of the trip's vehicle, when the trip runs one.
-VehiclePhysics::CarController* TripCar() {
-    PlayerController* player = PlayerController::Instance();
-    if (!player) return nullptr;
-    if (auto* car = player->GetComponent<VehiclePhysics::CarController>()) return car;
-    return VehiclePhysics::VehicleScene::activePlayerVehicle();
+// While the trip runs, the physics controller of the vehicle the seat is in
+// (a seat is only ever in the cab of the vehicle it belongs to).
+VehiclePhysics::CarController* TripCar(const Component* seat) {
+    if (!PlayerController::Instance()) return nullptr;
+    return seat->GetComponentInParent<VehiclePhysics::CarController>(true);
 }
 
 // An empty object under parent at parent's origin.
@@ -41,7 +40,7 @@ void CarDriverController::Awake() {
 }
 
 void CarDriverController::Start() {
-    VehiclePhysics::CarController* car = TripCar();
+    VehiclePhysics::CarController* car = TripCar(this);
     // The grips turn with the wheel model: the wheel gets a parent of its own
     // pose, and the grips become its children.
     if (car && car->SteeringWheel) {
