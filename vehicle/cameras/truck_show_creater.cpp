@@ -4,6 +4,7 @@
 #include "platform/core/prefabs.h"
 #include "platform/physics/rigidbody.h"
 #include "vehicle/data_manager.h"
+#include "vehicle/vehicle_model_builder.h"
 
 using namespace Platform;
 
@@ -33,6 +34,8 @@ Coroutine TruckShowCreater::Show() {
 
     TruckConfig::TruckDataRef record = CurrentTruckData();
     if (!record) co_return;
+    // Vehicles without an authored model are built from their records.
+    VehicleModelBuilder::RegisterCatalogueModels();
     GameObject* model = Prefabs::Instantiate("Cars/" + record->prefabName, transform());
     if (!model) co_return;
     if (showPoint) {
