@@ -5,6 +5,7 @@
 
 #include "platform/animation/full_body_biped_ik.h"
 #include "platform/core/camera.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "trip/game_hud.h"
@@ -164,6 +165,15 @@ TEST_F(DriverFiguresTest, GearChangesHoldTheHandAtTheLeverForOneSecondAfterTheLa
     // On its way back the hand left the lever: it eases towards the wheel grip.
     const float toLever = Vector3::Distance(seat->rightHandPoint->position(), seat->gearPoint->position());
     EXPECT_GT(toLever, 0.01f);
+
+    // Under a modal page's time scale the second still runs in real time.
+    Time::SetTimeScale(1e-5f);
+    gear->SetScrollbarValue(1.0f);
+    Frame();
+    EXPECT_EQ(seat->driverState, DriverState::Gearing);
+    Seconds(1.1);
+    EXPECT_NE(seat->driverState, DriverState::Gearing) << "the routine waits real seconds";
+    Time::SetTimeScale(1.0f);
 }
 
 TEST_F(DriverFiguresTest, TheHornTakesTheRightHandAndGivesItBack) {
