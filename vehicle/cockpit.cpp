@@ -2,6 +2,7 @@
 
 #include "platform/core/time.h"
 #include "platform/tween/tween_shortcuts.h"
+#include "vehicle/cab/vehicle_body.h"
 
 using namespace Platform;
 
@@ -128,6 +129,12 @@ void HelperCockpit::WiperControl() {
 }
 
 void HelperCockpit::SetCameraPosition() {
+    // The vehicle body above the interior owns the cab camera; without one
+    // the camera set on this component is used.
+    if (auto* vehicleBody = GetComponentInParent<VehicleBody>(true)) {
+        if (vehicleBody->cockpitCamera) cockpitCamera = vehicleBody->cockpitCamera->transform();
+        vehicleBody->cockpitHelper = this;
+    }
     if (!cockpitCamera || !innerCam) return;
     GameObject* cam = cockpitCamera->gameObject();
     cam->SetActive(false);

@@ -199,8 +199,17 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
                                    Child("PassengerPoint1", t, {s.width * 0.5f + 0.8f, 0, -0.5f})->transform()};
         GameObject* doors = Child("Doors", t, Vector3::zero);
         auto* anim = root->AddComponent<DoorAnimation>();
-        anim->doors = {Child("Door0", doors->transform(), {s.width * 0.5f, 1.2f, s.length * 0.5f - 1.0f})->transform(),
-                       Child("Door1", doors->transform(), {s.width * 0.5f, 1.2f, -0.5f})->transform()};
+        // Each door swings outwards on one step to its open marker.
+        float doorZ[] = {s.length * 0.5f - 1.0f, -0.5f};
+        for (int i = 0; i < 2; ++i) {
+            Vector3 at{s.width * 0.5f, 1.2f, doorZ[i]};
+            DoorAnimation::Door door;
+            door.doorTransform = Child("Door" + std::to_string(i), doors->transform(), at)->transform();
+            Transform* open = Child("Door" + std::to_string(i) + "Open", doors->transform(), at + Vector3(0.05f, 0, 0))->transform();
+            open->SetLocalEulerAngles({0.0f, -80.0f, 0.0f});
+            door.animations.push_back({open, 0.6f});
+            anim->doors.push_back(std::move(door));
+        }
     }
 
     if (isTruck) {

@@ -68,6 +68,14 @@ const Place* FindPlace(const std::string& name) {
 constexpr int kDx[4] = {0, 1, 0, -1};
 constexpr int kDz[4] = {1, 0, -1, 0};
 int Opp(int d) { return (d + 2) % 4; }
+// A slot sits on a side (codes 0-3, the directions above) or on a corner
+// (codes 4-7: north-east, south-east, south-west, north-west). A quarter
+// turn clockwise moves both one step on.
+constexpr int kCorner = 4;
+constexpr int kCx[4] = {1, 1, -1, -1};
+constexpr int kCz[4] = {1, -1, -1, 1};
+int OppSlot(int code) { return code < kCorner ? Opp(code) : kCorner + (code - kCorner + 2) % 4; }
+int RotateSlot(int code, int r) { return code < kCorner ? (code + r) % 4 : kCorner + (code - kCorner + r) % 4; }
 const char* kDirName[4] = {"北", "东", "南", "西"};
 
 struct Cell {
@@ -75,7 +83,17 @@ struct Cell {
     bool operator<(const Cell& o) const { return std::tie(x, z) < std::tie(o.x, o.z); }
     bool operator==(const Cell& o) const { return x == o.x && z == o.z; }
     Cell Step(int d) const { return {x + kDx[d], z + kDz[d]}; }
+    // The cell beyond a side or a corner.
+    Cell Across(int code) const {
+        return code < kCorner ? Step(code) : Cell{x + kCx[code - kCorner], z + kCz[code - kCorner]};
+    }
 };
+// The side or corner through which cell a touches cell b; -1 when apart.
+int SlotToward(const Cell& a, const Cell& b) {
+    for (int c = 0; c < 2 * kCorner; ++c)
+        if (a.Across(c) == b) return c;
+    return -1;
+}
 
 // ---------------------------------------------------------------- templates
 struct SlotDef {
@@ -89,19 +107,19 @@ struct TemplateDef {
     std::string name;
     ChunckType type;
     std::vector<SlotDef> slots;
-    std::vector<int> baseDirs;  // grid direction of each slot at rotation 0 (-1: not on the grid)
+    std::vector<int> baseDirs;  // side or corner code of each slot at rotation 0
     bool city = false;
 };
 
 const std::vector<TemplateDef>& Templates() {
     static const std::vector<TemplateDef> t = {
         {"Road", ChunckType::Road, {kS, kN}, {2, 0}},
-        {"Road_135", ChunckType::Road_135, {kS, kNE}, {2, -1}},
+        {"Road_135", ChunckType::Road_135, {kS, kNE}, {2, kCorner + 0}},
         {"Road_90", ChunckType::Road_90, {kS, kE}, {2, 1}},
         {"Road_T", ChunckType::Road_T, {kS, kE, kN}, {2, 1, 0}},
         {"Road_X", ChunckType::Road_X, {kS, kE, kN, kW}, {2, 1, 0, 3}},
         {"Road_Adapter", ChunckType::Road_Adapter, {kS, kN}, {2, 0}},
-        {"Road_Y", ChunckType::Road_Y, {kS, kNE, kNW}, {2, -1, -1}},
+        {"Road_Y", ChunckType::Road_Y, {kS, kNE, kNW}, {2, kCorner + 0, kCorner + 3}},
         {"City_Road_X", ChunckType::Road_X, {kS, kE, kN, kW}, {2, 1, 0, 3}, true},
     };
     return t;
@@ -278,14 +296,14 @@ Tables ReadTables(const std::string& dataDir) {
 
 // ---------------------------------------------------------------- layout
 struct CellInfo {
-    int mask = 0;  // sides with a road
+    int mask = 0;  // sides and corners with a road (bit per slot code)
     std::string tpl = "Road";
     int city = -1;  // city index owning the cell
     int scaler = 1;
     int tollBooth = -1, logisticsCenter = -1, serviceArea = -1;
     int road = -1;
-    int sideCity[4] = {-1, -1, -1, -1};
-    int sideRoad[4] = {-1, -1, -1, -1};
+    int sideCity[2 * kCorner] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    int sideRoad[2 * kCorner] = {-1, -1, -1, -1, -1, -1, -1, -1};
     std::string tooltip;
 };
 
@@ -356,9 +374,21 @@ public:
         return out;
     }
 
+    // Corner points crossed by a diagonal piece, in half cells.
+    std::set<std::pair<int, int>> usedCorners;
+    static std::pair<int, int> CornerPoint(const Cell& c, int corner) {
+        return {2 * c.x + kCx[corner], 2 * c.z + kCz[corner]};
+    }
+
     // Cells from `first` (entered moving `startDir`) to `last`, from which
-    // the road leaves moving `endDir` (never by a U-turn); fewest cells, then
-    // fewest bends.
+    // the road leaves moving `endDir` (never by a U-turn); shortest, then
+    // fewest bends. Besides straight cells and quarter turns the road may
+    // shift one cell sideways through a corner (two 135-degree pieces, the
+    // second diagonal to the first): moving north it may shift east, moving
+    // east south, moving south west and moving west north, the turns the
+    // 135-degree piece makes by rotation alone. Consecutive cells of the
+    // result share a side or, at such a shift, a corner.
+    static constexpr int kPostShift = 8;
     std::vector<Cell> Route(const Cell& first, int startDir, const Cell& last, int endDir, const Cell& lo, const Cell& hi) {
         if (!Free(first) || !Free(last)) return {};
         struct State {
@@ -370,14 +400,20 @@ public:
         std::map<std::tuple<int, int, int>, float> best;
         std::map<std::tuple<int, int, int>, std::tuple<int, int, int>> parent;
         std::priority_queue<State, std::vector<State>, std::greater<State>> open;
-        auto h = [&](int x, int z) { return static_cast<float>(std::abs(x - last.x) + std::abs(z - last.z)); };
+        // A shift covers three cells of distance for the cost of 2.2.
+        auto h = [&](int x, int z) { return static_cast<float>(std::abs(x - last.x) + std::abs(z - last.z)) * 0.7f; };
         open.push({h(first.x, first.z), 0, first.x, first.z, startDir});
         best[key(first.x, first.z, startDir)] = 0;
         while (!open.empty()) {
             State s = open.top();
             open.pop();
             if (s.g > best[key(s.x, s.z, s.d)]) continue;
-            if (s.x == last.x && s.z == last.z && s.d != Opp(endDir)) {
+            // A state's direction is the one it was entered moving (0-3),
+            // plus kPostShift for the second cell of a shift, which can only
+            // go on straight.
+            const int dir = s.d % kPostShift;
+            const bool straightOnly = s.d >= kPostShift;
+            if (s.x == last.x && s.z == last.z && dir != Opp(endDir)) {
                 std::vector<Cell> out;
                 auto k = key(s.x, s.z, s.d);
                 for (;;) {
@@ -389,18 +425,35 @@ public:
                 std::reverse(out.begin(), out.end());
                 return out;
             }
-            for (int nd = 0; nd < 4; ++nd) {
-                if (nd == Opp(s.d)) continue;
-                const Cell n{s.x + kDx[nd], s.z + kDz[nd]};
-                if (n.x < lo.x || n.z < lo.z || n.x > hi.x || n.z > hi.z) continue;
-                if (!Free(n)) continue;
-                const float g = s.g + 1.0f + (nd != s.d ? 0.3f : 0.0f);
+            auto inside = [&](const Cell& n) { return n.x >= lo.x && n.z >= lo.z && n.x <= hi.x && n.z <= hi.z && Free(n); };
+            auto push = [&](const Cell& n, int nd, float g, const std::tuple<int, int, int>& from) {
                 auto k = key(n.x, n.z, nd);
                 auto it = best.find(k);
-                if (it != best.end() && it->second <= g) continue;
+                if (it != best.end() && it->second <= g) return;
                 best[k] = g;
-                parent[k] = key(s.x, s.z, s.d);
+                parent[k] = from;
                 open.push({g + h(n.x, n.z), g, n.x, n.z, nd});
+            };
+            for (int nd = 0; nd < 4; ++nd) {
+                if (nd == Opp(dir) || (straightOnly && nd != dir)) continue;
+                const Cell n{s.x + kDx[nd], s.z + kDz[nd]};
+                if (!inside(n)) continue;
+                const float turn = nd != dir ? 0.3f : 0.0f;
+                push(n, nd, s.g + 1.0f + turn, key(s.x, s.z, s.d));
+                // The sideways shift: n turns through its corner `nd` into
+                // the diagonal cell m, which leaves moving nd again.
+                const Cell m = n.Across(kCorner + nd);
+                if (!inside(m) || usedCorners.count(CornerPoint(n, nd))) continue;
+                if (n == last || (m == last && nd != endDir)) continue;
+                // The shift's first cell is a key of its own (direction code
+                // kCorner + nd) so that the path can be read back.
+                const auto mid = key(n.x, n.z, kCorner + nd);
+                const float g = s.g + 2.2f + turn;
+                auto it = best.find(key(m.x, m.z, kPostShift + nd));
+                if (it != best.end() && it->second <= g) continue;
+                best[mid] = g;
+                parent[mid] = key(s.x, s.z, s.d);
+                push(m, kPostShift + nd, g, mid);
             }
         }
         return {};
@@ -412,8 +465,7 @@ public:
 int RotationFor(const TemplateDef& t, int mask) {
     for (int r = 0; r < 4; ++r) {
         int m = 0;
-        for (int d : t.baseDirs)
-            if (d >= 0) m |= 1 << ((d + r) % 4);
+        for (int d : t.baseDirs) m |= 1 << RotateSlot(d, r);
         if (m == mask && static_cast<int>(t.baseDirs.size()) == __builtin_popcount(mask)) return r;
     }
     return -1;
@@ -461,6 +513,7 @@ void EmitChunks(RoadNetworkDB& db, const std::map<Cell, CellInfo>& cells, const 
     for (const auto& [c, info] : cells) {
         const TemplateDef& t = TemplateNamed(info.tpl);
         const int r = RotationFor(t, info.mask);
+        if (r < 0) std::fprintf(stderr, "mapgen: no rotation of %s fits cell %d,%d\n", t.name.c_str(), c.x, c.z);
         ChunckData d;
         d.id = idOf[c];
         d.type = t.type;
@@ -475,16 +528,16 @@ void EmitChunks(RoadNetworkDB& db, const std::map<Cell, CellInfo>& cells, const 
         d.scale = Vector3::one;
         d.tooltip = info.tooltip;
         for (int bd : t.baseDirs) {
-            const int dir = (bd + std::max(0, r)) % 4;
-            const Cell n = c.Step(dir);
+            const int dir = RotateSlot(bd, std::max(0, r));
+            const Cell n = c.Across(dir);
             int nid = -1, nslot = -1;
             auto it = cells.find(n);
-            if ((info.mask >> dir & 1) && it != cells.end() && (it->second.mask >> Opp(dir) & 1)) {
+            if ((info.mask >> dir & 1) && it != cells.end() && (it->second.mask >> OppSlot(dir) & 1)) {
                 nid = idOf[n];
                 const TemplateDef& nt = TemplateNamed(it->second.tpl);
                 const int nr = std::max(0, RotationFor(nt, it->second.mask));
                 for (size_t k = 0; k < nt.baseDirs.size(); ++k)
-                    if ((nt.baseDirs[k] + nr) % 4 == Opp(dir)) nslot = static_cast<int>(k);
+                    if (RotateSlot(nt.baseDirs[k], nr) == OppSlot(dir)) nslot = static_cast<int>(k);
             }
             d.neighborChuncks.push_back(nid);
             d.neighborSlots.push_back(nslot);
@@ -628,33 +681,29 @@ std::shared_ptr<RoadNetworkDB> DefaultMap(const Tables& tables, json& debug) {
         std::vector<float> lengths;
         for (size_t k = 0; k < chain.size(); ++k) {
             const Cell& c = chain[k];
-            const int inDir = k == 0 ? p.a.dir : [&] {
-                for (int d = 0; d < 4; ++d)
-                    if (chain[k - 1].Step(d) == c) return d;
-                return 0;
-            }();
-            const int outDir = k + 1 == chain.size() ? Opp(p.b.dir) : [&] {
-                for (int d = 0; d < 4; ++d)
-                    if (c.Step(d) == chain[k + 1]) return d;
-                return 0;
-            }();
+            // The side or corner the road comes in by and the one it leaves by.
+            const int inSide = k == 0 ? Opp(p.a.dir) : SlotToward(c, chain[k - 1]);
+            const int outSide = k + 1 == chain.size() ? Opp(p.b.dir) : SlotToward(c, chain[k + 1]);
             if (k > 0 && k + 1 < chain.size()) {
                 CellInfo info;
-                info.mask = (1 << Opp(inDir)) | (1 << outDir);
-                info.tpl = inDir == outDir ? "Road" : "Road_90";
+                info.mask = (1 << inSide) | (1 << outSide);
+                info.tpl = inSide >= kCorner || outSide >= kCorner ? "Road_135"
+                           : inSide == Opp(outSide)                ? "Road"
+                                                                   : "Road_90";
                 info.road = linkRoad[i];
-                info.sideCity[Opp(inDir)] = l.a;
-                info.sideCity[outDir] = l.b;
+                info.sideCity[inSide] = l.a;
+                info.sideCity[outSide] = l.b;
                 info.tooltip = db->roadDatas[linkRoad[i]]->name;
                 layout.cells[c] = info;
+                if (outSide >= kCorner) layout.usedCorners.insert(Layout::CornerPoint(c, outSide - kCorner));
             }
             CellInfo& info = layout.cells[c];
             const TemplateDef& t = TemplateNamed(info.tpl);
             const int r = std::max(0, RotationFor(t, info.mask));
             int inSlot = 0, outSlot = 0;
             for (size_t s = 0; s < t.baseDirs.size(); ++s) {
-                if ((t.baseDirs[s] + r) % 4 == Opp(inDir)) inSlot = static_cast<int>(s);
-                if ((t.baseDirs[s] + r) % 4 == outDir) outSlot = static_cast<int>(s);
+                if (RotateSlot(t.baseDirs[s], r) == inSide) inSlot = static_cast<int>(s);
+                if (RotateSlot(t.baseDirs[s], r) == outSide) outSlot = static_cast<int>(s);
             }
             infos.push_back(&info);
             lengths.push_back(ThroughLength(t, inSlot, outSlot));

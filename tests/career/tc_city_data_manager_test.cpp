@@ -95,15 +95,9 @@ TEST_F(TCCityDataManagerTest, ShippedRoutesAreWithinFifteenPercentOfTheRealDrivi
     auto& cities = Cities();
     const auto table = Platform::Resources::LoadText("career/expressway_distances");
     ASSERT_NE(table, nullptr);
-    // Neighbours whose direct expressway the road world cannot lay out yet
-    // (its generator finds no way for the road), so the net has no link
-    // for them: their routes are still detours. Once the link is in, take
-    // the pair out of here.
-    const std::set<std::pair<std::string, std::string>> awaitingTheirRoad = {{"合肥", "南昌"}, {"保定", "济南"}};
     int pairs = 0;
     for (const auto& row : DesignTable::Rows(table->text, 3, "real distances")) {
         SCOPED_TRACE(row[0] + "-" + row[1]);
-        const bool detour = awaitingTheirRoad.count({row[0], row[1]}) != 0;
         auto from = cities.GetCityByName(row[0]);
         auto to = cities.GetCityByName(row[1]);
         ASSERT_NE(from, nullptr);
@@ -112,7 +106,7 @@ TEST_F(TCCityDataManagerTest, ShippedRoutesAreWithinFifteenPercentOfTheRealDrivi
         for (const auto& [a, b] : {std::pair{from, to}, std::pair{to, from}}) {
             auto route = a->GetCityPathFromEndCityID(b->cityID);
             ASSERT_NE(route, nullptr);
-            EXPECT_EQ(std::abs(route->TotalDistance() - real) <= 0.15f * real, !detour)
+            EXPECT_LE(std::abs(route->TotalDistance() - real), 0.15f * real)
                 << route->TotalDistance() << " km against " << real << " km";
         }
         ++pairs;

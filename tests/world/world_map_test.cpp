@@ -68,13 +68,15 @@ TEST_F(DefaultMap, WholeMapBuildsWithSpawnsBarriersAndMatchingPortals) {
 
     // Every slot either meets its neighbour's slot at the same place or
     // is closed by a shown barrier.
+    // The check below covers the corner slots of the diagonal pieces too.
     world->checkDistance = 1 << 30;
     world->UpdateChunck(world->chuncks.front().get());
-    int open = 0;
+    int open = 0, diagonal = 0;
     for (const auto& ref : world->chuncks) {
         Chunck* ck = ref.get();
         ASSERT_EQ(ck->slots.size(), ck->data.neighborChuncks.size()) << ck->data.id;
         ASSERT_NE(ck->EnvRef(), nullptr) << ck->data.id;
+        if (ck->data.type == ChunckType::Road_135) ++diagonal;
         for (size_t i = 0; i < ck->slots.size(); ++i) {
             const int nid = ck->data.neighborChuncks[i];
             if (nid == -1) {
@@ -93,6 +95,7 @@ TEST_F(DefaultMap, WholeMapBuildsWithSpawnsBarriersAndMatchingPortals) {
         }
     }
     EXPECT_GT(open, 0);
+    EXPECT_GT(diagonal, 0);
 }
 
 TEST_F(DefaultMap, RoutesBetweenAllCentresMatchTheCareerKilometres) {
