@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "trip/game_hud.h"
+#include "vehicle/cab/cab_buttons.h"
 #include "trip/player_controller.h"
 #include "vehicle/vehicle_model_builder.h"
 #include "vehicle/cameras/player_camera.h"
@@ -27,11 +28,6 @@ namespace {
 
 class DriverFiguresTest : public VehicleTest::VehicleFixture {
 protected:
-    void TearDown() override {
-        CarDriverController::hornPaneOpen = nullptr;
-        VehicleFixture::TearDown();
-    }
-
     // A roster of three drivers whose seated figures are "d1", "d2", "d3".
     DriverManager* Roster(int main, int copilot) {
         DriverManager::SetMainDriverSelectID(main);
@@ -179,8 +175,7 @@ TEST_F(DriverFiguresTest, GearChangesHoldTheHandAtTheLeverForOneSecondAfterTheLa
 TEST_F(DriverFiguresTest, TheHornTakesTheRightHandAndGivesItBack) {
     Roster(0, 1);
     CarDriverSystem* cab = Cab();
-    bool open = false;
-    CarDriverController::hornPaneOpen = [&]() -> std::optional<bool> { return open; };
+    auto* horn = GameObject::Create("HornButton")->AddComponent<TruckHornPane>();
     Frame();
     CarDriverController* seat = cab->driverController.get();
     DriverController* figure = seat->driver.get();
@@ -189,7 +184,7 @@ TEST_F(DriverFiguresTest, TheHornTakesTheRightHandAndGivesItBack) {
     Seconds(2.0);
     EXPECT_GT(right.rotationWeight, 0.99f);
 
-    open = true;
+    horn->SoundOpen();
     Frame();
     EXPECT_EQ(seat->driverState, DriverState::Horning);
     EXPECT_TRUE(figure->animator->GetBool("Horning"));
@@ -200,7 +195,7 @@ TEST_F(DriverFiguresTest, TheHornTakesTheRightHandAndGivesItBack) {
     Seconds(2.0);
     EXPECT_LT(Vector3::Distance(seat->rightHandPoint->position(), seat->steeringWheelHornPoint->position()), 0.01f);
 
-    open = false;
+    horn->SoundClose();
     Frame();
     EXPECT_EQ(seat->driverState, DriverState::BackToDriving);
     EXPECT_FALSE(figure->animator->GetBool("Horning"));
@@ -211,7 +206,7 @@ TEST_F(DriverFiguresTest, TheHornTakesTheRightHandAndGivesItBack) {
     // Without a figure the horn changes nothing.
     DriverManager::SetMainDriverSelectID(-1);
     cab->ReflashCreate();
-    open = true;
+    horn->SoundOpen();
     Frame(2);
     EXPECT_EQ(seat->driverState, DriverState::Driving);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
 #include "trip/player_controller.h"
+#include "vehicle/cab/cab_buttons.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/hud_controller.h"
 #include "vehicle/package/car_controller.h"
@@ -76,12 +77,12 @@ void CarDriverController::Update() {
         }
     }
 
-    if (std::optional<bool> open = hornPaneOpen ? hornPaneOpen() : std::nullopt; open && driver) {
-        if (*open && driverState != DriverState::Horning) {
+    if (TruckHornPane* horn = TruckHornPane::Instance(); horn && driver) {
+        if (horn->isOpen && driverState != DriverState::Horning) {
             driverState = DriverState::Horning;
             if (driver->animator) driver->animator->SetBool("Horning", true);
             driver->targetRightHandRotationWeight = 0.0f;
-        } else if (!*open && driverState == DriverState::Horning) {
+        } else if (!horn->isOpen && driverState == DriverState::Horning) {
             driverState = DriverState::BackToDriving;
             if (driver->animator) driver->animator->SetBool("Horning", false);
             driver->targetRightHandRotationWeight = 1.0f;

@@ -4,9 +4,6 @@
 // the gear lever for a second after every gear change and to the horn while
 // the horn is held, and in the driver's first-person view has its head
 // collapsed, with the hood camera at the seat's eye point.
-#include <functional>
-#include <optional>
-
 #include "platform/core/behaviour.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/math.h"
@@ -38,10 +35,6 @@ public:
     bool haveSetPosition = false;
     Platform::Ref<Platform::Transform> steeringWheel;
     Platform::Ref<Platform::Transform> steeringWheelLeftParentPoint, steeringWheelRightParentPoint;
-
-    // Whether the horn button is held, or nothing while the driving display
-    // has no horn pane (set by the pane's owner).
-    static inline std::function<std::optional<bool>()> hornPaneOpen;
 
     // Replaces the seated figure by a copy of the template (none: the seat
     // stays empty).
