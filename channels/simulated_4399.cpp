@@ -39,18 +39,12 @@ JavaArgs Message(const std::string& m) { return JavaArgs(1, JavaValue(m)); }
 
 class Simulated4399 final : public SimulatedChannel {
 public:
-    Simulated4399() : SimulatedChannel("4399") {}
-
-    std::string AdvertKind(const JavaCall& call) const override {
-        const std::string cls = Platform::Java::ShortName(call.className);
-        if (call.method == "loadSplashAd") return "splash";
-        if (cls == "AdUnionBanner" && call.method == "loadAd") return "banner";
-        if (call.method != "show") return "";
-        if (cls == "AdUnionInterstitial") return "interstitial-image";
-        if (cls == "AdUnionFullScreenVideo") return "interstitial-video";
-        if (cls == "AdUnionRewardVideo") return "reward";
-        return "";
-    }
+    Simulated4399()
+        : SimulatedChannel("4399", {{"", "loadSplashAd", "splash"},
+                                    {"AdUnionBanner", "loadAd", "banner"},
+                                    {"AdUnionInterstitial", "show", "interstitial-image"},
+                                    {"AdUnionFullScreenVideo", "show", "interstitial-video"},
+                                    {"AdUnionRewardVideo", "show", "reward"}}) {}
 
 protected:
     std::optional<JavaValue> AnswerChannel(const JavaCall& call, const JavaObject& target) override {
@@ -80,7 +74,9 @@ protected:
                  [this, l] {
                      JavaObject view = SimulatedActivity::NewView("com.mob4399.adunion.BannerView", true);
                      BannerLoaded([l] { Fire(l, "onBannerClosed"); });
-                     Fire(l, "onBannerLoaded", JavaArgs(1, JavaValue(view)));
+                     JavaArgs args;
+                     args.emplace_back(view);
+                     Fire(l, "onBannerLoaded", std::move(args));
                  },
                  [l] { Fire(l, "onBannerFailed", Message("no banner to fill")); });
             return JavaValue();
@@ -92,11 +88,7 @@ protected:
             return JavaValue();
         }
         if (m == "show") {
-            if (!ad.loaded) {
-                Platform::Debug::LogWarning("Java side: " + cls + " not loaded; nothing shown");
-                return JavaValue();
-            }
-            ad.loaded = false;
+            if (!TakeLoaded(ad.loaded, cls)) return JavaValue();
             (void)id;
             if (cls == "AdUnionRewardVideo") {
                 PlayReward([l] { Fire(l, "onVideoAdShow"); },

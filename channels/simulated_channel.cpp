@@ -80,6 +80,21 @@ std::optional<JavaValue> SimulatedChannel::Answer(const Platform::JavaCall& call
     return AnswerChannel(call, target);
 }
 
+std::string SimulatedChannel::AdvertKind(const Platform::JavaCall& call) const {
+    const std::string cls = Platform::Java::ShortName(call.className);
+    for (const AdvertCall& a : adverts_) {
+        if (a.callKind && *a.callKind != call.kind) continue;
+        if (!a.className.empty() && a.className != cls) continue;
+        if (!a.method.empty() && a.method != call.method) continue;
+        return a.kind;
+    }
+    return "";
+}
+
+void SimulatedChannel::LogNotLoaded(const std::string& what) {
+    Platform::Debug::LogWarning("Java side: " + what + " not loaded; nothing shown");
+}
+
 JavaValue SimulatedChannel::Arg(const Platform::JavaCall& call, size_t i) {
     return i < call.args.size() ? call.args[i] : JavaValue();
 }

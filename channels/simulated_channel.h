@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/java/simulated_activity.h"
 
@@ -76,14 +77,27 @@ public:
     // The channel type installed (-1 for none).
     static int InstalledType();
 
-    explicit SimulatedChannel(std::string name) : name_(std::move(name)) {}
+    // One way the game asks for an advert: a call of a method of a class
+    // (by its short name). An empty class or method matches any; a call kind
+    // given matches only calls of that kind.
+    struct AdvertCall {
+        std::string className;
+        std::string method;
+        std::string kind;
+        std::optional<Platform::JavaCallKind> callKind;
+    };
+
+    // adverts: the channel's advert calls, first match wins.
+    explicit SimulatedChannel(std::string name, std::vector<AdvertCall> adverts = {})
+        : name_(std::move(name)), adverts_(std::move(adverts)) {}
 
     const std::string& name() const { return name_; }
     Settings& settings() { return settings_; }
 
     // What the game asked that shows an advert: "splash", "banner",
     // "interstitial-image", "interstitial-video", "reward"; "" otherwise.
-    virtual std::string AdvertKind(const Platform::JavaCall& call) const = 0;
+    // By the channel's table of advert calls unless the channel says more.
+    virtual std::string AdvertKind(const Platform::JavaCall& call) const;
 
     // ---- the player's hand on the Java side ----
     // Closes the playing rewarded video before its end: the channel's close
@@ -124,6 +138,21 @@ protected:
     static bool TakeFailure(int& counter);
     // An SDK error object with getCode / getMsg / toString.
     static Platform::JavaObject MakeError(const std::string& className, int code, const std::string& message);
+
+    // Takes the advert loaded in slot for its show, leaving the slot empty
+    // (a flag, a listener, an optional record); taken gets what it held.
+    // False, with a log line naming what, when nothing was loaded.
+    template <class Slot>
+    static bool TakeLoaded(Slot& slot, const std::string& what, Slot* taken = nullptr) {
+        if (!slot) {
+            LogNotLoaded(what);
+            return false;
+        }
+        if (taken) *taken = slot;
+        slot = Slot{};
+        return true;
+    }
+    static void LogNotLoaded(const std::string& what);
 
     // A load: after delay, failed() when the counter says so, else ready().
     void Load(double delay, int& failures, std::function<void()> ready, std::function<void()> failed);
@@ -167,6 +196,7 @@ private:
         std::function<void()> closedEarly;
     };
     std::string name_;
+    std::vector<AdvertCall> adverts_;
     Settings settings_;
     Result login_ = Result::None;
     Result realName_ = Result::None;

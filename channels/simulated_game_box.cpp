@@ -34,8 +34,6 @@ class SimulatedGameBox final : public SimulatedChannel {
 public:
     SimulatedGameBox() : SimulatedChannel("gamebox") {}
 
-    std::string AdvertKind(const JavaCall&) const override { return ""; }
-
 protected:
     std::optional<JavaValue> AnswerChannel(const JavaCall& call, const JavaObject& target) override {
         const std::string cls = Platform::Java::ShortName(call.className);

@@ -32,16 +32,11 @@ using Platform::JavaValue;
 
 class SimulatedHuawei final : public SimulatedChannel {
 public:
-    SimulatedHuawei() : SimulatedChannel("huawei") {}
-
-    std::string AdvertKind(const JavaCall& call) const override {
-        const std::string cls = Platform::Java::ShortName(call.className);
-        if (cls == "BannerClass" && call.method == "LoadBanner") return "banner";
-        if (cls == "InterstitialClass" && call.method == "ShowInter_pic") return "interstitial-image";
-        if (cls == "InterstitialClass" && call.method == "ShowInter_video") return "interstitial-video";
-        if (cls == "RewardClass" && call.method == "ShowReward") return "reward";
-        return "";
-    }
+    SimulatedHuawei()
+        : SimulatedChannel("huawei", {{"BannerClass", "LoadBanner", "banner"},
+                                      {"InterstitialClass", "ShowInter_pic", "interstitial-image"},
+                                      {"InterstitialClass", "ShowInter_video", "interstitial-video"},
+                                      {"RewardClass", "ShowReward", "reward"}}) {}
 
 protected:
     std::optional<JavaValue> AnswerChannel(const JavaCall& call, const JavaObject& target) override {
@@ -84,13 +79,8 @@ protected:
                 return JavaValue();
             }
             if (m == "ShowInter_video" || m == "ShowInter_pic") {
-                JavaObject& slot = m == "ShowInter_pic" ? pic_ : video_;
-                if (!slot) {
-                    Platform::Debug::LogWarning("Java side: interstitial not loaded; nothing shown");
-                    return JavaValue();
-                }
-                JavaObject l = slot;
-                slot = JavaObject();
+                JavaObject l;
+                if (!TakeLoaded(m == "ShowInter_pic" ? pic_ : video_, "interstitial", &l)) return JavaValue();
                 PlayInterstitial(
                     [l] {
                         Fire(l, "onAdOpened");

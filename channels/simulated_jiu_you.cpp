@@ -32,16 +32,11 @@ using Platform::SimulatedActivity;
 
 class SimulatedJiuYou final : public SimulatedChannel {
 public:
-    SimulatedJiuYou() : SimulatedChannel("jiuyou") {}
-
-    std::string AdvertKind(const JavaCall& call) const override {
-        const std::string cls = Platform::Java::ShortName(call.className);
-        if (cls == "Splash" && call.method == "Show") return "splash";
-        if (cls == "Banner" && call.method == "LoadBanner") return "banner";
-        if (cls == "Insert" && call.method == "LoadVideo") return "interstitial-video";
-        if (cls == "Reward" && call.method == "ShowAd") return "reward";
-        return "";
-    }
+    SimulatedJiuYou()
+        : SimulatedChannel("jiuyou", {{"Splash", "Show", "splash"},
+                                      {"Banner", "LoadBanner", "banner"},
+                                      {"Insert", "LoadVideo", "interstitial-video"},
+                                      {"Reward", "ShowAd", "reward"}}) {}
 
 protected:
     std::optional<JavaValue> AnswerChannel(const JavaCall& call, const JavaObject&) override {

@@ -44,19 +44,13 @@ using Platform::SimulatedActivity;
 
 class SimulatedOppo final : public SimulatedChannel {
 public:
-    SimulatedOppo() : SimulatedChannel("oppo") {}
-
-    std::string AdvertKind(const JavaCall& call) const override {
-        const std::string cls = Platform::Java::ShortName(call.className);
-        if (call.kind == JavaCallKind::Constructor && (cls == "SplashAd" || cls == "LandSplashAd")) return "splash";
-        if (call.kind != JavaCallKind::Method) return "";
-        if (cls == "BannerAd" && call.method == "loadAd") return "banner";
-        if (call.method != "showAd") return "";
-        if (cls == "InterstitialAd") return "interstitial-image";
-        if (cls == "InterstitialVideoAd") return "interstitial-video";
-        if (cls == "RewardVideoAd") return "reward";
-        return "";
-    }
+    SimulatedOppo()
+        : SimulatedChannel("oppo", {{"SplashAd", "", "splash", JavaCallKind::Constructor},
+                                    {"LandSplashAd", "", "splash", JavaCallKind::Constructor},
+                                    {"BannerAd", "loadAd", "banner", JavaCallKind::Method},
+                                    {"InterstitialAd", "showAd", "interstitial-image", JavaCallKind::Method},
+                                    {"InterstitialVideoAd", "showAd", "interstitial-video", JavaCallKind::Method},
+                                    {"RewardVideoAd", "showAd", "reward", JavaCallKind::Method}}) {}
 
 protected:
     std::optional<JavaValue> AnswerChannel(const JavaCall& call, const JavaObject& target) override {
@@ -154,11 +148,7 @@ private:
             return JavaValue();
         }
         if (m == "showAd") {
-            if (!ad.loaded) {
-                Platform::Debug::LogWarning("Java side: " + cls + " not loaded; nothing shown");
-                return JavaValue();
-            }
-            ad.loaded = false;
+            if (!TakeLoaded(ad.loaded, cls)) return JavaValue();
             JavaObject listener = ad.listener;
             if (cls == "RewardVideoAd") {
                 PlayReward([listener] { Fire(listener, "onVideoPlayStart"); },

@@ -49,16 +49,12 @@ struct Loaded {
 
 class SimulatedVivo final : public SimulatedChannel {
 public:
-    SimulatedVivo() : SimulatedChannel("vivo") {}
-
-    std::string AdvertKind(const JavaCall& call) const override {
-        if (call.method == "ShowSplash") return "splash";
-        if (call.method == "LoadBannerAd") return "banner";
-        if (call.method == "ShowImageAd") return "interstitial-image";
-        if (call.method == "ShowVideoAd") return "interstitial-video";
-        if (call.method == "ShowRewardVideo") return "reward";
-        return "";
-    }
+    SimulatedVivo()
+        : SimulatedChannel("vivo", {{"", "ShowSplash", "splash"},
+                                    {"", "LoadBannerAd", "banner"},
+                                    {"", "ShowImageAd", "interstitial-image"},
+                                    {"", "ShowVideoAd", "interstitial-video"},
+                                    {"", "ShowRewardVideo", "reward"}}) {}
 
 protected:
     std::optional<JavaValue> AnswerChannel(const JavaCall& call, const JavaObject& target) override {
@@ -122,14 +118,11 @@ protected:
             }
             if (m == "ShowVideoAd" || m == "ShowImageAd") {
                 bool video = m == "ShowVideoAd";
-                std::optional<Loaded>& slot = video ? video_ : image_;
-                if (!slot) {
-                    Platform::Debug::LogWarning(std::string("Java side: no ") + (video ? "video" : "image") +
-                                                " interstitial loaded; nothing shown");
+                std::optional<Loaded> taken;
+                if (!TakeLoaded(video ? video_ : image_, std::string(video ? "video" : "image") + " interstitial",
+                                &taken))
                     return JavaValue();
-                }
-                Loaded ad = *slot;
-                slot.reset();
+                const Loaded ad = *taken;
                 PlayInterstitial(
                     [ad, video] {
                         Fire(ad.listener, "onAdShow");

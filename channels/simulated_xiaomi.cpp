@@ -36,16 +36,11 @@ using Platform::JavaValue;
 
 class SimulatedXiaomi final : public SimulatedChannel {
 public:
-    SimulatedXiaomi() : SimulatedChannel("xiaomi") {}
-
-    std::string AdvertKind(const JavaCall& call) const override {
-        const std::string cls = Platform::Java::ShortName(call.className);
-        if (cls == "BannerClass" && call.method == "ReqAd") return "banner";
-        if (cls == "InterstitialClass" && call.method == "ShowPicAd") return "interstitial-image";
-        if (cls == "InterstitialClass" && call.method == "ShowAd") return "interstitial-video";
-        if (cls == "RewardClass" && call.method == "ShowReward") return "reward";
-        return "";
-    }
+    SimulatedXiaomi()
+        : SimulatedChannel("xiaomi", {{"BannerClass", "ReqAd", "banner"},
+                                      {"InterstitialClass", "ShowPicAd", "interstitial-image"},
+                                      {"InterstitialClass", "ShowAd", "interstitial-video"},
+                                      {"RewardClass", "ShowReward", "reward"}}) {}
 
 protected:
     std::optional<JavaValue> AnswerChannel(const JavaCall& call, const JavaObject& target) override {
@@ -93,12 +88,7 @@ protected:
                 return JavaValue();
             }
             if (m == "ShowAd" || m == "ShowPicAd") {
-                bool& loaded = m == "ShowPicAd" ? picLoaded_ : videoLoaded_;
-                if (!loaded) {
-                    Platform::Debug::LogWarning("Java side: interstitial not loaded; nothing shown");
-                    return JavaValue();
-                }
-                loaded = false;
+                if (!TakeLoaded(m == "ShowPicAd" ? picLoaded_ : videoLoaded_, "interstitial")) return JavaValue();
                 JavaObject l = ArgObject(call, 1);
                 PlayInterstitial([l] { Fire(l, "onAdShow"); }, [l] { Fire(l, "onAdClosed"); });
                 return JavaValue();

@@ -31,8 +31,17 @@ using Platform::Vector3;
 
 namespace {
 
+// A text that asks for the best fit takes the largest size of its range at
+// which the line fits its width (a long company name shrinks rather than
+// wrap out of its box).
 void SetText(const Platform::Ref<Platform::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
+    if (!text) return;
+    text->SetText(value);
+    if (!text->resizeTextForBestFit() || !text->rectTransform()) return;
+    const float width = text->rectTransform()->rect().width;
+    int size = text->resizeTextMaxSize;
+    while (size > text->resizeTextMinSize && Platform::Text::MeasureWidth(value, size) > width) --size;
+    text->SetFontSize(size);
 }
 
 std::string TaskTimeText(int seconds) { return CNTimeDataManager::SecondToStringHMS(seconds); }

@@ -68,9 +68,42 @@ void TaskCityPointUnit::CreateTaskShow() {
 
 bool TaskCityPointShow::IsSelect() const { return selectPoint && selectPoint->activeSelf(); }
 
+namespace {
+
+// Puts a name beside a marker of the given size: left or right of it,
+// vertically centred, or centred under or over it.
+void PlaceName(Platform::Text* text, const Vector2& markerSize, TaskMapLabelSide side) {
+    RectTransform* rect = text ? text->rectTransform() : nullptr;
+    if (!rect) return;
+    const Vector2 size = rect->sizeDelta();
+    const float gap = markerSize.x * 0.25f;
+    switch (side) {
+        case TaskMapLabelSide::Right:
+            rect->SetAnchoredPosition({(markerSize.x + size.x) * 0.5f + gap, 0.0f});
+            text->SetAlignment(Platform::TextAnchor::MiddleLeft);
+            break;
+        case TaskMapLabelSide::Left:
+            rect->SetAnchoredPosition({-(markerSize.x + size.x) * 0.5f - gap, 0.0f});
+            text->SetAlignment(Platform::TextAnchor::MiddleRight);
+            break;
+        case TaskMapLabelSide::Below:
+            rect->SetAnchoredPosition({0.0f, -(markerSize.y + size.y) * 0.5f});
+            text->SetAlignment(Platform::TextAnchor::UpperCenter);
+            break;
+        case TaskMapLabelSide::Above:
+            rect->SetAnchoredPosition({0.0f, (markerSize.y + size.y) * 0.5f});
+            text->SetAlignment(Platform::TextAnchor::LowerCenter);
+            break;
+    }
+}
+
+}  // namespace
+
 void TaskCityPointShow::Init(TaskCityPointUnit* unit) {
     cityUnit = unit;
     if (cityNameText) cityNameText->SetText(unit->cityName);
+    if (RectTransform* own = RectTransform::Of(this))
+        PlaceName(cityNameText.get(), own->sizeDelta(), unit->labelSide);
     if (!unit->cityData) return;
     ReflashUI();
     if (TaskMapConfig* config = TaskMapConfig::Instance()) {
@@ -94,6 +127,12 @@ void TaskCityPointShow::ReflashUI() {
     if (TaskMapConfig* config = TaskMapConfig::Instance()) {
         if (config->stageSprites[stage]) cityPoint->SetSprite(config->stageSprites[stage]);
         cityPoint->SetColor(config->stageColors[stage]);
+        if (cityNameText) {
+            // The name fades with the zoom: its alpha stays.
+            Platform::Color c = config->stageNameColors[stage];
+            c.a = cityNameText->color().a;
+            cityNameText->SetColor(c);
+        }
     }
 }
 

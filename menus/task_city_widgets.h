@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/data/tc_city_data.h"
+#include "menus/task_map_background.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
@@ -40,6 +41,8 @@ public:
     std::string cityName;
     Platform::Ref<Platform::Text> cityText;
     int sizeRange = 0;
+    // Where the display puts the name beside its marker.
+    TaskMapLabelSide labelSide = TaskMapLabelSide::Right;
     std::shared_ptr<TCCityData> cityData;
     Platform::Ref<TaskCityPointShow> cityShow;
 
@@ -65,9 +68,10 @@ public:
     float reflashCD = 0.0f;
 
     bool IsSelect() const;
+    // Also puts the name on its point's side of the marker.
     void Init(TaskCityPointUnit* unit);
     void Update() override;
-    // The stage sprite (and colour) of the city.
+    // The stage sprite (and colours of marker and name) of the city.
     void ReflashUI();
     void ReflashSize();
     void SetSelect(bool isSelect);

@@ -44,6 +44,9 @@ public:
     std::array<Platform::Color, 3> stageColors{Platform::Color{0.55f, 0.55f, 0.55f, 1.0f},
                                                Platform::Color{0.95f, 0.75f, 0.2f, 1.0f},
                                                Platform::Color{0.2f, 0.8f, 0.35f, 1.0f}};
+    // The colour of a city name by stage (a locked city's name is dimmed).
+    std::array<Platform::Color, 3> stageNameColors{Platform::Color{0.66f, 0.69f, 0.72f, 1.0f}, Platform::Color::white,
+                                                   Platform::Color::white};
     std::array<std::shared_ptr<Platform::Sprite>, 3> cityLevelSprites;
     float cityPointSizeScale = 5.0f;
     float hideScaleDistance = 0.5f;

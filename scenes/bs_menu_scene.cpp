@@ -66,6 +66,14 @@ constexpr Color kButton{0.2f, 0.45f, 0.75f, 1.0f};
 constexpr Color kEntry{0.16f, 0.2f, 0.26f, 1.0f};
 constexpr Color kSelect{0.96f, 0.62f, 0.12f, 0.45f};
 constexpr Color kRed{0.9f, 0.15f, 0.15f, 1.0f};
+constexpr Color kDetail{0.78f, 0.84f, 0.9f, 1.0f};
+constexpr Color kPay{1.0f, 0.82f, 0.35f, 1.0f};
+// The task map's info pane: under the menu's top-right button, from there
+// to near the bottom of the screen.
+constexpr float kInfoPaneWidth = 740.0f;
+constexpr float kInfoPaneHeight = 880.0f;
+constexpr float kInfoPaneY = -50.0f;
+constexpr float kOrderWidth = 720.0f;
 
 std::shared_ptr<Platform::TextAsset> Table(const std::string& path) { return Platform::Resources::LoadText(path); }
 
@@ -96,11 +104,13 @@ void RedDot(Transform* button, RedPointType type) {
     dot->AddComponent<RedPointManager>()->redPointType = type;
 }
 
+// A title and its value in a box of half an order entry's width.
 TitleValueGroupUnit* Row(const std::string& name, Transform* parent, Vector2 pos, const std::string& title) {
-    GameObject* row = UI::Node(name, parent, {560.0f, 40.0f}, pos);
+    GameObject* row = UI::Node(name, parent, {kOrderWidth * 0.5f, 40.0f}, pos);
     auto* unit = row->AddComponent<TitleValueGroupUnit>();
-    unit->titleText = Text("Title", row->transform(), {200.0f, 40.0f}, {-180.0f, 0.0f}, title);
-    unit->valueText = Text("Value", row->transform(), {340.0f, 40.0f}, {100.0f, 0.0f}, "");
+    unit->titleText = Text("Title", row->transform(), {80.0f, 40.0f}, {-130.0f, 0.0f}, title);
+    unit->valueText = Text("Value", row->transform(), {260.0f, 40.0f}, {40.0f, 0.0f}, "");
+    unit->valueText->SetAlignment(Platform::TextAnchor::MiddleLeft);
     return unit;
 }
 
@@ -163,22 +173,31 @@ TruckFactoryPanel* BuildHub(Transform* root, MenuCanvas* menu) {
 
 // ---- the task map ----
 
+// A city display: a round marker in its stage's look, a ring for the
+// selection and one for the destination, the name beside the marker. The
+// display is scaled with the zoom so that it keeps its size on screen: at
+// the map's largest scale a marker is about 40 canvas units across and its
+// name about 40 high (13 pixels on a 640 x 360 screen).
 GameObject* BuildCityShowClone(Transform* parent) {
-    GameObject* clone = UI::Node("CityShowClone", parent, {26.0f, 26.0f});
+    constexpr float kMarker = 8.0f;
+    GameObject* clone = UI::Node("CityShowClone", parent, {kMarker, kMarker});
     auto* show = clone->AddComponent<TaskCityPointShow>();
     show->cityPoint = UI::AddImage(clone, {0.55f, 0.55f, 0.55f, 1.0f});
+    show->cityPoint->SetSprite(TaskMapBackground::MarkerSprite(0));
     auto* button = clone->AddComponent<Platform::Button>();
     button->onClick.Add(Platform::Bind(show, &TaskCityPointShow::TouchPoint));
     show->canvasGroup = clone->AddComponent<Platform::CanvasGroup>();
-    GameObject* select = UI::Node("SelectPoint", clone->transform(), {34.0f, 34.0f});
-    UI::AddImage(select, {1.0f, 1.0f, 1.0f, 0.5f}, false);
-    select->SetActive(false);
-    show->selectPoint = select;
-    GameObject* target = UI::Node("TargetPoint", clone->transform(), {34.0f, 34.0f});
-    UI::AddImage(target, {0.9f, 0.2f, 0.2f, 0.5f}, false);
-    target->SetActive(false);
-    show->targetPoint = target;
-    show->cityNameText = Text("CityName", clone->transform(), {120.0f, 30.0f}, {0.0f, -26.0f}, "", 18);
+    auto ring = [clone](const char* name, Color color) {
+        GameObject* go = UI::Node(name, clone->transform(), {kMarker * 1.5f, kMarker * 1.5f});
+        UI::AddImage(go, color, false)->SetSprite(TaskMapBackground::RingSprite());
+        go->SetActive(false);
+        return go;
+    };
+    show->selectPoint = ring("SelectPoint", {1.0f, 1.0f, 1.0f, 0.95f});
+    show->targetPoint = ring("TargetPoint", {1.0f, 0.3f, 0.25f, 1.0f});
+    // A tap on the name picks the city as well.
+    show->cityNameText =
+        UI::Label("CityName", clone->transform(), {40.0f, 11.0f}, {}, "", {.fontSize = 8, .takesTaps = true});
     clone->SetActive(false);
     return clone;
 }
@@ -194,8 +213,18 @@ TaskInfoPaneUnitCityInUse* BuildInUsePage(Transform* pane, MenuCanvas* menu) {
     GameObject* listGo = UI::StretchedNode("TaskListPane", page->transform());
     auto* list = listGo->AddComponent<InUseCityTaskListPane>();
     inUse->taskListPane = list;
-    GameObject* layoutGo = UI::AnchoredNode("Layout", listGo->transform(), {0.5f, 1.0f}, {0.5f, 1.0f},
-                                            {590.0f, 560.0f}, {0.0f, -100.0f}, Vector2{0.5f, 1.0f});
+    // The entries scroll in a clipped view under the title; the fill sizes
+    // the layout to its entries.
+    GameObject* scrollGo = UI::AnchoredNode("TaskScroll", listGo->transform(), {0.5f, 1.0f}, {0.5f, 1.0f},
+                                            {kOrderWidth, 540.0f}, {0.0f, -92.0f}, Vector2{0.5f, 1.0f});
+    scrollGo->AddComponent<Platform::RectMask2D>();
+    auto* scroll = scrollGo->AddComponent<Platform::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = Platform::ScrollRect::MovementType::Clamped;
+    scroll->viewport = RectTransform::Of(scrollGo);
+    GameObject* layoutGo = UI::AnchoredNode("Layout", scrollGo->transform(), {0.5f, 1.0f}, {0.5f, 1.0f},
+                                            {kOrderWidth, 540.0f}, {0.0f, 0.0f}, Vector2{0.5f, 1.0f});
+    scroll->content = RectTransform::Of(layoutGo);
     auto* layout = layoutGo->AddComponent<Platform::VerticalLayoutGroup>();
     layout->spacing = 6.0f;
     layout->childForceExpandHeight = false;
@@ -203,48 +232,65 @@ TaskInfoPaneUnitCityInUse* BuildInUsePage(Transform* pane, MenuCanvas* menu) {
     layout->childAlignment = Platform::TextAnchor::UpperCenter;
     list->layout = layout;
 
-    GameObject* unit = UI::Node("TaskUnitClone", listGo->transform(), {580.0f, 60.0f});
+    // One entry: the route on the first line; the truck type, the time left
+    // in the hour, the distance and the pay on the second.
+    GameObject* unit = UI::Node("TaskUnitClone", listGo->transform(), {kOrderWidth, 84.0f});
     UI::AddImage(unit, kEntry);
     auto* entry = unit->AddComponent<TaskShowPaneUnit>();
     unit->AddComponent<Platform::Button>()->onClick.Add(Platform::Bind(entry, &TaskShowPaneUnit::SelectButton));
     GameObject* cover = UI::StretchedNode("SelectCover", unit->transform());
     entry->selectCoverImage = UI::AddImage(cover, kSelect, false);
     cover->SetActive(false);
-    entry->fromCityText = Text("From", unit->transform(), {200.0f, 30.0f}, {-180.0f, 10.0f}, "", 20);
-    Text("Arrow", unit->transform(), {30.0f, 30.0f}, {-65.0f, 10.0f}, "→", 20);
-    entry->toCityText = Text("To", unit->transform(), {200.0f, 30.0f}, {50.0f, 10.0f}, "", 20);
-    entry->distanceText = Text("Distance", unit->transform(), {110.0f, 30.0f}, {210.0f, 10.0f}, "", 20);
-    entry->rewardText = Text("Reward", unit->transform(), {130.0f, 26.0f}, {210.0f, -16.0f}, "", 18);
-    entry->typeText = Text("Type", unit->transform(), {120.0f, 26.0f}, {-220.0f, -16.0f}, "", 16);
-    entry->remainTimeText = Text("RemainTime", unit->transform(), {260.0f, 26.0f}, {-20.0f, -16.0f}, "", 16);
-    GameObject* lock = UI::Node("Lock", unit->transform(), {40.0f, 40.0f}, {270.0f, 0.0f});
+    auto field = [unit](const char* name, float width, float x, float y, int size, Platform::TextAnchor align,
+                        Color color = Color::white) {
+        Platform::Text* t =
+            UI::Label(name, unit->transform(), {width, 38.0f}, {x, y}, "", {.fontSize = size, .color = color});
+        t->SetAlignment(align);
+        // A long name shrinks to its box rather than wrap.
+        t->SetResizeTextForBestFit(true);
+        t->resizeTextMinSize = 20;
+        t->resizeTextMaxSize = size;
+        return t;
+    };
+    using Platform::TextAnchor;
+    const float half = kOrderWidth * 0.5f;
+    entry->fromCityText = field("From", 330.0f, -half + 12.0f + 165.0f, 19.0f, 30, TextAnchor::MiddleLeft);
+    Text("Arrow", unit->transform(), {30.0f, 38.0f}, {8.0f, 19.0f}, "→", 30);
+    entry->toCityText = field("To", 330.0f, 28.0f + 165.0f, 19.0f, 30, TextAnchor::MiddleLeft);
+    entry->distanceText = field("Distance", 140.0f, half - 150.0f - 70.0f, -21.0f, 28, TextAnchor::MiddleRight);
+    entry->rewardText = field("Reward", 138.0f, half - 12.0f - 69.0f, -21.0f, 28, TextAnchor::MiddleRight, kPay);
+    entry->typeText = field("Type", 96.0f, -half + 12.0f + 48.0f, -21.0f, 28, TextAnchor::MiddleLeft, kDetail);
+    entry->remainTimeText =
+        field("RemainTime", 280.0f, -half + 116.0f + 140.0f, -21.0f, 28, TextAnchor::MiddleLeft, kDetail);
+    GameObject* lock = UI::Node("Lock", unit->transform(), {44.0f, 44.0f}, {half - 30.0f, 19.0f});
     entry->lockImage = UI::AddImage(lock, {0.0f, 0.0f, 0.0f, 0.6f}, false);
     lock->SetActive(false);
     list->unitClone = unit;
 
-    GameObject* info = UI::Node("TaskInfo", listGo->transform(), {590.0f, 90.0f}, {0.0f, -250.0f});
-    list->distanceUnit = Row("DistanceUnit", info->transform(), {0.0f, 22.0f}, "距离");
-    list->timeUnit = Row("TimeUnit", info->transform(), {0.0f, -22.0f}, "时限");
+    // The selected order's distance and time limit, side by side.
+    GameObject* info = UI::Node("TaskInfo", listGo->transform(), {kOrderWidth, 44.0f}, {0.0f, -245.0f});
+    list->distanceUnit = Row("DistanceUnit", info->transform(), {-kOrderWidth * 0.25f, 0.0f}, "距离");
+    list->timeUnit = Row("TimeUnit", info->transform(), {kOrderWidth * 0.25f, 0.0f}, "时限");
     info->SetActive(false);
 
-    GameObject* buttons = UI::Node("ButtonPane", listGo->transform(), {590.0f, 100.0f}, {0.0f, -360.0f});
+    GameObject* buttons = UI::Node("ButtonPane", listGo->transform(), {kOrderWidth, 80.0f}, {0.0f, -330.0f});
     list->buttonPane = buttons;
     GameObject* cont = UI::StretchedNode("ContinuePane", buttons->transform());
-    Button("ContinueButton", cont->transform(), {300.0f, 80.0f}, {0.0f, 0.0f}, "查看当前任务", list,
+    Button("ContinueButton", cont->transform(), {300.0f, 70.0f}, {0.0f, 0.0f}, "查看当前任务", list,
            &InUseCityTaskListPane::ContinueButton);
     list->continuePane = cont;
     GameObject* start = UI::StretchedNode("ButtonLayout", buttons->transform());
     list->startTaskButton =
-        Button("StartTaskButton", start->transform(), {260.0f, 80.0f}, {-140.0f, 0.0f}, "开始任务", list,
+        Button("StartTaskButton", start->transform(), {260.0f, 70.0f}, {-140.0f, 0.0f}, "开始任务", list,
                &InUseCityTaskListPane::StartTask)
             .button->gameObject();
     list->selectDriverButton =
-        Button("SelectDriverButton", start->transform(), {260.0f, 80.0f}, {140.0f, 0.0f}, "司机运输", list,
+        Button("SelectDriverButton", start->transform(), {260.0f, 70.0f}, {140.0f, 0.0f}, "司机运输", list,
                &InUseCityTaskListPane::SelectStaffButton)
             .button->gameObject();
     list->buttonLayout = start;
     start->SetActive(false);
-    auto video = Button("ReflashVideoButton", listGo->transform(), {260.0f, 60.0f}, {0.0f, -440.0f}, "刷新订单",
+    auto video = Button("ReflashVideoButton", listGo->transform(), {260.0f, 56.0f}, {0.0f, -405.0f}, "刷新订单",
                         static_cast<GameVideoButton*>(nullptr), &GameVideoButton::VideoSuccess);
     auto* videoButton = video.button->gameObject()->AddComponent<GameVideoButton>();
     video.button->onClick.Add(Platform::Bind(videoButton, &GameVideoButton::VideoButton));
@@ -272,8 +318,13 @@ TaskMapPanel* BuildTaskMap(Transform* root, MenuCanvas* menu, TaskMapConfig* con
     scroll->viewport = RectTransform::Of(mapView);
     map->mapScrollView = scroll;
 
+    // The land, its coasts and the road net under the cities; it also takes
+    // the drags that pan the map.
     auto* outline = UI::StretchedNode("Outline", content->transform())->AddComponent<TaskMapBackground>();
-    if (auto text = Table(TaskMapBackground::kOutlinePath)) outline->outlines = TaskMapBackground::ReadOutlines(text->text);
+    if (auto text = Table(TaskMapBackground::kOutlinePath))
+        outline->SetOutlines(TaskMapBackground::ReadOutlines(text->text));
+    if (auto text = Table(TaskMapBackground::kPointsPath))
+        outline->places = TaskMapBackground::ReadCityPlaces(text->text);
 
     GameObject* links = UI::StretchedNode("LinkView", content->transform());
     auto* linkView = links->AddComponent<TaskCityLinkView>();
@@ -281,20 +332,20 @@ TaskMapPanel* BuildTaskMap(Transform* root, MenuCanvas* menu, TaskMapConfig* con
     RectTransform::Of(line)->SetPivot({0.5f, 1.0f});
     auto* raw = line->AddComponent<Platform::RawImage>();
     raw->SetTexture(Platform::Texture::Create("TaskMap/Road", 32, 32));
-    raw->SetColor({0.85f, 0.85f, 0.7f, 1.0f});
+    raw->SetColor({1.0f, 0.72f, 0.25f, 1.0f});
     raw->SetRaycastTarget(false);
     line->AddComponent<TaskCityLinkLineUnit>()->image = raw;
     linkView->lineClone = line;
     map->cityLinkView = linkView;
 
     GameObject* points = UI::StretchedNode("PointView", content->transform());
-    if (auto text = Table(TaskMapBackground::kPointsPath))
-        for (const TaskMapCityPlace& place : TaskMapBackground::ReadCityPlaces(text->text)) {
-            GameObject* p = UI::Node("CityPoint" + place.cityName, points->transform(), {1.0f, 1.0f}, place.position);
-            auto* unit = p->AddComponent<TaskCityPointUnit>();
-            unit->cityName = place.cityName;
-            unit->sizeRange = place.sizeRange;
-        }
+    for (const TaskMapCityPlace& place : outline->places) {
+        GameObject* p = UI::Node("CityPoint" + place.cityName, points->transform(), {1.0f, 1.0f}, place.position);
+        auto* unit = p->AddComponent<TaskCityPointUnit>();
+        unit->cityName = place.cityName;
+        unit->sizeRange = place.sizeRange;
+        unit->labelSide = place.labelSide;
+    }
     map->cityPointView = points->AddComponent<TaskCityPointView>();
     map->mapStaffView = UI::StretchedNode("StaffView", content->transform())->AddComponent<TaskMapStaffView>();
 
@@ -305,20 +356,20 @@ TaskMapPanel* BuildTaskMap(Transform* root, MenuCanvas* menu, TaskMapConfig* con
            &TaskMapMarkShowPane::UnlockAreaButton);
 
     // The info pane on the right.
-    GameObject* pane = UI::AnchoredNode("InfoPane", go->transform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {620.0f, 940.0f},
-                                        {0.0f, 0.0f}, Vector2{1.0f, 0.5f});
+    GameObject* pane = UI::AnchoredNode("InfoPane", go->transform(), {1.0f, 0.5f}, {1.0f, 0.5f},
+                                        {kInfoPaneWidth, kInfoPaneHeight}, {0.0f, kInfoPaneY}, Vector2{1.0f, 0.5f});
     UI::AddImage(pane, kPanel);
     auto* infoPane = pane->AddComponent<TaskMapInfoPane>();
     infoPane->rect = RectTransform::Of(pane);
-    GameObject* title = UI::AnchoredNode("TitlePane", pane->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {600.0f, 70.0f},
+    GameObject* title = UI::AnchoredNode("TitlePane", pane->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {kOrderWidth, 70.0f},
                                          {0.0f, -40.0f});
     auto* titlePane = title->AddComponent<TaskMapInfoTitlePane>();
     titlePane->titleText = UI::AddText(title, "", {.fontSize = 40});
     infoPane->titlePane = titlePane;
-    infoPane->leftButton = Button("LeftButton", title->transform(), {90.0f, 60.0f}, {-250.0f, 0.0f}, "上一城",
+    infoPane->leftButton = Button("LeftButton", title->transform(), {120.0f, 60.0f}, {-290.0f, 0.0f}, "上一城",
                                   [infoPane] { infoPane->SelectNextButton(-1); })
                                .button->gameObject();
-    infoPane->rightButton = Button("RightButton", title->transform(), {90.0f, 60.0f}, {250.0f, 0.0f}, "下一城",
+    infoPane->rightButton = Button("RightButton", title->transform(), {120.0f, 60.0f}, {290.0f, 0.0f}, "下一城",
                                    [infoPane] { infoPane->SelectNextButton(1); })
                                 .button->gameObject();
     GameObject* lockPage = UI::StretchedNode("LockPage", pane->transform());
@@ -648,6 +699,7 @@ void BuildBSMenuScene(Platform::Scene) {
     menu->rectSelf = RectTransform::Of(root);
     auto* config = root->AddComponent<TaskMapConfig>();
     config->cityShowClone = BuildCityShowClone(root->transform());
+    for (int stage = 0; stage < 3; ++stage) config->stageSprites[stage] = TaskMapBackground::MarkerSprite(stage);
     UI::Backdrop("Background", root->transform(), {0.12f, 0.2f, 0.3f, 1.0f});
 
     BuildHub(root->transform(), menu);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "framework/settings/setting_units.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/chase_camera.h"
 #include "vehicle/package/vehicle_scene.h"
@@ -57,6 +59,12 @@ void BuildVehicleTestScene(Scene) {
     }
 
     Engine::BuildScope scope;
+    // The sun: its shadows follow the shadow setting.
+    GameObject* sun = GameObject::Create("Directional Light");
+    sun->transform()->SetEulerAngles({50, -30, 0});
+    sun->AddComponent<Light>()->shadows = LightShadows::Soft;
+    sun->AddComponent<LightShadowController>();
+
     GameObject* rig = GameObject::Create("CameraRig");
     auto* chase = rig->AddComponent<VehiclePhysics::ChaseCamera>();
     GameObject* camGo = GameObject::Create("Main Camera", rig->transform());

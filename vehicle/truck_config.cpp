@@ -141,9 +141,10 @@ int TruckConfig::getCurTypeTruckNum(TruckData::TruckTypeValue truckType) const {
 }
 
 int TruckConfig::getTrailerOpenNum() const {
+    // The bodies the company level has unlocked (the same rule as the shop's red dot).
     const int level = CNPlayerDataManager::CompanyLevel();
     return static_cast<int>(std::count_if(truckBodyList.begin(), truckBodyList.end(),
-                                          [level](const auto& b) { return b->unlockLevel >= level; }));
+                                          [level](const auto& b) { return b->unlockLevel <= level; }));
 }
 
 bool TruckConfig::HeadHaveNewBuy() const {

@@ -54,7 +54,7 @@ public:
     int BigTruckOwnCount() const;
     int TrailOwnCount() const;
     int getCurTypeTruckNum(TruckData::TruckTypeValue truckType) const;
-    // Trailer bodies whose unlock level is at or above the company level.
+    // Trailer bodies the company level has unlocked (unlock level at or below it).
     int getTrailerOpenNum() const;
     // Some vehicle (trailer body) open at the company level is not owned.
     bool HeadHaveNewBuy() const;

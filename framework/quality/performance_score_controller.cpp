@@ -5,12 +5,12 @@
 
 #include "framework/quality/device_info_manager.h"
 #include "framework/quality/quality_setting_controller.h"
+#include "framework/settings/setting_units.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/core/material.h"
 #include "platform/storage/player_prefs.h"
-#include "platform/storage/save_store.h"
 #include "platform/core/scene_manager.h"
 #include "platform/text/text_format.h"
 #include "platform/ui/text.h"
@@ -27,12 +27,6 @@ std::shared_ptr<BenchmarkDevice>& InstalledDevice() {
     static std::shared_ptr<BenchmarkDevice> device;
     return device;
 }
-
-// The stored settings of the settings panel that a score decides: the
-// typed-save-store switches "ShadowLightOpen" and "CameraDistence" that the
-// light and camera controllers of the scenes read.
-void StoreShadowOpen(bool open) { Platform::SaveStore::Save("ShadowLightOpen", open); }
-void StoreDistenceStage(int stage) { Platform::SaveStore::Save("CameraDistence", stage); }
 
 }  // namespace
 
@@ -169,8 +163,9 @@ PerformanceScoreController::Choice PerformanceScoreController::ChoiceFor(float s
 void PerformanceScoreController::FinishSetting() {
     Choice choice = ChoiceFor(Score());
     QualitySettingController::SetQualityLevel(choice.qualityLevel);
-    StoreShadowOpen(choice.shadowOpen);
-    StoreDistenceStage(choice.distenceStage);
+    // Through the settings' own setters, so that live lights and cameras follow.
+    LightShadowController::SetShadowOpen(choice.shadowOpen);
+    CameraDistenceController::SetDistenceStage(choice.distenceStage);
     QualitySettingController::SetRecommendQualityLevel(QualitySettingController::QualityLevel());
 }
 

@@ -43,9 +43,12 @@ void LightShadowController::SetShadowOpen(bool open) {
 void LightShadowController::ReflashAll() {
     for (auto* c : std::vector<LightShadowController*>(All())) c->Reflash();
 }
+void LightShadowController::OnWake() {
+    ListedComponent<LightShadowController>::OnWake();
+    theLight = GetComponent<Light>();
+}
 void LightShadowController::Reflash() {
-    appliedShadows = ShadowOpen() ? lightShadows : 0;
-    if (applyShadows) applyShadows(appliedShadows);
+    if (theLight) theLight->shadows = ShadowOpen() ? lightShadows : LightShadows::None;
 }
 
 int CameraDistenceController::DistenceStage() {

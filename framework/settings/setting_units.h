@@ -3,7 +3,6 @@
 // (camera effects, shadows, view distance), and the rows of the panel
 // (sensitivity slider, sound toggles, on/off buttons, cycling selectors,
 // drop-downs, the shadow toggle) with the cab camera's tablet fit.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/camera.h"
 #include "platform/core/coroutine.h"
+#include "platform/render/mesh.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -47,17 +47,19 @@ class LightShadowController : public Tarn::Template::ListedComponent<LightShadow
 public:
     LightShadowController() = default;
     LightShadowController(const LightShadowController&) : ListedComponent<LightShadowController>() {}
-    // The shadow type the light gets while shadows are on (scene data), and
-    // how the light takes a shadow type (0 none); set with the light.
-    int lightShadows = 2;
-    std::function<void(int)> applyShadows;
-    int appliedShadows = -1;  // what was last applied
+    // The light on the same object (taken on wake) and the shadow type it
+    // gets while shadows are on (scene data); off, it casts none.
+    Platform::Ref<Platform::Light> theLight;
+    Platform::LightShadows lightShadows = Platform::LightShadows::Soft;
     // Typed save store "ShadowLightOpen"; default on unless the device is low-end (always), so off.
     static bool ShadowOpen();
     static void SetShadowOpen(bool open);
     static void ReflashAll();
     void Reflash();
     void Start() override { Reflash(); }
+
+protected:
+    void OnWake() override;
 };
 
 class CameraDistenceController : public Tarn::Template::ListedComponent<CameraDistenceController> {

@@ -6,11 +6,14 @@
 #include "framework/quality/performance_score_controller.h"
 #include "framework/quality/quality_level_object.h"
 #include "framework/quality/quality_setting_controller.h"
+#include "framework/settings/setting_units.h"
+#include "platform/core/camera.h"
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/save_store.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
+#include "platform/render/mesh.h"
 #include "platform/ui/text.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
@@ -111,6 +114,13 @@ protected:
 TEST_F(Benchmark, FirstStartMeasuresStoresTheScoreAndAppliesIt) {
     BenchmarkDevice::Install(std::make_shared<FixedCostDevice>(10.0));  // 20000 draws in 30 ms a frame
     MakeBenchmark();
+    // A sun and a camera of the loading scene, with their setting controllers.
+    GameObject* sun = GameObject::Create("Sun");
+    auto* light = sun->AddComponent<Light>();
+    sun->AddComponent<LightShadowController>()->lightShadows = LightShadows::Hard;
+    GameObject* cam = GameObject::Create("Cam");
+    auto* camera = cam->AddComponent<Camera>();
+    cam->AddComponent<CameraDistenceController>();
     double start = Time::time();
     PerformanceScoreController::Performance([this] { ++finished; });
     ASSERT_TRUE(PerformanceScoreController::Instance()->measuring());
@@ -130,6 +140,8 @@ TEST_F(Benchmark, FirstStartMeasuresStoresTheScoreAndAppliesIt) {
     EXPECT_EQ(QualitySettingController::RecommendQualityLevel(), 1);
     EXPECT_TRUE(SaveStore::Load<bool>("ShadowLightOpen", false));
     EXPECT_EQ(SaveStore::Load<int>("CameraDistence", 0), 2);
+    EXPECT_EQ(light->shadows, LightShadows::Hard) << "live lights follow at once";
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 800.0f);
 }
 
 TEST_F(Benchmark, DrawsThatTakeNoTimeGiveAFiniteHighScoreAndAWarning) {

@@ -60,6 +60,51 @@ TEST_F(SettingsTest, FirstStartDefaultsAndTheViewDistanceTable) {
     EXPECT_FALSE(layer->enabled());
 }
 
+// A sun with a shadow controller, as scene data places it.
+LightShadowController* Sun(const char* name, LightShadows whenOn) {
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<Light>()->shadows = LightShadows::Soft;  // as authored
+    auto* c = go->AddComponent<LightShadowController>();
+    c->lightShadows = whenOn;
+    return c;
+}
+
+TEST_F(SettingsTest, ShadowSettingActsOnTheLightsAtOnceAndAfterARestart) {
+    LightShadowController* sun = Sun("Sun", LightShadows::Hard);
+    LightShadowController* lamp = Sun("Lamp", LightShadows::Soft);
+    GameObject* plain = GameObject::Create("Plain");
+    plain->AddComponent<Light>()->shadows = LightShadows::Soft;
+    auto* noLight = GameObject::Create("NoLight")->AddComponent<LightShadowController>();
+    EXPECT_EQ(sun->theLight.get(), sun->GetComponent<Light>());
+    EXPECT_FALSE(noLight->theLight);
+    Frame(1);  // start: shadows are off on a first start
+    EXPECT_EQ(sun->theLight->shadows, LightShadows::None);
+    EXPECT_EQ(lamp->theLight->shadows, LightShadows::None);
+
+    // The driving display's toggle: on at once, each light with its own type.
+    auto* row = GameObject::Create("ShadowRow")->AddComponent<GameSettingToggle>();
+    row->toggle = GameObject::Create("Tg")->AddComponent<Toggle>();
+    row->text = GameObject::Create("Label")->AddComponent<Text>();
+    Frame(1);
+    row->toggle->SetIsOnWithoutNotify(true);
+    row->OnValueChange();
+    EXPECT_EQ(sun->theLight->shadows, LightShadows::Hard);
+    EXPECT_EQ(lamp->theLight->shadows, LightShadows::Soft);
+    EXPECT_EQ(row->text->text(), "影子开");
+    EXPECT_EQ(plain->GetComponent<Light>()->shadows, LightShadows::Soft) << "a light without a controller is left alone";
+
+    // A restart: a new scene's sun starts with the stored setting.
+    Engine::Shutdown();
+    SaveStore::Reload();
+    Engine::Init();
+    LightShadowController* again = Sun("Sun", LightShadows::Hard);
+    Frame(1);
+    EXPECT_TRUE(LightShadowController::ShadowOpen());
+    EXPECT_EQ(again->theLight->shadows, LightShadows::Hard);
+    LightShadowController::SetShadowOpen(false);
+    EXPECT_EQ(again->theLight->shadows, LightShadows::None);
+}
+
 TEST_F(SettingsTest, SensitivitySliderShowsTheWheelAngleInTensAndStoresItBack) {
     GameObject* root = GameObject::Create("Panel");
     root->AddComponent<ControlSettingTruck>();

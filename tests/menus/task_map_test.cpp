@@ -79,9 +79,56 @@ TEST_F(TaskMapTest, OneMarkerPerCityAtItsPlaceWithStagesToldApart) {
     EXPECT_EQ(Point("保定")->cityShow->cityPoint->color(), config.stageColors[1]);
     EXPECT_EQ(Point("上海")->cityShow->cityPoint->color(), config.stageColors[0]);
     EXPECT_EQ(beijing->cityShow->cityNameText->text(), "北京");
+    // Told apart by shape as well: each stage has its own marker, and a
+    // locked city's name is dimmed.
+    EXPECT_EQ(beijing->cityShow->cityPoint->sprite(), config.stageSprites[2]);
+    EXPECT_EQ(Point("上海")->cityShow->cityPoint->sprite(), config.stageSprites[0]);
+    EXPECT_NE(config.stageSprites[0], config.stageSprites[1]);
+    EXPECT_NE(config.stageSprites[1], config.stageSprites[2]);
+    EXPECT_LT(Point("上海")->cityShow->cityNameText->color().r, beijing->cityShow->cityNameText->color().r);
 
     // The map fits the active cities at its largest scale.
     EXPECT_FLOAT_EQ(Map().mapScrollView->content->localScale().x, Map().mapScrollView->maxScale);
+}
+
+// The screen box of a rect; of a text, the part its line covers.
+Rect ScreenBox(RectTransform* rect, const Text* text = nullptr) {
+    const auto c = rect->GetWorldCorners();
+    float x0 = c[0].x, x1 = c[2].x;
+    if (text && rect->rect().width > 0.0f) {
+        const float drawn = text->preferredWidth() * (x1 - x0) / rect->rect().width;
+        const TextAnchor a = text->alignment();
+        if (a == TextAnchor::MiddleLeft || a == TextAnchor::UpperLeft || a == TextAnchor::LowerLeft)
+            x1 = x0 + drawn;
+        else if (a == TextAnchor::MiddleRight || a == TextAnchor::UpperRight || a == TextAnchor::LowerRight)
+            x0 = x1 - drawn;
+        else
+            x0 = (x0 + x1 - drawn) * 0.5f, x1 = x0 + drawn;
+    }
+    return Rect(x0, c[0].y, x1 - x0, c[2].y - c[0].y);
+}
+
+TEST_F(TaskMapTest, NamesStandClearOfEveryMarkerAndName) {
+    Seconds(0.5);
+    struct Shown {
+        std::string name;
+        Rect marker, label;
+    };
+    std::vector<Shown> shown;
+    for (auto& point : Points().taskCityPointUnits) {
+        TaskCityPointShow* show = point->cityShow.get();
+        ASSERT_TRUE(show && show->cityNameText);
+        shown.push_back({point->cityName, ScreenBox(show->cityPoint->rectTransform()),
+                         ScreenBox(show->cityNameText->rectTransform(), show->cityNameText.get())});
+    }
+    for (const Shown& a : shown) {
+        EXPECT_FALSE(a.label.Overlaps(a.marker)) << a.name << " covers its own marker";
+        for (const Shown& b : shown) {
+            if (&a == &b) continue;
+            EXPECT_FALSE(a.label.Overlaps(b.marker)) << a.name << "'s name lies on " << b.name;
+            EXPECT_FALSE(a.label.Overlaps(b.label)) << a.name << "'s name runs into " << b.name << "'s";
+        }
+    }
 }
 
 TEST_F(TaskMapTest, TheStageSpriteFollowsTheCityWithinASecond) {
@@ -152,6 +199,27 @@ TEST_F(TaskMapTest, TappingBeijingListsItsOrders) {
     // Beyond the last entry: the last entry.
     List().SelectTaskUnit(40);
     EXPECT_EQ(List().currentSelectUnit.get(), List().unitList.back().get());
+}
+
+// The pane sits under the menu's top-right button (its step buttons take
+// taps), and every place name of the entries fits its box on one line.
+TEST_F(TaskMapTest, TheCityPaneLiesClearOfTheTopRightButtonAndNamesFit) {
+    TapCity("北京");
+    Seconds(1.0);
+    // Where a channel puts its forum button.
+    Transform* forum = Menu().transform()->Find("JumpButton");
+    ASSERT_NE(forum, nullptr);
+    const Rect corner = ScreenBox(RectTransform::Of(forum->gameObject()));
+    TaskMapInfoPane& pane = *Map().infoPane;
+    for (GameObject* button : {pane.leftButton.get(), pane.rightButton.get()})
+        EXPECT_FALSE(ScreenBox(RectTransform::Of(button)).Overlaps(corner)) << button->name();
+    EXPECT_FALSE(ScreenBox(pane.rect.get()).Overlaps(corner));
+    for (auto& entry : List().unitList) {
+        if (!entry->gameObject()->activeSelf()) continue;
+        for (Text* t : {entry->fromCityText.get(), entry->toCityText.get()})
+            EXPECT_LE(Text::MeasureWidth(t->text(), t->fontSize()), t->rectTransform()->rect().width) << t->text();
+    }
+    EXPECT_TRUE(UIDriver::Tap(pane.rightButton.get())) << UIDriver::lastError();
 }
 
 TEST_F(TaskMapTest, WholeCountryListsTheBestPaidOrdersOfAllActiveCities) {

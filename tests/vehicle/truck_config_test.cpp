@@ -102,7 +102,6 @@ TEST_F(TruckConfigTest, RedDotsFollowTheCompanyLevel) {
     CNPlayerDataManager::SetCompanyLevel(2);
     EXPECT_FALSE(config->HeadHaveNewBuy());
     EXPECT_TRUE(config->HeadHaveTrailBuy());
-    EXPECT_EQ(config->getTrailerOpenNum(), 2);  // bodies at or above level 2
     EXPECT_EQ(config->TrailOwnCount(), 1);      // the free one
 
     CNPlayerDataManager::SetCompanyLevel(3);
@@ -112,6 +111,17 @@ TEST_F(TruckConfigTest, RedDotsFollowTheCompanyLevel) {
     EXPECT_FALSE(config->HeadHaveNewBuy());
     EXPECT_FALSE(config->HeadHaveTrailBuy());
     EXPECT_EQ(config->TrailOwnCount(), 2);
+}
+
+TEST_F(TruckConfigTest, TrailerOpenCountIsTheBodiesTheCompanyLevelUnlocked) {
+    TruckConfig* config =
+        Catalogue({Truck("1")}, {Body("101", "平板", 0), Body("102", "厢式", 5000, 2), Body("103", "冷藏", 9000, 5)});
+    // Company level -> bodies unlocked (unlock levels 0, 2, 5).
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {2, 2}, {4, 2}, {5, 3}, {9, 3}};
+    for (auto [level, open] : cases) {
+        CNPlayerDataManager::SetCompanyLevel(level);
+        EXPECT_EQ(config->getTrailerOpenNum(), open) << "company level " << level;
+    }
 }
 
 TEST_F(TruckConfigTest, AClassWithoutVehiclesAnswersTheDefaults) {

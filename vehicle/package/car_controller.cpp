@@ -118,12 +118,7 @@ void CarController::Start() {
     if (Rigidbody* rb = rigid()) rb->SetMaxAngularVelocity(5.0f);
 }
 
-void CarController::Update() {
-    if (repairNow) {
-        damage = 0.0f;
-        repairNow = false;
-    }
-    // Drawn wheels and the cab's steering wheel.
+void CarController::AlignWheels() {
     auto wheels = AllWheels();
     for (size_t i = 0; i < wheels.size() && i < wheelModels.size(); ++i) {
         if (!wheelModels[i]) continue;
@@ -132,6 +127,15 @@ void CarController::Update() {
         wheels[i]->GetWorldPose(p, q);
         wheelModels[i]->SetPositionAndRotation(p, q);
     }
+}
+
+void CarController::Update() {
+    if (repairNow) {
+        damage = 0.0f;
+        repairNow = false;
+    }
+    // Drawn wheels and the cab's steering wheel.
+    AlignWheels();
     if (SteeringWheel)
         SteeringWheel->SetLocalEulerAngles({0.0f, 0.0f, -steerSmoothed_ * steeringWheelAngleMultiplier});
 }
@@ -284,6 +288,8 @@ void CarController::Drive(float dt) {
         w->SetBrakeTorque(b);
     }
 
+    if (ESP) Stabilise(fwdSpeed);
+
     // Speed-sensitive steering towards the input.
     float k = std::clamp(speed / std::max(1.0f, highspeedsteerAngleAtspeed), 0.0f, 1.0f);
     float maxAngle = steerAngle + (highspeedsteerAngle - steerAngle) * k;
@@ -302,6 +308,36 @@ void CarController::Drive(float dt) {
         if (std::fabs(steerSmoothed_) < 0.5f && std::fabs(fwdSpeed) > 2.0f)
             rb->SetAngularVelocity({w.x, w.y - wanted * steerHelperStrength * dt * 10.0f, w.z});
     }
+}
+
+void CarController::Stabilise(float fwdSpeed) {
+    // Stability control: when the body turns other than the steering asks
+    // (a bicycle model of the axles, held within what the front tyres can
+    // turn) or slides sideways, one wheel is braked to turn it back: the
+    // outer front wheel against oversteer, the inner rear wheel against
+    // understeer. It acts going forwards only.
+    WheelCollider* fl = FrontLeftWheelCollider.get();
+    WheelCollider* fr = FrontRightWheelCollider.get();
+    WheelCollider* rl = RearLeftWheelCollider.get();
+    WheelCollider* rr = RearRightWheelCollider.get();
+    Rigidbody* rb = rigid();
+    if (!fl || !fr || !rl || !rr || !rb || fwdSpeed < 3.0f || WheelGroundedCount() < 3) return;
+    float wheelbase = std::fabs(fl->transform()->localPosition().z - rl->transform()->localPosition().z);
+    if (wheelbase < 0.5f) return;
+    // Yaw rates about the body's up, positive to the right (rad/s).
+    float wanted = fwdSpeed * std::tan(steerSmoothed_ * Mathf::Deg2Rad) / wheelbase;
+    WheelFrictionCurve grip = fl->sidewaysFriction();
+    float limit = 0.8f * grip.extremumValue * grip.stiffness * 9.81f / fwdSpeed;
+    wanted = std::clamp(wanted, -limit, limit);
+    float yaw = Vector3::Dot(rb->angularVelocity(), transform()->up());
+    // Side slip: the travel to the left of the heading reads as turning too far right.
+    float slip = std::atan2(Vector3::Dot(rb->velocity(), transform()->right()), fwdSpeed);
+    float excess = (yaw - wanted) - 2.0f * slip;  // > 0: too far right
+    float deadBand = 0.02f + 0.06f * ESPThreshold;
+    if (std::fabs(excess) <= deadBand) return;
+    float torque = brakeTorque * std::clamp((std::fabs(excess) - deadBand) / 0.15f, 0.0f, 1.0f);
+    WheelCollider* w = excess > 0.0f ? (yaw > 0.0f ? fl : rl) : (yaw < 0.0f ? fr : rr);
+    w->SetBrakeTorque(w->brakeTorque() + torque);
 }
 
 void CarController::OnCollisionEnter(Collision* collision) {

@@ -83,6 +83,8 @@ public:
     float boostTorqueFactor = 1.5f;
 
     // ---- aids ----
+    // ABS keeps braked wheels rolling, TCS keeps driven wheels from spinning,
+    // ESP brakes single wheels against a yaw the steering does not ask for.
     bool ABS = true, TCS = true, ESP = false, steeringHelper = true, tractionHelper = true;
     float ABSThreshold = 0.35f, TCSThreshold = 0.5f, ESPThreshold = 0.5f;
     float steerHelperStrength = 0.1f, tractionHelperStrength = 0.1f;
@@ -119,6 +121,9 @@ public:
     void KillEngine() { SetEngine(false); }
     // Rebuilds the gear table after totalGears / gearRatios changed.
     void InitGears();
+    // Puts the drawn wheels on their colliders' poses (every frame, and after
+    // a wheel was moved).
+    void AlignWheels();
     void GearShiftUp();
     void GearShiftDown();
     void GearShiftTo(int gear);
@@ -145,6 +150,7 @@ private:
     int pendingGear_ = 0;
     void Drive(float dt);
     void Shift(float dt);
+    void Stabilise(float fwdSpeed);
 };
 
 }  // namespace VehiclePhysics
