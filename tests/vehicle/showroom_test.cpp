@@ -15,6 +15,7 @@
 #include "vehicle/cameras/trailer_license_plate.h"
 #include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/package/vehicle_scene.h"
+#include "vehicle/tuning/modification_controller.h"
 #include "vehicle_fixture.h"
 
 using namespace Platform;
@@ -167,6 +168,8 @@ protected:
             Prefabs::Register(std::string("Cars/") + model, [model](Transform* parent) {
                 GameObject* root = GameObject::Create(model, parent);
                 root->AddComponent<Rigidbody>();
+                if (std::string(model) == "m3")  // the one with tuning
+                    root->AddComponent<Tarn::VehicleSimulationEngine::ModificationSystem::ModificationController>();
                 return root;
             });
         auto a = Truck("1"), b = Truck("2"), c = Truck("3");
@@ -219,12 +222,16 @@ TEST_F(ShowroomTest, OnlyTheLastRequestIsShownAndUnknownIdsShowTheFirstVehicle) 
     show->CreateTruck("3");
     Frame();
     EXPECT_EQ(Shown(show), "m3");
+    EXPECT_EQ(show->getCurModifController(),
+              show->currentShowTruck->GetComponent<Tarn::VehicleSimulationEngine::ModificationSystem::ModificationController>());
+    EXPECT_TRUE(show->getCurModifController());
     EXPECT_FALSE(first);
     EXPECT_EQ(show->transform()->childCount(), 2) << "the show point and one model";
 
     show->CreateTruck("99");
     Frame();
     EXPECT_EQ(Shown(show), "m1");
+    EXPECT_FALSE(show->getCurModifController()) << "this model has no tuning";
     EXPECT_EQ(show->currentShowID, "99");
     EXPECT_EQ(show->CurrentTruckData()->id, "1");
 }

@@ -4,6 +4,7 @@
 #include "platform/core/prefabs.h"
 #include "platform/physics/rigidbody.h"
 #include "vehicle/data_manager.h"
+#include "vehicle/tuning/modification_controller.h"
 #include "vehicle/vehicle_model_builder.h"
 
 using namespace Platform;
@@ -25,6 +26,12 @@ TruckConfig::TruckDataRef TruckShowCreater::CurrentTruckData() const {
 TruckConfig::TruckBodyRef TruckShowCreater::CurrentTruckBody() const {
     TruckConfig* config = TruckConfig::Instance();
     return config ? config->GetTruckBodyFromID(currentBodyID) : nullptr;
+}
+
+Tarn::VehicleSimulationEngine::ModificationSystem::ModificationController* TruckShowCreater::getCurModifController()
+    const {
+    using Tarn::VehicleSimulationEngine::ModificationSystem::ModificationController;
+    return currentShowTruck ? currentShowTruck->GetComponentInChildren<ModificationController>(true) : nullptr;
 }
 
 Coroutine TruckShowCreater::Show() {

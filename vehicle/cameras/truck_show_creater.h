@@ -37,10 +37,7 @@ public:
     TruckConfig::TruckDataRef CurrentShowTruckData() const { return CurrentTruckData(); }
     TruckConfig::TruckBodyRef CurrentTruckBody() const;
     // The tuning component on the shown model, if it has one.
-    template <class C = Tarn::VehicleSimulationEngine::ModificationSystem::ModificationController>
-    C* getCurModifController() const {
-        return currentShowTruck ? currentShowTruck->GetComponentInChildren<C>(true) : nullptr;
-    }
+    Tarn::VehicleSimulationEngine::ModificationSystem::ModificationController* getCurModifController() const;
 
     void Start() override;
 
