@@ -346,7 +346,10 @@ TEST_F(DriverFiguresTest, ACatalogueVehiclesCabSeatsTheRoster) {
     EXPECT_EQ(cab->copilotController->driver->name(), "d1");
     auto* car = model->GetComponent<VehiclePhysics::CarController>();
     ASSERT_TRUE(car->SteeringWheel);
-    EXPECT_TRUE(car->SteeringWheel->IsChildOf(cab->transform()));
+    // The grips hold the drawn steering wheel either side of its hub.
+    CarDriverController* seat = cab->driverController.get();
+    EXPECT_NEAR(Vector3::Distance(seat->steeringWheelLeftPoint->position(), car->SteeringWheel->position()), 0.18f, 1e-4f);
+    EXPECT_EQ(seat->steeringWheelHornPoint->position(), car->SteeringWheel->position());
     // The driver's eye point is level with the vehicle's hood camera.
     EXPECT_NEAR(cab->driverController->hoodPoint->position().y, model->transform()->Find("HoodCamera")->position().y,
                 1e-4f);

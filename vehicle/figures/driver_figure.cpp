@@ -93,12 +93,16 @@ CarDriverSystem* DriverFigure::BuildCab(Transform* cab, Transform* steeringWheel
     }
     auto* driver = driverSeat->AddComponent<CarDriverController>();
     Transform* seat = driverSeat->transform();
-    // The grips sit on the wheel's rim; the figure is seated in the seat's frame.
-    Transform* leftGrip = Bone("steeringWheelLeftPoint", seat, {-0.18f, layout.wheelHeight, layout.wheelForward});
-    Transform* rightGrip = Bone("steeringWheelRightPoint", seat, {0.18f, layout.wheelHeight, layout.wheelForward});
+    // The grips sit either side of the wheel's hub, the horn on it; the
+    // points are children of the seat until the trip's rig moves them.
+    auto onWheel = [&](float side) { return seat->InverseTransformPoint(steeringWheel->TransformPoint({side, 0, 0})); };
+    Transform* leftGrip = Bone("steeringWheelLeftPoint", seat, onWheel(-0.18f));
+    Transform* rightGrip = Bone("steeringWheelRightPoint", seat, onWheel(0.18f));
+    leftGrip->SetRotation(steeringWheel->rotation());
+    rightGrip->SetRotation(steeringWheel->rotation());
     driver->steeringWheelLeftPoint = leftGrip;
     driver->steeringWheelRightPoint = rightGrip;
-    driver->steeringWheelHornPoint = Bone("steeringWheelHornPoint", seat, {0, layout.wheelHeight, layout.wheelForward});
+    driver->steeringWheelHornPoint = Bone("steeringWheelHornPoint", seat, onWheel(0.0f));
     driver->gearPoint = Bone("gearPoint", seat, {0.35f, 0.3f, 0.35f});
     driver->leftFootPoint = Bone("leftFootPoint", seat, {-0.1f, -0.35f, 0.7f});
     driver->rightFootPoint = Bone("rightFootPoint", seat, {0.1f, -0.35f, 0.7f});

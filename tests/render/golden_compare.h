@@ -1,0 +1,70 @@
+#pragma once
+// Compares a screenshot with its committed golden PNG in tests/golden/. A
+// pixel matches when no channel differs by more than the channel tolerance,
+// an image when at most `pixelShare` of its pixels do not. A failing image
+// writes NAME.actual.png and NAME.diff.png (differing pixels red over a
+// dimmed copy) beside the golden; TG_UPDATE_GOLDEN=1 writes the goldens anew.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/render/png.h"
+
+namespace TestSupport {
+
+inline std::filesystem::path GoldenFolder() {
+    return std::filesystem::path(TG_SOURCE_DATA_DIR).parent_path() / "tests" / "golden";
+}
+
+constexpr int kGoldenChannelTolerance = 24;
+constexpr double kGoldenPixelShare = 0.005;
+
+// True when the actual image matches the golden within the tolerance.
+inline bool MatchesGolden(const std::string& name, const std::filesystem::path& actual, std::string& why,
+                          double pixelShare = kGoldenPixelShare, int channelTolerance = kGoldenChannelTolerance) {
+    namespace fs = std::filesystem;
+    const fs::path folder = GoldenFolder();
+    std::vector<uint8_t> a, g;
+    int aw = 0, ah = 0, gw = 0, gh = 0;
+    if (!Platform::ReadPng(actual.string(), a, aw, ah)) {
+        why = "no screenshot " + actual.string();
+        return false;
+    }
+    const fs::path golden = folder / (name + ".png");
+    if (std::getenv("TG_UPDATE_GOLDEN")) {
+        Platform::WritePng(golden.string(), a, aw, ah);
+        return true;
+    }
+    if (!Platform::ReadPng(golden.string(), g, gw, gh)) {
+        why = "no golden " + golden.string() + " (TG_UPDATE_GOLDEN=1 writes it)";
+        Platform::WritePng((folder / (name + ".actual.png")).string(), a, aw, ah);
+        return false;
+    }
+    if (aw != gw || ah != gh) {
+        why = "size differs";
+        return false;
+    }
+    std::vector<uint8_t> diff(a.size());
+    long bad = 0;
+    for (size_t i = 0; i < a.size(); i += 4) {
+        int worst = 0;
+        for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(a[i + c]) - int(g[i + c])));
+        bool off = worst > channelTolerance;
+        bad += off;
+        for (int c = 0; c < 3; ++c) diff[i + c] = off ? (c == 0 ? 255 : 0) : static_cast<uint8_t>(a[i + c] / 3);
+        diff[i + 3] = 255;
+    }
+    const long allowed = static_cast<long>(pixelShare * aw * ah);
+    if (bad <= allowed) return true;
+    Platform::WritePng((folder / (name + ".actual.png")).string(), a, aw, ah);
+    Platform::WritePng((folder / (name + ".diff.png")).string(), diff, aw, ah);
+    std::ostringstream o;
+    o << bad << " pixels differ (at most " << allowed << "); see " << name << ".diff.png";
+    why = o.str();
+    return false;
+}
+
+}  // namespace TestSupport
