@@ -1,5 +1,6 @@
 #include "scenes/vehicle_test_scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/settings/setting_units.h"
@@ -11,6 +12,7 @@
 #include "vehicle/package/chase_camera.h"
 #include "vehicle/package/vehicle_scene.h"
 #include "vehicle/truck_config.h"
+#include "vehicle/vehicle_body_spec.h"
 #include "vehicle/vehicle_model_builder.h"
 
 using namespace Platform;
@@ -19,11 +21,19 @@ namespace Scenes {
 
 namespace {
 
-void Slab(const std::string& name, Transform* parent, const Vector3& at, const Vector3& euler, const Vector3& size) {
+const Color kGrass(0.34f, 0.52f, 0.26f);
+const Color kTarmac(0.26f, 0.26f, 0.28f);
+
+void Slab(const std::string& name, Transform* parent, const Vector3& at, const Vector3& euler, const Vector3& size,
+          const Color& color) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetPosition(at);
     go->transform()->SetEulerAngles(euler);
     go->AddComponent<BoxCollider>()->SetSize(size);
+    go->AddComponent<MeshFilter>()->mesh = Mesh::Box(size);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->sharedMaterial = std::make_shared<Material>(name);
+    r->sharedMaterial->color = color;
 }
 
 }  // namespace
@@ -37,16 +47,29 @@ void BuildVehicleTestScene(Scene) {
     }
     // Ground: the flat field; a straight road ahead; a curve of 90 degrees
     // to the right at its end; a 6 degree slope to the left of the field.
-    Slab("Ground", nullptr, {0, -0.5f, 0}, Vector3::zero, {2000, 1, 2000});
-    Slab("Straight", nullptr, {0, -0.45f, 300}, Vector3::zero, {12, 1, 600});
+    Slab("Ground", nullptr, {0, -0.5f, 0}, Vector3::zero, {2000, 1, 2000}, kGrass);
+    Slab("Straight", nullptr, {0, -0.45f, 300}, Vector3::zero, {12, 1, 600}, kTarmac);
     GameObject* curve = GameObject::Create("Curve");
     const float radius = 80.0f;
     for (int i = 0; i < 12; ++i) {
         float a = (i + 0.5f) * 7.5f * Mathf::Deg2Rad;
         Vector3 at(radius - radius * std::cos(a), -0.45f, 600.0f + radius * std::sin(a));
-        Slab("Piece" + std::to_string(i), curve->transform(), at, {0, (i + 0.5f) * 7.5f, 0}, {12, 1, 11});
+        Slab("Piece" + std::to_string(i), curve->transform(), at, {0, (i + 0.5f) * 7.5f, 0}, {12, 1, 11},
+             kTarmac);
     }
-    Slab("Slope", nullptr, {-120, 0.0f, 100}, {-6, 0, 0}, {20, 1, 150});
+    Slab("Slope", nullptr, {-120, 0.0f, 100}, {-6, 0, 0}, {20, 1, 150}, Color(0.5f, 0.44f, 0.34f));
+    {
+        // The centre line of the straight, and the sun.
+        GameObject* line = GameObject::Create("CentreLine");
+        line->transform()->SetPosition({0, 0.06f, 300});
+        line->AddComponent<MeshFilter>()->mesh = Mesh::Box({0.15f, 0.01f, 600});
+        auto* r = line->AddComponent<MeshRenderer>();
+        r->sharedMaterial = std::make_shared<Material>("CentreLine");
+        r->sharedMaterial->color = Color(0.9f, 0.9f, 0.85f);
+        GameObject* sun = GameObject::Create("Sun");
+        sun->transform()->SetEulerAngles({50, 30, 0});
+        sun->AddComponent<Light>()->intensity = 0.75f;
+    }
 
     auto record = config->CurrentTruckData();
     VehiclePhysics::CarController* car = nullptr;
@@ -71,6 +94,14 @@ void BuildVehicleTestScene(Scene) {
     camGo->SetTag("MainCamera");
     chase->cam = camGo->AddComponent<Camera>();
     chase->SetTarget(car);
+    // Far enough behind to see the whole vehicle, its trailer included.
+    if (record) {
+        VehicleBodySpec spec = VehicleBodySpec::Get(VehicleBodySpec::KeyOf(*record));
+        bool towing = car && car->attachedTrailer;
+        float reach = spec.length * 0.5f + (towing ? VehicleBodySpec::Get("trailer").length : 0.0f);
+        chase->TPSDistance = std::max(chase->TPSDistance, reach + (towing ? 6.0f : 4.0f));
+        chase->TPSHeight = std::max(chase->TPSHeight, spec.height * (towing ? 1.2f : 1.0f));
+    }
     rig->AddComponent<PlayerCamera>();
     rig->AddComponent<PlayerCameraController>();
     rig->AddComponent<VehicleSim::Core::PlayerCamera>();

@@ -6,10 +6,12 @@
 //
 // Object tree:
 //   TruckConfig           the shipped catalogue
-//   Ground, Straight, Curve/Piece0.., Slope
+//   Ground, Straight, Curve/Piece0.., Slope   drawn slabs with colliders
+//   CentreLine, Sun
 //   <vehicle model>       Player, CarController, Truck or Car; its trailer beside
 //   CameraRig             ChaseCamera, PlayerCamera, PlayerCameraController,
-//                         VehicleSim::Core::PlayerCamera; child "Main Camera"
+//                         VehicleSim::Core::PlayerCamera; child "Main Camera";
+//                         the chase distance reaches past the trailer
 #include <string>
 
 #include "platform/core/scene_manager.h"

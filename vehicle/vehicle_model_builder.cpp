@@ -10,6 +10,7 @@
 #include "platform/physics/wheel_collider.h"
 #include "vehicle/cockpit.h"
 #include "vehicle/door_animation.h"
+#include "vehicle/figures/driver_figure.h"
 #include "vehicle/input/player_input_base.h"
 #include "vehicle/player.h"
 #include "vehicle/truck.h"
@@ -18,6 +19,7 @@
 #include "vehicle/truck_data.h"
 #include "vehicle/vehicle_base.h"
 #include "vehicle/vehicle_body_spec.h"
+#include "vehicle/vehicle_mesh.h"
 
 using namespace Platform;
 
@@ -182,10 +184,15 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
 
     if (isBus) {
         GameObject* seatRoot = Child("Seats", t, {0, 1.2f, 0});
+        // Four abreast either side of the aisle, rows from behind the front
+        // door to the rear, closer together when many must fit.
         int n = std::max(1, record.maxPassengerCount);
+        int rows = (n + 3) / 4;
+        float front = s.length * 0.3f, room = front + s.length * 0.5f - 0.8f;
+        float pitch = rows > 1 ? std::min(0.8f, room / (rows - 1)) : 0.8f;
+        const float across[] = {-0.95f, -0.5f, 0.5f, 0.95f};
         for (int i = 0; i < n; ++i)
-            Child("Seat" + std::to_string(i), seatRoot->transform(),
-                  {(i % 2 == 0 ? -0.6f : 0.6f), 0, s.length * 0.3f - (i / 2) * 0.8f});
+            Child("Seat" + std::to_string(i), seatRoot->transform(), {across[i % 4], 0, front - (i / 4) * pitch});
         player->seatRoot = seatRoot->transform();
         player->passengerPoints = {Child("PassengerPoint0", t, {s.width * 0.5f + 0.8f, 0, s.length * 0.5f - 1.0f})->transform(),
                                    Child("PassengerPoint1", t, {s.width * 0.5f + 0.8f, 0, -0.5f})->transform()};
@@ -214,6 +221,13 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
         root->AddComponent<Tarn::VehicleSimulationEngine::Input::MappedInput>();
         root->AddComponent<Tarn::VehicleSimulationEngine::Vehicle::Car>();
     }
+    VehicleMesh::Dress(root, s, record);
+    // The driver's and the co-driver's seat, eyes at the hood camera's
+    // height, the driver's grips on the drawn steering wheel.
+    DriverCabLayout seats;
+    seats.seatSide = s.width * 0.2f;
+    seats.eyeHeight = 0.6f;
+    DriverFigure::BuildCab(cab->transform(), car->SteeringWheel.get(), seats);
     return root;
 }
 
@@ -249,6 +263,7 @@ GameObject* VehicleModelBuilder::BuildTrailer(const TruckBodyConfig* body, float
     trailer->COM = Child("COM", t, {0, s.comHeight, comZ})->transform();
     trailer->hitch = {0, 1.25f, hitchZ};
     trailer->brakeTorque = s.brakeTorque;
+    VehicleMesh::DressTrailer(root, s);
     return root;
 }
 

@@ -99,6 +99,50 @@ std::shared_ptr<Mesh> Mesh::Plane(float width, float depth, int sx, int sz) {
     return m;
 }
 
+std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int segments) {
+    auto m = std::make_shared<Mesh>();
+    m->name = "Cylinder";
+    segments = segments < 3 ? 3 : segments;
+    const float y = height * 0.5f;
+    // The side: a ring of vertex pairs, the first repeated to close the uv seam.
+    for (int i = 0; i <= segments; ++i) {
+        float a = 2.0f * Mathf::PI * static_cast<float>(i) / segments;
+        Vector3 n(std::cos(a), 0.0f, std::sin(a));
+        m->vertices.push_back(Vector3(n.x * radius, -y, n.z * radius));
+        m->vertices.push_back(Vector3(n.x * radius, y, n.z * radius));
+        m->normals.insert(m->normals.end(), {n, n});
+        float u = static_cast<float>(i) / segments;
+        m->uv.insert(m->uv.end(), {Vector2(u, 0), Vector2(u, 1)});
+    }
+    for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i) {
+        uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
+        m->triangles.insert(m->triangles.end(), {a, d, c, a, b, d});
+    }
+    // The caps: a centre and a ring each.
+    for (int cap = 0; cap < 2; ++cap) {
+        const float cy = cap == 0 ? -y : y;
+        const Vector3 n = cap == 0 ? Vector3::down : Vector3::up;
+        uint32_t centre = static_cast<uint32_t>(m->vertices.size());
+        m->vertices.push_back(Vector3(0, cy, 0));
+        m->normals.push_back(n);
+        m->uv.emplace_back(0.5f, 0.5f);
+        for (int i = 0; i < segments; ++i) {
+            float a = 2.0f * Mathf::PI * static_cast<float>(i) / segments;
+            m->vertices.push_back(Vector3(std::cos(a) * radius, cy, std::sin(a) * radius));
+            m->normals.push_back(n);
+            m->uv.emplace_back(0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a));
+        }
+        for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i) {
+            uint32_t a = centre + 1 + i, b = centre + 1 + (i + 1) % segments;
+            if (cap == 0)
+                m->triangles.insert(m->triangles.end(), {centre, a, b});
+            else
+                m->triangles.insert(m->triangles.end(), {centre, b, a});
+        }
+    }
+    return m;
+}
+
 std::shared_ptr<Mesh> Mesh::Quad(float width, float height) {
     auto m = std::make_shared<Mesh>();
     m->name = "Quad";

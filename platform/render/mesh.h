@@ -41,6 +41,10 @@ public:
     static std::shared_ptr<Mesh> Box(const Vector3& size);
     // A plane on x/z facing +y, centred, segments per axis; uv 0..1.
     static std::shared_ptr<Mesh> Plane(float width, float depth, int segmentsX = 1, int segmentsZ = 1);
+    // An upright cylinder of the given radius and height centred on the
+    // origin: `segments` sides (at least 3) with smooth normals and two flat
+    // caps; uv.x runs round the side, uv.y up it.
+    static std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments = 16);
     // An upright quad on x/y facing -z (towards a camera looking along +z).
     static std::shared_ptr<Mesh> Quad(float width, float height);
     // A strip of the given width along a line of points (a road, a route

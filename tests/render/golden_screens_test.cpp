@@ -1,7 +1,9 @@
 // Golden screenshots: the consent popup, the loading screen and the menu as
 // the game draws them offscreen at 640 x 360, compared with the committed
-// PNGs in tests/golden/ within the tolerance of render/golden_compare.h;
-// TG_UPDATE_GOLDEN=1 writes the goldens anew.
+// PNGs in tests/golden/ (render/golden_compare.h). Tolerance: a pixel matches
+// when no channel differs by more than 24, and a screen matches when at most
+// 0.5 % of its pixels do not (room for another Mesa's rounding of glyph
+// edges, none for a moved or recoloured control).
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -130,6 +130,22 @@ TEST(GeneratedMeshes, ShapesHaveTheirSizesAndTriangles) {
     EXPECT_EQ(ribbon->vertices[1], Vector3(2, 0, 0));
     EXPECT_FLOAT_EQ(ribbon->uv[5].y, 4.0f);
     EXPECT_TRUE(Mesh::Ribbon({Vector3::zero}, 4.0f)->triangles.empty());
+    // A cylinder of 8 sides: side pairs with a closing seam, two capped fans,
+    // every normal pointing away from the axis or along it at the caps.
+    auto cyl = Mesh::Cylinder(0.5f, 2.0f, 8);
+    EXPECT_EQ(cyl->vertices.size(), 2u * 9 + 2u * 9);
+    EXPECT_EQ(cyl->triangles.size(), 3u * (2 * 8 + 2 * 8));
+    EXPECT_NEAR(cyl->bounds().size().y, 2.0f, 1e-5f);
+    EXPECT_NEAR(cyl->bounds().size().x, 1.0f, 1e-5f);
+    for (size_t i = 0; i < cyl->vertices.size(); ++i) {
+        Vector3 v = cyl->vertices[i], n = cyl->normals[i];
+        Vector3 away = std::abs(n.y) > 0.5f ? Vector3(0, v.y, 0) : Vector3(v.x, 0, v.z);
+        EXPECT_GT(Vector3::Dot(away, n), 0.0f) << i;
+    }
+    // The triangles wind so that their face normals agree with those.
+    Mesh copy = *cyl;
+    copy.RecalculateNormals();
+    for (size_t i = 0; i < cyl->vertices.size(); ++i) EXPECT_GT(Vector3::Dot(copy.normals[i], cyl->normals[i]), 0.5f) << i;
 }
 
 TEST_F(WorldPixels, ASpriteWithoutAFileDrawsItsColourAndLogsOnce) {

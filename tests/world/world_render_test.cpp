@@ -3,12 +3,20 @@
 #include "platform/core/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/render_system.h"
+#include "platform/physics/rigidbody.h"
+#include "render/golden_compare.h"
+#include "vehicle/package/chase_camera.h"
+#include "vehicle/truck_config.h"
+#include "vehicle/vehicle_model_builder.h"
 #include "world_fixture.h"
 
 using namespace Platform;
 using namespace WorldTest;
 
-// The drawn world: ground tiles, road ribbons and barriers, offscreen.
+// The drawn world: ground tiles, road ribbons and barriers, offscreen at
+// 320 x 180, checked by the colours where the roads must be and against the
+// committed goldens (render/golden_compare.h: a channel may differ by 24, 1 %
+// of the pixels beyond that, for another Mesa's rounding of ribbon edges).
 class WorldRender : public WorldFixture {
 protected:
     std::vector<uint8_t> rgba;
@@ -41,6 +49,16 @@ protected:
     }
     static bool IsRoad(const Color& c) { return c.r < 0.35f && c.g < 0.35f && std::abs(c.r - c.g) < 0.08f; }
     static bool IsGround(const Color& c) { return c.g > c.r && c.g > c.b; }
+    // The first chunk of the type; outside every city (on an expressway) when asked.
+    Chunck* FirstChunk(ChunckType type, bool outsideCities = false) const {
+        for (auto& ck : world->chuncks)
+            if (ck->data.type == type && (!outsideCities || ck->data.cityId == -1)) return ck.get();
+        return nullptr;
+    }
+    void ExpectGolden(const std::string& name, const std::string& shot) {
+        std::string why;
+        EXPECT_TRUE(TestSupport::MatchesGolden(name, shot, why, 0.01)) << name << ": " << why;
+    }
 };
 
 TEST_F(WorldRender, FromAboveAJunctionTheRoadsCrossOnTheGround) {
@@ -66,12 +84,7 @@ TEST_F(WorldRender, FromAboveAJunctionTheRoadsCrossOnTheGround) {
 
 TEST_F(WorldRender, ChaseViewOnAnExpresswayShowsTheRoadAhead) {
     Build();
-    Chunck* road = nullptr;
-    for (auto& ck : world->chuncks)
-        if (ck->data.type == ChunckType::Road && ck->data.cityId == -1) {
-            road = ck.get();
-            break;
-        }
+    Chunck* road = FirstChunk(ChunckType::Road, true);
     ASSERT_NE(road, nullptr);
     world->UpdateChunck(road);
     GameObject* enter = road->portals[0].get();
@@ -83,4 +96,48 @@ TEST_F(WorldRender, ChaseViewOnAnExpresswayShowsTheRoadAhead) {
     EXPECT_TRUE(RenderSystem::Screenshot(dir->File("expressway.png")));
     EXPECT_TRUE(IsRoad(At(w / 2, h - 10))) << "the lane under the camera";
     EXPECT_FALSE(IsRoad(At(w / 2, 5))) << "sky above the horizon";
+}
+
+// The default map as the player sees it: from above its first crossing of
+// four roads (or of three, on a map without one), and from the chase camera
+// behind the player's truck standing on an expressway.
+TEST_F(WorldRender, TheDefaultMapFromAboveAJunctionAndBehindATruckLookAsCommitted) {
+    Build();
+    Chunck* junction = FirstChunk(ChunckType::Road_X);
+    if (!junction) junction = FirstChunk(ChunckType::Road_T);
+    ASSERT_NE(junction, nullptr);
+    world->UpdateChunck(junction);
+    const Vector3 c = junction->transform()->position();
+    Camera* above = CameraAt(c + Vector3(0, 300, 0), c);
+    Frame();
+    ASSERT_TRUE(RenderSystem::Screenshot(dir->File("default_junction.png")));
+    ExpectGolden("world_default_junction", dir->File("default_junction.png"));
+    Object::DestroyImmediate(above->gameObject());
+
+    Chunck* road = FirstChunk(ChunckType::Road, true);
+    ASSERT_NE(road, nullptr);
+    world->UpdateChunck(road);
+    Transform* enter = road->portals[0]->transform();
+    {
+        Engine::BuildScope scope;
+        auto* catalogue = GameObject::Create("TruckConfig")->AddComponent<TruckConfig>();
+        catalogue->UseShippedCatalogue();
+        GameObject* truck = VehicleModelBuilder::Build(*catalogue->GetTruckDataFromID("3"));
+        // Held where it stands: the picture is of the place, not of a drive.
+        truck->GetComponent<Rigidbody>()->SetKinematic(true);
+        truck->transform()->SetPositionAndRotation(enter->position() + enter->forward() * 30.0f, enter->rotation());
+        GameObject* rig = GameObject::Create("CameraRig");
+        auto* chase = rig->AddComponent<VehiclePhysics::ChaseCamera>();
+        GameObject* camGo = GameObject::Create("Main Camera", rig->transform());
+        camGo->SetTag("MainCamera");
+        chase->cam = camGo->AddComponent<Camera>();
+        chase->cam->farClipPlane = 3000;
+        chase->TPSDistance = 14.0f;
+        chase->TPSHeight = 5.0f;
+        chase->SetOrbit(-25.0f, 0.0f);  // a little to the driver's side
+        chase->SetTarget(truck->GetComponent<VehiclePhysics::CarController>());
+    }
+    Frame(3);
+    ASSERT_TRUE(RenderSystem::Screenshot(dir->File("expressway_chase.png")));
+    ExpectGolden("world_expressway_chase", dir->File("expressway_chase.png"));
 }
