@@ -18,6 +18,7 @@
 #include "world/chunck.h"
 #include "world/config_data_manager.h"
 #include "world/navigation_manager.h"
+#include "platform/core/engine.h"
 
 using namespace Platform;
 
@@ -160,10 +161,10 @@ Coroutine GameCreater::StartUp() {
     }
 
     if (vehicle_) {
+        // The creator, the chunk world, the vehicle and the minimap are all
+        // roots of the scene: one origin shift moves them together.
         Vector3 shift = -vehicle_->transform()->position();
-        transform()->Translate(shift, false);
-        vehicle_->transform()->Translate(shift, false);
-        if (auto* minimap = MiniMapManager::Instance()) minimap->transform()->Translate(shift, false);
+        Engine::ShiftOrigin(shift);
         vehicle_->transform()->Translate(Vector3(0, 1.0f, 0), false);
     }
     if (nav) {
