@@ -26,7 +26,8 @@ public:
     Platform::Ref<Platform::Text> startCityText, endCityText;
 
     // In the game scene: hides the driving display's pause page and runs
-    // the continuation once it is hidden. Unset in the menu scene.
+    // the continuation once it is hidden. The driving display's canvas sets
+    // it while it lives; unset in the menu scene.
     static inline std::function<void(std::function<void()>)> hidePausePage;
 
     // "{0}%" of the goods share x 100, truncated.

@@ -27,6 +27,7 @@
 #include "platform/ui/text.h"
 #include "publisher/bw_analyst.h"
 #include "vehicle/cameras/cnt_focus_rotate_camera_controller.h"
+#include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/license_number_text.h"
 #include "vehicle/truck_config.h"
@@ -37,6 +38,13 @@ MenuCanvas* Menu() { return MenuCanvas::Instance(); }
 
 void FocusCamera(CNTFocusRotateCameraController::CameraPosition target) {
     if (auto* camera = CNTFocusRotateCameraController::InstanceSelf()) camera->SetTargetPoint(target);
+}
+
+// The vehicle the showroom shows; the stored shown vehicle without a showroom.
+std::string ShownTruckID() {
+    if (TruckShowCreater* show = TruckShowCreater::Instance())
+        if (auto record = show->CurrentTruckData()) return record->id;
+    return DataManager::SelectShowTruckID();
 }
 
 }  // namespace
@@ -120,7 +128,7 @@ void TruckFactoryPanel::BusStartButton() {
 }
 
 void TruckFactoryPanel::StaffManagerButton() {
-    DataManager::SetSelectTruckID(TruckShowCreater::CurrentTruckID());
+    DataManager::SetSelectTruckID(ShownTruckID());
     HidePane([] {
         if (MenuCanvas* menu = Menu())
             if (menu->taskMapPanel) menu->taskMapPanel->ShowStaffManager();
@@ -128,7 +136,7 @@ void TruckFactoryPanel::StaffManagerButton() {
 }
 
 void TruckFactoryPanel::GarageManagerButton() {
-    DataManager::SetSelectTruckID(TruckShowCreater::CurrentTruckID());
+    DataManager::SetSelectTruckID(ShownTruckID());
     HidePane([] {
         if (MenuCanvas* menu = Menu())
             if (menu->taskMapPanel) menu->taskMapPanel->ShowGarageManager();
@@ -151,7 +159,7 @@ void TruckFactoryPanel::DeparmentButton() {
 
 void TruckFactoryPanel::BuyButton() {
     TruckConfig* config = TruckConfig::Instance();
-    auto truck = config ? config->GetTruckDataFromID(TruckShowCreater::CurrentTruckID()) : nullptr;
+    auto truck = config ? config->GetTruckDataFromID(ShownTruckID()) : nullptr;
     if (!truck) return;
     const float money = DataManager::PlayerMoney();
     if (money < static_cast<float>(truck->payValue)) {
@@ -272,7 +280,7 @@ void TruckMainViewPanel::CreateNewTruck(int index) {
     TruckConfig* config = TruckConfig::Instance();
     if (!config || config->truckList.empty()) return;
     index = std::clamp(index, 0, static_cast<int>(config->truckList.size()) - 1);
-    TruckShowCreater::CreateTruck(config->truckList[index]->id);
+    if (TruckShowCreater* show = TruckShowCreater::Instance()) show->CreateTruck(config->truckList[index]->id);
 }
 
 void TruckMainViewPanel::CreateNewTruckBody(int index) {

@@ -36,6 +36,7 @@
 #include "menus/title_value_group_unit.h"
 #include "menus/truck_factory_panel.h"
 #include "menus/warning_pop_up_panel.h"
+#include "platform/core/camera.h"
 #include "platform/core/resources.h"
 #include "platform/ui/ui.h"
 #include "publisher/bw_ad_manager.h"
@@ -45,6 +46,8 @@
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/ui_builders.h"
 #include "trip/jobs_data_manager.h"
+#include "vehicle/cameras/camera_show_rotate.h"
+#include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/truck_config.h"
 
 namespace Scenes {
@@ -654,6 +657,21 @@ void BuildWarnings(Transform* root, MenuCanvas* menu) {
     menu->warningPopUpPanel = panel;
 }
 
+// The showroom stage: the shown vehicle on its point and the orbit camera
+// around it (the menu's panels stand in front of it).
+void BuildShowroom() {
+    GameObject* stage = GameObject::Create("TruckShowCreater");
+    GameObject* point = GameObject::Create("ShowPoint", stage->transform());
+    auto* show = stage->AddComponent<TruckShowCreater>();
+    show->showPoint = point->transform();
+    GameObject* cam = GameObject::Create("ShowroomCamera");
+    cam->AddComponent<Platform::Camera>();
+    auto* orbit = cam->AddComponent<CameraShowRotate>();
+    orbit->target = point->transform();
+    orbit->xRotate = 150.0f;
+    orbit->yRotate = 10.0f;
+}
+
 void BuildTopPanel(Transform* root, MenuCanvas* menu) {
     GameObject* go = UI::StretchedNode("TopPanel", root);
     auto* top = go->AddComponent<TopPanel>();
@@ -709,6 +727,7 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildPublicCanvas();
 
     GameObject::Create("BWADManager")->AddComponent<BWADManager>();
+    BuildShowroom();
 }
 
 }  // namespace Scenes

@@ -25,6 +25,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
 #include "trip/jobs_data_manager.h"
+#include "vehicle/driver_manager.h"
+#include "vehicle/figures/driver_figure.h"
 #include "vehicle/truck_config.h"
 
 namespace Scenes {
@@ -95,6 +97,18 @@ void BuildCareerData() {
     GameObject* vehicles = GameObject::Create("Vehicles");
     vehicles->AddComponent<TruckConfig>()->UseShippedCatalogue();
     vehicles->AddComponent<JobsDataManager>();
+
+    // The driver roster; its seated figures are built from their model names
+    // and kept under the roster as the templates the cabs copy.
+    GameObject* drivers = GameObject::Create("DriverManager");
+    auto* roster = drivers->AddComponent<DriverManager>();
+    GameObject* figures = GameObject::Create("DriverFigures", drivers->transform());
+    if (auto roster_table = Table(DriverManager::kRosterTablePath))
+        roster->CreateRoster(roster_table->text, [figures](const std::string& model) -> GameObject* {
+            // The standing showroom figures are not built here.
+            if (model.rfind("driver_show", 0) == 0) return nullptr;
+            return DriverFigure::Build(model, figures->transform());
+        });
 }
 
 }  // namespace Scenes

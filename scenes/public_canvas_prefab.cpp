@@ -114,7 +114,8 @@ void BuildCovers(PublicCanvas* canvas) {
 void BuildTipPanel(PublicCanvas* canvas) {
     GameObject* root = UI::StretchedNode("TipPanel", canvas->transform());
     auto* panel = root->AddComponent<TipPanel>();
-    GameObject* pane = UI::Node("Pane", root->transform(), {600.0f, 80.0f}, {-1000.0f, 300.0f});
+    // Rests wholly left of the screen (also on screens wider than 16:9).
+    GameObject* pane = UI::Node("Pane", root->transform(), {600.0f, 80.0f}, {-1600.0f, 300.0f});
     panel->pane = UI::AddImage(pane, kPaneColor, false);
     panel->showText = AddShowText(pane, {}, {560.0f, 70.0f});
 }

@@ -28,6 +28,9 @@ using Type = TruckEventTrigger::TriggerType;
 
 constexpr Color kPage{0.08f, 0.1f, 0.14f, 0.92f};
 constexpr Color kPlain{0.3f, 0.34f, 0.4f, 1.0f};
+constexpr Color kMarkA{0.14f, 0.18f, 0.25f, 1.0f};
+constexpr Color kMarkB{0.18f, 0.23f, 0.31f, 1.0f};
+constexpr Color kTrack{0.2f, 0.23f, 0.28f, 1.0f};
 
 GameObject* Page(const std::string& name, Transform* parent, Vector2 size) {
     GameObject* page = UI::Node(name, parent, size);
@@ -59,7 +62,8 @@ void BuildPanel(GameCanvas* canvas, GameObject* root) {
     auto* cruise = Button("CruiseButton", go->transform(), {860, 380}, "定速", kPlain, {160, 80});
     cruise->onClick.Add(cruise->gameObject()->AddComponent<AutoCruiseButton>(), &AutoCruiseButton::TouchButton);
     Button("PhotoButton", go->transform(), {860, 280}, "拍照", kPlain, {160, 80})->onClick.Add(panel, &GamePanel::onShowCapture);
-    panel->forfeitText = Text("Forfeit", go->transform(), {-800, 480}, 30, {240, 50});
+    UI::Label("ForfeitCaption", go->transform(), {160, 50}, {-860, 480}, "违章", {.fontSize = 30});
+    panel->forfeitText = Text("Forfeit", go->transform(), {-740, 480}, 30, {120, 50});
     panel->remainDistanceText = Text("RemainDistance", go->transform(), {0, 480}, 34, {600, 50});
 
     GameObject* up = Page("TimeUpPane", go->transform(), {1000, 560});
@@ -117,16 +121,20 @@ void BuildEventPages(GameObject* root) {
     // Progress page.
     GameObject* prog = Page("ProgressPane", go->transform(), {1400, 720});
     auto* progress = prog->AddComponent<TruckTriggerEventProgressPane>();
+    // The event's two pictures blink behind the texts; without pictures they
+    // are two shades of the page.
+    progress->topMark = UI::AddImage(UI::Node("TopMark", prog->transform(), {400, 200}, {0, 150}), kMarkA, false);
+    progress->mark = UI::AddImage(UI::Node("Mark", prog->transform(), {400, 200}, {0, 150}), kMarkB, false);
     progress->topText = Text("TopText", prog->transform(), {0, 300}, 44);
-    progress->topMark = UI::AddImage(UI::Node("TopMark", prog->transform(), {400, 200}, {0, 150}), Color::white, false);
-    progress->mark = UI::AddImage(UI::Node("Mark", prog->transform(), {400, 200}, {0, 150}), Color::white, false);
+    progress->topText->SetText("请稍候");
+    UI::AddImage(UI::Node("Track", prog->transform(), {1000, 40}, {0, 0}), kTrack, false);
     progress->bar = UI::AddFillBar(UI::Node("Bar", prog->transform(), {1000, 40}, {0, 0}), UI::kAccent, false);
     progress->timeText = Text("TimeText", prog->transform(), {0, -60}, 34);
     GameObject* loadRow = UI::Node("LoadRow", prog->transform(), {1300, 120}, {0, -170});
     progress->gooloadGroup = loadRow;
     progress->timeText1 = Text("TimeText1", loadRow->transform(), {-350, 0}, 30, {560, 50});
-    progress->mianfeiName = Text("ItemName", loadRow->transform(), {120, 30}, 26, {300, 40});
-    progress->numTxt = Text("ItemCount", loadRow->transform(), {120, -20}, 26, {300, 40});
+    progress->mianfeiName = Text("ItemName", loadRow->transform(), {130, 28}, 30, {320, 44});
+    progress->numTxt = Text("ItemCount", loadRow->transform(), {130, -24}, 30, {320, 44});
     progress->icon = UI::AddImage(UI::Node("ItemIcon", loadRow->transform(), {80, 80}, {-40, 0}), Color::white, false);
     progress->buyBtn = Button("BuyButton", loadRow->transform(), {450, 0}, "购买", kPlain, {200, 80})->gameObject();
     progress->useButton = Button("UseButton", loadRow->transform(), {450, 0}, "使用", UI::kAccent, {200, 80})->gameObject();
@@ -209,33 +217,46 @@ void BuildSettlement(GameCanvas* canvas, GameObject* root) {
     page->stateLab = Text("State", go->transform(), {0, 380}, 56);
     page->winImage = UI::Node("WinImage", go->transform(), {10, 10}, {0, 380});
     page->lostImage = UI::Node("LostImage", go->transform(), {10, 10}, {0, 380});
-    page->jobTitleText = Text("JobTitle", go->transform(), {0, 300}, 36);
-    page->startCityText = Text("From", go->transform(), {-400, 230}, 34, {600, 50});
-    page->endCityText = Text("To", go->transform(), {400, 230}, 34, {600, 50});
-    GameObject* distanceRow = UI::Node("DistanceRow", go->transform(), {600, 50}, {0, 170});
-    page->destenceText = Text("Distance", distanceRow->transform(), {0, 0}, 34, {580, 50});
-    page->timeText = Text("Time", go->transform(), {-400, 110}, 32, {600, 50});
-    page->timeDesc = Text("TimeDesc", go->transform(), {0, 110}, 32, {300, 50});
-    page->timeBaifenbi = Text("Early", go->transform(), {400, 110}, 32, {300, 50});
-    page->goodsHealthText = Text("GoodsDamage", go->transform(), {-400, 50}, 32, {600, 50});
-    page->goodsHealthValue = Text("DamageCharge", go->transform(), {400, 50}, 32, {600, 50});
-    page->forfeitNum = Text("ForfeitCount", go->transform(), {-400, -10}, 32, {600, 50});
-    page->forfeitText = Text("Forfeit", go->transform(), {400, -10}, 32, {600, 50});
-    page->parkingType = Text("Parking", go->transform(), {-400, -70}, 32, {600, 50});
-    page->parkingMoneyText = Text("ParkingBonus", go->transform(), {400, -70}, 32, {600, 50});
-    page->SkillAddNum = Text("Skill", go->transform(), {-400, -130}, 32, {600, 50});
-    page->SkillValueText = Text("SkillValue", go->transform(), {400, -130}, 32, {600, 50});
-    page->startCount = Text("Stars", go->transform(), {0, -130}, 32, {200, 50});
-    page->totalMoneyText = Text("TotalMoney", go->transform(), {-400, -200}, 40, {600, 60});
-    page->totalXPText = Text("TotalXP", go->transform(), {400, -200}, 40, {600, 60});
-    page->allMoneyAdd = Text("MoneyAdd", go->transform(), {-400, -270}, 44, {600, 60});
-    page->allExpAdd = Text("XPAdd", go->transform(), {400, -270}, 44, {600, 60});
-    GameObject* xp = UI::Node("XPPane", go->transform(), {1200, 60}, {0, -330});
+    page->jobTitleText = Text("JobTitle", go->transform(), {0, 310}, 36);
+    page->startCityText = Text("From", go->transform(), {-420, 250}, 34, {560, 50});
+    page->endCityText = Text("To", go->transform(), {420, 250}, 34, {560, 50});
+    GameObject* distanceRow = UI::Node("DistanceRow", go->transform(), {300, 50}, {0, 250});
+    page->destenceText = Text("Distance", distanceRow->transform(), {0, 0}, 34, {280, 50});
+    // One row per item: its caption, the value, and what it adds or costs.
+    auto caption = [&](const char* name, float y, const char* text, float x = -560) {
+        UI::Label(name, go->transform(), {220, 50}, {x, y}, text, {.fontSize = 30});
+    };
+    caption("TimeCaption", 170, "用时");
+    page->timeText = Text("Time", go->transform(), {-220, 170}, 32, {360, 50});
+    page->timeDesc = Text("TimeDesc", go->transform(), {140, 170}, 32, {300, 50});
+    page->timeBaifenbi = Text("Early", go->transform(), {460, 170}, 32, {300, 50});
+    caption("DamageCaption", 110, "货损");
+    page->goodsHealthText = Text("GoodsDamage", go->transform(), {-220, 110}, 32, {360, 50});
+    page->goodsHealthValue = Text("DamageCharge", go->transform(), {460, 110}, 32, {300, 50});
+    caption("ForfeitCaption", 50, "违章");
+    page->forfeitNum = Text("ForfeitCount", go->transform(), {-220, 50}, 32, {360, 50});
+    page->forfeitText = Text("Forfeit", go->transform(), {460, 50}, 32, {300, 50});
+    caption("ParkingCaption", -10, "入库");
+    page->parkingType = Text("Parking", go->transform(), {-220, -10}, 32, {360, 50});
+    page->parkingMoneyText = Text("ParkingBonus", go->transform(), {460, -10}, 32, {300, 50});
+    caption("SkillCaption", -70, "技能");
+    page->SkillAddNum = Text("Skill", go->transform(), {-220, -70}, 32, {360, 50});
+    page->startCount = Text("Stars", go->transform(), {140, -70}, 32, {200, 50});
+    page->SkillValueText = Text("SkillValue", go->transform(), {460, -70}, 32, {300, 50});
+    caption("MoneyCaption", -150, "报酬");
+    page->totalMoneyText = Text("TotalMoney", go->transform(), {-220, -150}, 40, {360, 60});
+    caption("XPCaption", -150, "经验", 140);
+    page->totalXPText = Text("TotalXP", go->transform(), {460, -150}, 40, {300, 60});
+    caption("GainCaption", -220, "到账");
+    page->allMoneyAdd = Text("MoneyAdd", go->transform(), {-220, -220}, 44, {360, 60});
+    page->allExpAdd = Text("XPAdd", go->transform(), {460, -220}, 44, {300, 60});
+    GameObject* xp = UI::Node("XPPane", go->transform(), {1200, 80}, {0, -300});
     page->overXPPane = xp->AddComponent<OverXPPane>();
-    page->overXPPane->currentLevelText = Text("Level", xp->transform(), {-500, 0}, 30, {200, 50});
-    page->overXPPane->nextLevelText = Text("NextLevel", xp->transform(), {500, 0}, 30, {200, 50});
-    page->overXPPane->levelXPText = Text("LevelXP", xp->transform(), {0, 30}, 26, {700, 40});
-    page->overXPPane->xpBar = UI::AddFillBar(UI::Node("Bar", xp->transform(), {700, 20}, {0, -10}), UI::kAccent, false);
+    page->overXPPane->currentLevelText = Text("Level", xp->transform(), {-480, -10}, 30, {200, 50});
+    page->overXPPane->nextLevelText = Text("NextLevel", xp->transform(), {480, -10}, 30, {200, 50});
+    page->overXPPane->levelXPText = Text("LevelXP", xp->transform(), {0, 26}, 26, {700, 36});
+    UI::AddImage(UI::Node("Track", xp->transform(), {700, 20}, {0, -14}), kTrack, false);
+    page->overXPPane->xpBar = UI::AddFillBar(UI::Node("Bar", xp->transform(), {700, 20}, {0, -14}), UI::kAccent, false);
     page->doubleRewardVideoButton = VideoButton(go->transform(), {-250, -400}, "多倍奖励");
     page->overMoreTimesMoneyButton = page->doubleRewardVideoButton->gameObject()->AddComponent<OverMoreTimesMoneyButton>();
     page->overMoreTimesMoneyButton->timesText = page->doubleRewardVideoButton->GetComponentInChildren<Platform::Text>();

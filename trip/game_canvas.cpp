@@ -12,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "menus/current_job_panes.h"
 #include "publisher/bw_ad_manager.h"
 #include "publisher/bw_analyst.h"
 #include "trip/jobs_data_manager.h"
@@ -40,7 +41,24 @@ std::shared_ptr<Platform::Sprite> GameCanvas::GetPassengerFaceSprite() const {
 
 void GameCanvas::OnWake() {
     SingletonComponent::OnWake();
-    if (Instance() == this) TripWorldLinks::Install();
+    if (Instance() != this) return;
+    TripWorldLinks::Install();
+    // The current-job pane, when the game scene shows it, closes the pause
+    // page before it leaves for the menu.
+    MenuCurrentJobPane::hidePausePage = [](std::function<void()> then) {
+        GameCanvas* canvas = Instance();
+        if (!canvas) return;  // the menu scene: nothing more happens
+        if (canvas->pausePanelYRD)
+            canvas->pausePanelYRD->Hide(std::move(then));
+        else if (then)
+            then();
+    };
+}
+
+void GameCanvas::OnDestroyed() {
+    const bool registered = Instance() == this;
+    SingletonComponent::OnDestroyed();
+    if (registered) MenuCurrentJobPane::hidePausePage = nullptr;
 }
 
 void GameCanvas::Start() {

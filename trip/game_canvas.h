@@ -53,6 +53,7 @@ public:
 
 protected:
     void OnWake() override;
+    void OnDestroyed() override;
 };
 
 class GamePanel : public Platform::Behaviour {

@@ -23,6 +23,7 @@
 #include "world/chunck.h"
 #include "world/config_data_manager.h"
 #include "world/navigation_manager.h"
+#include "platform/core/engine.h"
 
 using namespace Platform;
 

@@ -16,6 +16,7 @@
 #include "trip/player_controller.h"
 #include "trip/trip_camera.h"
 #include "vehicle/driver_manager.h"
+#include "vehicle/figures/car_driver_system.h"
 
 void AutoCruiseButton::TouchButton() {
     if (PlayerController* p = PlayerController::Instance()) p->IsAutoCruise = !p->IsAutoCruise;
@@ -44,7 +45,10 @@ void ChangeDriverButton::Start() {
 }
 
 void ChangeDriverButton::ChangeDriver() {
-    if (swapDrivers) swapDrivers();
+    if (CarDriverSystem* cab = CarDriverSystem::Instance()) {
+        cab->driverIsFirst = !cab->driverIsFirst;
+        cab->CreateDriver();
+    }
 }
 
 void RescueButton::RescueTruck() {

@@ -41,8 +41,7 @@ public:
 class ChangeDriverButton : public Platform::Behaviour {
 public:
     Platform::Ref<Platform::Button> changeButton;
-    // The cab's driver figures: swap the seat order and seat them again.
-    static inline std::function<void()> swapDrivers;
+    // Swaps the seat order of the cab's driver figures and seats them again.
     void ChangeDriver();
     void Awake() override;
     void Start() override;

@@ -10,6 +10,7 @@
 #include "platform/physics/wheel_collider.h"
 #include "vehicle/cockpit.h"
 #include "vehicle/door_animation.h"
+#include "vehicle/figures/driver_figure.h"
 #include "vehicle/input/player_input_base.h"
 #include "vehicle/player.h"
 #include "vehicle/truck.h"
@@ -221,6 +222,12 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
         root->AddComponent<Tarn::VehicleSimulationEngine::Vehicle::Car>();
     }
     VehicleMesh::Dress(root, s, record);
+    // The driver's and the co-driver's seat, eyes at the hood camera's
+    // height, the driver's grips on the drawn steering wheel.
+    DriverCabLayout seats;
+    seats.seatSide = s.width * 0.2f;
+    seats.eyeHeight = 0.6f;
+    DriverFigure::BuildCab(cab->transform(), car->SteeringWheel.get(), seats);
     return root;
 }
 

@@ -5,6 +5,7 @@
 #include "menus/truck_factory_panel.h"
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
+#include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/data_manager.h"
 
 void CompanyInfoPanel::StartShow() {
@@ -31,7 +32,9 @@ void TruckFactoryColorPane::BackButton() { Platform::Debug::Log("TruckFactoryCol
 
 void TruckFactoryLicensePane::BackButton() { Platform::Debug::Log("TruckFactoryLicensePane: plate restored"); }
 
-void TruckShopInfoPane::onClose() { TruckShowCreater::CreateTruck(DataManager::SelectShowTruckID()); }
+void TruckShopInfoPane::onClose() {
+    if (TruckShowCreater* show = TruckShowCreater::Instance()) show->CreateTruck(DataManager::SelectShowTruckID());
+}
 
 void ReceiveAward::onShow() { Platform::Debug::Log("ReceiveAward: free gifts listed"); }
 
@@ -52,9 +55,4 @@ void MenuGuidePanel::SetCurrentStep(GuideStep step) {
 
 void MenuGuidePanel::ShowGirlTalk(const std::string& text) { Platform::Debug::Log("MenuGuide: " + text); }
 
-std::string TruckShowCreater::CurrentTruckID() { return DataManager::SelectShowTruckID(); }
 
-void TruckShowCreater::CreateTruck(const std::string& id) {
-    if (id == DataManager::SelectShowTruckID()) return;
-    DataManager::SetSelectShowTruckID(id);
-}

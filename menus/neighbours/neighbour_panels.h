@@ -117,12 +117,6 @@ public:
     static void ShowGirlTalk(const std::string& text);
 };
 
-// The vehicle the showroom shows (the stored shown id).
-class TruckShowCreater {
-public:
-    static std::string CurrentTruckID();
-    static void CreateTruck(const std::string& id);
-};
 
 // The legacy advert manager of the menu scene (its splash interstitial does
 // nothing in this edition; the requests are counted).

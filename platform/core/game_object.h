@@ -147,6 +147,13 @@ public:
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
     void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up);
 
+    // A watched transform reports each change of its world placement (its
+    // own move or one above it) through onWatchedMoved as it happens; the
+    // physics world watches the transforms of its static colliders so that
+    // a step looks only at those that moved.
+    void SetMoveWatched(bool watched) { moveWatched_ = watched; }
+    static inline void (*onWatchedMoved)(Transform*) = nullptr;
+
 private:
     friend class Object;
     friend class GameObject;
@@ -168,6 +175,7 @@ private:
     Vector3 localScale_ = Vector3::one;
     mutable bool dirty_ = true;
     mutable bool inverseDirty_ = true;
+    bool moveWatched_ = false;
     mutable Matrix4x4 localToWorld_;
     mutable Matrix4x4 worldToLocal_;
     mutable Vector3 worldPosition_;

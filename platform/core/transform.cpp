@@ -127,6 +127,7 @@ void Transform::DetachChildren() {
 void Transform::MarkSubtreeDirty() {
     dirty_ = true;
     inverseDirty_ = true;
+    if (moveWatched_ && onWatchedMoved) onWatchedMoved(this);
     for (Transform* child : children_)
         if (!child->dirty_) child->MarkSubtreeDirty();
 }

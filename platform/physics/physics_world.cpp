@@ -98,6 +98,7 @@ PhysicsWorld& World() {
     static const bool plugged = [] {
         Engine::AddSystem(EnginePhase::FixedStep, [] { World().Step(Time::fixedDeltaTime()); });
         Engine::AddInitHook([] { World().Rebuild(); });
+        Transform::onWatchedMoved = [](Transform* t) { World().movedTransforms.push_back(t); };
         Engine::AddOriginShiftListener([](const Vector3& offset) {
             auto& w = World();
             btVector3 o = ToBt(offset);
@@ -140,6 +141,25 @@ PhysicsWorld::~PhysicsWorld() {
     world.reset();
 }
 
+namespace {
+// Bullet refreshes every object's bounds each step. A static object's bounds
+// change only where it is moved, and PushTransforms and ShiftOrigin refresh
+// them there, so the step refreshes the others only: a streamed world holds
+// thousands of static colliders.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            // (A kinematic body has no mass and so carries the static flag too.)
+            if (o->isStaticObject() && !o->isKinematicObject()) continue;
+            if (m_forceUpdateAllAabbs || o->isActive()) updateSingleAabb(o);
+        }
+    }
+};
+}  // namespace
+
 void PhysicsWorld::Rebuild() {
     if (world) {
         for (auto& j : joints)
@@ -156,6 +176,8 @@ void PhysicsWorld::Rebuild() {
     wheels.clear();
     bodies.clear();
     colliders.clear();
+    standaloneByTransform.clear();
+    movedTransforms.clear();
     pairs.clear();
     ignoredPairs.clear();
     world.reset();
@@ -169,7 +191,7 @@ void PhysicsWorld::Rebuild() {
     dispatcher->setNearCallback(NearCallback);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+    world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     filter = std::make_unique<Filter>();
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     gravity = Vector3(0.0f, -9.81f, 0.0f);
@@ -203,6 +225,27 @@ BodyRec* PhysicsWorld::Ensure(Rigidbody* rb) {
 void PhysicsWorld::DetachFromWorld(ColliderRec& rec) {
     if (rec.object && rec.inWorld) world->removeCollisionObject(rec.object.get());
     rec.inWorld = false;
+    Unwatch(rec);
+}
+
+void PhysicsWorld::Watch(ColliderRec& rec) {
+    Unwatch(rec);
+    Transform* t = rec.collider->transform();
+    t->SetMoveWatched(true);
+    rec.watched = t;
+    standaloneByTransform[t].push_back(&rec);
+}
+
+void PhysicsWorld::Unwatch(ColliderRec& rec) {
+    if (!rec.watched) return;
+    // The transform may be gone already: it is only a key here.
+    auto it = standaloneByTransform.find(rec.watched);
+    if (it != standaloneByTransform.end()) {
+        auto& list = it->second;
+        list.erase(std::remove(list.begin(), list.end(), &rec), list.end());
+        if (list.empty()) standaloneByTransform.erase(it);
+    }
+    rec.watched = nullptr;
 }
 
 void PhysicsWorld::DetachFromWorld(BodyRec& body) {
@@ -504,6 +547,7 @@ void PhysicsWorld::RebuildStandalone(ColliderRec& rec) {
     rec.object->setRestitution(m.bounciness);
     world->addCollisionObject(rec.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     rec.inWorld = true;
+    Watch(rec);
 }
 
 void PhysicsWorld::RebuildBody(BodyRec& b) {
@@ -699,7 +743,9 @@ void PhysicsWorld::RebuildJoint(JointRec& rec) {
 void PhysicsWorld::SyncStructure() {
     if (!structureDirty) {
         bool any = false;
-        for (auto& c : colliders) any = any || c->dirty;
+        // Wheels are not part of the structure (they cast rays each step),
+        // so their flag never clears and must not force a rebuild.
+        for (auto& c : colliders) any = any || (c->dirty && !c->wheel);
         for (auto& b : bodies) any = any || b->dirty;
         for (auto& j : joints) any = any || j->dirty;
         if (!any) return;
@@ -765,7 +811,18 @@ void PhysicsWorld::PushTransforms() {
             world->updateSingleAabb(b->body.get());
         }
     }
-    for (auto& c : colliders) {
+    // Standalone objects follow their transforms when these moved, in
+    // registration order.
+    if (movedTransforms.empty()) return;
+    std::vector<ColliderRec*> due;
+    for (Transform* moved : movedTransforms) {
+        auto it = standaloneByTransform.find(moved);
+        if (it != standaloneByTransform.end()) due.insert(due.end(), it->second.begin(), it->second.end());
+    }
+    movedTransforms.clear();
+    std::sort(due.begin(), due.end(), [](const ColliderRec* a, const ColliderRec* b) { return a->order < b->order; });
+    due.erase(std::unique(due.begin(), due.end()), due.end());
+    for (ColliderRec* c : due) {
         if (!c->object) continue;
         Transform* t = c->collider->transform();
         Vector3 p = t->position();
@@ -989,6 +1046,7 @@ void Collider::OnEnable() {
     rec->collider = this;
     rec->tag = {ObjectTag::Standalone, rec.get()};
     rec->wheel = dynamic_cast<WheelCollider*>(this) != nullptr;
+    rec->order = w.nextColliderOrder++;
     PhysicsWorldAccess::Impl(this) = rec.get();
     if (rec->wheel) w.wheels.push_back(rec.get());
     w.colliders.push_back(std::move(rec));

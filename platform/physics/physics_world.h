@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -43,6 +44,8 @@ struct ColliderRec {
     bool wheel = false;
     Vector3 lastPos;
     Quaternion lastRot;
+    long order = 0;                   // registration sequence
+    Transform* watched = nullptr;     // while a standalone object exists
 };
 
 struct BodyRec {
@@ -89,6 +92,13 @@ struct PhysicsWorld {
     std::vector<std::unique_ptr<JointRec>> joints;
     std::vector<ColliderRec*> wheels;
     bool structureDirty = true;
+    long nextColliderOrder = 0;
+    // Standalone objects by the transform they follow, and the watched
+    // transforms that moved since the last push (pointers used as keys only).
+    std::unordered_map<Transform*, std::vector<ColliderRec*>> standaloneByTransform;
+    std::vector<Transform*> movedTransforms;
+    void Watch(ColliderRec& rec);
+    void Unwatch(ColliderRec& rec);
 
     unsigned layerMask[32];
     std::set<std::pair<int, int>> ignoredPairs;

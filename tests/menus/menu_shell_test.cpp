@@ -17,6 +17,7 @@
 #include "platform/ui/input_field.h"
 #include "support/menu_scene_fixture.h"
 #include "trip/jobs_data_manager.h"
+#include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/truck_config.h"
 
@@ -104,7 +105,8 @@ TEST_F(MenuShellTest, TheTopBarShowsBackWhileTheHubsBottomIsHidden) {
 TEST_F(MenuShellTest, BuyingWithExactlyThePriceLeavesNothing) {
     LoadMenu();
     auto truck = TruckConfig::Instance()->truckList[1];
-    DataManager::SetSelectShowTruckID(truck->id);
+    TruckShowCreater::Instance()->CreateTruck(truck->id);  // the showroom shows it
+    Frame();
     DataManager::SetPlayerMoney(static_cast<float>(truck->payValue) - 1.0f);
     Hub().BuyButton();
     EXPECT_TRUE(PopUpPanel::IsShow());

@@ -81,6 +81,27 @@ TEST_F(PhysicsTest, TriggerEnterStayExitCarryTheOtherCollider) {
     EXPECT_EQ(log->events.back(), "exit:-");
 }
 
+// A static collider follows its transform also when only an object above
+// it moves, and after the world has stepped with it standing still.
+TEST_F(PhysicsTest, AStaticTriggerMovedWithItsParentReportsAtItsNewPlace) {
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform()->SetPosition({100, 0, 0});
+    GameObject* zone = GameObject::Create("Zone", holder->transform());
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->SetSize({4, 4, 4});
+    box->SetTrigger(true);
+    auto* log = zone->AddComponent<TriggerLog>();
+    GameObject* mover = Box("Mover", {-6, 0, 0});
+    mover->GetComponent<Rigidbody>()->SetKinematic(true);
+    Frame(5);
+    holder->transform()->SetPosition({0, 0, 0});
+    for (int i = 0; i < 60; ++i) {
+        mover->transform()->SetPosition({-6.0f + i * 0.2f, 0, 0});
+        Engine::Step(0.02);
+    }
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter:Mover", "exit:Mover"}));
+}
+
 TEST_F(PhysicsTest, RaycastsFilterByLayerMaskAndTriggers) {
     GameObject* near = GameObject::Create("Near");
     near->transform()->SetPosition({0, 0, 5});

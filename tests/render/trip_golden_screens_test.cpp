@@ -1,0 +1,111 @@
+// Golden screenshots of the trip at 640 x 360, compared with the committed
+// PNGs in tests/golden/ within the tolerance of render/golden_compare.h
+// (TG_UPDATE_GOLDEN=1 writes them anew): the driving display of a job
+// started from the menu while the vehicle pulls away, and, on the driving
+// display's own canvas, the loading progress page and the settlement of a
+// delivered order.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "apps/truckgame/runner.h"
+#include "framework/popups/public_canvas.h"
+#include "platform/core/screen.h"
+#include "platform/render/png.h"
+#include "platform/render/render_system.h"
+#include "render/golden_compare.h"
+#include "scenes/public_canvas_prefab.h"
+#include "scenes/trip_canvas_prefab.h"
+#include "support/temp_dir.h"
+#include "trip/over_panel.h"
+#include "trip/truck_trigger_event_pane.h"
+#include "trip/trip_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::MatchesGolden;
+
+// The first order of Beijing (to Tianjin) from a fresh start, the game
+// scene, two seconds of full throttle.
+TEST(TripGoldenScreens, TheDrivingDisplayLooksAsCommitted) {
+    TestSupport::TempDir dir("tg-golden-");
+    const fs::path out = fs::path(dir.path());
+    const fs::path script = out / "hud.script";
+    setenv("TZ", "Asia/Shanghai", 1);
+    tzset();
+    {
+        std::ofstream s(script);
+        s << "tap 同意\nwait-scene BSMenuScene 60\nwait 1\ntap 任务地图\nwait 1\ntap 北京\nwait 1\n"
+          << "tap-path MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/TaskScroll/Layout/TaskUnit1\nwait 0.5\n"
+          << "tap 开始任务\nwait-scene BSGameScene 10\nwait 0.5\nhold gas 2\n"
+          << "screenshot " << (out / "trip_hud.png").string() << "\n";
+    }
+    std::istringstream in;
+    std::ostringstream stdoutText, stderrText;
+    int status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", "640x360", "--data-dir",
+                                  (out / "save").string(), "--script", script.string()},
+                                 in, stdoutText, stderrText);
+    if (stderrText.str().find("running headless") != std::string::npos) GTEST_SKIP() << stderrText.str();
+    ASSERT_EQ(status, 0) << stderrText.str() << stdoutText.str();
+    std::string why;
+    EXPECT_TRUE(MatchesGolden("trip_hud", out / "trip_hud.png", why)) << why;
+}
+
+// The driving display's canvas over a job of the trip fixture, drawn
+// offscreen at 640 x 360.
+class TripPagesOnScreen : public TestSupport::TripTest {
+protected:
+    TestSupport::TempDir shots{"tg-golden-"};
+    GameCanvas* canvas = nullptr;
+
+    void SetUp() override {
+        TripTest::SetUp();
+        Platform::Screen::SetResolution(640, 360);
+        if (!Platform::RenderSystem::Start({Platform::SurfaceKind::Offscreen, 640, 360}))
+            GTEST_SKIP() << "no offscreen OpenGL here";
+        StartJob();
+        Player();
+        Levels();
+        Scenes::BuildPublicCanvas();
+        canvas = Scenes::BuildTripCanvas();
+        Frame();
+    }
+    void TearDown() override {
+        Platform::RenderSystem::Stop();
+        TripTest::TearDown();
+    }
+    // Draws a frame and compares it with the golden.
+    void ExpectLooksAsCommitted(const std::string& name) {
+        Frame();
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        ASSERT_TRUE(Platform::RenderSystem::ReadPixels(rgba, w, h));
+        const fs::path file = fs::path(shots.path()) / (name + ".png");
+        ASSERT_TRUE(Platform::WritePng(file.string(), rgba, w, h));
+        std::string why;
+        EXPECT_TRUE(MatchesGolden(name, file, why)) << why;
+    }
+};
+
+TEST_F(TripPagesOnScreen, TheLoadingProgressPageLooksAsCommitted) {
+    TruckTriggerEventPane* hub = TruckTriggerEventPane::Instance();
+    ASSERT_TRUE(hub && hub->progressPane);
+    hub->currentType = TruckEventTrigger::TriggerType::Load;
+    hub->progressPane->Show();
+    Seconds(3.0);  // a third of the way
+    ExpectLooksAsCommitted("trip_loading");
+}
+
+TEST_F(TripPagesOnScreen, TheSettlementLooksAsCommitted) {
+    canvas->gamePanel->GameWin();
+    Seconds(4.0);  // the counts have run up
+    ASSERT_TRUE(canvas->goodsOverPanel->gameObject()->activeSelf());
+    ExpectLooksAsCommitted("trip_settlement");
+}
+
+}  // namespace
