@@ -7,6 +7,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/radio/radio_manager.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/slider.h"
 #include "publisher/game_video_button.h"
 #include "scenes/ui_builders.h"
 #include "trip/effect_pane.h"
@@ -15,6 +18,8 @@
 #include "trip/over_panel.h"
 #include "trip/pause_panel_yrd.h"
 #include "trip/truck_trigger_event_pane.h"
+#include "vehicle/cab/truck_dashboard.h"
+#include "vehicle/radio/radio_controller.h"
 
 namespace Scenes {
 
@@ -74,6 +79,89 @@ void BuildPanel(GameCanvas* canvas, GameObject* root) {
     Button("CancelButton", up->transform(), {300, -140}, "放弃", kPlain)->onClick.Add(timeUp, &JobTimeUpPane::CancleButton);
     up->SetActive(false);
     panel->jobTimeUpPane = timeUp;
+}
+
+// The radio panel, opened by the display's radio button: on/off with the
+// reception state, the volume and the station list of the scene's radio.
+void BuildRadio(GamePanel* panel, GameObject* root) {
+    Button("RadioButton", root->transform(), {860, 180}, "电台", kPlain, {160, 80})->onClick.Add(panel, &GamePanel::onShowRadio);
+    GameObject* go = UI::Node("RadioPanel", root->transform(), {560, 640}, {520, 0});
+    UI::AddImage(go, kPage);
+    auto* radio = go->AddComponent<RadioController>();
+    radio->stateTitle = Text("State", go->transform(), {0, 270}, 36, {500, 50});
+    radio->stateTitle->SetText("电台");
+    radio->stateImg = UI::AddImage(UI::Node("StateImg", go->transform(), {40, 40}, {-230, 270}), kPlain, false);
+    auto* toggle = Button("ToggleRadio", go->transform(), {-130, 190}, "开/关", UI::kAccent, {220, 70});
+    toggle->onClick.Add(radio, &RadioController::ToggleRadio);
+    radio->toggleRadioButton = toggle;
+    radio->switchTitle = toggle->GetComponentInChildren<Platform::Text>();
+    Button("Channels", go->transform(), {130, 190}, "频道", kPlain, {220, 70})->onClick.Add(radio, &RadioController::ToggleChannel);
+
+    GameObject* volume = UI::Node("Volume", go->transform(), {460, 30}, {0, 120});
+    UI::AddImage(volume, kTrack, true);
+    auto* slider = volume->AddComponent<Platform::Slider>();
+    GameObject* fill = UI::Node("Fill", volume->transform(), {460, 30}, {0, 0});
+    UI::AddImage(fill, UI::kAccent, false);
+    slider->fillRect = fill->GetComponent<Platform::RectTransform>();
+    slider->SetValue(1.0f);
+    slider->onValueChanged.Add(radio, &RadioController::OnVolumeChanged);
+    radio->volumeSlider = slider;
+
+    GameObject* listGo = UI::Node("StationList", go->transform(), {500, 400}, {0, -110});
+    radio->radioListController = listGo;
+    auto* list = listGo->AddComponent<RadioListController>();
+    list->radioController = radio;
+    GameObject* rows = UI::Node("Rows", listGo->transform(), {500, 400}, {0, 0});
+    auto* stack = rows->AddComponent<Platform::VerticalLayoutGroup>();
+    stack->spacing = 6;
+    stack->childControlHeight = false;
+    list->rootList = rows->GetComponent<Platform::RectTransform>();
+    GameObject* row = UI::Node("RowTemplate", go->transform(), {500, 60}, {0, 0});
+    auto* item = row->AddComponent<RadioListItem>();
+    auto* play = Button("Play", row->transform(), {0, 0}, "", kPlain, {500, 60});
+    item->play = play;
+    item->title = play->GetComponentInChildren<Platform::Text>();
+    row->SetActive(false);
+    list->radioItemPrefab = row;
+    go->SetActive(false);
+    panel->radioPanel = go;
+}
+
+// The small dashboard: fuel, health, goods and energy gauges, the warning
+// lamps and the speedometer.
+void BuildDashboard(GameObject* root) {
+    GameObject* go = UI::Node("Dashboard", root->transform(), {760, 150}, {-560, -440});
+    auto* layout = go->AddComponent<TruckDashboardLayout>();
+    layout->canvasGroup = go->AddComponent<Platform::CanvasGroup>();
+    using Kind = TruckDashboardUnit::ValueType;
+    const std::pair<Kind, const char*> gauges[] = {
+        {Kind::Fuel, "油量"}, {Kind::Health, "车况"}, {Kind::GoodsHealth, "货物"}, {Kind::PlayerEnergy, "精力"}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* cell = UI::Node(std::string("Gauge") + std::to_string(i), go->transform(), {170, 110},
+                                    {-285.0f + 190 * i, 0});
+        auto* unit = cell->AddComponent<TruckDashboardUnit>();
+        unit->valueType = gauges[i].first;
+        UI::Label("Caption", cell->transform(), {170, 36}, {0, 36}, gauges[i].second, {.fontSize = 26});
+        UI::AddImage(UI::Node("Track", cell->transform(), {160, 16}, {0, 4}), kTrack, false);
+        unit->bar = UI::AddFillBar(UI::Node("Bar", cell->transform(), {160, 16}, {0, 4}), UI::kAccent, false);
+        unit->perText = Text("Percent", cell->transform(), {0, -32}, 26, {170, 36});
+    }
+    GameObject* speed = UI::Node("Speed", root->transform(), {220, 110}, {-60, -440});
+    auto* board = speed->AddComponent<TruckSpeedRoundBoard>();
+    board->speedText = Text("SpeedText", speed->transform(), {0, 0}, 44, {220, 60});
+    GameObject* lamps = UI::Node("Lamps", root->transform(), {300, 50}, {200, -440});
+    auto* round = lamps->AddComponent<TruckDashRoundBoardController>();
+    const char* names[4] = {"SafetyBelt", "Health", "Fuel", "Reset"};
+    Platform::Ref<TruckDashBoardWarningUnit>* slots[4] = {&round->safetyBelt, &round->health, &round->fuel, &round->reset};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* lamp = UI::Node(names[i], lamps->transform(), {50, 50}, {-105.0f + 70 * i, 0});
+        auto* unit = lamp->AddComponent<TruckDashBoardWarningUnit>();
+        unit->warningLight = UI::Node("Warning", lamp->transform(), {44, 44}, {0, 0});
+        UI::AddImage(unit->warningLight.get(), {0.85f, 0.2f, 0.15f, 1.0f}, false);
+        unit->okLight = UI::Node("OK", lamp->transform(), {44, 44}, {0, 0});
+        UI::AddImage(unit->okLight.get(), {0.2f, 0.7f, 0.3f, 1.0f}, false);
+        *slots[i] = unit;
+    }
 }
 
 void BuildEffects(GameObject* root) {
@@ -272,7 +360,10 @@ GameCanvas* BuildTripCanvas(Platform::Transform* parent) {
     GameObject* root = UI::ScaledCanvas("GameCanvas", parent, {.sortingOrder = 1});
     auto* canvas = root->AddComponent<GameCanvas>();
     canvas->canvasSelf = root->GetComponent<Platform::Canvas>();
+    GameObject::Create("Radio", root->transform())->AddComponent<Platform::Radio::RadioManager>();
     BuildPanel(canvas, root);
+    BuildDashboard(root);
+    BuildRadio(canvas->gamePanel.get(), root);
     BuildEffects(root);
     BuildEventPages(root);
     BuildPause(canvas, root);
