@@ -61,4 +61,37 @@ TEST_F(TripCanvas, ADeliveryRunsThroughThePagesByTaps) {
     EXPECT_EQ(JobsDataManager::CurrentJobData(), nullptr);
 }
 
+TEST_F(TripCanvas, TheRadioButtonOpensTheStationListAndAnOfflineStreamFallsBackToTheIdleState) {
+    StartJob();
+    ::Scenes::BuildTripCanvas();
+    Player();
+    Frame();
+    EXPECT_FALSE(Shows("频道"));
+    ASSERT_TRUE(Tap("电台"));
+    Frame();
+    EXPECT_TRUE(Shows("频道"));
+    ASSERT_TRUE(Tap("开/关"));
+    Frame();
+    EXPECT_TRUE(Shows("上海交通广播")) << "the shipped station list";
+    Seconds(15);  // no network here: the stream fails
+    EXPECT_FALSE(Shows("正在接收"));
+    EXPECT_FALSE(Shows("播放中"));
+    ASSERT_TRUE(Tap("电台"));  // the display's button closes the panel again
+    Frame();
+    EXPECT_FALSE(Shows("频道"));
+}
+
+TEST_F(TripCanvas, TheDashboardShowsTheGaugesOfTheTrip) {
+    StartJob();
+    ::Scenes::BuildTripCanvas();
+    Player()->isLoadGoods = false;
+    Seconds(1);
+    EXPECT_TRUE(Shows("油量"));
+    EXPECT_TRUE(Shows("精力"));
+    EXPECT_FALSE(Shows("货物")) << "the goods gauge waits for loaded goods";
+    Player()->isLoadGoods = true;
+    Seconds(1);
+    EXPECT_TRUE(Shows("货物"));
+}
+
 }  // namespace
