@@ -1,6 +1,11 @@
 #include "scenes/bs_game_scene.h"
 
 #include "framework/scene_flow/scene_config.h"
+#include "framework/sound/game_sound_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/camera.h"
+#include "vehicle/cameras/player_camera.h"
+#include "vehicle/package/chase_camera.h"
 #include "platform/core/engine.h"
 #include "platform/pathfinding/path_finder.h"
 #include "platform/ui/button.h"
@@ -46,6 +51,17 @@ void BuildBSGameScene(Platform::Scene) {
             ->AddComponent<Platform::Pathfinding::PathFinder>();
         GameObject::Create("BuildingManager")->AddComponent<BuildingManager>()->debug = false;
         GameObject::Create("NavigationManager")->AddComponent<NavigationManager>();
+        // The trip's sounds and voices.
+        GameObject* sound = GameObject::Create("GameSound");
+        auto* source = sound->AddComponent<Platform::AudioSource>();
+        sound->AddComponent<GameSoundManager>()->audioSource = source;
+        // The player camera; the start-up gives it the spawned vehicle.
+        GameObject* rig = GameObject::Create("CameraRig");
+        auto* chase = rig->AddComponent<VehiclePhysics::ChaseCamera>();
+        GameObject* camera = GameObject::Create("Main Camera", rig->transform());
+        camera->SetTag("MainCamera");
+        chase->cam = camera->AddComponent<Platform::Camera>();
+        rig->AddComponent<PlayerCamera>();
     }
     BuildTripCanvas();
     Platform::Text* message = nullptr;

@@ -5,6 +5,11 @@
 #include "career/data/tc_task_data.h"
 #include "platform/core/application.h"
 #include "platform/core/debug.h"
+#include "platform/core/engine.h"
+#include "trip/trip_stations.h"
+#include "vehicle/cameras/player_camera.h"
+#include "vehicle/player.h"
+#include "world/player_ai_controller_v2.h"
 #include "trip/game_hud.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
@@ -30,6 +35,25 @@ int CentreIndex(const std::shared_ptr<TCLogisticsCenterData>& centre) {
 }
 
 GameObject* Marker(const char* name, Transform* parent) { return GameObject::Create(name, parent); }
+
+// The trip's parts of the player's vehicle: the trip controller over its
+// car controller and the auto-drive (off until a start request), and the
+// player camera following it.
+void EquipVehicle(GameObject* vehicle) {
+    if (!vehicle->GetComponent<PlayerController>()) vehicle->AddComponent<PlayerController>();
+    auto* ai = vehicle->GetComponent<PlayerAIControllerV2>();
+    if (!ai) {
+        ai = vehicle->AddComponent<PlayerAIControllerV2>();
+        ai->CreateRayPoint();
+    }
+    if (Player* player = vehicle->GetComponent<Player>()) {
+        player->aiController = ai;
+        player->StopAI();
+    }
+    auto* car = vehicle->GetComponent<VehiclePhysics::CarController>();
+    if (PlayerCamera* camera = PlayerCamera::Instance(); camera && camera->chaseCamera && car)
+        camera->chaseCamera->SetTarget(car);
+}
 
 }  // namespace
 
@@ -131,9 +155,20 @@ Coroutine GameCreater::StartUp() {
             if (auto stored = trucks->GetTruckDataFromID(job->truckID)) currentTruckData = stored;
         if (currentTruckData) job->truckID = currentTruckData->id;
     }
+    if (job && config) {
+        Chunck* from = config->GetChunck(fromCity_, fromIdx_);
+        Chunck* to = config->GetChunck(toCity_, toIdx_);
+        if (from == to) {
+            TripStations::Build(from, spawnPlace, endPlace);
+        } else {
+            TripStations::Build(from, spawnPlace, nullptr);
+            TripStations::Build(to, nullptr, endPlace);
+        }
+    }
     if (currentTruckData) {
         vehicle_ = VehicleModelBuilder::Build(*currentTruckData);
         if (vehicle_) {
+            EquipVehicle(vehicle_);
             vehicle_->transform()->SetPosition(spawn->transform()->position());
             vehicle_->transform()->SetRotation(spawn->transform()->rotation());
             if (auto* car = vehicle_->GetComponent<VehiclePhysics::CarController>())
@@ -194,6 +229,8 @@ Coroutine GameCreater::InitPath() {
     Chunck* to = config->GetChunck(toCity_, toIdx_);
     if (!from || !to || !from->NavStart()) co_return;
     Vector3 p = from->NavStart()->transform()->position();
+    // A resumed trip goes on from where its vehicle stands.
+    if (!JobsDataManager::IsNewJob() && vehicle_) p = vehicle_->transform()->position();
     if (to->isTwoSide) co_await StartCoroutine(to->CheckForward(p));
     if (GameObject* stop = to->NavStop()) {
         nav->endTr = stop;

@@ -1,5 +1,12 @@
 #include "trip/player_controller.h"
 
+#include "platform/physics/collider.h"
+#include "trip/car_trip_vehicle.h"
+#include "vehicle/player.h"
+#include "world/building_manager.h"
+#include "world/navigation_manager.h"
+#include "world/player_point.h"
+
 #include "career/data/cn_player_data_manager.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -16,7 +23,19 @@
 
 void PlayerController::OnWake() {
     SingletonComponent::OnWake();
-    if (Instance() == this) TripWorldLinks::Install();
+    if (Instance() != this) return;
+    TripWorldLinks::Install();
+    if (!carController)
+        if (auto* car = GetComponent<VehiclePhysics::CarController>()) {
+            ownVehicle_ = std::make_shared<CarTripVehicle>(car);
+            carController = ownVehicle_.get();
+        }
+    if (!GetComponent<PlayerPoint>()) gameObject()->AddComponent<PlayerPoint>();
+    colliders.clear();
+    for (Platform::Collider* c : GetComponentsInChildren<Platform::Collider>(true)) {
+        colliders.emplace_back(c);
+        if (!c->gameObject()->CompareTag("NoHit")) c->gameObject()->SetTag("Player");
+    }
 }
 
 void PlayerController::Start() {
@@ -115,6 +134,7 @@ void PlayerController::Update() {
     shakeCD -= dt;
     damageCD -= dt;
 
+    if (Player* vehicle = GetComponent<Player>()) aiEnabled = vehicle->IsAIEnabled();
     if (!aiEnabled) {
         if (Speed() > overSpeedMax) {
             overSpeedTime += dt;
@@ -145,6 +165,7 @@ void PlayerController::Update() {
     if (DataManager::PlayerEngrgy() != DataManager::PlayerEngrgyMax())
         DataManager::SetPlayerEngrgy(DataManager::PlayerEngrgyMax());
     jobStartTime += dt;
+    if (jobStartTime >= 2.0f) RecordJobPose();
 
     if (!carController) return;
     const float speed = carController->speed();
@@ -174,6 +195,21 @@ void PlayerController::Update() {
     } else {
         if (brakeTime > 0.5f) TripSound::PlayClip("气刹");
         brakeTime = 0.0f;
+    }
+}
+
+void PlayerController::RecordJobPose() {
+    JobDataObject* job = JobsDataManager::CurrentJobData();
+    if (!job || !job->jobsData || job->jobKey.empty()) return;
+    const BuildingManager* world = BuildingManager::Instance();
+    const Platform::Vector3 root = world ? world->transform()->position() : Platform::Vector3::zero;
+    job->playerPosition = transform()->position() - root;
+    job->playerAngle = transform()->eulerAngles();
+    if (const NavigationManager* nav = NavigationManager::Instance()) {
+        job->lastNavStartChunckID = nav->lastNavStartChunckId;
+        job->lastNavStartLinkIdx = nav->lastNavStartLinkIdx;
+        job->lastNavEndChunckId = nav->lastNavEndChunckId;
+        job->lastNavEndLinkId = nav->lastNavEndLinkId;
     }
 }
 

@@ -7,6 +7,7 @@
 // overspeed and wrong-way checks, the driver's energy, cruise control and
 // the brake sound.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,14 @@ public:
 
 class PlayerController : public Tarn::Template::SingletonComponent<PlayerController> {
 public:
-    // The vehicle in the physics package; set by whoever spawns it.
+    // The vehicle in the physics package: on wake the car controller of the
+    // same object, unless a test or script set one before.
     TripVehicle* carController = nullptr;
-    // The auto-drive drives: the traffic checks are skipped.
+    // The auto-drive drives: the traffic checks are skipped. Follows the
+    // vehicle's auto-drive every frame when the object carries a Player.
     bool aiEnabled = false;
+    // All colliders of the vehicle, taken on wake.
+    std::vector<Platform::Ref<Platform::Component>> colliders;
     float overSpeedMax = 120.0f;
     TruckEventTrigger::TriggerType currentEvent = TruckEventTrigger::TriggerType::None;
     // The vehicle's bound markers, taken at start; empty: no markers.
@@ -96,7 +101,13 @@ public:
 protected:
     void OnWake() override;
 
+    // The pose of the vehicle relative to the chunk world's root and the
+    // route's resume ids, into the current job (saved with it every 10 s),
+    // so that a trip started again goes on where the vehicle was.
+    void RecordJobPose();
+
 private:
+    std::shared_ptr<TripVehicle> ownVehicle_;
     void StartSound();
     void ReportComplaint(const std::string& text);
 };

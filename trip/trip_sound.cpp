@@ -4,10 +4,15 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
+#include "framework/sound/game_sound_manager.h"
 
 namespace {
 
+// The game's sound manager's source when the scene has one, else a source of
+// its own.
 Platform::AudioSource* Source() {
+    if (GameSoundManager* manager = GameSoundManager::Instance(); manager && manager->audioSource)
+        return manager->audioSource.get();
     Platform::GameObject* go = Platform::GameObject::Find("GameSound");
     if (!go) go = Platform::GameObject::Create("GameSound");
     auto* source = go->GetComponent<Platform::AudioSource>();

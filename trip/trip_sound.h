@@ -1,7 +1,8 @@
 #pragma once
 // The trip's sounds and voices by name ("Sounds/Game/" + name). A one-shot
 // plays over what is playing; a clip replaces the current clip. Both play on
-// one source of the scene's "GameSound" object, made on first use; a name
+// the source of the scene's GameSoundManager, or without one on a source of
+// the scene's "GameSound" object, made on first use; a name
 // without a registered clip still plays as a silent short clip, so that what
 // the trip says is heard in the audio log of a headless run.
 #include <string>

@@ -1,6 +1,7 @@
 #include "trip/truck_event_trigger.h"
 
 #include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
 #include "trip/player_controller.h"
 #include "trip/trip_sound.h"
 #include "vehicle/truck_config.h"
@@ -98,6 +99,20 @@ void TruckEventTrigger::PlayerColliderEnter(Platform::Component* collider) {
 void TruckEventTrigger::PlayerColliderExit(Platform::Component* collider) {
     std::erase_if(playerColliders, [collider](const auto& c) { return c.get() == collider; });
 }
+
+bool TruckEventTrigger::IsPlayerCollider(const Platform::Component* collider) {
+    PlayerController* player = PlayerController::Instance();
+    if (!player || !collider) return false;
+    for (const Platform::Transform* t = collider->transform(); t; t = t->parent())
+        if (t == player->transform()) return true;
+    return false;
+}
+
+void TruckEventTrigger::OnTriggerEnter(Platform::Collider* other) {
+    if (IsPlayerCollider(other)) PlayerColliderEnter(other);
+}
+
+void TruckEventTrigger::OnTriggerExit(Platform::Collider* other) { PlayerColliderExit(other); }
 
 void TruckEventTrigger::Start() {
     if (triggerType != Type::Load || !trailerGo) return;

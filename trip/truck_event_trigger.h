@@ -37,6 +37,12 @@ public:
     void PlayerColliderEnter(Platform::Component* collider);
     void PlayerColliderExit(Platform::Component* collider);
 
+    // The physics' trigger hooks: colliders of the player's vehicle enter and leave.
+    void OnTriggerEnter(Platform::Collider* other) override;
+    void OnTriggerExit(Platform::Collider* other) override;
+    // A collider on the player controller's vehicle (its object or below).
+    static bool IsPlayerCollider(const Platform::Component* collider);
+
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -163,6 +163,7 @@ private:
     // (--window, --size or a screenshot line).
     void StartDrawing(const std::vector<ScriptLine>& script);
     int TakeScreenshot(const ScriptLine& line);
+    int AutoDrive(const ScriptLine& line);
     int Click(const ScriptLine& line);
     // Seconds since the last frame on the real clock (a window's frames).
     double RealFrameTime();
@@ -340,6 +341,15 @@ int Run_::TapWhenReady(const ScriptLine& line, const std::function<bool()>& tap)
     return status;
 }
 
+int Run_::AutoDrive(const ScriptLine& line) {
+    bool started = false;
+    char why[96];
+    std::snprintf(why, sizeof why, "the auto-drive found no route in the current chunk within %g s", line.seconds);
+    int status = RunWhile([&] { return !(started = StartAutoDrive()); }, &line, line.seconds, why);
+    if (started) watcher_.Print("vehicle", "autodrive");
+    return status;
+}
+
 void Run_::StartClocks() {
     if (options_.hasDate)
         WallClock::FollowSimulatedTime(options_.date);
@@ -419,6 +429,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             status = kExitOk;
         } else if (cmd == "print-vehicle") {
             watcher_.Print("vehicle", DescribePlayerVehicle());
+        } else if (cmd == "autodrive") {
+            status = AutoDrive(line);
         } else if (cmd == "hold") {
             StartVehicleHold(line);
             long frames = std::lround(line.seconds * kFramesPerSecond);

@@ -49,7 +49,7 @@
 //   click X Y               a left click at surface pixels (X from the left,
 //                           Y from the top, as on a screenshot); in a window it
 //                           goes through the window's own events
-//   hold gas|brake|handbrake S, hold steer V S, print-vehicle: the player's
+//   hold gas|brake|handbrake S, hold steer V S, print-vehicle, autodrive [T]: the player's
 //                           vehicle (vehicle_commands.h)
 //   quit                    end the run here
 //

@@ -6,6 +6,7 @@
 #include "apps/truckgame/runner.h"
 #include "platform/input/input_mapping.h"
 #include "vehicle/package/vehicle_scene.h"
+#include "vehicle/player.h"
 
 namespace TruckGame {
 
@@ -17,9 +18,20 @@ bool Number(const std::string& s, double& v) {
 }
 }  // namespace
 
-bool IsVehicleCommand(const std::string& command) { return command == "hold" || command == "print-vehicle"; }
+bool IsVehicleCommand(const std::string& command) {
+    return command == "hold" || command == "print-vehicle" || command == "autodrive";
+}
 
 bool ParseVehicleCommand(ScriptLine& line, std::string& error) {
+    if (line.command == "autodrive") {
+        double seconds = 10.0;
+        if (!line.text.empty() && (!Number(line.text, seconds) || seconds < 0)) {
+            error = "autodrive takes an optional time-out in seconds";
+            return false;
+        }
+        line.seconds = seconds;
+        return true;
+    }
     if (line.command == "print-vehicle") {
         if (!line.text.empty()) error = "print-vehicle takes nothing after it";
         return error.empty();
@@ -59,6 +71,12 @@ void StartVehicleHold(const ScriptLine& line) {
     else if (what == "brake") InputMapping::InputManager::Hold("Vertical", -1.0f, seconds);
     else if (what == "handbrake") InputMapping::InputManager::Hold("Handbrake", 1.0f, seconds);
     else if (what == "steer") InputMapping::InputManager::Hold("Horizontal", std::stof(a), seconds);
+}
+
+bool StartAutoDrive() {
+    Player* player = Player::Instance();
+    if (!player) return false;
+    return player->IsAIEnabled() || player->TryStartAI();
 }
 
 std::string DescribePlayerVehicle() {

@@ -5,6 +5,9 @@
 //   hold steer VALUE SECONDS  steering at VALUE (-1 left .. 1 right)
 //   hold handbrake SECONDS
 //   print-vehicle             a timeline line: speed in km/h, gear and position
+//   autodrive [SECONDS]       hands the vehicle to its auto-drive (Player::TryStartAI),
+//                             waiting up to SECONDS (default 10) for a route spline
+//                             in the current chunk; a timeline line "vehicle autodrive"
 #include <string>
 
 namespace TruckGame {
@@ -20,5 +23,7 @@ bool ParseVehicleCommand(ScriptLine& line, std::string& error);
 void StartVehicleHold(const ScriptLine& line);
 // "speed 12.3 km/h gear 2 at (x, y, z)", or "none" without a player vehicle.
 std::string DescribePlayerVehicle();
+// One start request to the player vehicle's auto-drive: whether it runs now.
+bool StartAutoDrive();
 
 }  // namespace TruckGame

@@ -1,0 +1,475 @@
+#include "world/player_ai_controller_v2.h"
+
+#include <algorithm>
+
+#include "framework/utilities/layer_enum.h"
+#include "framework/utilities/math_util.h"
+#include "platform/core/debug.h"
+#include "platform/core/time.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/wheel_collider.h"
+#include "platform/render/mesh.h"
+#include "platform/ui/canvas.h"
+#include "vehicle/player.h"
+#include "world/building_manager.h"
+#include "world/chunck.h"
+
+using namespace Platform;
+using Platform::Splines::Spline;
+
+namespace {
+
+constexpr int kGroundMask = LayerEnum::Bit(LayerEnum::ELayer::Default);
+constexpr float kRayLength = 20.0f;
+constexpr float kJoinAhead = 30.0f;
+constexpr float kJoinMaxAngle = 50.0f;
+
+Vector3 Flat(Vector3 v) {
+    v.y = 0.0f;
+    return v.magnitude() > 1e-6f ? v.normalized() : Vector3::forward;
+}
+
+// A spline's control points made of two world points with their outgoing
+// handles (the incoming ones mirror them), in the spline's local space.
+void ShapeCurve(Spline* curve, const Vector3& from, const Vector3& fromHandle, const Vector3& to,
+                const Vector3& toHandle) {
+    Transform* t = curve->transform();
+    auto local = [t](const Vector3& p) { return t->InverseTransformPoint(p); };
+    const Vector3 a = local(from), b = local(to);
+    const Vector3 ah = local(fromHandle) - a, bh = local(toHandle) - b;
+    curve->autoHandles = false;
+    curve->SetLocalPoints({{a, -ah, ah}, {b, -bh, bh}});
+}
+
+template <class T>
+const T* AheadIn(Transform* hit) {
+    for (Transform* t = hit; t; t = t->parent())
+        for (Component* c : t->gameObject()->GetComponents<Component>())
+            if (auto* found = dynamic_cast<const T*>(c)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- mover ----
+
+bool AutoDriveSplineMover::SplineReady() const {
+    const Spline* s = spline.get();
+    return s && s->pointCount() >= 2 && s->Length() > 0.0f;
+}
+
+float AutoDriveSplineMover::Position() const {
+    const Spline* s = spline.get();
+    return s ? s->GetParameterAtDistance(distance) : 0.0f;
+}
+
+void AutoDriveSplineMover::SetPosition(float t) {
+    const Spline* s = spline.get();
+    Restart(s ? s->GetDistance(std::clamp(t, 0.0f, 1.0f)) : 0.0f);
+}
+
+void AutoDriveSplineMover::SetSpline(Spline* s) {
+    const float t = Position();
+    spline = s;
+    SetPosition(t);
+}
+
+void AutoDriveSplineMover::Update() {
+    if (!playing || !SplineReady() || finished()) return;
+    Step(Time::deltaTime());
+    transform()->SetPosition(transform()->position() + Vector3::up * offsetRadius);
+}
+
+// ---- stop reasons ----
+
+void AutoDriveRules::CarInView(const AutoDriveCarAhead* other, float ownSpeed, bool ownKinematic, float distance,
+                               float start, float& speed, bool& stop, float distanceToCar) {
+    if (!other) return;
+    if (distance >= distanceToCar) {
+        speed = other->TempStop() ? start / 2.0f : start;
+        stop = false;
+    } else if (ownKinematic || other->Speed() < ownSpeed) {
+        stop = true;
+    } else if (!other->TempStop()) {
+        stop = false;
+    }
+}
+
+void AutoDriveRules::BcycleInView(const AutoDriveCarAhead* bike, float ownSpeed, float distance, float start,
+                                  float& speed, bool& stop) {
+    if (!bike) return;
+    if (distance >= 9.0f) {
+        speed = bike->TempStop() ? start / 2.0f : start;
+        stop = false;
+    } else if (bike->Speed() < ownSpeed) {
+        Debug::Log("1");
+        stop = true;
+    } else if (!bike->TempStop()) {
+        stop = false;
+    }
+}
+
+void AutoDriveRules::SemaphoreInView(const AutoDriveCrossing* crossing, float distance, float start, bool inside,
+                                     float& speed, bool& stop, float distanceToSemaphore) {
+    if (!crossing) return;
+    const bool people = crossing->HowMany() >= 1;
+    auto go = [&] {
+        speed = start;
+        stop = false;
+    };
+    if (distance < distanceToSemaphore) {
+        if (!crossing->CarCan()) {
+            if (inside && !people) go();
+            else stop = true;
+        } else if (people) {
+            stop = true;
+        } else {
+            go();
+        }
+    } else if (!crossing->CarCan()) {
+        if (inside) go();
+        else speed = start / 2.0f;
+    } else if (people || (crossing->Flicker() && !inside)) {
+        speed = start / 2.0f;
+    } else {
+        go();
+    }
+}
+
+void AutoDriveRules::PlayerInView(float distance, float start, float& speed, bool& stop) {
+    if (distance < 10.0f) stop = true;
+    else speed = start / 2.0f;
+}
+
+// ---- the auto-drive ----
+
+Spline* PlayerAIControllerV2::path() const {
+    if (pathIndex < 0 || pathIndex >= static_cast<int>(paths.size())) return nullptr;
+    return paths[pathIndex].get();
+}
+
+Spline* PlayerAIControllerV2::MovePath() {
+    if (!movePath_) {
+        BuildingManager* world = BuildingManager::Instance();
+        if (world && world->movePath) {
+            movePath_ = world->movePath;
+        } else {
+            GameObject* go = GameObject::Create("MovePath", world ? world->transform() : nullptr);
+            movePath_ = go->AddComponent<Spline>();
+        }
+        if (movePath_->pointCount() < 2) ShapeCurve(movePath_.get(), Vector3::zero, Vector3::forward, Vector3::forward,
+                                                    Vector3::forward * 2.0f);
+    }
+    return movePath_.get();
+}
+
+Rigidbody* PlayerAIControllerV2::RbChassis() { return carController ? carController->rigid() : nullptr; }
+
+GameObject* PlayerAIControllerV2::Ground() {
+    if (!ground_) ground_ = GameObject::Create("ground");
+    return ground_.get();
+}
+
+GameObject* PlayerAIControllerV2::Go2() {
+    if (!go2_) go2_ = GameObject::Create("Go2");
+    return go2_.get();
+}
+
+std::vector<Collider*> PlayerAIControllerV2::BodyColliders() {
+    Transform* root = transform()->Find("Colliders");
+    return root ? root->gameObject()->GetComponentsInChildren<Collider>(true) : std::vector<Collider*>{};
+}
+
+bool PlayerAIControllerV2::InCurrentChunck(const Spline* spline) {
+    BuildingManager* world = BuildingManager::Instance();
+    if (!spline || !world || !world->currentChunck) return false;
+    return spline->GetComponentInParent<Chunck>(true) == world->currentChunck.get();
+}
+
+void PlayerAIControllerV2::SetPaths(const std::vector<Spline*>& splines) {
+    paths.clear();
+    for (Spline* s : splines) paths.emplace_back(s);
+    pathIndex = 0;
+    if (enabled()) TryMoveToNextPath();
+}
+
+bool PlayerAIControllerV2::CanStartAutoDrive() {
+    Spline* s = path();
+    if (!s) return false;
+    const float t = s->GetNearestParameter(transform()->position());
+    Go2()->transform()->SetPosition(s->GetPoint(t));
+    return InCurrentChunck(s);
+}
+
+void PlayerAIControllerV2::ListenEnd(bool beginMove, bool on) {
+    if (!mover) return;
+    bool& flag = beginMove ? beginMoveListening_ : finishListening_;
+    if (flag == on) return;
+    flag = on;
+    auto method = beginMove ? &PlayerAIControllerV2::OnBeginMove : &PlayerAIControllerV2::OnSplineMoveFinish;
+    if (on) mover->OnEnd.Add(this, method);
+    else mover->OnEnd.Remove(this, method);
+}
+
+bool PlayerAIControllerV2::TryStartAutoDrive() {
+    if (!CanStartAutoDrive()) return false;
+    Physics::IgnoreLayerCollision(kVehicleLayer, kDefaultLayer, true);
+    if (carController) {
+        for (WheelCollider* w : carController->AllWheels()) w->SetEnabled(false);
+        carController->externalController = true;
+    }
+    if (rb) rb->SetKinematic(true);
+    if (Rigidbody* chassis = RbChassis()) chassis->SetKinematic(true);
+    if (mover) mover->speed = 0.0f;
+    curMoveSpeed = 0.0f;
+    TeleportToNearstLane();
+    Invoke(&PlayerAIControllerV2::Hide, 0.0f);
+    Invoke(&PlayerAIControllerV2::Show, 0.5f);
+    Invoke(&PlayerAIControllerV2::Hide, 1.0f);
+    Invoke(&PlayerAIControllerV2::Show, 1.5f);
+    Invoke(&PlayerAIControllerV2::BeginMoveDelayed, 2.0f);
+    return true;
+}
+
+bool PlayerAIControllerV2::TeleportToNearstLane() {
+    Spline* s = path();
+    if (!s || !mover) return false;
+    const float t = s->GetNearestParameter(transform()->position());
+    if (!InCurrentChunck(s)) return false;
+    Ground()->transform()->SetPosition(s->GetPoint(t));
+    targetTF = t;
+    mover->SetEnabled(true);
+    mover->spline = s;
+    mover->SetPosition(targetTF);
+    // The vehicle now stands on the lane, facing along it.
+    transform()->SetPosition(s->GetPoint(t) + Vector3::up * mover->offsetRadius);
+    const Vector3 tangent = s->GetTangent(t);
+    if (tangent.magnitude() > 0.0f) transform()->SetRotation(Quaternion::LookRotation(tangent));
+    return true;
+}
+
+void PlayerAIControllerV2::OnBeginMove() {
+    ListenEnd(true, false);
+    Spline* s = path();
+    if (!mover || !s) return;
+    mover->SetEnabled(true);
+    mover->spline = s;
+    mover->SetPosition(targetTF);
+    mover->Play();
+    started_ = true;
+}
+
+void PlayerAIControllerV2::OnMoveFinish() {
+    if (!mover) return;
+    mover->SetPosition(targetTF);
+    mover->SetEnabled(true);
+    mover->Play();
+}
+
+Vector3 PlayerAIControllerV2::GetGroundPosition(const Vector3& position) const {
+    RaycastHit hit;
+    if (Physics::SphereCast(position + Vector3::up * GroundDetectionOffset, 1.0f, Vector3::down, hit, 1000.0f,
+                            kGroundMask, QueryTriggerInteraction::Ignore))
+        return hit.point;
+    return position;
+}
+
+bool PlayerAIControllerV2::TryMoveToNextPath() {
+    Spline* s = path();
+    if (!s || !mover) return false;
+    const float length = s->Length();
+    if (length <= 0.0f) return false;
+    const Vector3 here = transform()->position();
+    const float target = std::clamp(s->GetNearestParameter(here) + kJoinAhead / length, 0.0f, 1.0f);
+    const Vector3 targetPoint = s->GetPoint(target);
+    const Vector3 tangent = s->GetTangent(target);
+    const Vector3 forward = Flat(transform()->forward());
+    if (std::abs(Tarn::Utility::MathUtil::AngleSigned(forward, tangent, Vector3::up)) > kJoinMaxAngle) return false;
+
+    const Vector3 from = GetGroundPosition(here) + Vector3::up;
+    const Vector3 to = GetGroundPosition(targetPoint) + Vector3::up;
+    const Vector3 gap = to - from;
+    RaycastHit hit;
+    if (gap.magnitude() > 0.0f && Physics::SphereCast(from, 0.5f, gap.normalized(), hit, gap.magnitude(), kGroundMask,
+                                                      QueryTriggerInteraction::Ignore)) {
+        Debug::Log("bb");
+        return false;
+    }
+
+    targetTF = target;
+    const Vector3 start = here - Vector3::up * centerOffset;
+    Spline* curve = MovePath();
+    ShapeCurve(curve, start, start + forward * 3.0f, targetPoint, targetPoint + tangent * 3.0f);
+    speedTween_.Kill();
+    if (speedIncrease > 0.0f) {
+        AutoDriveSplineMover* m = mover.get();
+        speedTween_ = Tweens::To([m] { return m->speed; }, [m](float v) { m->speed = v; }, startSpeed,
+                                 startSpeed / speedIncrease);
+    }
+    mover->spline = curve;
+    mover->SetPosition(0.0f);
+    mover->SetEnabled(true);
+    mover->Play();
+    ListenEnd(true, true);
+    return true;
+}
+
+bool PlayerAIControllerV2::StickToGround(const Vector3& position) {
+    RaycastHit hit;
+    if (!Physics::SphereCast(position + Vector3::up * GroundDetectionOffset, 1.0f, Vector3::down, hit, 1000.0f,
+                             kGroundMask, QueryTriggerInteraction::Ignore))
+        return false;
+    const Vector3 at = hit.point + Vector3::up * (centerOffset + 0.75f);
+    if (Player* player = GetComponent<Player>()) player->Teleport(at);
+    else transform()->SetPosition(at);
+    return true;
+}
+
+void PlayerAIControllerV2::CreateRayPoint() {
+    const Vector3 size = bc ? bc->size() : Vector3(2.0f, 2.0f, 4.0f);
+    auto make = [this](const char* name, const Vector3& at) {
+        Transform* t = transform()->Find(name);
+        if (!t) t = GameObject::Create(name, transform())->transform();
+        t->SetLocalPosition(at);
+        t->SetLocalRotation(Quaternion::identity);
+        t->SetLocalScale(Vector3::one);
+        return Ref<Transform>(t);
+    };
+    const float front = size.z / 2.0f + 0.1f;
+    fwdVector = make("f_agent", {0.0f, 1.0f, front});
+    LVector = make("l_agent", {-size.x / 2.0f, 1.0f, front});
+    RVector = make("r_agent", {size.x / 2.0f, 1.0f, front});
+}
+
+void PlayerAIControllerV2::PushRay() {
+    RaycastHit hit;
+    bool found = false;
+    for (Transform* origin : {fwdVector.get(), LVector.get(), RVector.get()}) {
+        if (!origin) continue;
+        if (Physics::Raycast(origin->position(), origin->forward(), hit, kRayLength, LayerMask::DefaultRaycastLayers,
+                             QueryTriggerInteraction::Ignore)) {
+            found = true;
+            break;
+        }
+    }
+    const std::string tag = found && hit.collider ? hit.collider->gameObject()->tag() : std::string();
+    const float distance =
+        found && fwdVector ? Vector3::Distance(fwdVector->position(), hit.point) : (found ? hit.distance : 0.0f);
+    const float ownSpeed = rb ? rb->velocity().magnitude() : curMoveSpeed;
+    const bool kinematic = rb && rb->isKinematic();
+    if (tag == "Car") {
+        GameObject* hitObject = hit.collider->gameObject();
+        if (hitObject != lastHitCar.get()) {
+            lastHitCar = hitObject;
+            car = hitObject;
+            MP = AheadIn<AutoDriveCarAhead>(hitObject->transform());
+        }
+        if (car && MP)
+            AutoDriveRules::CarInView(MP, ownSpeed, kinematic, distance, startSpeed, moveSpeed, tempStop, distanceToCar);
+    } else if (tag == "Bcycle") {
+        AutoDriveRules::BcycleInView(AheadIn<AutoDriveCarAhead>(hit.collider->transform()), ownSpeed, distance,
+                                     startSpeed, moveSpeed, tempStop);
+    } else if (tag == "PeopleSemaphore") {
+        Transform* crossing = hit.collider->transform();
+        if (crossing->InverseTransformPoint(hit.point).x > 0.0f)
+            AutoDriveRules::SemaphoreInView(AheadIn<AutoDriveCrossing>(crossing), distance, startSpeed,
+                                            insideSemaphore, moveSpeed, tempStop, distanceToSemaphore);
+        else
+            tempStop = false;
+    } else if (tag == "Player" || tag == "People") {
+        AutoDriveRules::PlayerInView(distance, startSpeed, moveSpeed, tempStop);
+    } else {
+        if (!moveBrake) moveSpeed = startSpeed;
+        tempStop = false;
+    }
+    if (mustStop) tempStop = true;
+}
+
+void PlayerAIControllerV2::Drive() {
+    if (!mover) return;
+    const float step = Time::fixedDeltaTime();
+    float given;
+    if (tempStop) {
+        curMoveSpeed = Mathf::Lerp(curMoveSpeed, 0.0f, step * speedDecrease);
+        given = curMoveSpeed < 0.15f ? 0.0f : curMoveSpeed;
+    } else {
+        given = Mathf::Lerp(curMoveSpeed, moveSpeed, step * speedIncrease);
+    }
+    curMoveSpeed = given;
+    mover->speed = given;
+    // The package no longer measures the kinematic body: its speed reads
+    // what the mover is given.
+    if (carController) carController->speed = mover->playing ? given * 3.6f : 0.0f;
+}
+
+void PlayerAIControllerV2::CheckGround() {
+    if (!mover || !mover->SplineReady()) return;
+    const Vector3 point = mover->spline->GetPoint(mover->Position());
+    RaycastHit hit;
+    if (Physics::SphereCast(point + Vector3::up * GroundDetectionOffset, 1.0f, Vector3::down, hit, 1000.0f,
+                            kGroundMask, QueryTriggerInteraction::Ignore))
+        mover->offsetRadius = hit.point.y + centerOffset - point.y;
+}
+
+void PlayerAIControllerV2::Awake() {
+    startSpeed = moveSpeed;
+    if (!mover) mover = GetComponent<AutoDriveSplineMover>();
+    if (!mover) mover = gameObject()->AddComponent<AutoDriveSplineMover>();
+    mover->orientToPath = true;
+    mover->SetEnabled(false);
+    if (!carController) carController = GetComponent<VehiclePhysics::CarController>();
+    if (!rb) rb = GetComponent<Rigidbody>();
+    if (!bc)
+        for (BoxCollider* box : GetComponentsInChildren<BoxCollider>(true))
+            if (!box->isTrigger()) {
+                bc = box;
+                break;
+            }
+    renderers.clear();
+    for (MeshRenderer* r : GetComponentsInChildren<MeshRenderer>(true)) renderers.emplace_back(r);
+}
+
+void PlayerAIControllerV2::Start() {
+    canvas.clear();
+    for (Canvas* c : GetComponentsInChildren<Canvas>(true)) canvas.emplace_back(c);
+}
+
+void PlayerAIControllerV2::SetShown(bool shown) {
+    for (auto* list : {&renderers, &skinnedMeshRenderers, &canvas})
+        for (auto& r : *list)
+            if (r) r->SetEnabled(shown);
+}
+
+void PlayerAIControllerV2::OnEnable() {
+    ListenEnd(false, true);
+    if (!TryStartAutoDrive()) SetEnabled(false);
+}
+
+void PlayerAIControllerV2::OnDisable() {
+    started_ = false;
+    ListenEnd(true, false);
+    ListenEnd(false, false);
+    speedTween_.Kill();
+    if (mover) {
+        mover->Stop();
+        mover->SetEnabled(false);
+    }
+    if (carController) carController->externalController = false;
+    for (Rigidbody* body : {rb.get(), RbChassis()}) {
+        if (!body) continue;
+        body->SetKinematic(false);
+        body->SetVelocity(Vector3::zero);
+        body->SetAngularVelocity(Vector3::zero);
+    }
+    Physics::IgnoreLayerCollision(kVehicleLayer, kDefaultLayer, false);
+    if (carController)
+        for (WheelCollider* w : carController->AllWheels()) w->SetEnabled(true);
+    StickToGround(transform()->position());
+    CancelInvoke();
+}
+
+void PlayerAIControllerV2::Update() {
+    PushRay();
+    Drive();
+    CheckGround();
+}
