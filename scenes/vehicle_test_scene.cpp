@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh.h"
+#include "vehicle/cameras/chase_fit.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/chase_camera.h"
 #include "vehicle/package/vehicle_scene.h"
@@ -95,13 +96,7 @@ void BuildVehicleTestScene(Scene) {
     chase->cam = camGo->AddComponent<Camera>();
     chase->SetTarget(car);
     // Far enough behind to see the whole vehicle, its trailer included.
-    if (record) {
-        VehicleBodySpec spec = VehicleBodySpec::Get(VehicleBodySpec::KeyOf(*record));
-        bool towing = car && car->attachedTrailer;
-        float reach = spec.length * 0.5f + (towing ? VehicleBodySpec::Get("trailer").length : 0.0f);
-        chase->TPSDistance = std::max(chase->TPSDistance, reach + (towing ? 6.0f : 4.0f));
-        chase->TPSHeight = std::max(chase->TPSHeight, spec.height * (towing ? 1.2f : 1.0f));
-    }
+    if (record) FitChaseToVehicle(*chase, *record, car && car->attachedTrailer);
     rig->AddComponent<PlayerCamera>();
     rig->AddComponent<PlayerCameraController>();
     rig->AddComponent<VehicleSim::Core::PlayerCamera>();

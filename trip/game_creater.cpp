@@ -1,5 +1,6 @@
 #include "trip/game_creater.h"
 
+#include "vehicle/cameras/chase_fit.h"
 #include "career/data/tc_game_config.h"
 #include "career/data/tc_logistics_center_data.h"
 #include "career/data/tc_task_data.h"
@@ -7,6 +8,7 @@
 #include "platform/core/debug.h"
 #include "platform/core/engine.h"
 #include "trip/trip_stations.h"
+#include "vehicle/cameras/chase_fit.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/player.h"
 #include "world/player_ai_controller_v2.h"
@@ -39,7 +41,7 @@ GameObject* Marker(const char* name, Transform* parent) { return GameObject::Cre
 // The trip's parts of the player's vehicle: the trip controller over its
 // car controller and the auto-drive (off until a start request), and the
 // player camera following it.
-void EquipVehicle(GameObject* vehicle) {
+void EquipVehicle(GameObject* vehicle, const TruckData& record) {
     if (!vehicle->GetComponent<PlayerController>()) vehicle->AddComponent<PlayerController>();
     auto* ai = vehicle->GetComponent<PlayerAIControllerV2>();
     if (!ai) {
@@ -51,8 +53,10 @@ void EquipVehicle(GameObject* vehicle) {
         player->StopAI();
     }
     auto* car = vehicle->GetComponent<VehiclePhysics::CarController>();
-    if (PlayerCamera* camera = PlayerCamera::Instance(); camera && camera->chaseCamera && car)
+    if (PlayerCamera* camera = PlayerCamera::Instance(); camera && camera->chaseCamera && car) {
         camera->chaseCamera->SetTarget(car);
+        FitChaseToVehicle(*camera->chaseCamera, record, car->attachedTrailer != nullptr);
+    }
 }
 
 }  // namespace
@@ -168,7 +172,7 @@ Coroutine GameCreater::StartUp() {
     if (currentTruckData) {
         vehicle_ = VehicleModelBuilder::Build(*currentTruckData);
         if (vehicle_) {
-            EquipVehicle(vehicle_);
+            EquipVehicle(vehicle_, *currentTruckData);
             vehicle_->transform()->SetPosition(spawn->transform()->position());
             vehicle_->transform()->SetRotation(spawn->transform()->rotation());
             if (auto* car = vehicle_->GetComponent<VehiclePhysics::CarController>())

@@ -148,6 +148,9 @@ TEST_F(DashboardTest, GaugesReadTheTripsSourcesAndWaitForTheTrip) {
     truck->health = 64.0f;
     creater->currentTruckData = truck;
     Frame();
+    EXPECT_EQ(fuel->perText->text(), "100%") << "a record whose state was never loaded has no run state";
+    truck->data = "50;64";
+    Frame();
     EXPECT_EQ(goods->perText->text(), "0%");
     EXPECT_EQ(fuel->perText->text(), "25%");
     EXPECT_EQ(health->perText->text(), "64%");

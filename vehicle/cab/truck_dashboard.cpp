@@ -40,7 +40,9 @@ void TruckDashboardUnit::ReadValue(ValueType type, float& value, float& maximum)
         case ValueType::Fuel:
         case ValueType::Health: {
             TruckData* truck = GameCreater::Instance ? GameCreater::Instance->currentTruckData.get() : nullptr;
-            if (!truck) break;
+            // Only a record whose state was loaded or saved has a run state;
+            // the others keep their zero defaults and read as full.
+            if (!truck || truck->data.empty()) break;
             bool fuel = type == ValueType::Fuel;
             float max = fuel ? truck->maxFuel : truck->maxHealth;
             if (!(max > 0.0f)) break;  // a broken record reads as full
