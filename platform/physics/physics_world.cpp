@@ -866,9 +866,32 @@ void PhysicsWorld::SyncStructure() {
     structureDirty = false;
     // Which body each collider belongs to (membership is rebuilt in order).
     for (auto& b : bodies) b->children.clear();
+    // The body each transform's subtree belongs to, found once per transform
+    // (a streamed chunk holds thousands of colliders under few parents).
+    std::unordered_map<Transform*, Rigidbody*> bodyOf;
+    std::vector<Transform*> path;
+    auto attached = [&](Collider* col) -> Rigidbody* {
+        Rigidbody* found = nullptr;
+        path.clear();
+        for (Transform* t = col->transform(); t; t = t->parent()) {
+            auto it = bodyOf.find(t);
+            if (it != bodyOf.end()) {
+                found = it->second;
+                break;
+            }
+            path.push_back(t);
+            Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
+            if (rb && rb->isActiveAndEnabled()) {
+                found = rb;
+                break;
+            }
+        }
+        for (Transform* t : path) bodyOf.emplace(t, found);
+        return found;
+    };
     for (auto& c : colliders) {
         if (c->wheel) continue;
-        Rigidbody* rb = c->collider->attachedRigidbody();
+        Rigidbody* rb = attached(c->collider);
         BodyRec* owner = rb ? Find(rb) : nullptr;
         bool wasOwned = c->owner != nullptr;
         bool ownerChanged = owner != c->owner;
