@@ -7,6 +7,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 namespace Platform {
 
 namespace {
@@ -142,22 +144,134 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 namespace {
-// Bullet refreshes every object's bounds each step. A static object's bounds
-// change only where it is moved, and PushTransforms and ShiftOrigin refresh
-// them there, so the step refreshes the others only: a streamed world holds
-// thousands of static colliders.
+// A streamed world holds thousands of static colliders, and Bullet's per-step
+// passes (bounds, kinematic state, islands) walk every collision object. A
+// static object takes no part in them: its bounds change only where it is
+// moved (PushTransforms and ShiftOrigin refresh them there) and its island
+// fields always come to the same values. So the world keeps the indices of
+// its other objects, in Bullet's array order, and the passes walk those only.
+bool PureStatic(const btCollisionObject* o) { return o->isStaticObject() && !o->isKinematicObject(); }
+
+class DynamicsWorld;
+
+class IslandManager : public btSimulationIslandManager {
+public:
+    explicit IslandManager(DynamicsWorld& w) : world_(w) {}
+    void updateActivationState(btCollisionWorld* colWorld, btDispatcher* dispatcher) override;
+    void storeIslandActivationState(btCollisionWorld* colWorld) override;
+
+private:
+    DynamicsWorld& world_;
+};
+
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    DynamicsWorld(btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s, btCollisionConfiguration* c)
+        : btDiscreteDynamicsWorld(d, b, s, c) {
+        if (m_ownsIslandManager) {
+            m_islandManager->~btSimulationIslandManager();
+            btAlignedFree(m_islandManager);
+        }
+        void* mem = btAlignedAlloc(sizeof(IslandManager), 16);
+        m_islandManager = new (mem) IslandManager(*this);
+        m_ownsIslandManager = true;
+    }
+
+    // Indices of the objects that are not purely static, in array order.
+    const btAlignedObjectArray<int>& Moving() {
+        if (layoutDirty_) {
+            moving_.resize(0);
+            for (int i = 0; i < m_collisionObjects.size(); ++i) {
+                btCollisionObject* o = m_collisionObjects[i];
+                if (!PureStatic(o)) {
+                    moving_.push_back(i);
+                } else {
+                    // What the island passes leave on a static object.
+                    o->setIslandTag(-1);
+                    o->setCompanionId(-2);
+                    o->setHitFraction(btScalar(1.));
+                }
+            }
+            layoutDirty_ = false;
+        }
+        return moving_;
+    }
+
+    void addCollisionObject(btCollisionObject* o, int group, int mask) override {
+        layoutDirty_ = true;
+        btDiscreteDynamicsWorld::addCollisionObject(o, group, mask);
+    }
+    void removeCollisionObject(btCollisionObject* o) override {
+        layoutDirty_ = true;
+        btDiscreteDynamicsWorld::removeCollisionObject(o);
+    }
+    void addRigidBody(btRigidBody* b) override {
+        layoutDirty_ = true;
+        btDiscreteDynamicsWorld::addRigidBody(b);
+    }
+    void addRigidBody(btRigidBody* b, int group, int mask) override {
+        layoutDirty_ = true;
+        btDiscreteDynamicsWorld::addRigidBody(b, group, mask);
+    }
+    void removeRigidBody(btRigidBody* b) override {
+        layoutDirty_ = true;
+        btDiscreteDynamicsWorld::removeRigidBody(b);
+    }
+
     void updateAabbs() override {
-        for (int i = 0; i < m_collisionObjects.size(); ++i) {
-            btCollisionObject* o = m_collisionObjects[i];
-            // (A kinematic body has no mass and so carries the static flag too.)
-            if (o->isStaticObject() && !o->isKinematicObject()) continue;
+        const auto& moving = Moving();
+        for (int k = 0; k < moving.size(); ++k) {
+            btCollisionObject* o = m_collisionObjects[moving[k]];
             if (m_forceUpdateAllAabbs || o->isActive()) updateSingleAabb(o);
         }
     }
+
+    void saveKinematicState(btScalar timeStep) override {
+        const auto& moving = Moving();
+        for (int k = 0; k < moving.size(); ++k) {
+            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[moving[k]]);
+            if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+                body->saveKinematicState(timeStep);
+        }
+    }
+
+private:
+    bool layoutDirty_ = true;
+    btAlignedObjectArray<int> moving_;
 };
+
+void IslandManager::updateActivationState(btCollisionWorld* colWorld, btDispatcher* dispatcher) {
+    const auto& moving = world_.Moving();
+    auto& objects = colWorld->getCollisionObjectArray();
+    int index = 0;
+    for (int k = 0; k < moving.size(); ++k) {
+        btCollisionObject* o = objects[moving[k]];
+        if (!o->isStaticOrKinematicObject()) o->setIslandTag(index++);
+        o->setCompanionId(-1);
+        o->setHitFraction(btScalar(1.));
+    }
+    initUnionFind(index);
+    findUnions(dispatcher, colWorld);
+}
+
+void IslandManager::storeIslandActivationState(btCollisionWorld* colWorld) {
+    const auto& moving = world_.Moving();
+    auto& objects = colWorld->getCollisionObjectArray();
+    int index = 0;
+    for (int k = 0; k < moving.size(); ++k) {
+        int i = moving[k];
+        btCollisionObject* o = objects[i];
+        if (!o->isStaticOrKinematicObject()) {
+            o->setIslandTag(getUnionFind().find(index));
+            getUnionFind().getElement(index).m_sz = i;
+            o->setCompanionId(-1);
+            index++;
+        } else {
+            o->setIslandTag(-1);
+            o->setCompanionId(-2);
+        }
+    }
+}
 }  // namespace
 
 void PhysicsWorld::Rebuild() {
@@ -742,10 +856,9 @@ void PhysicsWorld::RebuildJoint(JointRec& rec) {
 
 void PhysicsWorld::SyncStructure() {
     if (!structureDirty) {
+        // A collider only turns dirty through a call that raises
+        // structureDirty, so only bodies and joints (few) are looked at here.
         bool any = false;
-        // Wheels are not part of the structure (they cast rays each step),
-        // so their flag never clears and must not force a rebuild.
-        for (auto& c : colliders) any = any || (c->dirty && !c->wheel);
         for (auto& b : bodies) any = any || b->dirty;
         for (auto& j : joints) any = any || j->dirty;
         if (!any) return;
@@ -753,9 +866,32 @@ void PhysicsWorld::SyncStructure() {
     structureDirty = false;
     // Which body each collider belongs to (membership is rebuilt in order).
     for (auto& b : bodies) b->children.clear();
+    // The body each transform's subtree belongs to, found once per transform
+    // (a streamed chunk holds thousands of colliders under few parents).
+    std::unordered_map<Transform*, Rigidbody*> bodyOf;
+    std::vector<Transform*> path;
+    auto attached = [&](Collider* col) -> Rigidbody* {
+        Rigidbody* found = nullptr;
+        path.clear();
+        for (Transform* t = col->transform(); t; t = t->parent()) {
+            auto it = bodyOf.find(t);
+            if (it != bodyOf.end()) {
+                found = it->second;
+                break;
+            }
+            path.push_back(t);
+            Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
+            if (rb && rb->isActiveAndEnabled()) {
+                found = rb;
+                break;
+            }
+        }
+        for (Transform* t : path) bodyOf.emplace(t, found);
+        return found;
+    };
     for (auto& c : colliders) {
         if (c->wheel) continue;
-        Rigidbody* rb = c->collider->attachedRigidbody();
+        Rigidbody* rb = attached(c->collider);
         BodyRec* owner = rb ? Find(rb) : nullptr;
         bool wasOwned = c->owner != nullptr;
         bool ownerChanged = owner != c->owner;
