@@ -314,6 +314,8 @@ void PhysicsWorld::Rebuild() {
     for (auto& m : layerMask) m = 0xffffffffu;
     queriesHitTriggers = true;
     structureDirty = true;
+    fullSync = true;
+    pendingColliders.clear();
     steps = 0;
 }
 
@@ -333,6 +335,7 @@ BodyRec* PhysicsWorld::Ensure(Rigidbody* rb) {
     PhysicsWorldAccess::Impl(rb) = rec.get();
     bodies.push_back(std::move(rec));
     structureDirty = true;
+    fullSync = true;
     return bodies.back().get();
 }
 
@@ -389,6 +392,7 @@ void PhysicsWorld::Remove(Collider* c) {
         ch.erase(std::remove(ch.begin(), ch.end(), rec), ch.end());
         RebuildBody(*b);
     }
+    pendingColliders.erase(std::remove(pendingColliders.begin(), pendingColliders.end(), rec), pendingColliders.end());
     colliders.erase(std::remove_if(colliders.begin(), colliders.end(),
                                    [&](const std::unique_ptr<ColliderRec>& r) { return r.get() == rec; }),
                     colliders.end());
@@ -410,6 +414,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
                                 [&](const std::unique_ptr<BodyRec>& r) { return r.get() == rec; }),
                  bodies.end());
     structureDirty = true;
+    fullSync = true;
 }
 
 void PhysicsWorld::Remove(Joint* j) {
@@ -864,8 +869,6 @@ void PhysicsWorld::SyncStructure() {
         if (!any) return;
     }
     structureDirty = false;
-    // Which body each collider belongs to (membership is rebuilt in order).
-    for (auto& b : bodies) b->children.clear();
     // The body each transform's subtree belongs to, found once per transform
     // (a streamed chunk holds thousands of colliders under few parents).
     std::unordered_map<Transform*, Rigidbody*> bodyOf;
@@ -889,22 +892,27 @@ void PhysicsWorld::SyncStructure() {
         for (Transform* t : path) bodyOf.emplace(t, found);
         return found;
     };
-    for (auto& c : colliders) {
-        if (c->wheel) continue;
-        Rigidbody* rb = attached(c->collider);
-        BodyRec* owner = rb ? Find(rb) : nullptr;
-        bool wasOwned = c->owner != nullptr;
-        bool ownerChanged = owner != c->owner;
-        c->owner = owner;
-        if (owner && !c->collider->isTrigger()) {
-            owner->children.push_back(c.get());
-            if (c->object) {
-                DetachFromWorld(*c);
-                c->object.reset();
+    if (fullSync) {
+        // Membership is rebuilt in registration order.
+        fullSync = false;
+        pendingColliders.clear();
+        for (auto& b : bodies) b->children.clear();
+        for (auto& c : colliders)
+            if (!c->wheel) SyncCollider(*c, attached(c->collider));
+    } else {
+        // Only colliders added or changed since the last sync, in
+        // registration order, each kept at its place in its body's list.
+        std::vector<ColliderRec*> due;
+        due.swap(pendingColliders);
+        std::sort(due.begin(), due.end(), [](const ColliderRec* a, const ColliderRec* b) { return a->order < b->order; });
+        due.erase(std::unique(due.begin(), due.end()), due.end());
+        for (ColliderRec* c : due) {
+            if (c->wheel) continue;
+            if (BodyRec* old = c->owner) {
+                auto& ch = old->children;
+                ch.erase(std::remove(ch.begin(), ch.end(), c), ch.end());
             }
-            if (ownerChanged || c->dirty) owner->dirty = true;
-        } else if (c->dirty || ownerChanged || !c->object || wasOwned != (owner != nullptr)) {
-            RebuildStandalone(*c);
+            SyncCollider(*c, attached(c->collider));
         }
     }
     for (auto& b : bodies) {
@@ -922,6 +930,28 @@ void PhysicsWorld::SyncStructure() {
     }
     for (auto& j : joints)
         if (j->dirty) RebuildJoint(*j);
+}
+
+void PhysicsWorld::SyncCollider(ColliderRec& c, Rigidbody* rb) {
+    BodyRec* owner = rb ? Find(rb) : nullptr;
+    bool wasOwned = c.owner != nullptr;
+    bool ownerChanged = owner != c.owner;
+    if (ownerChanged && c.owner) c.owner->dirty = true;
+    c.owner = owner;
+    if (owner && !c.collider->isTrigger()) {
+        // Children stay in registration order.
+        auto& ch = owner->children;
+        ch.insert(std::upper_bound(ch.begin(), ch.end(), &c,
+                                   [](const ColliderRec* a, const ColliderRec* b) { return a->order < b->order; }),
+                  &c);
+        if (c.object) {
+            DetachFromWorld(c);
+            c.object.reset();
+        }
+        if (ownerChanged || c.dirty) owner->dirty = true;
+    } else if (c.dirty || ownerChanged || !c.object || wasOwned != (owner != nullptr)) {
+        RebuildStandalone(c);
+    }
 }
 
 void PhysicsWorld::PushTransforms() {
@@ -1186,6 +1216,7 @@ void Collider::OnEnable() {
     PhysicsWorldAccess::Impl(this) = rec.get();
     if (rec->wheel) w.wheels.push_back(rec.get());
     w.colliders.push_back(std::move(rec));
+    w.pendingColliders.push_back(w.colliders.back().get());
     w.structureDirty = true;
 }
 void Collider::OnDisable() { World().Remove(this); }
@@ -1196,6 +1227,7 @@ Collider::~Collider() {
 void Collider::Changed() {
     if (auto* rec = World().Find(this)) {
         rec->dirty = true;
+        World().pendingColliders.push_back(rec);
         World().structureDirty = true;
     }
 }

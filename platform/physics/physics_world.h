@@ -92,6 +92,12 @@ struct PhysicsWorld {
     std::vector<std::unique_ptr<JointRec>> joints;
     std::vector<ColliderRec*> wheels;
     bool structureDirty = true;
+    // A change beyond colliders added or changed (a body or joint came or
+    // went, a world reset): the next sync walks every collider. Otherwise
+    // only the colliders pending since the last sync are looked at.
+    bool fullSync = true;
+    std::vector<ColliderRec*> pendingColliders;
+    void SyncCollider(ColliderRec& c, Rigidbody* rb);
     long nextColliderOrder = 0;
     // Standalone objects by the transform they follow, and the watched
     // transforms that moved since the last push (pointers used as keys only).

@@ -19,6 +19,7 @@ void MarkDirty(Rigidbody* rb) {
     if (BodyRec* rec = World().Find(rb)) {
         rec->dirty = true;
         World().structureDirty = true;
+        World().fullSync = true;
     }
 }
 }  // namespace
