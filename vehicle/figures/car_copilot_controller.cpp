@@ -51,15 +51,8 @@ void CarCopilotController::CreateDriver(GameObject* figureTemplate) {
     if (driver) Object::Destroy(driver->gameObject());
     driver = nullptr;
     if (!figureTemplate) return;
-    GameObject* figure = Object::Instantiate(figureTemplate, transform());
-    figure->transform()->SetLocalPosition(Vector3::zero);
-    figure->transform()->SetLocalRotation(Quaternion::identity);
-    driver = figure->GetComponent<DriverController>();
-    if (!driver) {
-        Debug::Log("CarCopilotController: the figure " + figureTemplate->name() + " has no DriverController");
-        Object::Destroy(figure);
-        return;
-    }
+    driver = DriverController::SeatCopy(transform(), figureTemplate, "CarCopilotController");
+    if (!driver) return;
     driver->SetIsDriver(false);
     if (driver->fullBodySolver) driver->fullBodySolver->SetEnabled(false);
     driver->SetAllTargetWeight(0.0f);

@@ -145,15 +145,8 @@ void CarDriverController::CreateDriver(GameObject* figureTemplate) {
     if (driver) Object::Destroy(driver->gameObject());
     driver = nullptr;
     if (!figureTemplate) return;
-    GameObject* figure = Object::Instantiate(figureTemplate, transform());
-    figure->transform()->SetLocalPosition(Vector3::zero);
-    figure->transform()->SetLocalRotation(Quaternion::identity);
-    driver = figure->GetComponent<DriverController>();
-    if (!driver) {
-        Debug::Log("CarDriverController: the figure " + figureTemplate->name() + " has no DriverController");
-        Object::Destroy(figure);
-        return;
-    }
+    driver = DriverController::SeatCopy(transform(), figureTemplate, "CarDriverController");
+    if (!driver) return;
     driver->SetHandIK(leftHandPoint, rightHandPoint);
     driver->SetFootIK(leftFootPoint, rightFootPoint);
     driver->SetIsDriver(true);
