@@ -6,14 +6,42 @@
 // dimmed copy) beside the golden; TG_UPDATE_GOLDEN=1 writes the goldens anew.
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "apps/truckgame/runner.h"
 #include "platform/render/png.h"
 
 namespace TestSupport {
+
+struct ScreensRun {
+    int status = -1;
+    std::string out, err;
+    // The game found no display to draw on.
+    bool headless() const { return err.find("running headless") != std::string::npos; }
+};
+
+// Runs the game in-process on a script at 640 x 360 with the seed and date
+// the traces use, in China's time zone, saving under out/save.
+inline ScreensRun RunScreensScript(const std::filesystem::path& out, const std::string& name, const std::string& text) {
+    setenv("TZ", "Asia/Shanghai", 1);
+    tzset();
+    const std::filesystem::path script = out / (name + ".script");
+    std::ofstream(script) << text;
+    std::istringstream in;
+    std::ostringstream stdoutText, stderrText;
+    ScreensRun r;
+    r.status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", "640x360", "--data-dir",
+                                (out / "save").string(), "--script", script.string()},
+                               in, stdoutText, stderrText);
+    r.out = stdoutText.str();
+    r.err = stderrText.str();
+    return r;
+}
 
 inline std::filesystem::path GoldenFolder() {
     return std::filesystem::path(TG_SOURCE_DATA_DIR).parent_path() / "tests" / "golden";

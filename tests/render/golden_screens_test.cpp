@@ -24,6 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using TestSupport::MatchesGolden;
+using TestSupport::RunScreensScript;
+using TestSupport::ScreensRun;
 
 TEST(GoldenScreens, ConsentLoadingAndMenuLookAsCommitted) {
     TestSupport::TempDir dir("tg-golden-");
@@ -57,23 +59,12 @@ namespace {
 TEST(GoldenScreens, TaskMapAndACitysOrderListLookAsCommitted) {
     TestSupport::TempDir dir("tg-golden-");
     const fs::path out = fs::path(dir.path());
-    const fs::path script = out / "map.script";
-    // The date is read in China's time zone, as the traces are written.
-    setenv("TZ", "Asia/Shanghai", 1);
-    tzset();
-    {
-        std::ofstream s(script);
-        s << "tap 同意\nwait-scene BSMenuScene 60\nwait 1\ntap 任务地图\nwait 1\n"
-          << "screenshot " << (out / "task_map.png").string() << "\n"
-          << "tap 北京\nwait 1\nscreenshot " << (out / "order_list.png").string() << "\n";
-    }
-    std::istringstream in;
-    std::ostringstream stdoutText, stderrText;
-    int status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", "640x360", "--data-dir",
-                                  (out / "save").string(), "--script", script.string()},
-                                 in, stdoutText, stderrText);
-    if (stderrText.str().find("running headless") != std::string::npos) GTEST_SKIP() << stderrText.str();
-    ASSERT_EQ(status, 0) << stderrText.str() << stdoutText.str();
+    ScreensRun run = RunScreensScript(
+        out, "map",
+        "tap 同意\nwait-scene BSMenuScene 60\nwait 1\ntap 任务地图\nwait 1\nscreenshot " + (out / "task_map.png").string() +
+            "\ntap 北京\nwait 1\nscreenshot " + (out / "order_list.png").string() + "\n");
+    if (run.headless()) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
     for (const char* name : {"task_map", "order_list"}) {
         std::string why;
         EXPECT_TRUE(MatchesGolden(name, out / (std::string(name) + ".png"), why)) << name << ": " << why;

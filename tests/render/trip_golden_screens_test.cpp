@@ -29,29 +29,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using TestSupport::MatchesGolden;
+using TestSupport::RunScreensScript;
+using TestSupport::ScreensRun;
 
 // The first order of Beijing (to Tianjin) from a fresh start, the game
 // scene, two seconds of full throttle.
 TEST(TripGoldenScreens, TheDrivingDisplayLooksAsCommitted) {
     TestSupport::TempDir dir("tg-golden-");
     const fs::path out = fs::path(dir.path());
-    const fs::path script = out / "hud.script";
-    setenv("TZ", "Asia/Shanghai", 1);
-    tzset();
-    {
-        std::ofstream s(script);
-        s << "tap 同意\nwait-scene BSMenuScene 60\nwait 1\ntap 任务地图\nwait 1\ntap 北京\nwait 1\n"
-          << "tap-path MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/TaskScroll/Layout/TaskUnit1\nwait 0.5\n"
-          << "tap 开始任务\nwait-scene BSGameScene 10\nwait 0.5\nhold gas 2\n"
-          << "screenshot " << (out / "trip_hud.png").string() << "\n";
-    }
-    std::istringstream in;
-    std::ostringstream stdoutText, stderrText;
-    int status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", "640x360", "--data-dir",
-                                  (out / "save").string(), "--script", script.string()},
-                                 in, stdoutText, stderrText);
-    if (stderrText.str().find("running headless") != std::string::npos) GTEST_SKIP() << stderrText.str();
-    ASSERT_EQ(status, 0) << stderrText.str() << stdoutText.str();
+    ScreensRun run = RunScreensScript(
+        out, "hud",
+        "tap 同意\nwait-scene BSMenuScene 60\nwait 1\ntap 任务地图\nwait 1\ntap 北京\nwait 1\n"
+        "tap-path MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/TaskScroll/Layout/TaskUnit1\nwait 0.5\n"
+        "tap 开始任务\nwait-scene BSGameScene 10\nwait 0.5\nhold gas 2\nscreenshot " +
+            (out / "trip_hud.png").string() + "\n");
+    if (run.headless()) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
     std::string why;
     EXPECT_TRUE(MatchesGolden("trip_hud", out / "trip_hud.png", why)) << why;
 }
