@@ -120,7 +120,7 @@ TEST_F(TrailerOnTheRoad, ADrivenTractorPullsItThroughACurveUpright) {
 
 // The auto-drive carries the tractor: kinematic, moved every frame along a
 // lane, here a circle of 80 m at 22 m/s, with a jump to another place half
-// way (a teleport onto a lane).
+// way (a teleport onto a lane) and a turn on the spot.
 TEST_F(TrailerOnTheRoad, AKinematicTractorTowsItAlongItsLaneTrackingInside) {
     SetUpTractor();
     car->rigid()->SetKinematic(true);
@@ -156,10 +156,17 @@ TEST_F(TrailerOnTheRoad, AKinematicTractorTowsItAlongItsLaneTrackingInside) {
     Engine::Step(dt);
     EXPECT_LT(std::abs(Articulation()), 1.0f);
     EXPECT_LT(HitchGap(), 0.01f);
+    // Turned on the spot by 60 degrees in one frame (a lane joined at once): the same.
+    car->transform()->Rotate(Vector3(0, 60, 0));
+    Engine::Step(dt);
+    EXPECT_LT(std::abs(Articulation()), 1.0f);
+    EXPECT_LT(HitchGap(), 0.01f);
 
-    // On its wheels again: dynamic, coupled by the joint, standing.
+    // On its wheels again, at rest as the auto-drive leaves it: dynamic,
+    // coupled by the joint, standing.
     car->rigid()->SetKinematic(false);
     car->rigid()->SetVelocity(Vector3::zero);
+    car->rigid()->SetAngularVelocity(Vector3::zero);
     Step(2.0f);
     EXPECT_FALSE(trailer->following());
     EXPECT_LT(HitchGap(), 0.1f);

@@ -14,9 +14,11 @@ using Tarn::Utility::EventHandler;
 
 namespace {
 // A hitch that moved farther than this from where the axles trail since the
-// last frame was put somewhere (a teleport): the trailer stands straight
-// behind it again.
+// last frame, or a tractor turned by more than this in one frame (no truck
+// turns at 600 degrees a second), was put somewhere: the trailer stands
+// straight behind it again.
 constexpr float kFollowJump = 3.0f;
+constexpr float kFollowTurn = 10.0f;
 }  // namespace
 
 TruckTrailer::TruckTrailer(const TruckTrailer& other)
@@ -117,6 +119,7 @@ void TruckTrailer::SyncTowMode() {
     for (auto& w : wheels)
         if (w) w->SetEnabled(false);
     axle_ = transform()->TransformPoint(Vector3(hitch.x, hitch.y, hitch.z - AxleDistance()));
+    towForward_ = tow->transform()->forward();
 }
 
 void TruckTrailer::StopFollowing() {
@@ -135,7 +138,10 @@ void TruckTrailer::FollowHitch() {
     const float length = AxleDistance();
     const Vector3 h = tt->TransformPoint(towPoint_);
     Vector3 along = h - axle_;
-    if (std::abs(along.magnitude() - length) > kFollowJump || along.magnitude() < 1e-3f) along = tt->forward();
+    const bool placed = std::abs(along.magnitude() - length) > kFollowJump || along.magnitude() < 1e-3f ||
+                        Vector3::Angle(tt->forward(), towForward_) > kFollowTurn;
+    towForward_ = tt->forward();
+    if (placed) along = tt->forward();
     along = along.normalized();
     axle_ = h - along * length;
     const Quaternion q = Quaternion::LookRotation(along, tt->up());

@@ -63,6 +63,8 @@ private:
     Platform::Vector3 towPoint_;
     // The axles' middle at hitch height, in the world, while following.
     Platform::Vector3 axle_;
+    // The tractor's heading at the last follow.
+    Platform::Vector3 towForward_;
     bool following_ = false;
     int shiftListener_ = -1;
 
