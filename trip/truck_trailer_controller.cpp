@@ -100,6 +100,8 @@ void TruckTrailerController::onRefreshTrailer(Platform::GameObject* go, int) {
     go->transform()->SetLocalPosition(local);
     if (trailer) {
         if (auto* part = trailer->GetComponent<VehiclePhysics::TruckTrailer>()) Platform::Object::DestroyImmediate(part);
+        // Gone from the road at once, not at the end of the frame.
+        trailer->SetActive(false);
         Platform::Object::Destroy(trailer.get());
     }
     coupling = nullptr;

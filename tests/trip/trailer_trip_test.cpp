@@ -127,6 +127,27 @@ TEST_F(TrailerInTrip, LoadingShowsAndCouplesTheTrailerAndUnloadingTakesItAway) {
     EXPECT_FLOAT_EQ(chase->TPSDistance, alone.distance);
 }
 
+TEST_F(TrailerInTrip, ARefreshedTrailerIsCoupledInTheOldOnesPlace) {
+    StartJob();
+    Run();
+    PlayerController::Instance()->SetGoodsLoad(true);
+    Frame();
+    Ref<VehiclePhysics::TruckTrailer> old = Trailer();
+    Ref<GameObject> oldObject = Trailer()->gameObject();
+    ASSERT_TRUE(old && old->attached());
+    VehiclePhysics::TruckTrailer* fresh =
+        VehicleModelBuilder::BuildCarriedTrailer(Car(), TruckConfig::Instance()->truckBodyList.back().get(), 0.0f);
+    Controller()->onRefreshTrailer(fresh->gameObject(), 0);
+    Frame();
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(oldObject);
+    ASSERT_EQ(Trailer(), fresh);
+    EXPECT_TRUE(fresh->gameObject()->activeSelf());
+    EXPECT_TRUE(fresh->attached());
+    EXPECT_EQ(Car()->attachedTrailer.get(), fresh);
+    EXPECT_LT(HitchGap(), 0.05f);
+}
+
 TEST_F(TrailerInTrip, AResumedJobWithGoodsHasItsTrailerCoupledBehindTheStoredPose) {
     JobDataObject& job = StartJob();
     job.truckID = Shown().id;
