@@ -423,8 +423,6 @@ void DressStation(FreightStationController* station, const Layout& l, const Fram
 
 }  // namespace
 
-void TripStations::ClearLayout() { Cache() = LayoutCache(); }
-
 void TripStations::RegisterArrowTemplate() {
     if (Prefabs::Has(ArrowPointGroupController::kTemplatePath)) return;
     Prefabs::Register(ArrowPointGroupController::kTemplatePath, [](Transform* parent) -> GameObject* {

@@ -49,8 +49,6 @@ public:
                                         Platform::GameObject* parent, std::optional<float> groundY = std::nullopt);
     // Registers the arrow template "GameItem/ArrowGroupController" (once).
     static void RegisterArrowTemplate();
-    // Forgets the parsed layout (tests that change the data folder).
-    static void ClearLayout();
 };
 
 // Hands the player's colliders entering and leaving its object's trigger to
