@@ -462,7 +462,9 @@ FreightStationController* TripStations::Build(Chunck* chunck, GameObject* loadPl
     if (!chunck) return nullptr;
     RegisterArrowTemplate();
     const float ground = chunck->transform()->position().y;
-    GameObject* root = GameObject::Create("FreightStation", chunck->transform());
+    // Under the chunk's pivot: the station shows, and its areas count, only
+    // while the chunk is streamed in, as its environment does.
+    GameObject* root = GameObject::Create("FreightStation", chunck->pivot ? chunck->pivot->transform() : chunck->transform());
     root->transform()->SetPosition(loadPlace ? loadPlace->transform()->position() : chunck->transform()->position());
     auto* station = root->AddComponent<FreightStationController>();
     if (LogisticsCenterData* centre = chunck->logisticsCenterData()) {

@@ -37,10 +37,10 @@ public:
     // The station layout under the data folder.
     static constexpr const char* kLayoutPath = "trip/freight_station.json";
 
-    // A station under the chunk: its loading area at loadPlace, its arrival
-    // area at arrivePlace (either may be none), dressed from the layout.
-    // Without a chunk: none. A missing or broken layout leaves the bare
-    // areas (logged).
+    // A station in the chunk, active while the chunk is enabled: its loading
+    // area at loadPlace, its arrival area at arrivePlace (either may be
+    // none), dressed from the layout. Without a chunk: none. A missing or
+    // broken layout leaves the bare areas (logged).
     static FreightStationController* Build(Chunck* chunck, Platform::GameObject* loadPlace,
                                            Platform::GameObject* arrivePlace);
     // One trigger area of a type, as a box turned with the place, standing

@@ -39,11 +39,9 @@ protected:
         go->transform()->SetPosition(Vector3(1000.0f, 25.0f, -500.0f));
         go->transform()->SetEulerAngles(Vector3(0.0f, 90.0f, 0.0f));
         chunk = go->GetComponent<Chunck>();
-        GameObject* env = WorldTemplates::InstantiateEnv("Envs/env_City_Road_X", go->transform());
-        ASSERT_TRUE(env);
-        env->transform()->SetLocalPosition(Vector3::zero);
-        env->transform()->SetLocalRotation(Quaternion::identity);
-        spawnPlace = env->GetComponent<EnvReference>()->spawnPoint.get();
+        chunk->envPath = "Envs/env_City_Road_X";
+        chunk->SetEnable(true);
+        spawnPlace = chunk->spawnPoint();
         ASSERT_TRUE(spawnPlace);
     }
 
@@ -132,6 +130,25 @@ TEST_F(StationLayout, EachSideGetsOnlyTheMarkersItsChainsNeed) {
     EXPECT_TRUE(to->enterToArrave && to->roadToEnter && to->arraveToEasy && to->arraveToHard);
     EXPECT_TRUE(to->GetComponentInChildren<BalustradeController>(true));
     EXPECT_TRUE(to->GetComponentInChildren<FreightStationSoundTriggerEvent>(true));
+}
+
+// Built on the chunk's pivot, a station streams out and in with its chunk:
+// its areas stop counting and it draws nothing while the chunk is off.
+TEST_F(StationLayout, AStationGoesAndComesBackWithItsChunk) {
+    StartJob();
+    FreightStationController* s = Build(true, false);
+    GameObject* truck = Body();
+    truck->transform()->SetPosition(s->GoodsLoadPoint->transform()->position() + Vector3(0, 1.5f, 0));
+    Frame(3);
+    EXPECT_EQ(Player()->currentEvent, TruckEventTrigger::TriggerType::Load);
+    chunk->SetEnable(false);
+    Frame(3);
+    EXPECT_EQ(Player()->currentEvent, TruckEventTrigger::TriggerType::None);
+    EXPECT_FALSE(s->gameObject()->activeInHierarchy());
+    chunk->SetEnable(true);
+    Frame(3);
+    EXPECT_EQ(Player()->currentEvent, TruckEventTrigger::TriggerType::Load);
+    EXPECT_EQ(s->showType, Show::Load);
 }
 
 // The order 甲一站 (city 12) to 乙三站 (city 15), and within city 12 from
