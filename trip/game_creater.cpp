@@ -15,6 +15,7 @@
 #include "trip/game_hud.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
+#include "trip/truck_trailer_controller.h"
 #include "vehicle/driver_manager.h"
 #include "vehicle/package/vehicle_scene.h"
 #include "vehicle/package/car_controller.h"
@@ -57,6 +58,38 @@ void EquipVehicle(GameObject* vehicle, const TruckData& record) {
         camera->chaseCamera->SetTarget(car);
         FitChaseToVehicle(*camera->chaseCamera, record, car->attachedTrailer != nullptr);
     }
+}
+
+// A tractor carries the selected trailer body as its child object, hidden
+// and uncoupled until goods are on board: its trailer controller couples it
+// by the job's goods flag and moves the chase camera back and up while it
+// shows. The goods model of a flatbed sits on its floor.
+void FitTrailer(GameObject* vehicle, const TruckData& record) {
+    auto* car = vehicle->GetComponent<VehiclePhysics::CarController>();
+    TruckConfig* trucks = TruckConfig::Instance();
+    auto body = trucks ? trucks->CurTruckBodyData() : nullptr;
+    VehiclePhysics::TruckTrailer* trailer = VehicleModelBuilder::BuildCarriedTrailer(car, body.get(), 0.0f);
+    if (!trailer) return;
+    GameObject* goods = GameObject::Create("Goods", trailer->transform());
+    goods->transform()->SetLocalPosition(Vector3(0.0f, 1.3f, 0.0f));
+    goods->AddComponent<TruckTrailerGood>();
+    goods->AddComponent<GoodsObjectController>();
+    if (Player* player = vehicle->GetComponent<Player>()) player->trailer = trailer->gameObject();
+
+    auto* controller = vehicle->AddComponent<TruckTrailerController>();
+    controller->UsePackageTrailer(trailer);
+    const ChaseFit towing = ChaseFitFor(record, true), alone = ChaseFitFor(record, false);
+    controller->trailerDistence = towing.distance;
+    controller->trailerHeight = towing.height;
+    controller->unTrailerDistence = alone.distance;
+    controller->unTrailerHeight = alone.height;
+    TruckTrailerController::setChaseCamera = [](float distance, float height) {
+        PlayerCamera* camera = PlayerCamera::Instance();
+        if (!camera || !camera->chaseCamera) return;
+        camera->chaseCamera->TPSDistance = distance;
+        camera->chaseCamera->TPSHeight = height;
+    };
+    controller->StartCoroutine(controller->onInitVehicle());
 }
 
 }  // namespace
@@ -172,6 +205,8 @@ Coroutine GameCreater::StartUp() {
     if (currentTruckData) {
         vehicle_ = VehicleModelBuilder::Build(*currentTruckData);
         if (vehicle_) {
+            // The trailer first, so that the trip's parts see it as the vehicle's.
+            FitTrailer(vehicle_, *currentTruckData);
             EquipVehicle(vehicle_, *currentTruckData);
             vehicle_->transform()->SetPosition(spawn->transform()->position());
             vehicle_->transform()->SetRotation(spawn->transform()->rotation());

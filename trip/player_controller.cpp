@@ -59,9 +59,12 @@ void PlayerController::StartSound() {
 
 void PlayerController::SetGoodsLoad(bool isLoad) {
     isLoadGoods = isLoad;
-    // The stored job follows, so that the trailer and the goods models, and
-    // a trip resumed later, see what is on the vehicle.
-    if (JobDataObject* job = JobsDataManager::CurrentJobData()) job->isGoodsLoad = isLoad;
+    // The stored job follows at once, so that the trailer and the goods
+    // models, and a trip resumed later, see what is on the vehicle.
+    if (JobDataObject* job = JobsDataManager::CurrentJobData(); job && job->isGoodsLoad != isLoad) {
+        job->isGoodsLoad = isLoad;
+        job->SaveData();
+    }
     if (busLinePassengersLoaded) busLinePassengersLoaded(isLoad);
 }
 

@@ -3,8 +3,13 @@
 #include "framework/templates/event_handler.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefabs.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/wheel_collider.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
+#include "vehicle/package/car_controller.h"
+#include "vehicle/package/truck_trailer.h"
+#include "vehicle/vehicle_model_builder.h"
 
 namespace {
 // With no job manager (showroom, test scenes) the goods count as loaded.
@@ -14,6 +19,54 @@ bool JobGoodsOn() {
     return jobs->jobDataObject && jobs->jobDataObject->isGoodsLoad;
 }
 }  // namespace
+
+PackageTrailerCoupling::PackageTrailerCoupling(VehiclePhysics::TruckTrailer* trailer,
+                                               VehiclePhysics::CarController* tractor)
+    : trailer_(trailer), tractor_(tractor) {}
+
+void PackageTrailerCoupling::AttachTrailer() {
+    VehiclePhysics::TruckTrailer* trailer = trailer_.get();
+    VehiclePhysics::CarController* tractor = tractor_.get();
+    if (!trailer || !tractor) return;
+    VehicleModelBuilder::PlaceOnFifthWheel(trailer, tractor);
+    Platform::Rigidbody* own = trailer->GetComponent<Platform::Rigidbody>();
+    Platform::Rigidbody* tow = tractor->rigid();
+    if (own && tow && !own->isKinematic()) {
+        own->SetVelocity(tow->velocity());
+        own->SetAngularVelocity(Platform::Vector3::zero);
+    }
+    trailer->AttachTrailer(tractor);
+}
+
+void PackageTrailerCoupling::DetachTrailer() {
+    if (VehiclePhysics::TruckTrailer* trailer = trailer_.get()) trailer->DetachTrailer();
+}
+
+PackageTrailerWheel::PackageTrailerWheel(Platform::WheelCollider* wheel) : wheel_(wheel) {}
+
+float PackageTrailerWheel::suspensionDistance() const {
+    return wheel_ ? wheel_->suspensionDistance() : 0.0f;
+}
+
+void PackageTrailerWheel::SetSuspensionDistance(float distance) {
+    if (wheel_) wheel_->SetSuspensionDistance(distance);
+}
+
+void TruckTrailerController::UsePackageTrailer(VehiclePhysics::TruckTrailer* packageTrailer) {
+    ownWheels_.clear();
+    wheelColliders.clear();
+    ownCoupling_.reset();
+    coupling = nullptr;
+    if (!packageTrailer) return;
+    trailer = packageTrailer->gameObject();
+    ownCoupling_ = std::make_unique<PackageTrailerCoupling>(packageTrailer, GetComponent<VehiclePhysics::CarController>());
+    coupling = ownCoupling_.get();
+    for (const auto& wheel : packageTrailer->wheels) {
+        if (!wheel) continue;
+        ownWheels_.push_back(std::make_unique<PackageTrailerWheel>(wheel.get()));
+        wheelColliders.push_back(ownWheels_.back().get());
+    }
+}
 
 void TruckTrailerController::Start() {
     if (trailer) trailer->SetActive(false);
@@ -45,10 +98,19 @@ void TruckTrailerController::onRefreshTrailer(Platform::GameObject* go, int) {
     const Platform::Vector3 local = trailer ? trailer->transform()->localPosition() : Platform::Vector3::zero;
     go->transform()->SetParent(transform(), false);
     go->transform()->SetLocalPosition(local);
-    if (trailer) Platform::Object::Destroy(trailer.get());
+    if (trailer) {
+        if (auto* part = trailer->GetComponent<VehiclePhysics::TruckTrailer>()) Platform::Object::DestroyImmediate(part);
+        // Gone from the road at once, not at the end of the frame.
+        trailer->SetActive(false);
+        Platform::Object::Destroy(trailer.get());
+    }
     coupling = nullptr;
+    wheelColliders.clear();
     trailer = go;
+    // A new package trailer is coupled in the old one's place.
+    if (auto* part = go->GetComponent<VehiclePhysics::TruckTrailer>()) UsePackageTrailer(part);
     go->SetActive(attached_);
+    if (attached_ && coupling) coupling->AttachTrailer();
 }
 
 Platform::Coroutine TruckTrailerController::SetWheelCollider() {

@@ -4,6 +4,7 @@
 // the goods models follow the same flag, and the chase camera stands
 // farther back with a trailer than without.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -27,6 +28,39 @@ public:
     virtual void SetSuspensionDistance(float distance) = 0;
 };
 
+namespace VehiclePhysics {
+class CarController;
+class TruckTrailer;
+}  // namespace VehiclePhysics
+namespace Platform {
+class WheelCollider;
+}
+
+// The package's trailer part coupled to the truck's car controller. The
+// trailer is put on the fifth wheel, straight behind the truck and moving
+// with it, before it is coupled.
+class PackageTrailerCoupling : public TripTrailerCoupling {
+public:
+    PackageTrailerCoupling(VehiclePhysics::TruckTrailer* trailer, VehiclePhysics::CarController* tractor);
+    void AttachTrailer() override;
+    void DetachTrailer() override;
+
+private:
+    Platform::Ref<VehiclePhysics::TruckTrailer> trailer_;
+    Platform::Ref<VehiclePhysics::CarController> tractor_;
+};
+
+// A wheel collider of the trailer.
+class PackageTrailerWheel : public TripTrailerWheel {
+public:
+    explicit PackageTrailerWheel(Platform::WheelCollider* wheel);
+    float suspensionDistance() const override;
+    void SetSuspensionDistance(float distance) override;
+
+private:
+    Platform::Ref<Platform::WheelCollider> wheel_;
+};
+
 class TruckTrailerController : public Platform::Behaviour {
 public:
     Platform::Ref<Platform::GameObject> trailer;
@@ -37,6 +71,10 @@ public:
     TripTrailerCoupling* coupling = nullptr;
     // The player camera's chase distance and height (set by the camera).
     static inline std::function<void(float distance, float height)> setChaseCamera;
+
+    // Takes the package's trailer (a child of the truck) with its coupling
+    // and wheels through the package.
+    void UsePackageTrailer(VehiclePhysics::TruckTrailer* packageTrailer);
 
     bool Attached() const { return attached_; }
     void SetAttached(bool value);
@@ -51,6 +89,8 @@ public:
 
 private:
     bool attached_ = false;
+    std::unique_ptr<TripTrailerCoupling> ownCoupling_;
+    std::vector<std::unique_ptr<TripTrailerWheel>> ownWheels_;
 };
 
 // Shows or hides the goods model's meshes (its child objects) by the job's

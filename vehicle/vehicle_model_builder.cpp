@@ -273,16 +273,34 @@ Vector3 VehicleModelBuilder::FifthWheel(const GameObject* tractor) {
     return f ? f->localPosition() : Vector3(0, 1.25f, -1.5f);
 }
 
+void VehicleModelBuilder::PlaceOnFifthWheel(VehiclePhysics::TruckTrailer* trailer,
+                                            const VehiclePhysics::CarController* tractor) {
+    if (!trailer || !tractor) return;
+    Transform* tt = tractor->transform();
+    const Vector3 fifth = tt->TransformPoint(FifthWheel(tractor->gameObject()));
+    const Quaternion q = tt->rotation();
+    trailer->transform()->SetPositionAndRotation(fifth - q * trailer->hitch, q);
+}
+
 VehiclePhysics::TruckTrailer* VehicleModelBuilder::AttachNewTrailer(VehiclePhysics::CarController* tractor,
                                                                     const TruckBodyConfig* body, float loadFactor) {
     if (!tractor) return nullptr;
     GameObject* go = BuildTrailer(body, loadFactor);
     auto* trailer = go->GetComponent<VehiclePhysics::TruckTrailer>();
-    Transform* tt = tractor->transform();
-    Vector3 fifth = tt->TransformPoint(FifthWheel(tractor->gameObject()));
-    go->transform()->SetRotation(tt->rotation());
-    go->transform()->SetPosition(fifth - tt->rotation() * trailer->hitch);
+    PlaceOnFifthWheel(trailer, tractor);
     trailer->AttachTrailer(tractor);
+    return trailer;
+}
+
+VehiclePhysics::TruckTrailer* VehicleModelBuilder::BuildCarriedTrailer(VehiclePhysics::CarController* tractor,
+                                                                       const TruckBodyConfig* body, float loadFactor) {
+    if (!tractor || !tractor->transform()->Find("FifthWheel")) return nullptr;
+    // Hidden before anything of it wakes.
+    Engine::BuildScope scope;
+    GameObject* go = BuildTrailer(body, loadFactor, tractor->transform());
+    go->SetActive(false);
+    auto* trailer = go->GetComponent<VehiclePhysics::TruckTrailer>();
+    PlaceOnFifthWheel(trailer, tractor);
     return trailer;
 }
 

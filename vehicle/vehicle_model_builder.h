@@ -33,8 +33,16 @@ public:
     static void RegisterCatalogueModels();
     // The fifth wheel of a tractor, in its local space.
     static Platform::Vector3 FifthWheel(const Platform::GameObject* tractor);
+    // Puts the trailer straight behind the tractor with its hitch on the
+    // fifth wheel.
+    static void PlaceOnFifthWheel(VehiclePhysics::TruckTrailer* trailer, const VehiclePhysics::CarController* tractor);
     // A trailer placed behind the tractor with its hitch on the fifth wheel,
     // and coupled.
     static VehiclePhysics::TruckTrailer* AttachNewTrailer(VehiclePhysics::CarController* tractor,
                                                           const TruckBodyConfig* body, float loadFactor);
+    // The trailer a tractor carries as its child object: placed on the fifth
+    // wheel, uncoupled and hidden until someone shows and couples it. None
+    // for a vehicle without a fifth wheel.
+    static VehiclePhysics::TruckTrailer* BuildCarriedTrailer(VehiclePhysics::CarController* tractor,
+                                                             const TruckBodyConfig* body, float loadFactor);
 };

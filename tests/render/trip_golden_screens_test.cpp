@@ -1,7 +1,8 @@
 // Golden screenshots of the trip at 640 x 360, compared with the committed
 // PNGs in tests/golden/ within the tolerance of render/golden_compare.h
 // (TG_UPDATE_GOLDEN=1 writes them anew): the driving display of a job
-// started from the menu while the vehicle pulls away, and, on the driving
+// started from the menu while the vehicle pulls away, the loaded truck with
+// its trailer in the chase view, and, on the driving
 // display's own canvas, the loading progress page and the settlement of a
 // delivered order.
 #include <gtest/gtest.h>
@@ -47,6 +48,24 @@ TEST(TripGoldenScreens, TheDrivingDisplayLooksAsCommitted) {
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     std::string why;
     EXPECT_TRUE(MatchesGolden("trip_hud", out / "trip_hud.png", why)) << why;
+}
+
+// The same order loaded at its departure centre: the tractor's trailer
+// stands coupled behind it on the road, the chase camera set back and up to
+// frame both.
+TEST(TripGoldenScreens, TheLoadedTruckAndItsTrailerInTheChaseViewLookAsCommitted) {
+    TestSupport::TempDir dir("tg-golden-");
+    const fs::path out = fs::path(dir.path());
+    ScreensRun run = RunScreensScript(
+        out, "trailer",
+        "tap 同意\nwait-scene BSMenuScene 60\nwait 1\ntap 任务地图\nwait 1\ntap 北京\nwait 1\n"
+        "tap-path MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/TaskScroll/Layout/TaskUnit1\nwait 0.5\n"
+        "tap 开始任务\nwait-scene BSGameScene 10\ntap 装货 10\ntap 1金条\ntap 5金条\nwait 3\nscreenshot " +
+            (out / "trip_trailer.png").string() + "\n");
+    if (run.headless()) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    std::string why;
+    EXPECT_TRUE(MatchesGolden("trip_trailer", out / "trip_trailer.png", why)) << why;
 }
 
 // The driving display's canvas over a job of the trip fixture, drawn

@@ -1,6 +1,9 @@
 #include "vehicle/package/truck_trailer.h"
 
+#include <algorithm>
+
 #include "framework/templates/event_handler.h"
+#include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "vehicle/package/car_controller.h"
 
@@ -8,6 +11,25 @@ namespace VehiclePhysics {
 
 using namespace Platform;
 using Tarn::Utility::EventHandler;
+
+namespace {
+// A hitch that moved farther than this from where the axles trail since the
+// last frame, or a tractor turned by more than this in one frame (no truck
+// turns at 600 degrees a second), was put somewhere: the trailer stands
+// straight behind it again.
+constexpr float kFollowJump = 3.0f;
+constexpr float kFollowTurn = 10.0f;
+}  // namespace
+
+TruckTrailer::TruckTrailer(const TruckTrailer& other)
+    : Behaviour(other),
+      wheels(other.wheels),
+      wheelModels(other.wheelModels),
+      COM(other.COM),
+      hitch(other.hitch),
+      brakeTorque(other.brakeTorque),
+      pitchLimit(other.pitchLimit),
+      rollLimit(other.rollLimit) {}
 
 void TruckTrailer::AttachTrailer(CarController* controller) {
     if (!controller || !controller->alive() || controller == carController_.get()) return;
@@ -35,12 +57,15 @@ void TruckTrailer::AttachTrailer(CarController* controller) {
     j->SetAngularZLimit({rollLimit});
     joint_ = j;
     carController_ = controller;
+    towPoint_ = controller->transform()->InverseTransformPoint(transform()->TransformPoint(hitch));
     controller->attachedTrailer = this;
+    SyncTowMode();
     EventHandler::ExecuteEvent(controller->gameObject(), "OnAttachedTrailer", this);
 }
 
 void TruckTrailer::DetachTrailer() {
     CarController* controller = carController_.get();
+    StopFollowing();
     if (ConfigurableJoint* j = joint_.get()) Object::DestroyImmediate(j);
     joint_ = nullptr;
     carController_ = nullptr;
@@ -54,7 +79,78 @@ void TruckTrailer::Start() {
         rb->SetCenterOfMass(transform()->InverseTransformPoint(COM->position()));
 }
 
+void TruckTrailer::OnEnable() {
+    shiftListener_ = Engine::AddOriginShiftListener([this](const Vector3& offset) { axle_ = axle_ + offset; });
+}
+
+void TruckTrailer::OnDisable() {
+    if (shiftListener_ >= 0) Engine::RemoveOriginShiftListener(shiftListener_);
+    shiftListener_ = -1;
+}
+
+float TruckTrailer::AxleDistance() const {
+    float z = 0.0f;
+    int n = 0;
+    for (const auto& w : wheels)
+        if (w) {
+            z += transform()->InverseTransformPoint(w->transform()->position()).z;
+            ++n;
+        }
+    return n > 0 ? std::max(1.0f, hitch.z - z / n) : std::max(1.0f, hitch.z);
+}
+
+void TruckTrailer::SyncTowMode() {
+    CarController* c = carController_.get();
+    Rigidbody* tow = c ? c->rigid() : nullptr;
+    Rigidbody* own = GetComponent<Rigidbody>();
+    const bool follow = tow && own && tow->isKinematic();
+    if (follow == following_) return;
+    if (!follow) {
+        StopFollowing();
+        if (own && tow) {
+            own->SetVelocity(tow->velocity());
+            own->SetAngularVelocity(Vector3::zero);
+        }
+        return;
+    }
+    following_ = true;
+    if (ConfigurableJoint* j = joint_.get()) j->SetEnabled(false);
+    own->SetKinematic(true);
+    for (auto& w : wheels)
+        if (w) w->SetEnabled(false);
+    axle_ = transform()->TransformPoint(Vector3(hitch.x, hitch.y, hitch.z - AxleDistance()));
+    towForward_ = tow->transform()->forward();
+}
+
+void TruckTrailer::StopFollowing() {
+    if (!following_) return;
+    following_ = false;
+    if (Rigidbody* own = GetComponent<Rigidbody>()) own->SetKinematic(false);
+    for (auto& w : wheels)
+        if (w) w->SetEnabled(true);
+    if (ConfigurableJoint* j = joint_.get()) j->SetEnabled(true);
+}
+
+void TruckTrailer::FollowHitch() {
+    CarController* c = carController_.get();
+    if (!c) return;
+    Transform* tt = c->transform();
+    const float length = AxleDistance();
+    const Vector3 h = tt->TransformPoint(towPoint_);
+    Vector3 along = h - axle_;
+    const bool placed = std::abs(along.magnitude() - length) > kFollowJump || along.magnitude() < 1e-3f ||
+                        Vector3::Angle(tt->forward(), towForward_) > kFollowTurn;
+    towForward_ = tt->forward();
+    if (placed) along = tt->forward();
+    along = along.normalized();
+    axle_ = h - along * length;
+    const Quaternion q = Quaternion::LookRotation(along, tt->up());
+    transform()->SetPositionAndRotation(h - q * hitch, q);
+}
+
 void TruckTrailer::FixedUpdate() {
+    SyncTowMode();
+    if (following_) return;
     CarController* c = carController_.get();
     float brake = c ? std::max(c->brakeInput, c->handbrakeInput) : 1.0f;
     if (c && c->automaticGear && c->direction == -1) brake = std::max(c->gasInput, c->handbrakeInput);
@@ -75,8 +171,14 @@ void TruckTrailer::Update() {
     }
 }
 
+void TruckTrailer::LateUpdate() {
+    SyncTowMode();
+    if (following_) FollowHitch();
+}
+
 void TruckTrailer::OnDestroy() {
     if (attached()) DetachTrailer();
+    OnDisable();
 }
 
 }  // namespace VehiclePhysics

@@ -5,6 +5,15 @@
 // "OnDetachTrailer" on the towing vehicle's own object, with the trailer as
 // the argument (Tarn::Utility::EventHandler). A coupled trailer brakes with
 // its tractor; an uncoupled one stands on its handbrake.
+//
+// While the tractor's body is kinematic (held still by a page, or carried
+// along its lane by the auto-drive, which also turns the vehicles' ground
+// contact off) the coupled trailer is kinematic too and follows its hitch:
+// the hitch stays on the fifth wheel and the axles trail behind it on the
+// tractrix, so the trailer tracks inside a curve as a towed one does. Its
+// wheels and the joint rest meanwhile; on a dynamic tractor again the joint
+// is made anew in the pose the two stand in and the trailer takes the
+// tractor's velocity.
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -18,7 +27,7 @@ class CarController;
 class TruckTrailer : public Platform::Behaviour {
 public:
     TruckTrailer() = default;
-    TruckTrailer(const TruckTrailer&) = default;
+    TruckTrailer(const TruckTrailer& other);
 
     std::vector<Platform::Ref<Platform::WheelCollider>> wheels;
     std::vector<Platform::Ref<Platform::Transform>> wheelModels;
@@ -32,19 +41,38 @@ public:
     bool attached() const { return carController_.get() != nullptr; }
     CarController* carController() const { return carController_.get(); }
     Platform::ConfigurableJoint* joint() const { return joint_.get(); }
+    // Following a kinematic tractor (see above).
+    bool following() const { return following_; }
     // Couples to the vehicle in the pose they stand in now; a trailer
     // already coupled elsewhere is detached first. Null does nothing.
     void AttachTrailer(CarController* controller);
     void DetachTrailer();
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void FixedUpdate() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     Platform::Ref<CarController> carController_;
     Platform::Ref<Platform::ConfigurableJoint> joint_;
+    // Where the hitch sits on the tractor, in the tractor's local space.
+    Platform::Vector3 towPoint_;
+    // The axles' middle at hitch height, in the world, while following.
+    Platform::Vector3 axle_;
+    // The tractor's heading at the last follow.
+    Platform::Vector3 towForward_;
+    bool following_ = false;
+    int shiftListener_ = -1;
+
+    // From the hitch to the axles' middle, along the trailer.
+    float AxleDistance() const;
+    void SyncTowMode();
+    void FollowHitch();
+    void StopFollowing();
 };
 
 }  // namespace VehiclePhysics
