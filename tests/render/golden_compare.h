@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "apps/truckgame/runner.h"
 #include "platform/render/png.h"
+#include "support/temp_dir.h"
 
 namespace TestSupport {
 
@@ -93,6 +96,26 @@ inline bool MatchesGolden(const std::string& name, const std::filesystem::path& 
     o << bad << " pixels differ (at most " << allowed << "); see " << name << ".diff.png";
     why = o.str();
     return false;
+}
+
+// From a fresh start to the game scene of Beijing's first order (to Tianjin).
+inline const std::string kFirstBeijingOrderScript =
+    "tap 同意\nwait-scene BSMenuScene 60\nwait 1\ntap 任务地图\nwait 1\ntap 北京\nwait 1\n"
+    "tap-path MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/TaskScroll/Layout/TaskUnit1\nwait 0.5\n"
+    "tap 开始任务\nwait-scene BSGameScene 10\n";
+
+// Plays kFirstBeijingOrderScript, then steps, then a screenshot, from a fresh
+// data folder, and compares the shot with the golden NAME. Skips without a
+// display.
+inline void ExpectFirstOrderScreenLooksAsCommitted(const std::string& name, const std::string& steps) {
+    TempDir dir("tg-golden-");
+    const std::filesystem::path out = std::filesystem::path(dir.path());
+    const std::filesystem::path shot = out / (name + ".png");
+    ScreensRun run = RunScreensScript(out, name, kFirstBeijingOrderScript + steps + "screenshot " + shot.string() + "\n");
+    if (run.headless()) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    std::string why;
+    EXPECT_TRUE(MatchesGolden(name, shot, why)) << why;
 }
 
 }  // namespace TestSupport

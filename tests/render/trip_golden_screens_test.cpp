@@ -36,36 +36,14 @@ using TestSupport::ScreensRun;
 // The first order of Beijing (to Tianjin) from a fresh start, the game
 // scene, two seconds of full throttle.
 TEST(TripGoldenScreens, TheDrivingDisplayLooksAsCommitted) {
-    TestSupport::TempDir dir("tg-golden-");
-    const fs::path out = fs::path(dir.path());
-    ScreensRun run = RunScreensScript(
-        out, "hud",
-        "tap 同意\nwait-scene BSMenuScene 60\nwait 1\ntap 任务地图\nwait 1\ntap 北京\nwait 1\n"
-        "tap-path MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/TaskScroll/Layout/TaskUnit1\nwait 0.5\n"
-        "tap 开始任务\nwait-scene BSGameScene 10\nwait 0.5\nhold gas 2\nscreenshot " +
-            (out / "trip_hud.png").string() + "\n");
-    if (run.headless()) GTEST_SKIP() << run.err;
-    ASSERT_EQ(run.status, 0) << run.err << run.out;
-    std::string why;
-    EXPECT_TRUE(MatchesGolden("trip_hud", out / "trip_hud.png", why)) << why;
+    TestSupport::ExpectFirstOrderScreenLooksAsCommitted("trip_hud", "wait 0.5\nhold gas 2\n");
 }
 
 // The same order loaded at its departure centre: the tractor's trailer
 // stands coupled behind it on the road, the chase camera set back and up to
 // frame both.
 TEST(TripGoldenScreens, TheLoadedTruckAndItsTrailerInTheChaseViewLookAsCommitted) {
-    TestSupport::TempDir dir("tg-golden-");
-    const fs::path out = fs::path(dir.path());
-    ScreensRun run = RunScreensScript(
-        out, "trailer",
-        "tap 同意\nwait-scene BSMenuScene 60\nwait 1\ntap 任务地图\nwait 1\ntap 北京\nwait 1\n"
-        "tap-path MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/TaskScroll/Layout/TaskUnit1\nwait 0.5\n"
-        "tap 开始任务\nwait-scene BSGameScene 10\ntap 装货 10\ntap 1金条\ntap 5金条\nwait 3\nscreenshot " +
-            (out / "trip_trailer.png").string() + "\n");
-    if (run.headless()) GTEST_SKIP() << run.err;
-    ASSERT_EQ(run.status, 0) << run.err << run.out;
-    std::string why;
-    EXPECT_TRUE(MatchesGolden("trip_trailer", out / "trip_trailer.png", why)) << why;
+    TestSupport::ExpectFirstOrderScreenLooksAsCommitted("trip_trailer", "tap 装货 10\ntap 1金条\ntap 5金条\nwait 3\n");
 }
 
 // The driving display's canvas over a job of the trip fixture, drawn
