@@ -1,8 +1,6 @@
 #include "platform/physics/physics.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <map>
 #include <cstdio>
 
@@ -105,50 +103,14 @@ std::vector<RaycastHit> RayAll(const Vector3& origin, const Vector3& direction, 
     return Sorted(cb.best);
 }
 
-// Where along the segment from + (to - from) * t a box, grown by pad on
-// every side, is first entered (0 when the segment starts inside it, above
-// 1 when it is missed).
-float EntryFraction(const btVector3& from, const btVector3& to, btVector3 mn, btVector3 mx, float pad) {
-    const btVector3 grow(pad, pad, pad);
-    mn -= grow;
-    mx += grow;
-    const btVector3 d = to - from;
-    float enter = 0.0f, leave = 1.0f;
-    for (int i = 0; i < 3; ++i) {
-        if (std::fabs(d[i]) < 1e-12f) {
-            if (from[i] < mn[i] || from[i] > mx[i]) return 2.0f;
-            continue;
-        }
-        float t1 = (mn[i] - from[i]) / d[i], t2 = (mx[i] - from[i]) / d[i];
-        if (t1 > t2) std::swap(t1, t2);
-        enter = std::max(enter, t1);
-        leave = std::min(leave, t2);
-        if (enter > leave) return 2.0f;
-    }
-    return enter;
-}
-
 struct AllSweeps : btCollisionWorld::ConvexResultCallback {
     int mask;
     bool triggers;
     btVector3 from, to;
     std::map<int, RaycastHit> best;
-    // For the nearest hit only: a static object whose bounds begin beyond
-    // the nearest hit so far (by more than a safe margin) cannot come first
-    // and is not swept. (Only static objects: a body's broadphase bounds may
-    // lag a move made since the last step.)
-    bool nearestOnly = false;
-    float radius = 0.0f;
-    float nearest = std::numeric_limits<float>::infinity();
     AllSweeps(int m, bool t, const btVector3& f, const btVector3& e) : mask(m), triggers(t), from(f), to(e) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (!Admit(obj, mask, triggers)) return false;
-        if (!nearestOnly || !std::isfinite(nearest) || !obj->isStaticObject() || obj->isKinematicObject()) return true;
-        constexpr float kMargin = 0.5f;
-        const float length = (to - from).length();
-        const float entry = EntryFraction(from, to, proxy->m_aabbMin, proxy->m_aabbMax, radius + kMargin);
-        return entry * length <= nearest + kMargin;
+        return Admit(static_cast<btCollisionObject*>(proxy->m_clientObject), mask, triggers);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         const btCollisionObject* obj = r.m_hitCollisionObject;
@@ -165,13 +127,12 @@ struct AllSweeps : btCollisionWorld::ConvexResultCallback {
         h.distance = (to - from).length() * r.m_hitFraction;
         auto it = best.find(c->GetInstanceID());
         if (it == best.end() || h.distance < it->second.distance) best[c->GetInstanceID()] = h;
-        nearest = std::min(nearest, h.distance);
         return m_closestHitFraction;
     }
 };
 
 std::vector<RaycastHit> SweepAll(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
-                                 int mask, QueryTriggerInteraction q, bool nearestOnly = false) {
+                                 int mask, QueryTriggerInteraction q) {
     auto& w = World();
     w.Flush();
     Vector3 d = direction.normalized();
@@ -181,8 +142,6 @@ std::vector<RaycastHit> SweepAll(const Vector3& origin, float radius, const Vect
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + d * len));
     AllSweeps cb(mask, HitsTriggers(q), from.getOrigin(), to.getOrigin());
-    cb.nearestOnly = nearestOnly;
-    cb.radius = radius;
     w.world->convexSweepTest(&sphere, from, to, cb);
     return Sorted(cb.best);
 }
@@ -284,7 +243,7 @@ bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit
 }
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance, int layerMask, QueryTriggerInteraction q) {
-    auto all = SweepAll(origin, radius, direction, maxDistance, layerMask, q, true);
+    auto all = SweepAll(origin, radius, direction, maxDistance, layerMask, q);
     if (all.empty()) return false;
     hit = all.front();
     return true;

@@ -143,32 +143,6 @@ TEST_F(PhysicsTest, RaycastsFilterByLayerMaskAndTriggers) {
     EXPECT_EQ(hit.collider->name(), "Near");
 }
 
-// The nearest sphere cast skips objects that cannot come first; it must
-// still answer as the first of all hits does, ties included (a road deck
-// over the ground, decks side by side at one height, a body on the deck).
-TEST_F(PhysicsTest, SphereCastFindsTheFirstOfAllHitsOverLayeredGround) {
-    auto slab = [](const std::string& name, const Vector3& at, const Vector3& size) {
-        GameObject* g = GameObject::Create(name);
-        g->transform()->SetPosition(at);
-        g->AddComponent<BoxCollider>()->SetSize(size);
-    };
-    slab("Ground", {0, -30, 0}, {400, 1, 400});
-    for (int i = 0; i < 6; ++i) slab("Deck" + std::to_string(i), {i * 10.0f, 0, 0}, {10, 1, 10});
-    slab("Overlap", {25, 0, 0}, {10, 1, 10});
-    slab("Shelf", {0, -8, 0}, {30, 1, 30});
-    Box("Crate", {40, 1.5f, 0})->GetComponent<Rigidbody>()->SetKinematic(true);
-    Frame(2);
-    for (float x : {-20.0f, 0.0f, 5.0f, 12.0f, 25.0f, 30.0f, 40.0f, 55.0f, 80.0f}) {
-        const Vector3 from{x, 20, 0.3f};
-        auto all = Physics::SphereCastAll(from, 1.0f, Vector3::down, 1000.0f);
-        RaycastHit hit;
-        ASSERT_EQ(Physics::SphereCast(from, 1.0f, Vector3::down, hit, 1000.0f), !all.empty()) << x;
-        if (all.empty()) continue;
-        EXPECT_EQ(hit.collider, all.front().collider) << x;
-        EXPECT_EQ(hit.distance, all.front().distance) << x;
-    }
-}
-
 TEST_F(PhysicsTest, LayerMatrixAndPairIgnoresLetBodiesPass) {
     Ground(0.0f, 9);
     GameObject* a = Box("A", {0, 2, 0});
