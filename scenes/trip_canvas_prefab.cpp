@@ -128,16 +128,18 @@ void BuildRadio(GamePanel* panel, GameObject* root) {
 }
 
 // The small dashboard: fuel, health, goods and energy gauges, the warning
-// lamps and the speedometer.
-void BuildDashboard(GameObject* root) {
-    GameObject* go = UI::Node("Dashboard", root->transform(), {760, 150}, {-560, -440});
+// lamps and the speedometer, fading out together under the page that covers
+// them.
+TruckDashboardLayout* BuildDashboard(GameObject* root) {
+    GameObject* go = UI::StretchedNode("Dashboard", root->transform());
     auto* layout = go->AddComponent<TruckDashboardLayout>();
     layout->canvasGroup = go->AddComponent<Platform::CanvasGroup>();
+    GameObject* gaugeRow = UI::Node("Gauges", go->transform(), {760, 150}, {-560, -440});
     using Kind = TruckDashboardUnit::ValueType;
     const std::pair<Kind, const char*> gauges[] = {
         {Kind::Fuel, "油量"}, {Kind::Health, "车况"}, {Kind::GoodsHealth, "货物"}, {Kind::PlayerEnergy, "精力"}};
     for (int i = 0; i < 4; ++i) {
-        GameObject* cell = UI::Node(std::string("Gauge") + std::to_string(i), go->transform(), {170, 110},
+        GameObject* cell = UI::Node(std::string("Gauge") + std::to_string(i), gaugeRow->transform(), {170, 110},
                                     {-285.0f + 190 * i, 0});
         auto* unit = cell->AddComponent<TruckDashboardUnit>();
         unit->valueType = gauges[i].first;
@@ -146,10 +148,10 @@ void BuildDashboard(GameObject* root) {
         unit->bar = UI::AddFillBar(UI::Node("Bar", cell->transform(), {160, 16}, {0, 4}), UI::kAccent, false);
         unit->perText = Text("Percent", cell->transform(), {0, -32}, 26, {170, 36});
     }
-    GameObject* speed = UI::Node("Speed", root->transform(), {220, 110}, {-60, -440});
+    GameObject* speed = UI::Node("Speed", go->transform(), {220, 110}, {-60, -440});
     auto* board = speed->AddComponent<TruckSpeedRoundBoard>();
     board->speedText = Text("SpeedText", speed->transform(), {0, 0}, 44, {220, 60});
-    GameObject* lamps = UI::Node("Lamps", root->transform(), {300, 50}, {200, -440});
+    GameObject* lamps = UI::Node("Lamps", go->transform(), {300, 50}, {200, -440});
     auto* round = lamps->AddComponent<TruckDashRoundBoardController>();
     const char* names[4] = {"SafetyBelt", "Health", "Fuel", "Reset"};
     Platform::Ref<TruckDashBoardWarningUnit>* slots[4] = {&round->safetyBelt, &round->health, &round->fuel, &round->reset};
@@ -162,6 +164,7 @@ void BuildDashboard(GameObject* root) {
         UI::AddImage(unit->okLight.get(), {0.2f, 0.7f, 0.3f, 1.0f}, false);
         *slots[i] = unit;
     }
+    return layout;
 }
 
 void BuildEffects(GameObject* root) {
@@ -362,12 +365,14 @@ GameCanvas* BuildTripCanvas(Platform::Transform* parent) {
     canvas->canvasSelf = root->GetComponent<Platform::Canvas>();
     GameObject::Create("Radio", root->transform())->AddComponent<Platform::Radio::RadioManager>();
     BuildPanel(canvas, root);
-    BuildDashboard(root);
+    TruckDashboardLayout* dashboard = BuildDashboard(root);
     BuildRadio(canvas->gamePanel.get(), root);
     BuildEffects(root);
     BuildEventPages(root);
     BuildPause(canvas, root);
     BuildSettlement(canvas, root);
+    // The settlement page is the one that reaches down over the dashboard.
+    dashboard->hideObject = canvas->goodsOverPanel->gameObject();
     return canvas;
 }
 

@@ -8,11 +8,13 @@
 #include "platform/core/game_object.h"
 #include "platform/core/prefabs.h"
 #include "platform/core/time.h"
+#include "platform/physics/collider.h"
 #include "trip/city_data_manager.h"
 #include "trip/effect_pane.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
 #include "trip/trip_sound.h"
+#include "trip/truck_event_trigger.h"
 
 namespace {
 void SetActive(const Platform::Ref<Platform::GameObject>& go, bool on) {
@@ -108,20 +110,21 @@ void FreightStationController::Start() {
     for (const auto& bay : EasyParkingPoints) SetActive(bay, false);
     for (const auto& bay : HardParkingPoints) SetActive(bay, false);
 
+    // A chain needs both its ends: one to a missing point would run to the
+    // world's origin.
     Platform::Transform* self = transform();
-    auto pos = [](const Platform::Ref<Platform::GameObject>& go) {
-        return go ? go->transform()->position() : Platform::Vector3::zero;
-    };
-    if (spawnPoint) spawnToLoad = ArrowPointGroupController::Create(self, spawnPoint->position(), pos(GoodsLoadPoint), spawnToLoadPoints);
-    if (exitPoint) loadToExit = ArrowPointGroupController::Create(self, pos(GoodsLoadPoint), exitPoint->position(), loadToExitPoints);
-    if (enterPoint) {
+    auto pos = [](const Platform::Ref<Platform::GameObject>& go) { return go->transform()->position(); };
+    const bool load = GoodsLoadPoint.get() != nullptr, arrive = GoodsArrivePoint.get() != nullptr;
+    if (spawnPoint && load) spawnToLoad = ArrowPointGroupController::Create(self, spawnPoint->position(), pos(GoodsLoadPoint), spawnToLoadPoints);
+    if (exitPoint && load) loadToExit = ArrowPointGroupController::Create(self, pos(GoodsLoadPoint), exitPoint->position(), loadToExitPoints);
+    if (enterPoint && arrive) {
         enterToArrave = ArrowPointGroupController::Create(self, enterPoint->position(), pos(GoodsArrivePoint), enterToArravePoints);
         if (roadEnterPoint)
             roadToEnter = ArrowPointGroupController::Create(self, roadEnterPoint->position(), enterPoint->position(), roadToEnterPoints);
     }
-    if (!EasyParkingPoints.empty())
+    if (!EasyParkingPoints.empty() && EasyParkingPoints.back() && arrive)
         arraveToEasy = ArrowPointGroupController::Create(self, pos(GoodsArrivePoint), pos(EasyParkingPoints.back()), arraveToEasyPoints);
-    if (!HardParkingPoints.empty())
+    if (!HardParkingPoints.empty() && HardParkingPoints.back() && arrive)
         arraveToHard = ArrowPointGroupController::Create(self, pos(GoodsArrivePoint), pos(HardParkingPoints.back()), arraveToHardPoints);
     ShowArrowPoint(nullptr);
 
@@ -176,6 +179,10 @@ void FreightStationController::ShowGoodsPoints(bool goodsOn) {
 void FreightStationSoundTriggerEvent::Start() {
     if (station || !transform()->parent()) return;
     station = transform()->parent()->gameObject()->GetComponentInChildren<FreightStationController>(true);
+}
+
+void FreightStationSoundTriggerEvent::OnTriggerEnter(Platform::Collider* other) {
+    if (TruckEventTrigger::IsPlayerCollider(other)) PlayerEnter();
 }
 
 void FreightStationSoundTriggerEvent::PlayerEnter() {

@@ -73,7 +73,9 @@ class FreightStationSoundTriggerEvent : public Platform::Behaviour {
 public:
     Platform::Ref<FreightStationController> station;
     bool played = false;
+    // The player's vehicle entered the voice's trigger.
     void PlayerEnter();
+    void OnTriggerEnter(Platform::Collider* other) override;
     void Start() override;
 
 private:
