@@ -128,6 +128,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> comp) {
     }
     raw->gameObject_ = this;
     components_.push_back(std::move(comp));
+    transform_->TouchStructure();
     EngineAccess::RegisterComponent(raw);
     if (auto* b = dynamic_cast<Behaviour*>(raw))
         if (activeInHierarchy_) EngineAccess::WakeOrDefer(b);
@@ -161,6 +162,7 @@ GameObject* EngineAccess::CreateObject(const std::string& name, Transform* paren
         parent->children_.push_back(raw->transform_);
         raw->transform_->parent_ = parent;
         raw->activeInHierarchy_ = parent->gameObject_->activeInHierarchy_;
+        raw->transform_->TouchStructure();
     } else {
         AddRoot(raw, e.buildingScene ? e.buildingScene : e.activeScene);
         raw->activeInHierarchy_ = true;
@@ -186,6 +188,7 @@ void EngineAccess::UnindexObject(GameObject* go) {
 void EngineAccess::PropagateActive(GameObject* go, bool active) {
     if (go->activeInHierarchy_ == active) return;
     go->activeInHierarchy_ = active;
+    go->transform_->TouchStructure();
     std::vector<Component*> comps;
     comps.reserve(go->components_.size());
     for (auto& c : go->components_) comps.push_back(c.get());
@@ -229,6 +232,7 @@ void EngineAccess::DestroyComponentNow(Component* c) {
     }
     UnregisterComponent(c);
     c->ReleaseAnchor();
+    go->transform_->TouchStructure();
     auto& comps = go->components_;
     for (size_t i = 0; i < comps.size(); ++i) {
         if (comps[i].get() == c) {
@@ -242,6 +246,7 @@ void EngineAccess::DestroyComponentNow(Component* c) {
 void EngineAccess::DetachFromParentOrScene(GameObject* go) {
     Transform* t = go->transform_;
     if (t->parent_) {
+        t->parent_->TouchStructure();
         auto& sib = t->parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
         t->parent_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: GameObject, its Transform and its components.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
@@ -154,6 +155,12 @@ public:
     void SetMoveWatched(bool watched) { moveWatched_ = watched; }
     static inline void (*onWatchedMoved)(Transform*) = nullptr;
 
+    // Changes whenever the tree below (and including) this transform changes
+    // shape: an object added, removed, moved in or out or reordered, shown
+    // or hidden, or a component added or removed. The UI's layout pass reads
+    // it instead of walking its canvases' trees every frame.
+    uint64_t structureVersion() const { return structureVersion_; }
+
 private:
     friend class Object;
     friend class GameObject;
@@ -167,6 +174,14 @@ private:
     }
     void MarkSubtreeDirty();
     void Refresh() const;  // recomputes the cache from the parent's
+    // A change of shape here: this transform and every one above it take a
+    // new structure version.
+    void TouchStructure() {
+        const uint64_t v = ++structureClock_;
+        for (Transform* t = this; t; t = t->parent_) t->structureVersion_ = v;
+    }
+    static inline uint64_t structureClock_ = 0;
+    uint64_t structureVersion_ = 0;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

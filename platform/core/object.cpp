@@ -160,6 +160,7 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
     if (parent) {
         parent->children_.push_back(rt);
         rt->parent_ = parent;
+        rt->TouchStructure();
         rt->MarkDirty();
         if (worldPositionStays) {
             rt->SetPosition(ot->position());

@@ -34,6 +34,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         EngineAccess::AddRoot(go, scene);
     }
+    TouchStructure();
     MarkDirty();
     if (worldPositionStays) {
         SetPosition(wp);
@@ -85,9 +86,10 @@ void MoveInList(V& list, T item, int index) {
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
-    if (parent_)
+    if (parent_) {
         MoveInList(parent_->children_, this, index);
-    else if (SceneRecord* s = FindScene(gameObject_->sceneHandle_))
+        parent_->TouchStructure();
+    } else if (SceneRecord* s = FindScene(gameObject_->sceneHandle_))
         MoveInList(s->roots, gameObject_, index);
 }
 

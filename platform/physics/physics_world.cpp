@@ -104,6 +104,7 @@ PhysicsWorld& World() {
         Engine::AddOriginShiftListener([](const Vector3& offset) {
             auto& w = World();
             btVector3 o = ToBt(offset);
+            w.broadphase->shifting = true;
             for (auto& b : w.bodies) {
                 b->lastPos = b->lastPos + offset;
                 if (!b->body) continue;
@@ -122,11 +123,51 @@ PhysicsWorld& World() {
                 c->object->setWorldTransform(t);
                 if (c->inWorld) w.world->updateSingleAabb(c->object.get());
             }
+            w.broadphase->shifting = false;
+            w.broadphase->Refit();
         });
         return true;
     }();
     (void)plugged;
     return world;
+}
+
+void Broadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                         btDispatcher* dispatcher) {
+    if (!shifting) {
+        btDbvtBroadphase::setAabb(absproxy, aabbMin, aabbMax, dispatcher);
+        return;
+    }
+    auto* proxy = static_cast<btDbvtProxy*>(absproxy);
+    proxy->m_aabbMin = aabbMin;
+    proxy->m_aabbMax = aabbMax;
+    if (proxy->leaf) proxy->leaf->volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+}
+
+void Broadphase::Refit() {
+    // Post-order over each tree without recursion: an inner node is merged
+    // once both of its children are.
+    std::vector<std::pair<btDbvtNode*, bool>> stack;
+    for (btDbvt& tree : m_sets) {
+        if (!tree.m_root) continue;
+        stack.clear();
+        stack.emplace_back(tree.m_root, false);
+        while (!stack.empty()) {
+            auto [node, childrenDone] = stack.back();
+            stack.pop_back();
+            if (node->isleaf()) continue;
+            if (childrenDone) {
+                Merge(node->childs[0]->volume, node->childs[1]->volume, node->volume);
+                continue;
+            }
+            stack.emplace_back(node, true);
+            stack.emplace_back(node->childs[1], false);
+            stack.emplace_back(node->childs[0], false);
+        }
+    }
+    // Bounds that only a moving object's margin kept overlapping are let go
+    // of over the next steps, as after any move.
+    m_needcleanup = true;
 }
 
 PhysicsWorld::PhysicsWorld() { Rebuild(); }
@@ -303,7 +344,7 @@ void PhysicsWorld::Rebuild() {
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     dispatcher->setNearCallback(NearCallback);
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase = std::make_unique<Broadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     filter = std::make_unique<Filter>();

@@ -79,10 +79,26 @@ struct PairState {
     bool seen = false;
 };
 
+// Bullet's tree broadphase, able to move everything by one offset at once.
+// A moved proxy normally leaves the tree of resting objects, is inserted
+// into the tree of moving ones and searched against both for new pairs; for
+// thousands of static objects at every origin shift that is most of a
+// drive's cost. When the whole world moves by one offset nothing changes
+// relative to anything else, so while `shifting` a new box only replaces the
+// proxy's bounds and its leaf's volume in place, and Refit then makes every
+// inner volume of both trees the union of its children. The pairs stay as
+// they were (every pair that overlaps after the shift overlapped before).
+struct Broadphase : btDbvtBroadphase {
+    bool shifting = false;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+    void Refit();
+};
+
 struct PhysicsWorld {
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
-    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<Broadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::unique_ptr<btOverlapFilterCallback> filter;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/time.h"
 
@@ -78,15 +79,20 @@ Vector3 Spline::LocalDerivative(int seg, float u) const {
     return (p1 - p0) * (3.0f * v * v) + (p2 - p1) * (6.0f * v * u) + (p3 - p2) * (3.0f * u * u);
 }
 
+Vector3 Spline::PointUnder(const Matrix4x4& m, float t) const {
+    const int n = pointCount();
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float s = t * (n - 1);
+    const int seg = std::min(static_cast<int>(s), n - 2);
+    return m.MultiplyPoint3x4(LocalPoint(seg, s - seg));
+}
+
 Vector3 Spline::GetPoint(float t) const {
     const int n = pointCount();
     if (n == 0) return transform() ? transform()->position() : Vector3::zero;
     const Matrix4x4 m = WorldMatrix(*this);
     if (n == 1) return m.MultiplyPoint3x4(points_[0].position);
-    t = std::clamp(t, 0.0f, 1.0f);
-    const float s = t * (n - 1);
-    const int seg = std::min(static_cast<int>(s), n - 2);
-    return m.MultiplyPoint3x4(LocalPoint(seg, s - seg));
+    return PointUnder(m, t);
 }
 
 Vector3 Spline::GetTangent(float t) const {
@@ -156,13 +162,22 @@ float Spline::GetNearestParameter(const Vector3& worldPoint) const {
     const int n = pointCount();
     if (n < 2) return 0.0f;
     const int samples = std::max(1, samplesPerSegment) * (n - 1);
+    // A route is searched every frame while it stands still: its sample
+    // points are made once per shape and placement.
+    const Matrix4x4 m = WorldMatrix(*this);
+    if (!samplesValid_ || static_cast<int>(samples_.size()) != samples + 1 ||
+        std::memcmp(m.m, samplesMatrix_.m, sizeof(m.m)) != 0) {
+        samples_.resize(samples + 1);
+        for (int i = 0; i <= samples; ++i) samples_[i] = PointUnder(m, static_cast<float>(i) / samples);
+        samplesMatrix_ = m;
+        samplesValid_ = true;
+    }
     float bestT = 0.0f, bestD = std::numeric_limits<float>::infinity();
     for (int i = 0; i <= samples; ++i) {
-        const float t = static_cast<float>(i) / samples;
-        const float d = (GetPoint(t) - worldPoint).sqrMagnitude();
+        const float d = (samples_[i] - worldPoint).sqrMagnitude();
         if (d < bestD) {
             bestD = d;
-            bestT = t;
+            bestT = static_cast<float>(i) / samples;
         }
     }
     // Refine by halving the step around the best sample.
@@ -171,7 +186,7 @@ float Spline::GetNearestParameter(const Vector3& worldPoint) const {
         step *= 0.5f;
         for (float t : {bestT - step, bestT + step}) {
             if (t < 0.0f || t > 1.0f) continue;
-            const float d = (GetPoint(t) - worldPoint).sqrMagnitude();
+            const float d = (PointUnder(m, t) - worldPoint).sqrMagnitude();
             if (d < bestD) {
                 bestD = d;
                 bestT = t;

@@ -49,9 +49,14 @@ public:
 
 private:
     Vector3 LocalPoint(int segment, float u) const;
+    // GetPoint under a given world matrix (n >= 2).
+    Vector3 PointUnder(const Matrix4x4& m, float t) const;
     Vector3 LocalDerivative(int segment, float u) const;
     void MakeAutoHandles();
-    void Invalidate() { tableValid_ = false; }
+    void Invalidate() {
+        tableValid_ = false;
+        samplesValid_ = false;
+    }
     void BuildTable() const;
 
     std::vector<SplinePoint> points_;
@@ -59,6 +64,11 @@ private:
     mutable std::vector<float> table_;
     mutable bool tableValid_ = false;
     mutable Matrix4x4 tableMatrix_;
+    // World points at the evenly spaced parameters of the nearest-point
+    // search, kept while the points and the world matrix stay the same.
+    mutable std::vector<Vector3> samples_;
+    mutable bool samplesValid_ = false;
+    mutable Matrix4x4 samplesMatrix_;
 };
 
 // Moves its object along a spline at a speed; raises OnEnd once at the end

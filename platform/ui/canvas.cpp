@@ -116,15 +116,6 @@ uint64_t Mix(uint64_t h, uint64_t v) {
     return h;
 }
 
-uint64_t TreeSignature(const Transform* t, uint64_t h) {
-    const GameObject* go = t->gameObject();
-    h = Mix(h, reinterpret_cast<uintptr_t>(go));
-    h = Mix(h, (go->activeInHierarchy() ? 1u : 0u) | (static_cast<uint64_t>(go->components().size()) << 1));
-    for (auto& c : go->components()) h = Mix(h, c->alive() ? 1u : 0u);
-    for (const Transform* child : t->children()) h = TreeSignature(child, h);
-    return h;
-}
-
 uint64_t& LastSignature() {
     static uint64_t last = 0;
     return last;
@@ -141,7 +132,9 @@ uint64_t CurrentSignature() {
             float f = scaler->isActiveAndEnabled() ? scaler->ComputeScaleFactor() : 0.0f;
             h = UISystem::HashBytes(h, &f, sizeof(f));
         }
-        if (r->isActiveAndEnabled() && r->transform()) h = TreeSignature(r->transform(), h);
+        h = Mix(h, reinterpret_cast<uintptr_t>(r.get()));
+        // The shape of the canvas's tree, kept up by the transforms as it changes.
+        if (r->isActiveAndEnabled() && r->transform()) h = Mix(h, r->transform()->structureVersion());
     }
     return h;
 }

@@ -182,6 +182,55 @@ TEST_F(PhysicsTest, OriginShiftMovesBodiesExactlyAndKeepsMotion) {
     EXPECT_EQ(hit.collider->name(), "Ground");
 }
 
+// The broadphase is moved in place at a shift: a pair that overlapped keeps
+// going without an exit, every static object is met at its new place, and
+// overlaps that begin after the shift are found.
+TEST_F(PhysicsTest, OriginShiftKeepsOverlapsAndFindsEveryStaticAtItsNewPlace) {
+    Ground();
+    std::vector<GameObject*> posts;
+    for (int i = 0; i < 48; ++i) {
+        GameObject* post = GameObject::Create("Post" + std::to_string(i));
+        post->transform()->SetPosition({-60.0f + (i % 8) * 15.0f, 1.0f, -40.0f + (i / 8) * 15.0f});
+        post->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
+        posts.push_back(post);
+    }
+    auto zone = [](const char* name, const Vector3& at) {
+        GameObject* z = GameObject::Create(name);
+        z->transform()->SetPosition(at);
+        auto* box = z->AddComponent<BoxCollider>();
+        box->SetSize({4, 4, 4});
+        box->SetTrigger(true);
+        return z->AddComponent<TriggerLog>();
+    };
+    TriggerLog* home = zone("Home", {70, 1, 0});
+    TriggerLog* ahead = zone("Ahead", {70, 1, 30});
+    GameObject* mover = Box("Mover", {70, 1, 0});
+    mover->GetComponent<Rigidbody>()->SetKinematic(true);
+    Frame(5);
+    ASSERT_EQ(home->events, (std::vector<std::string>{"enter:Mover"}));
+
+    const Vector3 shift{-500.0f, 0.0f, 250.0f};
+    Engine::ShiftOrigin(shift);
+    const int staysBefore = home->stays;
+    Frame(5);
+    EXPECT_EQ(home->events, (std::vector<std::string>{"enter:Mover"})) << "no exit or second enter at the shift";
+    EXPECT_GT(home->stays, staysBefore);
+    for (GameObject* post : posts) {
+        RaycastHit hit;
+        Vector3 top = post->transform()->position() + Vector3(0.3f, 10.0f, -0.2f);
+        ASSERT_TRUE(Physics::Raycast(top, Vector3::down, hit)) << post->name();
+        EXPECT_EQ(hit.collider->name(), post->name());
+    }
+    // Driven on after the shift: out of the first zone, into the next.
+    Vector3 start = mover->transform()->position();
+    for (int i = 1; i <= 60; ++i) {
+        mover->transform()->SetPosition(start + Vector3(0, 0, i * 0.5f));
+        Engine::Step(0.02);
+    }
+    EXPECT_EQ(home->events, (std::vector<std::string>{"enter:Mover", "exit:Mover"}));
+    EXPECT_EQ(ahead->events, (std::vector<std::string>{"enter:Mover"}));
+}
+
 TEST_F(PhysicsTest, SameInputsGiveTheSamePosesBitForBit) {
     auto run = [this] {
         Engine::Init();

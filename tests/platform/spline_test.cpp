@@ -46,6 +46,22 @@ TEST_F(SplineTest, HandlesBendTheCurveAndTheCurveFollowsItsObject) {
     EXPECT_NEAR(t, 0.5f, 1e-3f);
 }
 
+// The nearest-point search keeps its samples between calls: they follow a
+// move of the object, new points and a new sample density.
+TEST_F(SplineTest, NearestPointFollowsTheObjectsMovesAndNewPoints) {
+    Spline* s = Make({{0, 0, 0}, {0, 0, 100}, {0, 0, 200}});
+    const float first = s->GetNearestParameter({0, 0, 50});
+    EXPECT_NEAR(s->GetPoint(first).z, 50.0f, 0.05f);
+    EXPECT_EQ(s->GetNearestParameter({0, 0, 50}), first) << "asked again, the same answer";
+    s->transform()->SetPosition({0, 0, 100});
+    EXPECT_NEAR(s->GetPoint(s->GetNearestParameter({0, 0, 150})).z, 150.0f, 0.05f);
+    EXPECT_NEAR(s->GetNearestParameter({0, 0, 50}), 0.0f, 1e-6f) << "now before the start";
+    s->SetPoints({{0, 0, 1000}, {0, 0, 1200}});
+    EXPECT_NEAR(s->GetPoint(s->GetNearestParameter({5, 0, 1150})).z, 1150.0f, 0.05f);
+    s->samplesPerSegment = 3;
+    EXPECT_NEAR(s->GetPoint(s->GetNearestParameter({5, 0, 1190})).z, 1190.0f, 0.05f);
+}
+
 TEST_F(SplineTest, MoverRunsAtItsSpeedAndRaisesTheEndOnce) {
     Spline* s = Make({{0, 0, 0}, {0, 0, 100}});
     auto* mover = GameObject::Create("car")->AddComponent<SplineMover>();

@@ -13,6 +13,8 @@ namespace {
 
 class UILayoutDirtyTest : public TestSupport::EngineTest {};
 
+struct Marker : Behaviour {};
+
 TEST_F(UILayoutDirtyTest, SteadyFramesSkipLayoutAndEachKindOfChangeRunsItOnce) {
     GameObject* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
     canvasGo->AddComponent<Canvas>();
@@ -24,10 +26,15 @@ TEST_F(UILayoutDirtyTest, SteadyFramesSkipLayoutAndEachKindOfChangeRunsItOnce) {
         label = row->AddComponent<Text>();
         label->SetText("行 " + std::to_string(i));
     }
+    GameObject::CreateWith<RectTransform>("Outside");
     Frame(2);
     const int settled = UISystem::LayoutRuns();
     Frame(10);
     EXPECT_EQ(UISystem::LayoutRuns(), settled) << "a steady frame lays nothing out";
+    GameObject::Find("Outside")->AddComponent<Marker>();
+    GameObject::Create("Elsewhere", GameObject::Find("Outside")->transform());
+    Frame(3);
+    EXPECT_EQ(UISystem::LayoutRuns(), settled) << "nor a change outside every canvas";
     TestSupport::AllocationCounter::Start();
     Canvas::UpdateCanvasesIfChanged();
     EXPECT_EQ(TestSupport::AllocationCounter::Stop(), 0) << "nor allocates";
@@ -40,6 +47,13 @@ TEST_F(UILayoutDirtyTest, SteadyFramesSkipLayoutAndEachKindOfChangeRunsItOnce) {
         {"a public layout field", [&] { group->spacing = 12; }},
         {"an object shown", [&] { list->transform()->GetChild(0)->gameObject()->SetActive(false); }},
         {"an object added", [&] { GameObject::CreateWith<RectTransform>("Row", list->transform()); }},
+        {"a component added", [&] { list->transform()->GetChild(1)->gameObject()->AddComponent<Image>(); }},
+        {"a component removed",
+         [&] { Object::DestroyImmediate(list->transform()->GetChild(1)->gameObject()->GetComponent<Image>()); }},
+        {"objects reordered", [&] { list->transform()->GetChild(1)->SetAsLastSibling(); }},
+        {"an object moved out", [&] { list->transform()->GetChild(1)->SetParent(nullptr); }},
+        {"an object moved in", [&] { GameObject::Find("Outside")->transform()->SetParent(list->transform()); }},
+        {"an object destroyed", [&] { Object::DestroyImmediate(list->transform()->GetChild(2)->gameObject()); }},
         {"a rect", [&] { RectTransform::Of(list)->SetSizeDelta(Vector2(300, 500)); }},
         {"the screen", [] { Screen::SetResolution(1280, 720); }},
     };
