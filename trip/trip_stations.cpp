@@ -173,55 +173,31 @@ const Layout* TheLayout() {
 
 // ---- drawing ----
 
-std::shared_ptr<Material> Look(const std::string& name, const Color& color = Color::white, const char* shader = "Standard") {
-    auto m = std::make_shared<Material>(name);
-    m->shader = shader;
-    m->color = color;
-    return m;
-}
-
 // Boxes gathered into one mesh, each coloured through its vertices.
-class Boxes {
+class Boxes : public MeshBuilder {
 public:
-    void Add(const Vector3& center, const Vector3& size, const Color& color, const Quaternion& turn = Quaternion::identity) {
-        const auto box = Mesh::Box(size);
-        const uint32_t base = static_cast<uint32_t>(mesh_.vertices.size());
-        for (size_t i = 0; i < box->vertices.size(); ++i) {
-            mesh_.vertices.push_back(center + turn * box->vertices[i]);
-            mesh_.normals.push_back(i < box->normals.size() ? turn * box->normals[i] : Vector3::up);
-            mesh_.colors.push_back(color);
-        }
-        for (uint32_t t : box->triangles) mesh_.triangles.push_back(base + t);
-    }
     // The outline of a width x length rectangle lying on the ground, drawn
     // as four strips of the line width.
     void Outline(const Vector3& center, const Vector2& size, float line, const Color& color) {
         const float w = size.x, l = size.y, h = 0.02f;
-        Add(center + Vector3(-(w - line) / 2, 0, 0), Vector3(line, h, l), color);
-        Add(center + Vector3((w - line) / 2, 0, 0), Vector3(line, h, l), color);
-        Add(center + Vector3(0, 0, -(l - line) / 2), Vector3(w - 2 * line, h, line), color);
-        Add(center + Vector3(0, 0, (l - line) / 2), Vector3(w - 2 * line, h, line), color);
+        Box(center + Vector3(-(w - line) / 2, 0, 0), Vector3(line, h, l), color);
+        Box(center + Vector3((w - line) / 2, 0, 0), Vector3(line, h, l), color);
+        Box(center + Vector3(0, 0, -(l - line) / 2), Vector3(w - 2 * line, h, line), color);
+        Box(center + Vector3(0, 0, (l - line) / 2), Vector3(w - 2 * line, h, line), color);
     }
-    bool empty() const { return mesh_.vertices.empty(); }
     // Draws the gathered boxes on the object (and starts a new mesh).
     void DrawOn(GameObject* go, const std::string& name, const std::shared_ptr<Material>& look) {
-        auto mesh = std::make_shared<Mesh>(std::move(mesh_));
-        mesh->name = name;
-        mesh_ = Mesh();
-        go->AddComponent<MeshFilter>()->mesh = std::move(mesh);
+        go->AddComponent<MeshFilter>()->mesh = Take(name);
         go->AddComponent<MeshRenderer>()->sharedMaterial = look;
     }
-
-private:
-    Mesh mesh_;
 };
 
 const std::shared_ptr<Material>& StationLook() {
-    static auto look = Look("FreightStation");
+    static auto look = Material::Plain("FreightStation", Color::white);
     return look;
 }
 const std::shared_ptr<Material>& PaintLook() {
-    static auto look = Look("FreightStationPaint", Color::white, "Unlit/Color");
+    static auto look = Material::Plain("FreightStationPaint", Color::white, "Unlit/Color");
     return look;
 }
 
@@ -305,7 +281,7 @@ void PaintArea(TruckEventTrigger* area, const Layout& l) {
         go->SetLayer(0);
         Boxes b;
         b.Outline(center, l.paintSize, l.paintLine, Color::white);
-        b.DrawOn(go, "AreaPaint", Look("AreaPaint", inside ? l.paintEnterColor : l.paintColor, "Unlit/Color"));
+        b.DrawOn(go, "AreaPaint", Material::Plain("AreaPaint", inside ? l.paintEnterColor : l.paintColor, "Unlit/Color"));
         (inside ? area->enterObjects : area->unEnterObjects).emplace_back(go);
         go->SetActive(inside);
     }
@@ -329,7 +305,7 @@ void DressStation(FreightStationController* station, const Layout& l, const Fram
     for (const Part& part : l.parts) {
         const Frame& frame = frames.Of(part.at);
         if (!frame.ok) continue;
-        meshes[{part.at.atSpawn, part.mesh}].Add(Vector3(part.at.local.x, part.at.local.y, part.at.local.z), part.size,
+        meshes[{part.at.atSpawn, part.mesh}].Box(Vector3(part.at.local.x, part.at.local.y, part.at.local.z), part.size,
                                                  part.color);
         if (part.solid) SolidBox(part.name, root, frame, part, false);
     }
@@ -395,7 +371,7 @@ void DressStation(FreightStationController* station, const Layout& l, const Fram
         GameObject* post = Child("Post", go->transform());
         post->SetLayer(0);
         Boxes postBoxes;
-        postBoxes.Add(Vector3(0.0f, (l.armHeight + 0.2f) / 2, 0.0f), Vector3(0.35f, l.armHeight + 0.2f, 0.35f),
+        postBoxes.Box(Vector3(0.0f, (l.armHeight + 0.2f) / 2, 0.0f), Vector3(0.35f, l.armHeight + 0.2f, 0.35f),
                       Color(0.85f, 0.85f, 0.85f, 1.0f));
         postBoxes.DrawOn(post, "BalustradePost", StationLook());
         GameObject* arm = Child("Arm", go->transform());
@@ -405,7 +381,7 @@ void DressStation(FreightStationController* station, const Layout& l, const Fram
         const int stripes = std::max(1, static_cast<int>(std::round(l.armLength)));
         const float stripe = l.armLength / stripes;
         for (int i = 0; i < stripes; ++i)
-            armBoxes.Add(Vector3(stripe * (i + 0.5f), 0.0f, 0.0f), Vector3(stripe, 0.14f, 0.14f),
+            armBoxes.Box(Vector3(stripe * (i + 0.5f), 0.0f, 0.0f), Vector3(stripe, 0.14f, 0.14f),
                          i % 2 ? Color::white : Color(0.85f, 0.1f, 0.1f, 1.0f));
         armBoxes.DrawOn(arm, "BalustradeArm", PaintLook());
         auto* controller = go->AddComponent<BalustradeController>();
@@ -433,7 +409,7 @@ void TripStations::RegisterArrowTemplate() {
         auto* run = go->AddComponent<ArrowPointGroupController>();
         GameObject* arrow = Child("Arrow", go->transform());
         arrow->AddComponent<MeshFilter>()->mesh = ArrowMesh(look.arrowLength, look.arrowWidth);
-        arrow->AddComponent<MeshRenderer>()->sharedMaterial = Look("Arrow", look.arrowColor, "Unlit/Color");
+        arrow->AddComponent<MeshRenderer>()->sharedMaterial = Material::Plain("Arrow", look.arrowColor, "Unlit/Color");
         arrow->AddComponent<ArrowPointUnit>();
         run->unitClone = arrow;
         return go;

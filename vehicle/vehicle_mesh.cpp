@@ -35,68 +35,24 @@ const Color kMirrorGlass(0.6f, 0.7f, 0.8f);
 const Color kTrailerPaint(0.78f, 0.79f, 0.81f);
 const Color kTrailerStripe(0.75f, 0.1f, 0.1f);
 
-// Vertex lists made of transformed primitives, each vertex coloured.
-class Shape {
-public:
-    void Box(const Vector3& center, const Vector3& size, const Color& color = Color::white,
-             const Quaternion& rotation = Quaternion::identity) {
-        Append(*Mesh::Box(size), center, rotation, color);
-    }
-    // A box between two corners.
-    void Span(const Vector3& lo, const Vector3& hi, const Color& color = Color::white) {
-        Box((lo + hi) * 0.5f, Vector3(std::abs(hi.x - lo.x), std::abs(hi.y - lo.y), std::abs(hi.z - lo.z)), color);
-    }
-    // A cylinder whose axis is the rotation's up axis.
-    void Cylinder(const Vector3& center, float radius, float length, const Color& color, const Quaternion& rotation,
-                  int segments = 12) {
-        Append(*Mesh::Cylinder(radius, length, segments), center, rotation, color);
-    }
-    void Append(const Mesh& part, const Vector3& center, const Quaternion& rotation, const Color& color) {
-        const uint32_t base = static_cast<uint32_t>(mesh_.vertices.size());
-        for (size_t i = 0; i < part.vertices.size(); ++i) {
-            mesh_.vertices.push_back(center + rotation * part.vertices[i]);
-            mesh_.normals.push_back(i < part.normals.size() ? rotation * part.normals[i] : Vector3::up);
-            mesh_.colors.push_back(color);
-        }
-        for (uint32_t t : part.triangles) mesh_.triangles.push_back(base + t);
-    }
-    bool empty() const { return mesh_.vertices.empty(); }
-    std::shared_ptr<Mesh> Take(const std::string& name) {
-        auto m = std::make_shared<Mesh>(std::move(mesh_));
-        m->name = name;
-        mesh_ = Mesh();
-        return m;
-    }
-
-private:
-    Mesh mesh_;
-};
-
 const Quaternion kAlongX = Quaternion::Euler(0, 0, 90);
 const Quaternion kAlongZ = Quaternion::Euler(90, 0, 0);
 
-std::shared_ptr<Material> MakeMaterial(const std::string& name, const Color& color, const char* shader = "Standard") {
-    auto m = std::make_shared<Material>(name);
-    m->color = color;
-    m->shader = shader;
-    return m;
-}
-
 // Shared by every vehicle: the vertex colours carry the part colours.
 std::shared_ptr<Material> TrimMaterial() {
-    static auto m = MakeMaterial("VehicleTrim", Color::white);
+    static auto m = Material::Plain("VehicleTrim", Color::white);
     return m;
 }
 std::shared_ptr<Material> LampMaterial() {
-    static auto m = MakeMaterial("VehicleLamp", Color::white, "Unlit/Color");
+    static auto m = Material::Plain("VehicleLamp", Color::white, "Unlit/Color");
     return m;
 }
 std::shared_ptr<Material> OuterGlassMaterial() {
-    static auto m = MakeMaterial("VehicleGlassOuter", Color(0.12f, 0.17f, 0.22f, 0.8f));
+    static auto m = Material::Plain("VehicleGlassOuter", Color(0.12f, 0.17f, 0.22f, 0.8f));
     return m;
 }
 std::shared_ptr<Material> InnerGlassMaterial() {
-    static auto m = MakeMaterial("VehicleGlassInner", Color(0.55f, 0.65f, 0.7f, 0.18f));
+    static auto m = Material::Plain("VehicleGlassInner", Color(0.55f, 0.65f, 0.7f, 0.18f));
     return m;
 }
 
@@ -108,7 +64,7 @@ GameObject* Part(const std::string& name, Transform* parent) {
 
 // Hangs the shape under the parent as a drawn child whose vertices are in
 // the model's own space (the model as it stands while being built).
-GameObject* Attach(Shape& shape, const std::string& name, Transform* parent, Transform* model,
+GameObject* Attach(MeshBuilder& shape, const std::string& name, Transform* parent, Transform* model,
                    std::shared_ptr<Material> material) {
     if (shape.empty() || !parent) return nullptr;
     GameObject* go = Part(name, parent);
@@ -120,7 +76,7 @@ GameObject* Attach(Shape& shape, const std::string& name, Transform* parent, Tra
 }
 
 // A shape drawn in its holder's own space.
-void AttachLocal(Shape& shape, const std::string& name, Transform* parent, std::shared_ptr<Material> material) {
+void AttachLocal(MeshBuilder& shape, const std::string& name, Transform* parent, std::shared_ptr<Material> material) {
     if (shape.empty() || !parent) return;
     GameObject* go = Part(name, parent);
     go->AddComponent<MeshFilter>()->mesh = shape.Take(name);
@@ -138,7 +94,7 @@ struct Cabin {
     std::vector<float> pillars;  // z of the side pillars between front and rear
 };
 
-void AddCabinFrame(Shape& frame, const Cabin& c, const Color& color) {
+void AddCabinFrame(MeshBuilder& frame, const Cabin& c, const Color& color) {
     const float hw = c.halfWidth, top = c.yRoof - c.roofThickness, h = top - c.yBelt, my = (c.yBelt + top) * 0.5f;
     std::vector<float> zs = c.pillars;
     zs.push_back(c.zFront - 0.07f);
@@ -149,7 +105,7 @@ void AddCabinFrame(Shape& frame, const Cabin& c, const Color& color) {
     if (c.rearWall) frame.Span({-hw, c.yBelt, c.zRear}, {hw, top, c.zRear + 0.08f}, color);
 }
 
-void AddCabinGlass(Shape& glass, const Cabin& c) {
+void AddCabinGlass(MeshBuilder& glass, const Cabin& c) {
     const float hw = c.halfWidth, top = c.yRoof - c.roofThickness, h = top - c.yBelt, my = (c.yBelt + top) * 0.5f;
     const float len = c.zFront - c.zRear;
     glass.Box({0, my, c.zFront - 0.04f}, {2 * hw - 0.12f, h, 0.02f});
@@ -158,7 +114,7 @@ void AddCabinGlass(Shape& glass, const Cabin& c) {
 }
 
 // A steering wheel in its own x/y plane, facing -z (the driver).
-void AddSteeringWheel(Shape& s, float radius) {
+void AddSteeringWheel(MeshBuilder& s, float radius) {
     const int n = 12;
     const float seg = 2.0f * Mathf::PI * radius / n * 1.15f;
     for (int i = 0; i < n; ++i) {
@@ -192,7 +148,7 @@ void AttachLamps(const Lamps& lamps, Transform* model) {
     for (const Slot& slot : slots) {
         Transform* holder = model->Find(slot.object);
         if (!holder) continue;
-        Shape s;
+        MeshBuilder s;
         for (const auto& [at, size] : *slot.boxes) {
             Vector3 c = at;
             c.z += at.z >= 0 ? slot.out : -slot.out;
@@ -203,7 +159,7 @@ void AttachLamps(const Lamps& lamps, Transform* model) {
 }
 
 // Headlamp and tail-lamp lenses and their indicator corners.
-void AddLampPair(Shape& trim, Lamps& lamps, float x, float y, float z, const Vector3& size, bool front) {
+void AddLampPair(MeshBuilder& trim, Lamps& lamps, float x, float y, float z, const Vector3& size, bool front) {
     for (float side : {-1.0f, 1.0f}) {
         Vector3 at(side * x, y, z);
         trim.Box(at, size, front ? kHeadLens : kTailLens);
@@ -224,13 +180,13 @@ void AddLampPair(Shape& trim, Lamps& lamps, float x, float y, float z, const Vec
 // Mirror arms and housings on the holder, the glasses as its children.
 void AddMirrors(Transform* model, float x, float y, float z, const Vector3& housing) {
     GameObject* holder = Part("Mirrors", model);
-    Shape arms;
+    MeshBuilder arms;
     const char* names[] = {"MirrorL", "MirrorR"};
     for (int i = 0; i < 2; ++i) {
         float side = i == 0 ? -1.0f : 1.0f;
         arms.Span({side * (x - 0.25f), y - 0.02f, z - 0.02f}, {side * x, y + 0.02f, z + 0.02f}, kDark);
         arms.Box({side * x, y, z}, housing, kDark);
-        Shape glass;
+        MeshBuilder glass;
         glass.Box({side * x, y, z - housing.z * 0.5f - 0.006f}, {housing.x * 0.85f, housing.y * 0.85f, 0.01f},
                   kMirrorGlass);
         Attach(glass, names[i], holder->transform(), model, TrimMaterial());
@@ -245,7 +201,7 @@ void AddWipers(Transform* model, float y, float z, float span) {
     for (int i = 0; i < 2; ++i) {
         GameObject* pivot = Part("Wiper" + std::to_string(i), holder->transform());
         pivot->transform()->SetLocalPosition({(i == 0 ? -0.5f : 0.5f) * span + span * 0.35f, y, z});
-        Shape blade;
+        MeshBuilder blade;
         blade.Box({-span * 0.35f, 0, 0}, {span * 0.7f, 0.03f, 0.03f}, kRubber);
         AttachLocal(blade, "Blade", pivot->transform(), TrimMaterial());
     }
@@ -253,7 +209,7 @@ void AddWipers(Transform* model, float y, float z, float span) {
 
 void AddExhaust(Transform* model, const Vector3& at, float radius, float length, const Quaternion& axis) {
     GameObject* holder = Part("Exhaust", model);
-    Shape pipe;
+    MeshBuilder pipe;
     pipe.Cylinder(at, radius, length, kChrome, axis, 10);
     Attach(pipe, "Pipe", holder->transform(), model, TrimMaterial());
 }
@@ -274,7 +230,7 @@ std::vector<Vector3> DressWheels(Transform* model, float radius, float width, fl
     return rear;
 }
 
-void AddMudguards(Shape& trim, const std::vector<Vector3>& wheels, float radius, float width) {
+void AddMudguards(MeshBuilder& trim, const std::vector<Vector3>& wheels, float radius, float width) {
     for (const Vector3& w : wheels)
         trim.Box({w.x, w.y + radius + 0.08f, w.z}, {width + 0.08f, 0.05f, 2 * radius + 0.25f}, kDark);
 }
@@ -288,7 +244,7 @@ std::shared_ptr<Material> PaintMaterial(const TruckData& record, const Color& fa
         shared->color = head;
         return shared;
     }
-    return MakeMaterial("Paint" + record.id, head);
+    return Material::Plain("Paint" + record.id, head);
 }
 
 Vector3 Marker(Transform* model, const char* name, const Vector3& fallback) {
@@ -302,7 +258,7 @@ void DressInterior(Transform* model, VehiclePhysics::CarController* car, const C
                    float wheelRadius, float wheelTilt, bool bus) {
     Transform* fps = model->Find("Cockpit_FPS");
     if (!fps) return;
-    Shape inner, glass;
+    MeshBuilder inner, glass;
     AddCabinFrame(inner, cabin, kLining);
     AddCabinGlass(glass, cabin);
     const float hw = cabin.halfWidth - 0.05f;
@@ -339,7 +295,7 @@ void DressInterior(Transform* model, VehiclePhysics::CarController* car, const C
         wheel = Part("SteeringWheel", mount->transform())->transform();
         if (car) car->SteeringWheel = wheel;
     }
-    Shape ring;
+    MeshBuilder ring;
     AddSteeringWheel(ring, wheelRadius);
     AttachLocal(ring, "Rim", wheel, TrimMaterial());
 }
@@ -358,7 +314,7 @@ std::shared_ptr<Mesh> VehicleMesh::WheelMesh(float radius, float width) {
     auto key = std::make_pair(static_cast<int>(std::lround(radius * 1000)), static_cast<int>(std::lround(width * 1000)));
     auto& slot = cache[key];
     if (slot) return slot;
-    Shape s;
+    MeshBuilder s;
     s.Cylinder(Vector3::zero, radius, width, kRubber, kAlongX, 18);
     s.Cylinder(Vector3::zero, radius * 0.62f, width + 0.02f, kChrome, kAlongX, 14);
     s.Cylinder(Vector3::zero, radius * 0.18f, width + 0.06f, kDark, kAlongX, 8);
@@ -382,7 +338,7 @@ void VehicleMesh::Dress(GameObject* model, const VehicleBodySpec& s, const Truck
     const bool big = bus || truck;
     const Vector3 eye = Marker(m, "HoodCamera", {-W * 0.2f, H * 0.7f, 0});
 
-    Shape paint, cargo, trim, cabPaint, outerGlass;
+    MeshBuilder paint, cargo, trim, cabPaint, outerGlass;
     Lamps lamps;
     Cabin cabin;
     Color stripe = record.BodyColor();
@@ -482,7 +438,7 @@ void VehicleMesh::Dress(GameObject* model, const VehicleBodySpec& s, const Truck
         if (Transform* doors = m->Find("Doors"))
             for (Transform* door : doors->children()) {
                 if (!IsDoor(door->gameObject()->name())) continue;
-                Shape leaf;
+                MeshBuilder leaf;
                 leaf.Box({0.03f, -0.02f, 0}, {0.04f, 2.1f, 1.1f}, Color(0.16f, 0.2f, 0.24f));
                 AttachLocal(leaf, "Leaf", door, TrimMaterial());
             }
@@ -502,7 +458,7 @@ void VehicleMesh::Dress(GameObject* model, const VehicleBodySpec& s, const Truck
         for (const Sign& sign : signs) {
             GameObject* holder = Part(sign.name, m);
             holder->transform()->SetLocalPosition(sign.at);
-            Shape face;
+            MeshBuilder face;
             face.Box(Vector3::zero, sign.size, sign.color);
             AttachLocal(face, "Face", holder->transform(), LampMaterial());
         }
@@ -518,7 +474,7 @@ void VehicleMesh::Dress(GameObject* model, const VehicleBodySpec& s, const Truck
 
     std::shared_ptr<Material> paintMaterial = PaintMaterial(record, Color(0.8f, 0.8f, 0.82f));
     Attach(paint, "Paint", body, m, paintMaterial);
-    Attach(cargo, "Cargo", body, m, MakeMaterial("Cargo" + record.id, bus && HasColour(stripe) ? stripe : cargoColour));
+    Attach(cargo, "Cargo", body, m, Material::Plain("Cargo" + record.id, bus && HasColour(stripe) ? stripe : cargoColour));
     Attach(trim, "Trim", body, m, TrimMaterial());
     if (Transform* tps = m->Find("Cockpit_TPS")) {
         Attach(cabPaint, "CabPaint", tps, m, paintMaterial);
@@ -535,7 +491,7 @@ void VehicleMesh::DressTrailer(GameObject* trailer, const VehicleBodySpec& s) {
     if (!body) body = m;
     const float L = s.length, W = s.width, H = s.height, r = s.wheelRadius, hw = W * 0.5f;
     const float floor = 1.3f;
-    Shape box, trim;
+    MeshBuilder box, trim;
     Lamps lamps;
     box.Span({-hw, floor, -L * 0.5f}, {hw, H, L * 0.5f});
     for (float side : {-1.0f, 1.0f}) {
@@ -550,6 +506,6 @@ void VehicleMesh::DressTrailer(GameObject* trailer, const VehicleBodySpec& s) {
     AddLampPair(trim, lamps, hw - 0.35f, floor + 0.12f, -L * 0.5f - 0.02f, {0.3f, 0.14f, 0.04f}, false);
     std::vector<Vector3> wheelsAt = DressWheels(m, r, 0.5f, 0.5f);
     AddMudguards(trim, wheelsAt, r, 0.5f);
-    Attach(box, "Cargo", body, m, MakeMaterial("TrailerPaint", kTrailerPaint));
+    Attach(box, "Cargo", body, m, Material::Plain("TrailerPaint", kTrailerPaint));
     Attach(trim, "Trim", body, m, TrimMaterial());
 }

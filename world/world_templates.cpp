@@ -50,21 +50,16 @@ Vector3 V(const json& j, const Vector3& fallback = Vector3::zero) {
 GameObject* Child(const std::string& name, Transform* parent) { return GameObject::Create(name, parent); }
 
 // Shared looks of the world: ground tiles, road surface, barriers.
-std::shared_ptr<Material> Look(const char* name, const Color& color) {
-    auto m = std::make_shared<Material>(name);
-    m->color = color;
-    return m;
-}
 const std::shared_ptr<Material>& GroundLook() {
-    static auto m = Look("Ground", Color(0.36f, 0.47f, 0.29f, 1.0f));
+    static auto m = Material::Plain("Ground", Color(0.36f, 0.47f, 0.29f, 1.0f));
     return m;
 }
 const std::shared_ptr<Material>& RoadLook() {
-    static auto m = Look("Road", Color(0.22f, 0.22f, 0.24f, 1.0f));
+    static auto m = Material::Plain("Road", Color(0.22f, 0.22f, 0.24f, 1.0f));
     return m;
 }
 const std::shared_ptr<Material>& BarrierLook() {
-    static auto m = Look("Barrier", Color(0.85f, 0.55f, 0.1f, 1.0f));
+    static auto m = Material::Plain("Barrier", Color(0.85f, 0.55f, 0.1f, 1.0f));
     return m;
 }
 

@@ -17,6 +17,14 @@ class Material : public Asset {
 public:
     Material() = default;
     explicit Material(std::string materialName) { name = std::move(materialName); }
+    // A plain material of one colour on a shader.
+    static std::shared_ptr<Material> Plain(std::string materialName, const Color& color,
+                                           std::string shaderName = "Standard") {
+        auto m = std::make_shared<Material>(std::move(materialName));
+        m->color = color;
+        m->shader = std::move(shaderName);
+        return m;
+    }
 
     // Ints and floats share one table, as the engine keeps every number
     // property as a float: GetInt of a float property truncates it. An unset

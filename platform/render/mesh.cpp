@@ -205,4 +205,25 @@ void Renderer::SetVisible(bool visible) {
             if (auto* l = dynamic_cast<IVisibilityListener*>(c.get())) visible ? l->OnBecameVisible() : l->OnBecameInvisible();
 }
 
+void MeshBuilder::Append(const Mesh& part, const Vector3& center, const Quaternion& rotation, const Color& color) {
+    const uint32_t base = static_cast<uint32_t>(mesh_.vertices.size());
+    for (size_t i = 0; i < part.vertices.size(); ++i) {
+        mesh_.vertices.push_back(center + rotation * part.vertices[i]);
+        mesh_.normals.push_back(i < part.normals.size() ? rotation * part.normals[i] : Vector3::up);
+        mesh_.colors.push_back(color);
+    }
+    for (uint32_t t : part.triangles) mesh_.triangles.push_back(base + t);
+}
+
+void MeshBuilder::Span(const Vector3& lo, const Vector3& hi, const Color& color) {
+    Box((lo + hi) * 0.5f, Vector3(std::abs(hi.x - lo.x), std::abs(hi.y - lo.y), std::abs(hi.z - lo.z)), color);
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Take(const std::string& name) {
+    auto m = std::make_shared<Mesh>(std::move(mesh_));
+    m->name = name;
+    mesh_ = Mesh();
+    return m;
+}
+
 }  // namespace Platform

@@ -57,6 +57,30 @@ private:
     uint64_t version_ = 1;
 };
 
+// One mesh gathered from primitives, each moved, turned and coloured
+// through its vertices: many parts drawn with one renderer.
+class MeshBuilder {
+public:
+    void Append(const Mesh& part, const Vector3& center, const Quaternion& rotation, const Color& color);
+    void Box(const Vector3& center, const Vector3& size, const Color& color = Color::white,
+             const Quaternion& rotation = Quaternion::identity) {
+        Append(*Mesh::Box(size), center, rotation, color);
+    }
+    // A box between two corners.
+    void Span(const Vector3& lo, const Vector3& hi, const Color& color = Color::white);
+    // A cylinder whose axis is the rotation's up axis.
+    void Cylinder(const Vector3& center, float radius, float length, const Color& color, const Quaternion& rotation,
+                  int segments = 12) {
+        Append(*Mesh::Cylinder(radius, length, segments), center, rotation, color);
+    }
+    bool empty() const { return mesh_.vertices.empty(); }
+    // The gathered mesh under a name; the builder starts a new one.
+    std::shared_ptr<Mesh> Take(const std::string& name);
+
+private:
+    Mesh mesh_;
+};
+
 class MeshFilter : public Component {
 public:
     std::shared_ptr<Mesh> mesh;
