@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "career/tc_world.h"
 #include "platform/core/debug.h"
+#include "trip/game_scene_fixture.h"
 #include "platform/pathfinding/path_finder.h"
 #include "trip/game_creater.h"
 #include "trip/jobs_data_manager.h"
@@ -68,46 +68,11 @@ public:
     }
 };
 
-class StartUpTest : public TestSupport::TCWorldTest {
+class StartUpTest : public TestSupport::GameSceneTest {
 protected:
     // How far the vehicle's body may have settled in the first frames.
     static constexpr float kSettle = 0.05f;
-    ConfigDataManager* hub = nullptr;
-    DriverManager* drivers = nullptr;
 
-    void SetUp() override {
-        TCWorldTest::SetUp();
-        WorldLinks::Reset();
-        WorldTemplates::ClearCache();
-        AddVehicle("1", TCCarType::Truck, 2, 500, 200, 10, true);
-        Build({});
-        Engine::BuildScope scope;
-        GameObject::Create("TruckConfig")->AddComponent<TruckConfig>()->UseShippedCatalogue();
-        hub = GameObject::Create("ConfigDataManager")->AddComponent<ConfigDataManager>();
-        hub->LoadShippedData();
-        GameObject::Create(NavigationManager::kPathFinderObjectName)->AddComponent<Pathfinding::PathFinder>();
-        GameObject::Create("BuildingManager")->AddComponent<BuildingManager>()->debug = false;
-        GameObject::Create("NavigationManager")->AddComponent<NavigationManager>();
-        drivers = GameObject::Create("Drivers")->AddComponent<DriverManager>();
-        drivers->CreateRoster("01;0;a;b\n02;0;c;d");
-        GameObject::Create("Jobs")->AddComponent<JobsDataManager>();
-    }
-    void TearDown() override {
-        WorldLinks::Reset();
-        TCWorldTest::TearDown();
-    }
-
-    JobDataObject& StartJob(const std::string& order) {
-        Frame();  // the managers wake and start
-        JobDataObject& job = *JobsDataManager::Instance()->jobDataObject;
-        job.SetJob(Order(order));
-        return job;
-    }
-    GameCreater* Run(int frames = 3) {
-        creater = GameObject::Create("GameCreater")->AddComponent<GameCreater>();
-        for (int i = 0; i < frames; ++i) Frame();
-        return creater;
-    }
     // Keeps only the first `count` spawn chunks of a city.
     void CutSpawnChuncks(int cityId, size_t count) { hub->GetCityData(cityId)->spawnChunckIds.resize(count); }
 
@@ -117,8 +82,6 @@ protected:
     }
     Chunck* SpawnChunck(int cityId, size_t index) const { return hub->GetCityData(cityId)->GetSpawnChuncks().at(index); }
     static bool Logged(const std::string& line) { return Debug::HistoryContains(line); }
-
-    GameCreater* creater = nullptr;
 };
 
 // ---- where the trip starts and ends ----

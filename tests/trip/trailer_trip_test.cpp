@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-#include "career/tc_world.h"
 #include "platform/pathfinding/path_finder.h"
 #include "platform/storage/player_prefs.h"
 #include "trip/game_creater.h"
+#include "trip/game_scene_fixture.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
 #include "trip/truck_trailer_controller.h"
@@ -36,44 +36,23 @@ using namespace Platform;
 
 namespace {
 
-class TrailerInTrip : public TestSupport::TCWorldTest {
+class TrailerInTrip : public TestSupport::GameSceneTest {
 protected:
     VehiclePhysics::ChaseCamera* chase = nullptr;
 
     void SetUp() override {
-        TCWorldTest::SetUp();
-        WorldLinks::Reset();
-        WorldTemplates::ClearCache();
-        AddVehicle("1", TCCarType::Truck, 2, 500, 200, 10, true);
-        Build({});
+        GameSceneTest::SetUp();
         Engine::BuildScope scope;
-        GameObject::Create("TruckConfig")->AddComponent<TruckConfig>()->UseShippedCatalogue();
-        GameObject::Create("ConfigDataManager")->AddComponent<ConfigDataManager>()->LoadShippedData();
-        GameObject::Create(NavigationManager::kPathFinderObjectName)->AddComponent<Pathfinding::PathFinder>();
-        GameObject::Create("BuildingManager")->AddComponent<BuildingManager>()->debug = false;
-        GameObject::Create("NavigationManager")->AddComponent<NavigationManager>();
-        GameObject::Create("Drivers")->AddComponent<DriverManager>()->CreateRoster("01;0;a;b\n02;0;c;d");
-        GameObject::Create("Jobs")->AddComponent<JobsDataManager>();
         GameObject* rig = GameObject::Create("CameraRig");
         chase = rig->AddComponent<VehiclePhysics::ChaseCamera>();
         rig->AddComponent<PlayerCamera>();
     }
     void TearDown() override {
         TruckTrailerController::setChaseCamera = nullptr;
-        WorldLinks::Reset();
-        TCWorldTest::TearDown();
+        GameSceneTest::TearDown();
     }
 
-    JobDataObject& StartJob() {
-        Frame();
-        JobDataObject& job = *JobsDataManager::Instance()->jobDataObject;
-        job.SetJob(Order("7:12_1:15_1:1"));
-        return job;
-    }
-    void Run() {
-        GameObject::Create("GameCreater")->AddComponent<GameCreater>();
-        for (int i = 0; i < 3; ++i) Frame();
-    }
+    JobDataObject& StartJob() { return GameSceneTest::StartJob("7:12_1:15_1:1"); }
     static VehiclePhysics::CarController* Car() { return VehiclePhysics::VehicleScene::activePlayerVehicle(); }
     static TruckTrailerController* Controller() {
         return Car() ? Car()->GetComponent<TruckTrailerController>() : nullptr;
