@@ -128,9 +128,11 @@ TEST_F(PlayerVehicleTest, SeatsAndDoorsOutOfRangeAreLoggedAndChangeNothing) {
 
 TEST_F(PlayerVehicleTest, TeleportMovesTheVehicleAndTheWorldShiftKeepsItDriving) {
     auto* car = Spawn("7");
+    car->externalController = true;  // the throttle straight into the controller
     car->gasInput = 1.0f;
     Step(1.0f);
     float v = car->speed;
+    ASSERT_GT(v, 10.0f);
     Player::Instance()->Teleport({50, 0, 50});
     Engine::Step(0.02);
     EXPECT_NEAR(car->transform()->position().x, 50.0f, 0.05f);

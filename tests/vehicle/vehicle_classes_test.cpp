@@ -25,6 +25,7 @@ struct ClassFigures {
     float top = 0.0f;       // km/h
     float to90 = 0.0f;      // s from a standstill, 0 when never
     float to100 = 0.0f;
+    float tonnes = 0.0f;    // the whole rig
 };
 
 struct Band {
@@ -59,6 +60,14 @@ protected:
         DriveFixture::SetUp();
         ClassFigures f;
         CarController* car = Spawn(id, load, trailer);
+        // A full trailer carries the tractor's order: its load capacity.
+        if (trailer && load > 0.0f) {
+            car->attachedTrailer->SetPayload(config->GetTruckDataFromID(id)->LoadCapacity * 1000.0f);
+            Step(1.0f);
+        }
+        f.tonnes = (car->rigid()->mass() +
+                    (car->attachedTrailer ? car->attachedTrailer->GetComponent<Rigidbody>()->mass() : 0.0f)) /
+                   1000.0f;
         auto* acc = Panel<DebugVehicleControllerAcc>();
         auto* dec = Panel<DebugVehicleControllerDec>();
         acc->Debug();
@@ -118,13 +127,14 @@ TEST_F(VehicleClasses, FlatGroundFiguresStayInTheirClassBands) {
         {"medium truck loaded", "3", 1.0f, false, {14.0f, 26.0f}, {55.0f, 80.0f}, {95.0f, 101.0f}},
         {"coach", "16", 0.0f, false, {16.0f, 30.0f}, {55.0f, 80.0f}, {95.0f, 101.0f}},
     };
-    std::printf("%-24s %10s %12s %12s %8s %8s\n", "class", "0-60 km/h", "100-0 km/h", "top", "0-90", "0-100");
+    std::printf("%-24s %7s %10s %12s %12s %8s %8s\n", "class", "mass", "0-60 km/h", "100-0 km/h", "top", "0-90",
+                "0-100");
     ClassFigures figures[std::size(rows)];
     for (size_t i = 0; i < std::size(rows); ++i) {
         const Row& r = rows[i];
         const ClassFigures f = figures[i] = Measure(r.id, r.load, r.trailer);
-        std::printf("%-24s %9.1fs %11.1fm %7.1f km/h %7.1fs %7.1fs\n", r.label, f.acc60, f.brake100, f.top, f.to90,
-                    f.to100);
+        std::printf("%-24s %5.1f t %9.1fs %11.1fm %7.1f km/h %7.1fs %7.1fs\n", r.label, f.tonnes, f.acc60, f.brake100,
+                    f.top, f.to90, f.to100);
         EXPECT_TRUE(r.acc60.Holds(f.acc60)) << r.label << " 0-60 " << f.acc60;
         EXPECT_TRUE(r.brake100.Holds(f.brake100)) << r.label << " 100-0 " << f.brake100;
         EXPECT_TRUE(r.top.Holds(f.top)) << r.label << " top " << f.top;
