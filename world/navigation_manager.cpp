@@ -134,6 +134,9 @@ void NavigationManager::OnPathComplete(const std::shared_ptr<Path>& path) {
         Chunck* ck = node->GetComponentInParent<Chunck>(true);
         if (!ck) continue;
         if (navigationGameController) navigationGameController->AddChunck(ck);
+        Debug::Log("chunck = " + std::to_string(ck->data.id));
+        Debug::Log("node = " + node->name());
+        Debug::Log("next = " + (next ? next->name() : std::string()));
         Chunck::NodeLink* found = nullptr;
         for (auto* link : node->GetComponents<Chunck::NodeLink>())
             if (link->end.get() == next) {
@@ -172,6 +175,53 @@ void NavigationManager::OnPathComplete(const std::shared_ptr<Path>& path) {
     }
     WorldLinks::SetAIPath(list);
     RefreshMinimaps();
+}
+
+bool NavigationManager::RouteRequestOpen() const { return pending_ || (seeker && !seeker->IsDone()); }
+
+namespace {
+// The drive spline of a chunk's link (the spline at its route line's index).
+Splines::Spline* SplineOf(Chunck* ck, const Chunck::NodeLink* link) {
+    GameObject* line = ck && link ? ck->LineOf(link) : nullptr;
+    const int idx = line ? line->transform()->GetSiblingIndex() : -1;
+    return idx >= 0 && idx < static_cast<int>(ck->splines.size()) ? ck->splines[idx].get() : nullptr;
+}
+}  // namespace
+
+bool NavigationManager::IsRouteEnd(const Splines::Spline* spline) const {
+    if (!spline || !lastPath || lastPath->path.size() < 2) return false;
+    const size_t n = lastPath->path.size();
+    GameObject* node = lastPath->path[n - 2]->gameObject.get();
+    GameObject* last = lastPath->path[n - 1]->gameObject.get();
+    if (!node) return false;
+    Chunck* ck = node->GetComponentInParent<Chunck>(true);
+    for (auto* link : node->GetComponents<Chunck::NodeLink>())
+        if (link->end.get() == last) return SplineOf(ck, link) == spline;
+    return false;
+}
+
+Vector3 NavigationManager::RouteStartAt(const Vector3& position, const Vector3& forward) const {
+    BuildingManager* world = BuildingManager::Instance();
+    Chunck* ck = world ? world->currentChunck.get() : nullptr;
+    if (!ck) return position;
+    Vector3 heading = forward;
+    heading.y = 0.0f;
+    const Chunck::NodeLink* best = nullptr;
+    float bestDistance = kOnLinkDistance;
+    for (const auto& [link, line] : ck->miniPaths) {
+        Splines::Spline* s = SplineOf(ck, link.get());
+        if (!s || s->pointCount() < 2) continue;
+        const float t = s->GetNearestParameter(position);
+        Vector3 tangent = s->GetTangent(t);
+        tangent.y = 0.0f;
+        if (heading.magnitude() > 0.0f && Vector3::Dot(tangent, heading) <= 0.0f) continue;
+        const float d = Vector3::Distance(s->GetPoint(t), position);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = link.get();
+        }
+    }
+    return best ? best->transform()->position() : position;
 }
 
 float NavigationManager::ScaledRouteLength(const Path& path) {
