@@ -13,6 +13,15 @@
 using namespace Platform;
 using namespace Platform::Pathfinding;
 
+namespace {
+// The drive spline of a chunk's link (the spline at its route line's index).
+Splines::Spline* SplineOf(Chunck* ck, const Chunck::NodeLink* link) {
+    GameObject* line = ck && link ? ck->LineOf(link) : nullptr;
+    const int idx = line ? line->transform()->GetSiblingIndex() : -1;
+    return idx >= 0 && idx < static_cast<int>(ck->splines.size()) ? ck->splines[idx].get() : nullptr;
+}
+}  // namespace
+
 void NavigationManager::ConfigureGraph(PointGraph& graph) {
     graph.searchTag = "NavigationNode";
     graph.maxDistance = kJoinRadius;
@@ -150,13 +159,10 @@ void NavigationManager::OnPathComplete(const std::shared_ptr<Path>& path) {
                 lastNavStartLinkIdx = node->transform()->GetSiblingIndex();
             }
         }
-        if (i == 0 && ck->activeNodeLink) {
-            GameObject* line = ck->LineOf(ck->activeNodeLink.get());
-            const int idx = line ? line->transform()->GetSiblingIndex() : -1;
-            if (idx >= 0 && idx < static_cast<int>(ck->splines.size())) {
-                list[0] = ck->splines[idx].get();
-                splinePath = ck->splines[idx];
-            }
+        Splines::Spline* s = i == 0 && ck->activeNodeLink ? SplineOf(ck, ck->activeNodeLink.get()) : nullptr;
+        if (s) {
+            list[0] = s;
+            splinePath = s;
         }
     }
     // A route that starts on an exit node has no link of its own there: the
@@ -164,13 +170,12 @@ void NavigationManager::OnPathComplete(const std::shared_ptr<Path>& path) {
     if (!list[0] && path->path.size() >= 3) {
         GameObject* node = path->path[1]->gameObject.get();
         Chunck* ck = node ? node->GetComponentInParent<Chunck>(true) : nullptr;
-        if (ck && ck->activeNodeLink && ck->activeNodeLink->gameObject() == node) {
-            GameObject* line = ck->LineOf(ck->activeNodeLink.get());
-            const int idx = line ? line->transform()->GetSiblingIndex() : -1;
-            if (idx >= 0 && idx < static_cast<int>(ck->splines.size())) {
-                list[0] = ck->splines[idx].get();
-                splinePath = ck->splines[idx];
-            }
+        Splines::Spline* s = ck && ck->activeNodeLink && ck->activeNodeLink->gameObject() == node
+                                 ? SplineOf(ck, ck->activeNodeLink.get())
+                                 : nullptr;
+        if (s) {
+            list[0] = s;
+            splinePath = s;
         }
     }
     WorldLinks::SetAIPath(list);
@@ -178,15 +183,6 @@ void NavigationManager::OnPathComplete(const std::shared_ptr<Path>& path) {
 }
 
 bool NavigationManager::RouteRequestOpen() const { return pending_ || (seeker && !seeker->IsDone()); }
-
-namespace {
-// The drive spline of a chunk's link (the spline at its route line's index).
-Splines::Spline* SplineOf(Chunck* ck, const Chunck::NodeLink* link) {
-    GameObject* line = ck && link ? ck->LineOf(link) : nullptr;
-    const int idx = line ? line->transform()->GetSiblingIndex() : -1;
-    return idx >= 0 && idx < static_cast<int>(ck->splines.size()) ? ck->splines[idx].get() : nullptr;
-}
-}  // namespace
 
 bool NavigationManager::IsRouteEnd(const Splines::Spline* spline) const {
     if (!spline || !lastPath || lastPath->path.size() < 2) return false;
