@@ -423,7 +423,9 @@ void PlayerAIControllerV2::PushRay() {
     for (Transform* origin : {fwdVector.get(), LVector.get(), RVector.get()}) {
         if (!origin) continue;
         if (Physics::Raycast(origin->position(), origin->forward(), hit, kRayLength, LayerMask::DefaultRaycastLayers,
-                             QueryTriggerInteraction::Ignore)) {
+                             QueryTriggerInteraction::Ignore) &&
+            !(hit.collider && hit.collider->transform()->IsChildOf(transform()))) {
+            // (A part of the vehicle itself, its trailer included, is no one ahead.)
             found = true;
             break;
         }

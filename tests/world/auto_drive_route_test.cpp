@@ -2,8 +2,8 @@
 // the chunk's entry is joined where the vehicle arrives at it, the end of a
 // route is driven to a stop with the vehicle handed back there, a vehicle
 // left at the end of a spline with no way on is handed back with a tip, the
-// speed shown is the vehicle's own, and a resumed route starts at the link
-// under the vehicle.
+// speed shown is the vehicle's own, its own parts do not stop it, and a
+// resumed route starts at the link under the vehicle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -163,6 +163,20 @@ TEST_F(AutoDriveRoute, AVehicleLeftAtTheEndOfItsSplineIsHandedBackWithATipAndSho
     car->speed = 79.0f;
     body->SetKinematic(true);
     EXPECT_EQ(player->SpeedKmh(), 0.0f);
+}
+
+TEST_F(AutoDriveRoute, TheVehiclesOwnPartsAheadOfItsRaysDoNotStopIt) {
+    // A part reaching out in front of the ray origins (as a trailer's or a
+    // bumper's collider may), tagged as the player's like every body part.
+    GameObject* part = GameObject::Create("Bumper", vehicle->transform());
+    part->transform()->SetLocalPosition({0, 1, 6});
+    part->AddComponent<BoxCollider>()->SetSize({2, 1, 1});
+    part->SetTag("Player");
+    ArriveAtSlotZero(30.0f, 200.0f);
+    const Vector3 start = vehicle->transform()->position();
+    Seconds(5.0);
+    EXPECT_GT(Vector3::Distance(vehicle->transform()->position(), start), 40.0f);
+    EXPECT_FALSE(ai->tempStop);
 }
 
 TEST_F(AutoDriveRoute, ARouteThatCannotBeJoinedIsReportedWhenTheSplineEnds) {
