@@ -52,7 +52,7 @@ TEST(TrailerGoldenScreens, TheLoadedTractorTrailerDrivenByHandOnTheExpresswayLoo
     ASSERT_NE(at, std::string::npos) << run.out;
     const float kmh = std::stof(run.out.substr(at + 14));
     EXPECT_GT(kmh, 15.0f);
-    EXPECT_LT(kmh, 45.0f);
+    EXPECT_LT(kmh, 40.0f) << "an empty trailer would be past 43 km/h by now";
     std::string why;
     EXPECT_TRUE(MatchesGolden("trip_trailer_expressway", shot, why)) << why;
 }
