@@ -114,6 +114,15 @@ void PlayerController::BodyHit(TripTrafficCar* car, float relativeSpeed) {
     CarHitDamage(relativeSpeed);
 }
 
+void PlayerController::OnCollisionEnter(Platform::Collision* collision) {
+    if (!collision) return;
+    TripTrafficCar* car = nullptr;
+    if (Platform::GameObject* other = collision->gameObject(); other && other->CompareTag("Car"))
+        for (Platform::Component* c : other->GetComponents<Platform::Component>())
+            if ((car = dynamic_cast<TripTrafficCar*>(c))) break;
+    BodyHit(car, collision->relativeVelocity.magnitude());
+}
+
 bool PlayerController::IsStopTime() {
     GameCanvas* canvas = GameCanvas::Instance();
     if (!canvas) return false;

@@ -97,6 +97,9 @@ public:
 
     void Start() override;
     void Update() override;
+    // The physics step's report of a collision of the vehicle's body: a
+    // traffic car (tagged "Car") is told it was hit, then BodyHit.
+    void OnCollisionEnter(Platform::Collision* collision) override;
 
 protected:
     void OnWake() override;

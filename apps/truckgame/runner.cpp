@@ -1,4 +1,5 @@
 #include "apps/truckgame/runner.h"
+#include "apps/truckgame/touch_commands.h"
 #include "apps/truckgame/vehicle_commands.h"
 
 #include "apps/truckgame/option_checks.h"
@@ -165,6 +166,7 @@ private:
     int TakeScreenshot(const ScriptLine& line);
     int AutoDrive(const ScriptLine& line);
     int Click(const ScriptLine& line);
+    int Touch(const ScriptLine& line);
     // Seconds since the last frame on the real clock (a window's frames).
     double RealFrameTime();
 
@@ -202,6 +204,28 @@ int Run_::Click(const ScriptLine& line) {
     // The window delivers it at the next frame's input.
     long frames = 2;
     return RunWhile([&frames] { return frames-- > 0; }, &line, -1, "");
+}
+
+int Run_::Touch(const ScriptLine& line) {
+    const std::string path = TouchPath(line);
+    std::string why;
+    auto frames = [this, &line](long n) { return RunWhile([&n] { return n-- > 0; }, &line, -1, ""); };
+    if (line.command == "touch-down") return TouchDown(path, why) ? frames(1) : Fail(&line, why);
+    if (line.command == "touch-up") return TouchUp(path, why) ? frames(1) : Fail(&line, why);
+    if (line.command == "touch-hold") {
+        if (!TouchDown(path, why)) return Fail(&line, why);
+        int status = frames(std::max(1L, std::lround(line.seconds * kFramesPerSecond)));
+        if (status >= 0) return status;
+        return TouchUp(path, why) ? frames(1) : Fail(&line, why);
+    }
+    float dx = 0, dy = 0;
+    TouchMoveDelta(line, dx, dy);
+    constexpr int kSteps = 6;
+    for (int i = 0; i < kSteps; ++i) {
+        if (!TouchMoveBy(path, dx / kSteps, dy / kSteps, why)) return Fail(&line, why);
+        if (int status = frames(1); status >= 0) return status;
+    }
+    return -1;
 }
 
 double Run_::RealFrameTime() {
@@ -431,6 +455,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             watcher_.Print("vehicle", DescribePlayerVehicle());
         } else if (cmd == "autodrive") {
             status = AutoDrive(line);
+        } else if (IsTouchCommand(cmd)) {
+            status = Touch(line);
         } else if (cmd == "hold") {
             StartVehicleHold(line);
             long frames = std::lround(line.seconds * kFramesPerSecond);
@@ -449,6 +475,7 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
     }
     if (status < 0) status = kExitOk;
 
+    LiftAllFingers();
     UnsubscribeChannelTimeline();
     watcher_.Unsubscribe();
     Engine::Shutdown();
@@ -611,6 +638,9 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
         } else if (IsVehicleCommand(line.command)) {
             std::string why;
             if (!ParseVehicleCommand(line, why)) return bad(why);
+        } else if (IsTouchCommand(line.command)) {
+            std::string why;
+            if (!ParseTouchCommand(line, why)) return bad(why);
         } else if (line.command == "click") {
             std::istringstream words(line.text);
             double x = -1, y = -1;

@@ -99,7 +99,12 @@ void PlayerCameraController::OnWake() {
 }
 
 void PlayerCameraController::Start() {
-    if (chaseCamera) chaseCamera->ChangeCamera(CameraMode());
+    if (!chaseCamera) return;
+    chaseCamera->ChangeCamera(CameraMode());
+    // The game's own index follows the restored view, so that the camera
+    // button's picture and its next press start from what is shown.
+    if (PlayerCamera* game = PlayerCamera::Instance(); game && game->chaseCamera.get() == chaseCamera.get())
+        game->cameraIdx = chaseCamera->cameraMode == VehiclePhysics::ChaseCamera::FPS ? 1 : 0;
 }
 
 void PlayerCameraController::Update() {
