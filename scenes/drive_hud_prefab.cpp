@@ -175,7 +175,7 @@ CaptureBtn* BuildPhotoMode(VehiclePhysics::ChaseCamera* chase, Transform* mainCa
     GameObject* distance = UI::Node("Distance", controls->transform(), {600, 30}, {0, -480});
     UI::AddImage(distance, {0.2f, 0.23f, 0.28f, 0.9f}, true);
     auto* shiju = distance->AddComponent<Platform::Slider>();
-    GameObject* fill = UI::Node("Fill", distance->transform(), {600, 30}, {0, 0});
+    GameObject* fill = UI::StretchedNode("Fill", distance->transform());
     UI::AddImage(fill, UI::kAccent, false);
     shiju->fillRect = Platform::RectTransform::Of(fill);
     UI::Label("Caption", controls->transform(), {200, 40}, {-420, -480}, "远近", {.fontSize = 28});

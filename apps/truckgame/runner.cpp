@@ -35,6 +35,7 @@
 #include "publisher/bw_analyst.h"
 #include "publisher/privacy_pop_up.h"
 #include "scenes/build_list.h"
+#include "trip/player_controller.h"
 
 namespace TruckGame {
 
@@ -390,6 +391,9 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
     Scenes::RegisterBuildList();
     watcher_.Subscribe();
     SubscribeChannelTimeline(watcher_);
+    // A collision the trip controller felt: the phone's vibration.
+    Handler<bool> onHit([this](bool strong) { watcher_.Print("vehicle", strong ? "hit strong" : "hit light"); });
+    PlayerController::vibrate.Add(onHit);
     if (!options_.scene.empty()) SceneManager::LoadScene(options_.scene);
     else if (SceneManager::sceneCountInBuildSettings() > 0) SceneManager::LoadScene(0);
     watcher_.Poll();
@@ -451,6 +455,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             if (!RunChannelCommand(line.text, watcher_, why)) status = Fail(&line, why);
         } else if (cmd == "quit") {
             status = kExitOk;
+        } else if (cmd == "print-camera") {
+            watcher_.Print("camera", DescribeCamera());
         } else if (cmd == "print-vehicle") {
             watcher_.Print("vehicle", DescribePlayerVehicle());
         } else if (cmd == "autodrive") {
@@ -476,6 +482,7 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
     if (status < 0) status = kExitOk;
 
     LiftAllFingers();
+    PlayerController::vibrate.Remove(onHit);
     UnsubscribeChannelTimeline();
     watcher_.Unsubscribe();
     Engine::Shutdown();
@@ -651,7 +658,7 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
         } else if (line.command == "channel") {
             std::string why;
             if (!ParseChannelCommand(line.text, why)) return bad(why);
-        } else if (line.command == "print-ui" || line.command == "quit") {
+        } else if (line.command == "print-ui" || line.command == "quit" || line.command == "print-camera") {
             if (!line.text.empty()) return bad(line.command + " takes nothing after it");
         } else {
             return bad("unknown command \"" + line.command + "\"");

@@ -9,6 +9,8 @@
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_driver.h"
+#include "trip/capture_btn.h"
+#include "vehicle/cameras/player_camera.h"
 
 namespace TruckGame {
 
@@ -118,6 +120,25 @@ bool TouchUp(const std::string& path, std::string& error) {
     Platform::Input::InjectTouch(it->second.id, Platform::TouchPhase::Ended, it->second.at);
     Fingers().erase(it);
     return true;
+}
+
+std::string DescribeCamera() {
+    PlayerCamera* camera = PlayerCamera::Instance();
+    if (!camera || !camera->chaseCamera) return "none";
+    std::string view;
+    CaptureBtn* photo = CaptureBtn::Instance();
+    if (photo && photo->camer && photo->camer->activeInHierarchy()) {
+        view = "photo";
+    } else {
+        switch (camera->chaseCamera->cameraMode) {
+            case VehiclePhysics::ChaseCamera::TPS: view = "chase"; break;
+            case VehiclePhysics::ChaseCamera::FPS: view = "cab"; break;
+            case VehiclePhysics::ChaseCamera::WHEEL: view = "wheel"; break;
+            case VehiclePhysics::ChaseCamera::TOP: view = "top"; break;
+            default: view = "mode " + std::to_string(camera->chaseCamera->cameraMode); break;
+        }
+    }
+    return view + " index " + std::to_string(camera->cameraIdx);
 }
 
 void LiftAllFingers() { Fingers().clear(); }

@@ -11,6 +11,10 @@
 //   touch-hold PATH SECONDS   down, the game runs SECONDS, up
 // Each finger reaches the event system (the controls) and the touch input
 // (the photo camera) alike.
+//   print-camera              a timeline line: the view the player sees,
+//                             "chase", "cab", "wheel", "top" or "photo", with
+//                             the game's camera index
+//                             ("camera cab index 1"), "none" without a camera
 #include <string>
 
 namespace TruckGame {
@@ -18,6 +22,7 @@ namespace TruckGame {
 struct ScriptLine;
 
 bool IsTouchCommand(const std::string& command);
+std::string DescribeCamera();
 // Checks the arguments; line.seconds is the hold's time.
 bool ParseTouchCommand(ScriptLine& line, std::string& error);
 // The PATH of a touch line.

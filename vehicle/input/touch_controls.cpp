@@ -33,16 +33,20 @@ void SteeringWheelDrag::Awake() {
     if (!picture) picture = RectTransform::Of(gameObject());
 }
 
-float SteeringWheelDrag::PointerAngle(const Vector2& screen) const {
+bool SteeringWheelDrag::PointerAngle(const Vector2& screen, float& degrees) const {
     RectTransform* rt = RectTransform::Of(gameObject());
-    Vector2 centre = rt ? RectTransformUtility::WorldToScreenPoint(nullptr, rt->worldCenter()) : Vector2::zero;
-    Vector2 d = screen - centre;
-    return std::atan2(d.x, d.y) * Mathf::Rad2Deg;
+    if (!rt) return false;
+    Rect r = RectTransformUtility::ScreenRect(rt);
+    Vector2 d = screen - r.center();
+    // Near the hub the direction means nothing.
+    if (d.magnitude() < std::min(r.width, r.height) * 0.1f) return false;
+    degrees = std::atan2(d.x, d.y) * Mathf::Rad2Deg;
+    return true;
 }
 
 void SteeringWheelDrag::OnPointerDown(PointerEventData& e) {
     if (!wheel) return;
-    startPointer_ = lastPointer_ = PointerAngle(e.position);
+    hasAngle_ = PointerAngle(e.position, lastPointer_);
     startWheel_ = wheel->angle();
     travelled_ = 0.0f;
     wheel->Turn(startWheel_);
@@ -51,7 +55,16 @@ void SteeringWheelDrag::OnPointerDown(PointerEventData& e) {
 void SteeringWheelDrag::OnDrag(PointerEventData& e) {
     if (!wheel) return;
     // The angle travelled round the centre, unwrapped across the bottom.
-    float now = PointerAngle(e.position);
+    float now = 0.0f;
+    if (!PointerAngle(e.position, now)) {
+        hasAngle_ = false;
+        return;
+    }
+    if (!hasAngle_) {
+        hasAngle_ = true;
+        lastPointer_ = now;
+        return;
+    }
     float step = now - lastPointer_;
     while (step > 180.0f) step -= 360.0f;
     while (step < -180.0f) step += 360.0f;

@@ -30,8 +30,9 @@ public:
 };
 
 // The drawn wheel: a finger on it turns the package's wheel by the angle it
-// travels round the wheel's centre (clockwise steers right); the picture
-// turns with the wheel's angle, also while it springs back.
+// travels round the wheel's centre (clockwise steers right; a finger on
+// the hub turns nothing until it leaves it); the picture turns with the
+// wheel's angle, also while it springs back.
 class SteeringWheelDrag : public Platform::Behaviour,
                           public Platform::IPointerDownHandler,
                           public Platform::IPointerUpHandler,
@@ -53,8 +54,9 @@ public:
     void OnDrag(Platform::PointerEventData& eventData) override;
 
 private:
-    float PointerAngle(const Platform::Vector2& screen) const;  // degrees, clockwise from up
-    float startPointer_ = 0.0f;
+    // Degrees clockwise from up round the wheel's centre; false near the hub.
+    bool PointerAngle(const Platform::Vector2& screen, float& degrees) const;
+    bool hasAngle_ = false;
     float startWheel_ = 0.0f;
     float lastPointer_ = 0.0f;
     float travelled_ = 0.0f;
