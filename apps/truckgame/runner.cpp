@@ -391,8 +391,11 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
     Scenes::RegisterBuildList();
     watcher_.Subscribe();
     SubscribeChannelTimeline(watcher_);
-    // A collision the trip controller felt: the phone's vibration.
-    Handler<bool> onHit([this](bool strong) { watcher_.Print("vehicle", strong ? "hit strong" : "hit light"); });
+    // A collision hard enough for the trip controller to vibrate the phone
+    // (a light shake does nothing on a phone either).
+    Handler<bool> onHit([this](bool strong) {
+        if (strong) watcher_.Print("vehicle", "hit");
+    });
     PlayerController::vibrate.Add(onHit);
     if (!options_.scene.empty()) SceneManager::LoadScene(options_.scene);
     else if (SceneManager::sceneCountInBuildSettings() > 0) SceneManager::LoadScene(0);

@@ -22,9 +22,9 @@
 //   store LINE              a store could not use its file as usual (moved
 //                           a corrupt save aside, can only read it, cannot
 //                           read it); also on standard error
-//   vehicle DETAIL          print-vehicle: speed, gear and position; "hit strong"
-//                           or "hit light" when a collision of the player's
-//                           vehicle makes the phone vibrate (above 10 m/s strong)
+//   vehicle DETAIL          print-vehicle: speed, gear and position; "hit" when
+//                           a collision of the player's vehicle above 10 m/s
+//                           makes the phone vibrate
 //   camera DETAIL           print-camera: the view (touch_commands.h)
 //   quit                    the game quit (the player declined consent or
 //                           confirmed the exit dialog); the run ends with it,
