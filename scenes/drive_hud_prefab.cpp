@@ -106,7 +106,7 @@ HudController* BuildDriveHud(Transform* gamePanel) {
     UI::AddImage(wheelGo, {0.12f, 0.13f, 0.15f, 0.75f});
     UI::AddImage(UI::Node("Spoke", wheelGo->transform(), {300, 36}, {0, 0}), kKey, false);
     UI::AddImage(UI::Node("Top", wheelGo->transform(), {36, 60}, {0, 120}), UI::kAccent, false);
-    UI::Label("Hub", wheelGo->transform(), {120, 50}, {0, -60}, "方向盘", {.fontSize = 28});
+    UI::Label("Hub", wheelGo->transform(), {200, 50}, {0, -60}, "方向盘", {.fontSize = 28});
     auto* wheel = wheelGo->AddComponent<VehiclePhysics::SteeringWheelControl>();
     wheelGo->AddComponent<SteeringWheelDrag>()->wheel = wheel;
     hud->steeringWheel = wheel;
