@@ -58,6 +58,14 @@ TEST(DriveControlsE2E, TheTruckIsDrivenByFingersOnThePedalsAndTheSteeringButtons
     ExpectTrace(kHere, "drive_by_hand", run.out);
 }
 
+TEST(DriveControlsE2E, DrivenIntoTheLoadingDockTheTruckStopsAndTheTripControllerFeelsIt) {
+    TempDir scratch("tg-drive-");
+    GameResult run = Play(scratch, scratch.File("savedata"), (kHere / "drive_into_dock.script").string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectTrace(kHere, "drive_into_dock", run.out);
+    EXPECT_EQ(CountContaining(run.out, "vehicle hit"), 1);
+}
+
 TEST(DriveControlsE2E, WithTheWheelChosenAFingerOnTheWheelSteers) {
     TempDir scratch("tg-drive-");
     GameResult run = Play(scratch, DataWithControlType(scratch, 2), (kHere / "drive_by_wheel.script").string());
