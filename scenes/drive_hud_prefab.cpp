@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "scenes/ui_builders.h"
 #include "trip/capture_btn.h"
@@ -53,6 +54,22 @@ InputMapping::TouchButton* HoldControl(const std::string& name, Transform* paren
 
 Platform::Button* Key(const std::string& name, Transform* parent, Vector2 position, const std::string& caption) {
     return UI::CaptionButton(name, parent, {150, 80}, position, kKey, caption, {.fontSize = 32}).button;
+}
+
+// A plain-coloured picture for a button's states (off, on, ...).
+std::shared_ptr<Platform::Sprite> StateSprite(const std::string& name, Color c) {
+    auto sprite = Platform::Sprite::Create(name, 4, 4);
+    sprite->texture = Platform::Texture::Solid(name, 4, 4, Platform::Color32(c));
+    return sprite;
+}
+constexpr Color kOn{0.2f, 0.62f, 0.32f, 0.95f};
+
+// The button's image shows its state pictures, starting with the first.
+Platform::Image* StateImage(Platform::Button* b, const std::vector<std::shared_ptr<Platform::Sprite>>& sprites) {
+    auto* image = b->GetComponent<Platform::Image>();
+    image->SetColor(Color::white);
+    if (!sprites.empty()) image->SetSprite(sprites.front());
+    return image;
 }
 
 // The horn sounds while a finger is on its button.
@@ -123,6 +140,14 @@ HudController* BuildDriveHud(Transform* gamePanel) {
     hud->leftIndicator = l;
     hud->hazardIndicator = h;
     hud->rightIndicator = r;
+    // Each indicator lights while its side blinks; the hazard button keeps
+    // its picture.
+    hud->lefts = {StateSprite("IndicatorOff", kKey), StateSprite("IndicatorLeftOn", kOn)};
+    hud->rights = {hud->lefts[0], StateSprite("IndicatorRightOn", kOn)};
+    hud->hazards = {hud->lefts[0], StateSprite("HazardOn", {0.85f, 0.5f, 0.1f, 0.95f})};
+    StateImage(l, hud->lefts);
+    StateImage(r, hud->rights);
+    StateImage(h, hud->hazards);
 
     Platform::Button* horn = Key("Horn", root->transform(), {-860, 280}, "喇叭");
     auto* hornPane = horn->gameObject()->AddComponent<TruckHornPane>();
@@ -136,19 +161,25 @@ HudController* BuildDriveHud(Transform* gamePanel) {
 
     Platform::Button* lights = Key("Lights", root->transform(), {-700, 280}, "大灯");
     auto* headLights = lights->gameObject()->AddComponent<HeadLightButton>();
-    headLights->markImage = lights->GetComponent<Platform::Image>();
+    headLights->markSprites = {StateSprite("LightsOff", kKey), StateSprite("LightsLow", {0.62f, 0.58f, 0.3f, 0.95f}),
+                               StateSprite("LightsHigh", {0.9f, 0.8f, 0.25f, 0.95f})};
+    headLights->markImage = StateImage(lights, headLights->markSprites);
     lights->onClick.Add(headLights, &HeadLightButton::ChangeLight);
 
     Platform::Button* wipers = Key("Wipers", root->transform(), {-540, 280}, "雨刷");
     auto* wiperButton = wipers->gameObject()->AddComponent<WindShieldButton>();
-    wiperButton->markImage = wipers->GetComponent<Platform::Image>();
+    wiperButton->markSprites = {StateSprite("WipersOff", kKey), StateSprite("WipersOn", kOn)};
+    wiperButton->markImage = StateImage(wipers, wiperButton->markSprites);
     wipers->onClick.Add(wiperButton, &WindShieldButton::TouchButton);
 
     // The camera switch, in the right-hand column under the radio.
     auto camera = UI::CaptionButton("CameraButton", gamePanel, {160, 80}, {860, 80}, {0.3f, 0.34f, 0.4f, 1.0f}, "视角",
                                     {.fontSize = 34});
     auto* cameraButton = camera.button->gameObject()->AddComponent<ChangeCameraButton>();
-    cameraButton->markImage = camera.button->GetComponent<Platform::Image>();
+    // The chase view, the cab view.
+    cameraButton->markSprites = {StateSprite("CameraChase", {0.3f, 0.34f, 0.4f, 1.0f}),
+                                 StateSprite("CameraCab", {0.2f, 0.45f, 0.6f, 1.0f})};
+    cameraButton->markImage = StateImage(camera.button, cameraButton->markSprites);
     camera.button->onClick.Add(hud, &HudController::ChangeCamera);
     return hud;
 }

@@ -72,3 +72,14 @@ INSTANTIATE_TEST_SUITE_P(EachControlType, DriveControlsScreens,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The left indicator, the low beam and the wipers switched on and the cab
+// view chosen: each button shows its state.
+TEST(DriveControlsScreens, TheSwitchedButtonsShowTheirStateInTheCabView) {
+    TestSupport::ExpectFirstOrderScreenLooksAsCommitted("drive_cab_switched",
+                                                        "wait 0.5\ntap 左转\ntap 大灯\ntap 雨刷\ntap 视角\nwait 0.5\n");
+}
+
+}  // namespace
