@@ -208,6 +208,10 @@ int Run_::Click(const ScriptLine& line) {
 }
 
 int Run_::Touch(const ScriptLine& line) {
+    if (line.command == "tilt") {
+        Tilt(line);
+        return -1;
+    }
     const std::string path = TouchPath(line);
     std::string why;
     auto frames = [this, &line](long n) { return RunWhile([&n] { return n-- > 0; }, &line, -1, ""); };

@@ -55,7 +55,8 @@
 //   hold gas|brake|handbrake S, hold steer V S, print-vehicle, autodrive [T]: the player's
 //                           vehicle (vehicle_commands.h)
 //   touch-down PATH, touch-move PATH DX DY, touch-up PATH, touch-hold PATH S:
-//                           fingers held on controls (touch_commands.h)
+//                           fingers held on controls; tilt X: the phone leans
+//                           (touch_commands.h)
 //   quit                    end the run here
 //
 // Options: --seed N seeds every random stream of the run (default 0);

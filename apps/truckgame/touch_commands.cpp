@@ -43,18 +43,23 @@ bool Number(const std::string& s, double& v) {
 }  // namespace
 
 bool IsTouchCommand(const std::string& command) {
-    return command == "touch-down" || command == "touch-up" || command == "touch-move" || command == "touch-hold";
+    return command == "touch-down" || command == "touch-up" || command == "touch-move" || command == "touch-hold" ||
+           command == "tilt";
 }
 
 bool ParseTouchCommand(ScriptLine& line, std::string& error) {
     std::istringstream words(line.text);
     std::string path, a, b, extra;
     words >> path >> a >> b >> extra;
+    double x = 0, y = 0;
+    if (line.command == "tilt") {
+        if (!Number(path, x) || x < -1 || x > 1 || !a.empty()) error = "tilt needs a reading from -1 to 1";
+        return error.empty();
+    }
     if (path.empty()) {
         error = line.command + " needs the path of a control";
         return false;
     }
-    double x = 0, y = 0;
     if (line.command == "touch-down" || line.command == "touch-up") {
         if (!a.empty()) error = line.command + " takes only a path";
     } else if (line.command == "touch-hold") {
@@ -139,6 +144,10 @@ std::string DescribeCamera() {
         }
     }
     return view + " index " + std::to_string(camera->cameraIdx);
+}
+
+void Tilt(const ScriptLine& line) {
+    Platform::Input::InjectAcceleration({std::stof(line.text), 0.0f, -1.0f});
 }
 
 void LiftAllFingers() { Fingers().clear(); }

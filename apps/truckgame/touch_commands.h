@@ -11,6 +11,9 @@
 //   touch-hold PATH SECONDS   down, the game runs SECONDS, up
 // Each finger reaches the event system (the controls) and the touch input
 // (the photo camera) alike.
+//   tilt X                    the phone leans: the tilt sensor reads X (-1 left
+//                             .. 1 right, in g) across the screen until told
+//                             otherwise ("tilt 0" lies it level)
 //   print-camera              a timeline line: the view the player sees,
 //                             "chase", "cab", "wheel", "top" or "photo", with
 //                             the game's camera index
@@ -36,6 +39,8 @@ bool TouchMoveBy(const std::string& path, float dx, float dy, std::string& error
 bool TouchUp(const std::string& path, std::string& error);
 // The slide of a touch-move line, in screen pixels from the bottom left.
 void TouchMoveDelta(const ScriptLine& line, float& dx, float& dy);
+// The sensor reading of a tilt line.
+void Tilt(const ScriptLine& line);
 // Every finger lifts (end of a run).
 void LiftAllFingers();
 

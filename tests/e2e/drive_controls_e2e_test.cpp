@@ -73,6 +73,13 @@ TEST(DriveControlsE2E, WithTheWheelChosenAFingerOnTheWheelSteers) {
     ExpectTrace(kHere, "drive_by_wheel", run.out);
 }
 
+TEST(DriveControlsE2E, WithTiltChosenThePhonesLeanSteers) {
+    TempDir scratch("tg-drive-");
+    GameResult run = Play(scratch, DataWithControlType(scratch, 1), (kHere / "drive_by_tilt.script").string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectTrace(kHere, "drive_by_tilt", run.out);
+}
+
 TEST(DriveControlsE2E, TheCabViewChosenInOneTripIsTheViewOfTheNext) {
     TempDir scratch("tg-drive-");
     const std::string data = scratch.File("savedata");
