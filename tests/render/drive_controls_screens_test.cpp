@@ -33,6 +33,7 @@ TEST_P(DriveControlsScreens, TheDrivingDisplayWithTheChosenControlsLooksAsCommit
     TestSupport::TempDir dir("tg-golden-");
     const fs::path out(dir.path());
     // The control type as the settings panel stores it.
+    const std::string before = Platform::Application::persistentDataPath();
     Platform::PlayerPrefs::Close();
     Platform::Application::SetPersistentDataPath((out / "save").string());
     Platform::PlayerPrefs::Reload();
@@ -57,6 +58,7 @@ TEST_P(DriveControlsScreens, TheDrivingDisplayWithTheChosenControlsLooksAsCommit
     const int status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", size, "--data-dir",
                                         (out / "save").string(), "--script", script.string()},
                                        in, stdoutText, stderrText);
+    Platform::Application::SetPersistentDataPath(before);
     if (stderrText.str().find("running headless") != std::string::npos) GTEST_SKIP() << stderrText.str();
     ASSERT_EQ(status, 0) << stderrText.str() << stdoutText.str();
     std::string why;
