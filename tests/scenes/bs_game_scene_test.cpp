@@ -19,6 +19,7 @@
 #include "trip/trip_camera.h"
 #include "vehicle/cab/cab_buttons.h"
 #include "vehicle/cameras/player_camera.h"
+#include "vehicle/data_manager.h"
 #include "vehicle/hud_controller.h"
 #include "vehicle/input/gas_silder.h"
 #include "vehicle/input/touch_controls.h"
@@ -127,6 +128,25 @@ TEST_F(GameSceneSetUp, TheCameraRigAndPhotoModeAreBoundWithTheirHooksSet) {
     camera->cameraIdx = 1;
     EXPECT_EQ(TripCamera::Index(), 1) << "the trip reads the scene's own player camera";
     camera->cameraIdx = 0;
+}
+
+// The control type chosen while driving (the settings store it) changes the
+// steering controls at once.
+TEST_F(GameSceneSetUp, AControlTypeChosenWhileDrivingShowsItsControls) {
+    EnterGameScene();
+    HudController* hud = HudController::Instance();
+    ASSERT_NE(hud, nullptr);
+    struct Case {
+        int type;
+        bool buttons, wheel;
+    };
+    for (Case c : {Case{2, false, true}, Case{1, false, false}, Case{0, true, false}}) {
+        DataManager::SetMobileControllerType(c.type);
+        Frame();
+        EXPECT_EQ(hud->leftButton->activeSelf(), c.buttons) << c.type;
+        EXPECT_EQ(hud->rightButton->activeSelf(), c.buttons) << c.type;
+        EXPECT_EQ(hud->steeringWheel->gameObject()->activeSelf(), c.wheel) << c.type;
+    }
 }
 
 // A finger on the on-screen gas pedal moves the truck; on the left steering
