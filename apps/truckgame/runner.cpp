@@ -1,4 +1,5 @@
 #include "apps/truckgame/runner.h"
+#include "apps/truckgame/touch_commands.h"
 #include "apps/truckgame/vehicle_commands.h"
 
 #include "apps/truckgame/option_checks.h"
@@ -34,6 +35,7 @@
 #include "publisher/bw_analyst.h"
 #include "publisher/privacy_pop_up.h"
 #include "scenes/build_list.h"
+#include "trip/player_controller.h"
 
 namespace TruckGame {
 
@@ -165,6 +167,7 @@ private:
     int TakeScreenshot(const ScriptLine& line);
     int AutoDrive(const ScriptLine& line);
     int Click(const ScriptLine& line);
+    int Touch(const ScriptLine& line);
     // Seconds since the last frame on the real clock (a window's frames).
     double RealFrameTime();
 
@@ -202,6 +205,32 @@ int Run_::Click(const ScriptLine& line) {
     // The window delivers it at the next frame's input.
     long frames = 2;
     return RunWhile([&frames] { return frames-- > 0; }, &line, -1, "");
+}
+
+int Run_::Touch(const ScriptLine& line) {
+    if (line.command == "tilt") {
+        Tilt(line);
+        return -1;
+    }
+    const std::string path = TouchPath(line);
+    std::string why;
+    auto frames = [this, &line](long n) { return RunWhile([&n] { return n-- > 0; }, &line, -1, ""); };
+    if (line.command == "touch-down") return TouchDown(path, why) ? frames(1) : Fail(&line, why);
+    if (line.command == "touch-up") return TouchUp(path, why) ? frames(1) : Fail(&line, why);
+    if (line.command == "touch-hold") {
+        if (!TouchDown(path, why)) return Fail(&line, why);
+        int status = frames(std::max(1L, std::lround(line.seconds * kFramesPerSecond)));
+        if (status >= 0) return status;
+        return TouchUp(path, why) ? frames(1) : Fail(&line, why);
+    }
+    float dx = 0, dy = 0;
+    TouchMoveDelta(line, dx, dy);
+    constexpr int kSteps = 6;
+    for (int i = 0; i < kSteps; ++i) {
+        if (!TouchMoveBy(path, dx / kSteps, dy / kSteps, why)) return Fail(&line, why);
+        if (int status = frames(1); status >= 0) return status;
+    }
+    return -1;
 }
 
 double Run_::RealFrameTime() {
@@ -366,6 +395,12 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
     Scenes::RegisterBuildList();
     watcher_.Subscribe();
     SubscribeChannelTimeline(watcher_);
+    // A collision hard enough for the trip controller to vibrate the phone
+    // (a light shake does nothing on a phone either).
+    Handler<bool> onHit([this](bool strong) {
+        if (strong) watcher_.Print("vehicle", "hit");
+    });
+    PlayerController::vibrate.Add(onHit);
     if (!options_.scene.empty()) SceneManager::LoadScene(options_.scene);
     else if (SceneManager::sceneCountInBuildSettings() > 0) SceneManager::LoadScene(0);
     watcher_.Poll();
@@ -427,10 +462,14 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             if (!RunChannelCommand(line.text, watcher_, why)) status = Fail(&line, why);
         } else if (cmd == "quit") {
             status = kExitOk;
+        } else if (cmd == "print-camera") {
+            watcher_.Print("camera", DescribeCamera());
         } else if (cmd == "print-vehicle") {
             watcher_.Print("vehicle", DescribePlayerVehicle());
         } else if (cmd == "autodrive") {
             status = AutoDrive(line);
+        } else if (IsTouchCommand(cmd)) {
+            status = Touch(line);
         } else if (cmd == "hold") {
             StartVehicleHold(line);
             long frames = std::lround(line.seconds * kFramesPerSecond);
@@ -449,6 +488,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
     }
     if (status < 0) status = kExitOk;
 
+    LiftAllFingers();
+    PlayerController::vibrate.Remove(onHit);
     UnsubscribeChannelTimeline();
     watcher_.Unsubscribe();
     Engine::Shutdown();
@@ -611,6 +652,9 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
         } else if (IsVehicleCommand(line.command)) {
             std::string why;
             if (!ParseVehicleCommand(line, why)) return bad(why);
+        } else if (IsTouchCommand(line.command)) {
+            std::string why;
+            if (!ParseTouchCommand(line, why)) return bad(why);
         } else if (line.command == "click") {
             std::istringstream words(line.text);
             double x = -1, y = -1;
@@ -621,7 +665,7 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
         } else if (line.command == "channel") {
             std::string why;
             if (!ParseChannelCommand(line.text, why)) return bad(why);
-        } else if (line.command == "print-ui" || line.command == "quit") {
+        } else if (line.command == "print-ui" || line.command == "quit" || line.command == "print-camera") {
             if (!line.text.empty()) return bad(line.command + " takes nothing after it");
         } else {
             return bad("unknown command \"" + line.command + "\"");

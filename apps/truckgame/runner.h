@@ -22,7 +22,10 @@
 //   store LINE              a store could not use its file as usual (moved
 //                           a corrupt save aside, can only read it, cannot
 //                           read it); also on standard error
-//   vehicle DETAIL          print-vehicle: speed, gear and position
+//   vehicle DETAIL          print-vehicle: speed, gear and position; "hit" when
+//                           a collision of the player's vehicle above 10 m/s
+//                           makes the phone vibrate
+//   camera DETAIL           print-camera: the view (touch_commands.h)
 //   quit                    the game quit (the player declined consent or
 //                           confirmed the exit dialog); the run ends with it,
 //                           and a script line left that asks something of the
@@ -51,6 +54,9 @@
 //                           goes through the window's own events
 //   hold gas|brake|handbrake S, hold steer V S, print-vehicle, autodrive [T]: the player's
 //                           vehicle (vehicle_commands.h)
+//   touch-down PATH, touch-move PATH DX DY, touch-up PATH, touch-hold PATH S:
+//                           fingers held on controls; tilt X: the phone leans
+//                           (touch_commands.h)
 //   quit                    end the run here
 //
 // Options: --seed N seeds every random stream of the run (default 0);
