@@ -24,6 +24,7 @@
 #include "career/data/tc_task_data_manager.h"
 #include "framework/scroll_views/navigation_map_scroll_view.h"
 #include "career/screens/reward_unit_pane.h"
+#include "menus/career_menu_links.h"
 #include "menus/current_job_panes.h"
 #include "menus/in_use_city_task_list_pane.h"
 #include "menus/menu_canvas.h"
@@ -43,9 +44,11 @@
 #include "publisher/game_video_button.h"
 #include "publisher/sdk_jump_button_manager.h"
 #include "scenes/career_data_prefab.h"
+#include "scenes/menu_shell_prefab.h"
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/ui_builders.h"
 #include "trip/jobs_data_manager.h"
+#include "vehicle/input/control_setting_base.h"
 #include "vehicle/cameras/camera_show_rotate.h"
 #include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/truck_config.h"
@@ -167,6 +170,7 @@ TruckFactoryPanel* BuildHub(Transform* root, MenuCanvas* menu) {
                        &TruckFactoryPanel::DeparmentButton);
     RedDot(dept.button->transform(), RedPointType::DepartmentAll);
     menu->truckFactoryPanel = hub;
+    BuildHubShowArea(hub, menu);
     go->SetActive(false);
     return hub;
 }
@@ -665,57 +669,55 @@ void BuildShowroom() {
     auto* show = stage->AddComponent<TruckShowCreater>();
     show->showPoint = point->transform();
     GameObject* cam = GameObject::Create("ShowroomCamera");
-    cam->AddComponent<Platform::Camera>();
+    cam->AddComponent<Platform::Camera>()->backgroundColor = {0.12f, 0.2f, 0.3f, 1.0f};
     auto* orbit = cam->AddComponent<CameraShowRotate>();
     orbit->target = point->transform();
     orbit->xRotate = 150.0f;
     orbit->yRotate = 10.0f;
-}
-
-void BuildTopPanel(Transform* root, MenuCanvas* menu) {
-    GameObject* go = UI::StretchedNode("TopPanel", root);
-    auto* top = go->AddComponent<TopPanel>();
-    top->backButton = Button("BackButton", go->transform(), {180.0f, 70.0f}, {-840.0f, 490.0f}, "返回", top,
-                             &TopPanel::BackButton)
-                          .button->gameObject();
-    top->backButtonRect = RectTransform::Of(top->backButton.get());
-    top->setButton = Button("SetButton", go->transform(), {180.0f, 70.0f}, {-840.0f, 490.0f}, "设置", top,
-                            &TopPanel::SettingButton)
-                         .button->gameObject();
-    top->addWechatButton = Button("AddWechatButton", go->transform(), {180.0f, 70.0f}, {-640.0f, 490.0f}, "加微信",
-                                  top, &TopPanel::AddWechatButton)
-                               .button->gameObject();
-    menu->topPanel = top;
+    // The whole vehicle between the hub's side panes.
+    orbit->camDistance = 12.0f;
+    orbit->camHeight = 2.0f;
 }
 
 }  // namespace
 
 void BuildBSMenuScene(Platform::Scene) {
     BuildCareerData();
-    GameObject::Create("MenuAds")->AddComponent<AdManager>();
+    // The legacy advert manager comes with the interface record from the
+    // loading screen and stays for the run; a menu started on its own gets
+    // one without a record.
+    if (!AdManager::Instance()) GameObject::Create("MenuAds")->AddComponent<AdManager>();
 
     GameObject* root = UI::ScaledCanvas("MenuRoot");
     auto* menu = root->AddComponent<MenuCanvas>();
     menu->rectSelf = RectTransform::Of(root);
+    // The career data's calls into the menu's popups and pages.
+    root->AddComponent<CareerMenuLinks>();
+    // The control settings that the settings panel's sensitivity row edits.
+    GameObject::Create("ControlSetting", root->transform())->AddComponent<ControlSettingTruck>();
     auto* config = root->AddComponent<TaskMapConfig>();
     config->cityShowClone = BuildCityShowClone(root->transform());
     for (int stage = 0; stage < 3; ++stage) config->stageSprites[stage] = TaskMapBackground::MarkerSprite(stage);
-    UI::Backdrop("Background", root->transform(), {0.12f, 0.2f, 0.3f, 1.0f});
 
+    // Under the top bar: the hub (the showroom shows through it), the pages
+    // its buttons open and the main menu panel.
     BuildHub(root->transform(), menu);
+    BuildMenuMainPanel(root->transform(), menu);
     BuildTaskMap(root->transform(), menu, config);
     BuildCurrentJob(root->transform(), menu);
+    BuildMenuDepartments(root->transform(), menu);
+    BuildMenuStaffCenter(root->transform(), menu);
+    BuildMenuTopPanel(root->transform(), menu);
+    // Over the top bar: the pages with their own way back.
     BuildRegions(root->transform(), menu);
     GameObject* company = UI::StretchedNode("CompanyInfoPanel", root->transform());
+    UI::AddImage(company, kPanel);
     company->AddComponent<Platform::UIView>();
     Text("Title", company->transform(), {800.0f, 80.0f}, {0.0f, 300.0f}, "注册公司", 48);
     menu->companyInfoPanel = company->AddComponent<CompanyInfoPanel>();
     company->SetActive(false);
-    GameObject* setting = UI::StretchedNode("SettingPanel", root->transform());
-    setting->AddComponent<Platform::UIView>();
-    menu->settingPanel = setting->AddComponent<SettingPanel>();
-    setting->SetActive(false);
-    BuildTopPanel(root->transform(), menu);
+    BuildMenuSettings(root->transform(), menu);
+    BuildMenuGifts(root->transform(), menu);
 
     // Top right; the placeholder graphic hides itself at start.
     GameObject* jump = UI::AnchoredNode("JumpButton", root->transform(), {1.0f, 1.0f}, {1.0f, 1.0f}, {200.0f, 100.0f},
