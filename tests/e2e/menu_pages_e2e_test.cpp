@@ -48,4 +48,22 @@ TEST(MenuPagesE2E, TheControlTypeAndASoundSwitchAreStillSetAfterARestart) {
     EXPECT_EQ(CountContaining(later.out, "Label \"方向盘\""), 1);
 }
 
+// The top bar before and after a delivery: 5,000 and no experience for the
+// new company, then the settlement's money and experience (level 0, 38 of
+// the 300 that level 1 needs).
+TEST(MenuPagesE2E, TheTopBarShowsTheMoneyAndLevelADeliveryBrings) {
+    TempDir scratch("tg-e2e-");
+    const std::string data = scratch.File("savedata");
+    GameResult r = RunGame({"--data-dir", data, "--seed", "7", "--date", "2026-03-05 10:20", "--script",
+                            (kHere / "menu_top_bar.script").string()},
+                           scratch);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ExpectTrace(kHere, "menu_top_bar", r.out);
+    EXPECT_EQ(CountContaining(r.out, "MoneyText \"7,100\""), 1);
+    EXPECT_EQ(CountContaining(r.out, "XPText \"38/300\""), 1);
+    GameResult store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
+    ASSERT_EQ(store.status, 0) << store.err;
+    EXPECT_EQ(CountContaining(store.out, "PlayerMoney = 7100"), 1) << store.out;
+}
+
 }  // namespace menu_pages_e2e_test
