@@ -173,9 +173,13 @@ void SelectAreaInfoPane::SetAreaData(const std::shared_ptr<CNAreaDataUnit>& regi
     SetText(titleText, region->areaName);
     if (okButtonText) okButtonText->gameObject()->SetActive(false);
     if (unlockMoneyText) unlockMoneyText->gameObject()->SetActive(true);
-    const std::string hq = region->cityList.empty() ? "" : region->cityList.front()->cityName;
+    // A region whose cities are not open yet names none.
+    const std::string hq = region->cityList.empty() ? "暂无开放城市" : region->cityList.front()->cityName;
+    std::string cities;
+    for (const auto& city : region->cityList) cities += (cities.empty() ? "" : "、") + city->cityName;
     SetText(infoText, Platform::Format("{0}\n{1}\n\n{2}\n\n\n{3}", Platform::Format("总部所在地：{0}", hq),
-                                       std::string(), Platform::Format("{0}", region->Describe()),
+                                       cities.empty() ? std::string() : Platform::Format("城市：{0}", cities),
+                                       Platform::Format("{0}", region->Describe()),
                                        Platform::Format("发展难度：{0}", region->degree)));
     SetText(unlockMoneyText, Platform::Format("{0:N0}", region->unlockMoneyPay));
     currentAreaData = region;

@@ -66,4 +66,13 @@ TEST(MenuPagesE2E, TheTopBarShowsTheMoneyAndLevelADeliveryBrings) {
     EXPECT_EQ(CountContaining(store.out, "PlayerMoney = 7100"), 1) << store.out;
 }
 
+TEST(MenuPagesE2E, RegionSelectionNamesTheRegionsRealCities) {
+    TempDir scratch("tg-e2e-");
+    GameResult r = RunGame(
+        {"--data-dir", scratch.File("savedata"), "--script", (kHere / "menu_regions.script").string()}, scratch);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ExpectTrace(kHere, "menu_regions", r.out);
+    EXPECT_EQ(CountContaining(r.out, "popup 您是否将总部设立在【华北地区】的北京市?"), 1);
+}
+
 }  // namespace menu_pages_e2e_test

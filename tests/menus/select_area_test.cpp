@@ -17,6 +17,8 @@ class SelectAreaTest : public TestSupport::MenuSceneTest {
 protected:
     void SetUp() override {
         MenuSceneTest::SetUp();
+        // The regions-open flag is read once a run; each test is a fresh start.
+        CNAreaDataManager::areaIsOpen = -1;
         LoadMenu();
         Areas().Show();
         Seconds(0.5);
