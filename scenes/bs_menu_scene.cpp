@@ -100,6 +100,16 @@ Platform::Text* Text(const std::string& name, Transform* parent, Vector2 size, V
     return UI::Label(name, parent, size, pos, text, {.fontSize = fontSize});
 }
 
+// Keeps a control at a distance from an edge or corner of its parent
+// (anchor (0, 0.5) the left edge, (1, 1) the top right corner ...), so that
+// it stays on screen from 4:3 to 21:9.
+void Pin(GameObject* go, Vector2 anchor, Vector2 position) {
+    RectTransform* rect = RectTransform::Of(go);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetAnchoredPosition(position);
+}
+
 // A red dot of a kind in the top right corner of a button.
 void RedDot(Transform* button, RedPointType type) {
     GameObject* dot = UI::AnchoredNode("RedPoint", button, {1.0f, 1.0f}, {1.0f, 1.0f}, {22.0f, 22.0f}, {-6.0f, -6.0f});
@@ -145,11 +155,14 @@ TruckFactoryPanel* BuildHub(Transform* root, MenuCanvas* menu) {
     auto gift = Button("GetGoodsButton", show->transform(), {240.0f, 80.0f}, {-780.0f, 220.0f}, "免费礼包",
                        static_cast<TruckMainViewPanel*>(nullptr), &TruckMainViewPanel::Reflash);
     showPane->getGoodsBtn = gift.button->gameObject();
+    Pin(gift.button->gameObject(), {0.0f, 0.5f}, {180.0f, 220.0f});
     GameObject* timer = UI::Node("TimeHolder", show->transform(), {300.0f, 50.0f}, {-780.0f, 150.0f});
+    Pin(timer, {0.0f, 0.5f}, {180.0f, 150.0f});
     showPane->timeLab = Text("TimeLab", timer->transform(), {300.0f, 50.0f}, {}, "", 24);
     timer->SetActive(false);
-    Button("BuyButton", show->transform(), {240.0f, 80.0f}, {780.0f, 220.0f}, "购买车辆", hub,
-           &TruckFactoryPanel::BuyButton);
+    auto buy = Button("BuyButton", show->transform(), {240.0f, 80.0f}, {780.0f, 220.0f}, "购买车辆", hub,
+                      &TruckFactoryPanel::BuyButton);
+    Pin(buy.button->gameObject(), {1.0f, 0.5f}, {-180.0f, 220.0f});
 
     GameObject* down = UI::AnchoredNode("DownPane", go->transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {1800.0f, 160.0f},
                                         {0.0f, 110.0f});
@@ -708,6 +721,11 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildMenuDepartments(root->transform(), menu);
     BuildMenuStaffCenter(root->transform(), menu);
     BuildMenuTopPanel(root->transform(), menu);
+    // Top right; the placeholder graphic hides itself at start.
+    GameObject* jump = UI::AnchoredNode("JumpButton", root->transform(), {1.0f, 1.0f}, {1.0f, 1.0f}, {200.0f, 100.0f},
+                                        {-140.0f, -90.0f});
+    jump->AddComponent<Platform::Image>();
+    jump->AddComponent<SDKJumpButtonManager>();
     // Over the top bar: the pages with their own way back.
     BuildRegions(root->transform(), menu);
     GameObject* company = UI::StretchedNode("CompanyInfoPanel", root->transform());
@@ -719,11 +737,6 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildMenuSettings(root->transform(), menu);
     BuildMenuGifts(root->transform(), menu);
 
-    // Top right; the placeholder graphic hides itself at start.
-    GameObject* jump = UI::AnchoredNode("JumpButton", root->transform(), {1.0f, 1.0f}, {1.0f, 1.0f}, {200.0f, 100.0f},
-                                        {-140.0f, -90.0f});
-    jump->AddComponent<Platform::Image>();
-    jump->AddComponent<SDKJumpButtonManager>();
     BuildWarnings(root->transform(), menu);
 
     BuildPublicCanvas();

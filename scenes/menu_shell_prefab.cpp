@@ -53,6 +53,14 @@ Platform::Button* Button(const std::string& name, Transform* parent, Vector2 siz
     return b.button;
 }
 
+// Keeps a control at a distance from an edge or corner of its parent.
+void Pin(GameObject* go, Vector2 anchor, Vector2 position) {
+    RectTransform* rect = RectTransform::Of(go);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetAnchoredPosition(position);
+}
+
 // A full-screen page under the top bar: its view, a backdrop and a title.
 GameObject* Page(const std::string& name, Transform* root, const std::string& title) {
     GameObject* go = UI::StretchedNode(name, root);
@@ -98,9 +106,10 @@ void BuildMenuTopPanel(Transform* root, MenuCanvas* menu) {
     GameObject* go = UI::StretchedNode("TopPanel", root);
     auto* top = go->AddComponent<TopPanel>();
     // The player's level, money and premium currency along the top edge.
-    GameObject* info = UI::Node("InfoBar", go->transform(), {1060.0f, 76.0f}, {130.0f, 490.0f});
+    GameObject* info = UI::Node("InfoBar", go->transform(), {860.0f, 76.0f}, {90.0f, 490.0f});
+    Pin(info, {0.5f, 1.0f}, {90.0f, -50.0f});
     UI::AddImage(info, kBar, false);
-    GameObject* level = UI::Node("PlayerXPPane", info->transform(), {400.0f, 76.0f}, {-320.0f, 0.0f});
+    GameObject* level = UI::Node("PlayerXPPane", info->transform(), {400.0f, 76.0f}, {-225.0f, 0.0f});
     auto* xp = level->AddComponent<PlayerXPPane>();
     Text("LevelTitle", level->transform(), {80.0f, 60.0f}, {-175.0f, 0.0f}, "等级", 26, kGold);
     xp->levelText = Text("Level", level->transform(), {70.0f, 60.0f}, {-105.0f, 0.0f}, "", 30, kGold);
@@ -110,26 +119,29 @@ void BuildMenuTopPanel(Transform* root, MenuCanvas* menu) {
     xp->xpBar = UI::AddFillBar(fill, UI::kAccent, false);
     xp->barText = Text("XPText", track->transform(), {260.0f, 30.0f}, {}, "", 20);
 
-    Text("MoneyTitle", info->transform(), {90.0f, 60.0f}, {-50.0f, 0.0f}, "金钱", 26, kGold);
-    GameObject* money = UI::Node("MoneyText", info->transform(), {220.0f, 60.0f}, {110.0f, 0.0f});
+    Text("MoneyTitle", info->transform(), {90.0f, 60.0f}, {10.0f, 0.0f}, "金钱", 26, kGold);
+    GameObject* money = UI::Node("MoneyText", info->transform(), {220.0f, 60.0f}, {160.0f, 0.0f});
     UI::AddText(money, "", {.fontSize = 30})->SetAlignment(Platform::TextAnchor::MiddleLeft);
     money->AddComponent<MoneyText>();
-    Text("CoinTitle", info->transform(), {90.0f, 60.0f}, {270.0f, 0.0f}, "金条", 26, kGold);
-    GameObject* coin = UI::Node("CoinText", info->transform(), {150.0f, 60.0f}, {400.0f, 0.0f});
+    Text("CoinTitle", info->transform(), {90.0f, 60.0f}, {290.0f, 0.0f}, "金条", 26, kGold);
+    GameObject* coin = UI::Node("CoinText", info->transform(), {120.0f, 60.0f}, {415.0f, 0.0f});
     UI::AddText(coin, "", {.fontSize = 30})->SetAlignment(Platform::TextAnchor::MiddleLeft);
     coin->AddComponent<CoinText>();
 
     top->backButton = Button("BackButton", go->transform(), {180.0f, 70.0f}, {-840.0f, 490.0f}, "返回",
                              Platform::Bind(top, &TopPanel::BackButton))
                           ->gameObject();
+    Pin(top->backButton.get(), {0.0f, 1.0f}, {120.0f, -50.0f});
     top->backButtonRect = RectTransform::Of(top->backButton.get());
     top->backButton->SetActive(false);
     top->setButton = Button("SetButton", go->transform(), {180.0f, 70.0f}, {-840.0f, 490.0f}, "设置",
                             Platform::Bind(top, &TopPanel::SettingButton))
                          ->gameObject();
+    Pin(top->setButton.get(), {0.0f, 1.0f}, {120.0f, -50.0f});
     top->addWechatButton = Button("AddWechatButton", go->transform(), {180.0f, 70.0f}, {-640.0f, 490.0f}, "加微信",
                                   Platform::Bind(top, &TopPanel::AddWechatButton))
                                ->gameObject();
+    Pin(top->addWechatButton.get(), {0.0f, 1.0f}, {320.0f, -50.0f});
     menu->topPanel = top;
     // The back key closes the pages one at a time before the exit dialog.
     go->AddComponent<MenuBackKey>();
@@ -295,6 +307,7 @@ void BuildHubShowArea(TruckFactoryPanel* hub, MenuCanvas* menu) {
     // The intro logo: the light flashes, the cover slides off the name, the
     // name bounces.
     GameObject* logo = UI::Node("TruckAnimator", h, {420.0f, 90.0f}, {-620.0f, 370.0f});
+    Pin(logo, {0.0f, 1.0f}, {250.0f, -170.0f});
     logo->AddComponent<Platform::RectMask2D>();
     auto* animator = logo->AddComponent<TruckAnimator>();
     GameObject* light = UI::StretchedNode("CarLight", logo->transform());
