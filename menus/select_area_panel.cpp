@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "channels/authentication_manager.h"
 #include "career/data/cn_company_data_manager.h"
 #include "career/data/cn_deparment_building_data_manager.h"
 #include "career/data/cn_deparment_logistics_data_manager.h"
@@ -265,14 +266,21 @@ bool SelectAreaInfoPane::IsAllComplete() const {
 // ---- the regional loading screen ----
 
 void LoadingYRD::Start() {
-    if (startCertification) startCertification(this);
+    AuthenticationManager* auth = AuthenticationManager::Instance();
+    if (!auth) return;
+    auth->sceneName = sceneName;
+    auth->onStartLoading.Add(this, &LoadingYRD::onStartLoading);
+    auth->onInit();
 }
 
 void LoadingYRD::Update() {
     if (!isStart) {
-        // Without an answer from the certification the screen does not wait
-        // for ever: it tells the player and stops.
+        // A request that never answers does not keep the player waiting for
+        // ever: the screen tells the player and stops. The time at the form
+        // is the player's own and is not counted.
         if (timedOut) return;
+        AuthenticationManager* auth = AuthenticationManager::Instance();
+        if (!auth || !auth->RequestOut()) return;
         waited += Platform::Time::unscaledDeltaTime();
         if (waited >= kCertificationTimeout) {
             timedOut = true;

@@ -142,13 +142,12 @@ TEST_F(LoadingYRDTest, TheBarFillsInThreeSecondsAndLoadsItsSceneOnce) {
     EXPECT_EQ(loads, 1);
 }
 
-// The certification's silence ends in a message, not an endless wait.
-TEST_F(LoadingYRDTest, WithoutTheCertificationItGivesUpWithAMessage) {
-    Seconds(29.0);
+// Without a request out, the wait is the player's own (at the real-name
+// form, say): it never ends in the time-out message.
+TEST_F(LoadingYRDTest, WaitsForTheCertificationWithoutATimeOutWhileNoRequestIsOut) {
+    Seconds(90.0);
     EXPECT_FALSE(loading->timedOut);
-    Seconds(1.5);
-    EXPECT_TRUE(loading->timedOut);
-    EXPECT_EQ(text->text(), LoadingYRD::kTimeoutMessage);
+    EXPECT_NE(text->text(), LoadingYRD::kTimeoutMessage);
     EXPECT_EQ(loads, 0);
 }
 

@@ -13,6 +13,7 @@
 
 #include "career/data/career_links.h"
 #include "career/screens/department_panel.h"
+#include "channels/authentication_manager.h"
 #include "framework/settings/setting_units.h"
 #include "menus/current_job_panes.h"
 #include "menus/menu_back_key.h"
@@ -120,6 +121,43 @@ TEST_F(MenuSceneBuild, TheTopBarOpensTheRealSettingsPanelWithItsRows) {
     ASSERT_EQ(sliders.size(), 1u);
     EXPECT_TRUE(sliders[0]->controlSetting) << "the sensitivity row finds the scene's control settings";
     EXPECT_EQ(sliders[0]->titleText->text(), "左右按键灵敏度");
+}
+
+// The regional edition's loading scene as the game builds it: the real-name
+// check with every panel and field it uses, the loading screen it lets go
+// on, and the check surviving into the regional menu, which is the career
+// menu with all of its bindings.
+TEST_F(MenuSceneBuild, TheRegionalScenesAreWiredAndTheCheckOutlivesTheLoadingScreen) {
+    Platform::SceneManager::LoadScene("LoadingSceneYRD", Platform::LoadSceneMode::Single);
+    Frame(2);
+    AuthenticationManager* auth = AuthenticationManager::Instance();
+    ASSERT_NE(auth, nullptr);
+    EXPECT_TRUE(auth->lg && auth->policyPanel && auth->popPanel && auth->touristP && auth->bg);
+    Login& login = *auth->lg;
+    EXPECT_TRUE(login.renZhengBtn && login.btnHideLogin && login.youkeLoginBtn && login.btnGoRenZheng &&
+                login.btnReInput && login.quitGameBtn && login.userNameText && login.userIdText &&
+                login.phoneNumberText && login.loginGroup && login.youkeGroup && login.errorTipsGroup &&
+                login.renzhengBtn && login.renzhengTips);
+    EXPECT_TRUE(login.renzhengBtn->GetComponent<LoginTipsHover>()) << "the tips follow the pointer";
+    EXPECT_TRUE(auth->popPanel->desc && auth->touristP->desc);
+    Platform::GameObject* loading = Platform::GameObject::Find("Canvas/Loading");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->GetComponent<LoadingYRD>());
+    EXPECT_EQ(auth->sceneName, "MenuSceneYRD");
+    EXPECT_EQ(auth->onStartLoading.count(), 1u) << "the loading screen waits for the check";
+    EXPECT_TRUE(Shown(auth->lg.get())) << "no identity yet: the form";
+
+    login.onYouKeLogin();
+    Seconds(0.5);
+    ASSERT_TRUE(Shown(auth->policyPanel.get()));
+    auth->onLoadScene();
+    for (int i = 0; i < 20 && ActiveScene() != "MenuSceneYRD"; ++i) Seconds(0.5);
+    ASSERT_EQ(ActiveScene(), "MenuSceneYRD");
+    Frame(3);
+    EXPECT_EQ(AuthenticationManager::Instance(), auth) << "play time goes on being counted";
+    ASSERT_NE(MenuCanvas::Instance(), nullptr);
+    EXPECT_TRUE(Menu().settingPanel && Menu().departmentPanel && Menu().topPanel);
+    EXPECT_TRUE(CareerLinks::showWarningText);
 }
 
 // Every class or struct defined at namespace scope in the game's headers,
