@@ -22,6 +22,7 @@
 #include "career/data/tc_data_manager.h"
 #include "career/data/tc_logistics_center_data_manager.h"
 #include "career/data/tc_task_data_manager.h"
+#include "framework/panels/menu_canvases.h"
 #include "framework/scroll_views/navigation_map_scroll_view.h"
 #include "career/screens/reward_unit_pane.h"
 #include "menus/career_menu_links.h"
@@ -715,7 +716,9 @@ void BuildBSMenuScene(Platform::Scene) {
     // Under the top bar: the hub (the showroom shows through it), the pages
     // its buttons open and the main menu panel.
     BuildHub(root->transform(), menu);
-    BuildMenuMainPanel(root->transform(), menu);
+    // The menu canvas of the scene's top-level panels: the channel's
+    // certification and the splash advert, once a run.
+    root->AddComponent<BSMenuCanvas>()->mainPanel = BuildMenuMainPanel(root->transform(), menu);
     BuildTaskMap(root->transform(), menu, config);
     BuildCurrentJob(root->transform(), menu);
     BuildMenuDepartments(root->transform(), menu);

@@ -400,7 +400,7 @@ void BuildHubShowArea(TruckFactoryPanel* hub, MenuCanvas* menu) {
 
 // The main menu panel that the hub's own back leads to: back into the hub,
 // or the settings.
-void BuildMenuMainPanel(Transform* root, MenuCanvas* menu) {
+TCMainPanel* BuildMenuMainPanel(Transform* root, MenuCanvas* menu) {
     GameObject* go = Page("MainPanel", root, "主菜单");
     auto* main = go->AddComponent<TCMainPanel>();
     Platform::Ref<TCMainPanel> self = main;
@@ -416,6 +416,7 @@ void BuildMenuMainPanel(Transform* root, MenuCanvas* menu) {
     });
     menu->mainPanel = main;
     go->SetActive(false);
+    return main;
 }
 
 }  // namespace Scenes

@@ -10,6 +10,7 @@ class Transform;
 }
 class MenuCanvas;
 class TruckFactoryPanel;
+class TCMainPanel;
 
 namespace Scenes {
 
@@ -19,6 +20,6 @@ void BuildMenuDepartments(Platform::Transform* root, MenuCanvas* menu);
 void BuildMenuStaffCenter(Platform::Transform* root, MenuCanvas* menu);
 void BuildMenuGifts(Platform::Transform* root, MenuCanvas* menu);
 void BuildHubShowArea(TruckFactoryPanel* hub, MenuCanvas* menu);
-void BuildMenuMainPanel(Platform::Transform* root, MenuCanvas* menu);
+TCMainPanel* BuildMenuMainPanel(Platform::Transform* root, MenuCanvas* menu);
 
 }  // namespace Scenes

@@ -58,7 +58,8 @@ TEST_F(MenuSceneBuild, EveryPanelTheMenuReachesIsPlaced) {
     EXPECT_TRUE(m.topPanel->backButton && m.topPanel->setButton && m.topPanel->addWechatButton);
     // The hub's vehicle area and the shell's small panels.
     for (const char* type : {"TruckAnimator", "TovikMainPanel", "RoleInfoPanel", "CarMainViewPanel", "MoneyText",
-                             "CoinText", "PlayerXPPane", "MenuBackKey", "CareerMenuLinks", "AdManager"}) {
+                             "CoinText", "PlayerXPPane", "MenuBackKey", "CareerMenuLinks", "AdManager", "BSMenuCanvas",
+                             "TCMainPanel", "ControlSettingTruck"}) {
         bool found = false;
         for (Platform::GameObject* root : Platform::SceneManager::GetActiveScene().GetRootGameObjects())
             for (Platform::Component* c : root->GetComponentsInChildren<Platform::Component>(true))
