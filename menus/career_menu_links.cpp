@@ -42,6 +42,18 @@ void CareerMenuLinks::OnDestroy() {
 void CareerMenuLinks::Navigate(const std::string& step) {
     MenuCanvas* menu = MenuCanvas::Instance();
     if (!menu) return;
+    if ((step == "CloseDailyMission" || step == "CloseDailyMissionThenStart") && menu->topPanel) {
+        menu->topPanel->BackButton();
+        if (step == "CloseDailyMissionThenStart") {
+            Platform::Ref<TruckFactoryPanel> hub = menu->truckFactoryPanel;
+            menu->topPanel->DoActionDelay(
+                [hub] {
+                    if (hub) hub->StartButton();
+                },
+                0.5f);
+        }
+        return;
+    }
     if (step == "HideTaskMap" && menu->taskMapPanel && menu->taskMapPanel->gameObject()->activeInHierarchy()) {
         Platform::Ref<TruckFactoryPanel> hub = menu->truckFactoryPanel;
         menu->taskMapPanel->Hide(

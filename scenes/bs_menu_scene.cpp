@@ -723,6 +723,7 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildCurrentJob(root->transform(), menu);
     BuildMenuDepartments(root->transform(), menu);
     BuildMenuStaffCenter(root->transform(), menu);
+    BuildMenuDailyMissions(root->transform(), menu);
     BuildMenuTopPanel(root->transform(), menu);
     // Top right; the placeholder graphic hides itself at start.
     GameObject* jump = UI::AnchoredNode("JumpButton", root->transform(), {1.0f, 1.0f}, {1.0f, 1.0f}, {200.0f, 100.0f},

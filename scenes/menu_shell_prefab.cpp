@@ -4,7 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "career/screens/daily_mission_active_pane.h"
+#include "career/screens/daily_mission_active_reward_unit.h"
+#include "career/screens/daily_mission_panel.h"
+#include "career/screens/daily_mission_show_pane.h"
+#include "career/screens/daily_mission_unit_pane.h"
 #include "career/screens/department_info_unit_pane.h"
+#include "career/screens/reward_unit_pane.h"
 #include "career/screens/department_panel.h"
 #include "framework/panels/menu_canvases.h"
 #include "framework/settings/setting_units.h"
@@ -274,6 +280,93 @@ void BuildMenuDepartments(Transform* root, MenuCanvas* menu) {
     go->SetActive(false);
 }
 
+// The daily missions: the activity bar with its reward tiers above the
+// mission rows, each with its progress, rewards and go / claim buttons.
+void BuildMenuDailyMissions(Transform* root, MenuCanvas* menu) {
+    GameObject* go = UI::StretchedNode("DailyMissionPanel", root);
+    UI::AddImage(go, UI::kShade);
+    auto* panel = go->AddComponent<DailyMissionPanel>();
+    panel->uiView = go->AddComponent<Platform::UIView>();
+    GameObject* box = UI::Node("PopUpView", go->transform(), {1500.0f, 840.0f}, {0.0f, -40.0f});
+    UI::AddImage(box, kPanel);
+    panel->popUpView = box->AddComponent<Platform::UIView>();
+    Text("Title", box->transform(), {600.0f, 70.0f}, {0.0f, 370.0f}, "每日任务", 44);
+
+    GameObject* activeGo = UI::Node("ActivePane", box->transform(), {1400.0f, 160.0f}, {0.0f, 250.0f});
+    auto* active = activeGo->AddComponent<DailyMissionActivePane>();
+    active->totalActiveText = Text("TotalActive", activeGo->transform(), {220.0f, 60.0f}, {-590.0f, 0.0f}, "", 30, kGold);
+    GameObject* track = UI::Node("ProcessTrack", activeGo->transform(), {1000.0f, 20.0f}, {100.0f, -50.0f});
+    UI::AddImage(track, kTrack, false);
+    active->processBar = UI::AddFillBar(UI::StretchedNode("ProcessBar", track->transform()), UI::kAccent, false);
+    GameObject* tiers = UI::Node("RewardLayout", activeGo->transform(), {1000.0f, 110.0f}, {100.0f, 20.0f});
+    auto* tierRow = tiers->AddComponent<Platform::HorizontalLayoutGroup>();
+    tierRow->spacing = 20.0f;
+    tierRow->childForceExpandWidth = false;
+    tierRow->childControlWidth = false;
+    tierRow->childAlignment = Platform::TextAnchor::MiddleCenter;
+    active->rewardLayout = tiers->transform();
+    GameObject* tier = UI::Node("ActiveRewardClone", tiers->transform(), {150.0f, 100.0f});
+    auto* tierUnit = tier->AddComponent<DailyMissionActiveRewardUnit>();
+    tierUnit->paneImage = UI::AddImage(tier, kButton);
+    tier->AddComponent<Platform::Button>()->onClick.Add(Platform::Bind(tierUnit, &DailyMissionActiveRewardUnit::GetButton));
+    auto* tierReward = tier->AddComponent<RewardUnitPane>();
+    tierReward->rewardValueText = Text("Reward", tier->transform(), {150.0f, 40.0f}, {0.0f, 18.0f}, "", 22);
+    tierUnit->rewardUnitPane = tierReward;
+    tierUnit->valueText = Text("Value", tier->transform(), {150.0f, 36.0f}, {0.0f, -26.0f}, "", 22, kGold);
+    tierUnit->textColors = {Color::white, kGold};
+    GameObject* tierCover = UI::StretchedNode("FinishCover", tier->transform());
+    UI::AddImage(tierCover, {0.0f, 0.0f, 0.0f, 0.55f}, false);
+    tierCover->SetActive(false);
+    tierUnit->finishCover = tierCover;
+    active->activeRewardClone = tierUnit;
+    panel->activePane = active;
+
+    GameObject* listGo = UI::Node("MissionPane", box->transform(), {1400.0f, 560.0f}, {0.0f, -130.0f});
+    auto* show = listGo->AddComponent<DailyMissionShowPane>();
+    listGo->AddComponent<Platform::RectMask2D>();
+    GameObject* layoutGo = UI::AnchoredNode("Layout", listGo->transform(), {0.5f, 1.0f}, {0.5f, 1.0f},
+                                            {1400.0f, 560.0f}, {0.0f, 0.0f}, Vector2{0.5f, 1.0f});
+    auto* layout = layoutGo->AddComponent<Platform::VerticalLayoutGroup>();
+    layout->spacing = 8.0f;
+    layout->childForceExpandHeight = false;
+    layout->childControlHeight = false;
+    layout->childAlignment = Platform::TextAnchor::UpperCenter;
+    show->layout = layout;
+    show->layoutRect = RectTransform::Of(layoutGo);
+    GameObject* row = UI::Node("UnitClone", listGo->transform(), {1380.0f, 96.0f});
+    auto* unit = row->AddComponent<DailyMissionUnitPane>();
+    unit->titlePane = UI::AddImage(row, {1.0f, 1.0f, 1.0f, 0.06f}, false);
+    unit->titleText = Text("Title", row->transform(), {260.0f, 44.0f}, {-540.0f, 20.0f}, "", 30, kGold);
+    unit->describeText = Text("Describe", row->transform(), {420.0f, 40.0f}, {-250.0f, 20.0f}, "", 26);
+    GameObject* rowTrack = UI::Node("BarTrack", row->transform(), {520.0f, 18.0f}, {-400.0f, -26.0f});
+    UI::AddImage(rowTrack, kTrack, false);
+    unit->bar = UI::AddFillBar(UI::StretchedNode("Bar", rowTrack->transform()), UI::kAccent, false);
+    unit->processText = Text("Process", row->transform(), {140.0f, 36.0f}, {-60.0f, -26.0f}, "", 24);
+    auto rewardCell = [&](const char* name, float x, const char* kind) {
+        GameObject* cell = UI::Node(name, row->transform(), {150.0f, 80.0f}, {x, 0.0f});
+        auto* reward = cell->AddComponent<RewardUnitPane>();
+        Text("Kind", cell->transform(), {150.0f, 30.0f}, {0.0f, 22.0f}, kind, 20, kGold);
+        reward->rewardValueText = Text("Value", cell->transform(), {150.0f, 40.0f}, {0.0f, -12.0f}, "", 24);
+        return reward;
+    };
+    unit->moneyRewardPane = rewardCell("MoneyReward", 130.0f, "金钱");
+    unit->xpRewardPane = rewardCell("XPReward", 290.0f, "经验");
+    unit->remainTimeText = Text("RemainTime", row->transform(), {200.0f, 36.0f}, {440.0f, -30.0f}, "", 20);
+    unit->goButton = Button("GoButton", row->transform(), {150.0f, 64.0f}, {590.0f, 0.0f}, "前往",
+                            Platform::Bind(unit, &DailyMissionUnitPane::GoButton))
+                         ->gameObject();
+    unit->getButton = Button("GetButton", row->transform(), {150.0f, 64.0f}, {590.0f, 0.0f}, "领取",
+                             Platform::Bind(unit, &DailyMissionUnitPane::GetButton), UI::kAccent)
+                          ->gameObject();
+    GameObject* done = UI::Node("FinishCover", row->transform(), {150.0f, 64.0f}, {590.0f, 0.0f});
+    UI::AddText(done, "已完成", {.fontSize = 28, .color = kGold});
+    unit->finishCover = done;
+    show->unitClone = unit;
+    panel->missionPane = show;
+    menu->dailyMissionPanel = panel;
+    go->SetActive(false);
+}
+
 void BuildMenuStaffCenter(Transform* root, MenuCanvas* menu) {
     GameObject* go = Page("StaffCenterPanel", root, "人才中心");
     Text("Info", go->transform(), {1200.0f, 120.0f}, {0.0f, 60.0f},
@@ -326,6 +419,15 @@ void BuildHubShowArea(TruckFactoryPanel* hub, MenuCanvas* menu) {
     auto* entry = left->AddComponent<TovikMainPanel>();
     Button("AreaButton", left->transform(), {240.0f, 80.0f}, {0.0f, 60.0f}, "区域拓展",
            Platform::Bind(entry, &TovikMainPanel::ShowAreaUnlockPanel));
+    // The daily missions open over the hub like its other pages.
+    Platform::Ref<TruckFactoryPanel> hubRef = hub;
+    Button("DailyMissionButton", left->transform(), {240.0f, 80.0f}, {0.0f, -60.0f}, "每日任务", [hubRef] {
+        if (!hubRef) return;
+        hubRef->HidePane([] {
+            if (MenuCanvas* canvas = MenuCanvas::Instance())
+                if (canvas->dailyMissionPanel) canvas->dailyMissionPanel->Show();
+        });
+    });
     GameObject* right = UI::AnchoredNode("RightPane", h, {1.0f, 0.5f}, {1.0f, 0.5f}, {300.0f, 400.0f}, {-190.0f, -40.0f});
     hub->rightPane = right->AddComponent<Platform::UIView>();
     Text("Hint", right->transform(), {280.0f, 100.0f}, {0.0f, 60.0f}, "拖动展厅\n旋转查看车辆", 24);

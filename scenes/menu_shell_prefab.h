@@ -18,6 +18,7 @@ void BuildMenuTopPanel(Platform::Transform* root, MenuCanvas* menu);
 void BuildMenuSettings(Platform::Transform* root, MenuCanvas* menu);
 void BuildMenuDepartments(Platform::Transform* root, MenuCanvas* menu);
 void BuildMenuStaffCenter(Platform::Transform* root, MenuCanvas* menu);
+void BuildMenuDailyMissions(Platform::Transform* root, MenuCanvas* menu);
 void BuildMenuGifts(Platform::Transform* root, MenuCanvas* menu);
 void BuildHubShowArea(TruckFactoryPanel* hub, MenuCanvas* menu);
 TCMainPanel* BuildMenuMainPanel(Platform::Transform* root, MenuCanvas* menu);

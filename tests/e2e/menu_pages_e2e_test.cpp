@@ -66,6 +66,18 @@ TEST(MenuPagesE2E, TheTopBarShowsTheMoneyAndLevelADeliveryBrings) {
     EXPECT_EQ(CountContaining(store.out, "PlayerMoney = 7100"), 1) << store.out;
 }
 
+TEST(MenuPagesE2E, TheDailyMissionsOpenFromTheHubAndLeaveForTheTaskMap) {
+    TempDir scratch("tg-e2e-");
+    // The date pins the time left in the day that the rows show.
+    GameResult r = RunGame({"--data-dir", scratch.File("savedata"), "--date", "2026-03-05 10:20", "--script",
+                            (kHere / "menu_daily.script").string()},
+                           scratch);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ExpectTrace(kHere, "menu_daily", r.out);
+    EXPECT_EQ(CountContaining(r.out, "popup 领取成功"), 1);
+    EXPECT_EQ(CountContaining(r.out, "channel MainActivity#1.ExitGame("), 0) << "the back key closed the map";
+}
+
 TEST(MenuPagesE2E, RegionSelectionNamesTheRegionsRealCities) {
     TempDir scratch("tg-e2e-");
     GameResult r = RunGame(

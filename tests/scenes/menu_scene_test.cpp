@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "career/data/career_links.h"
+#include "career/screens/daily_mission_panel.h"
 #include "career/screens/department_panel.h"
 #include "channels/authentication_manager.h"
 #include "framework/settings/setting_units.h"
@@ -50,6 +51,7 @@ TEST_F(MenuSceneBuild, EveryPanelTheMenuReachesIsPlaced) {
         {"receiveAwardPanel", bool(m.receiveAwardPanel)}, {"mainPanel", bool(m.mainPanel)},
         {"trailerListViewPanel", bool(m.trailerListViewPanel)},
         {"truckHeadListViewPanel", bool(m.truckHeadListViewPanel)},
+        {"dailyMissionPanel", bool(m.dailyMissionPanel)},
     };
     for (const Slot& s : slots) EXPECT_TRUE(s.set) << "MenuCanvas::" << s.name << " is not placed";
 
