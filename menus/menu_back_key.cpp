@@ -8,6 +8,7 @@
 #include "menus/menu_canvas.h"
 #include "menus/neighbours/neighbour_panels.h"
 #include "menus/task_city_widgets.h"
+#include "menus/truck_factory_panel.h"
 #include "menus/select_area_panel.h"
 #include "menus/warning_pop_up_panel.h"
 #include "platform/core/game_object.h"
@@ -53,7 +54,11 @@ bool MenuBackKey::HandleBackKey() {
         if (areas->backButton && areas->backButton->gameObject()->activeSelf()) areas->Hide();
         return true;
     }
-    if (TopPanel* top = menu->topPanel.get(); top && Up(top->backButton.get())) {
+    // A page opened from the hub: its bottom row is away (or still going),
+    // which is what puts "返回" on the top bar.
+    TruckFactoryPanel* hub = menu->truckFactoryPanel.get();
+    const bool pageUp = hub && hub->downPane && (hub->downPane->IsHidden() || hub->downPane->IsHiding());
+    if (TopPanel* top = menu->topPanel.get(); top && (pageUp || Up(top->backButton.get()))) {
         top->BackButton();
         return true;
     }
