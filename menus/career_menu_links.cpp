@@ -11,6 +11,7 @@
 #include "menus/warning_pop_up_panel.h"
 
 void CareerMenuLinks::Awake() {
+    bound_ = this;
     CareerLinks::showWarningText = [](const std::string& text) { WarningPopUpPanel::Show(text); };
     CareerLinks::showCompanyUpgradePop = [] { WarningCompanyUpgradePop::Show(); };
     CareerLinks::showCompanyReward = [](int money, int diamond, const std::string& text) {
@@ -28,6 +29,8 @@ void CareerMenuLinks::Awake() {
 }
 
 void CareerMenuLinks::OnDestroy() {
+    if (bound_ != this) return;
+    bound_ = nullptr;
     CareerLinks::showWarningText = nullptr;
     CareerLinks::showCompanyUpgradePop = nullptr;
     CareerLinks::showCompanyReward = nullptr;

@@ -4,6 +4,8 @@
 // company popups, the exchange popup for money, the tutorial's step and the
 // task map's hide. It unbinds them when its scene goes, so the career data
 // falls back to its logged defaults outside the menu.
+#include <string>
+
 #include "platform/core/behaviour.h"
 
 class CareerMenuLinks : public Platform::Behaviour {
@@ -12,4 +14,9 @@ public:
     void OnDestroy() override;
     // Steps of CareerLinks::Navigate that the menu carries out.
     static void Navigate(const std::string& step);
+
+private:
+    // The binder in force; a menu that goes after a newer one has woken
+    // leaves the newer one's bindings alone.
+    static inline CareerMenuLinks* bound_ = nullptr;
 };
