@@ -436,6 +436,13 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
                 status = Fail(&line, UIDriver::lastError());
         } else if (cmd == "tap-path") {
             status = TapWhenReady(line, [&] { return UIDriver::TapPath(line.text); });
+        } else if (cmd == "type") {
+            // "type PATH TEXT": the field at PATH takes the text as typed, then the done key.
+            const size_t space = line.text.find(' ');
+            const std::string path = line.text.substr(0, space), text = line.text.substr(space + 1);
+            ScriptLine wait = line;
+            wait.seconds = 5.0;
+            status = TapWhenReady(wait, [&] { return UIDriver::TypeInto(path, text, true); });
         } else if (cmd == "key") {
             KeyCode key;
             Input::KeyFromName(line.text, key);
@@ -610,8 +617,8 @@ void SplitTapWait(ScriptLine& line, double defaultSeconds) {
 }  // namespace
 
 bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& error) {
-    static const std::set<std::string> kWithText = {"tap",         "tap-if",        "tap-path",  "key",
-                                                    "expect-text", "expect-no-text", "screenshot"};
+    static const std::set<std::string> kWithText = {"tap",         "tap-if",         "tap-path",   "key",
+                                                    "expect-text", "expect-no-text", "screenshot", "type"};
     constexpr double kTapWait = 5.0;
     std::string raw;
     int number = 0;
@@ -644,6 +651,8 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
         } else if (kWithText.count(line.command)) {
             if (line.text.empty()) return bad(line.command + " needs a text");
             if (line.command == "tap" || line.command == "tap-path") SplitTapWait(line, kTapWait);
+            if (line.command == "type" && line.text.find(' ') == std::string::npos)
+                return bad("type needs a path and the text to type");
             if (line.command == "key") {
                 KeyCode key;
                 if (!Input::KeyFromName(line.text, key) || key == KeyCode::None)

@@ -42,6 +42,8 @@
 //   tap-if TEXT             the same when such a control is shown now; nothing otherwise
 //   tap-path PATH [T]       tap the object at PATH ("Canvas/Panel/Button"), waiting
 //                           like tap
+//   type PATH TEXT          type TEXT into the input field at PATH and press done,
+//                           waiting up to 5 s for the field like tap-path
 //   key NAME                press a key for one frame ("escape", "menu", "home")
 //   expect-text TEXT        some visible text contains TEXT
 //   expect-no-text TEXT     no visible text contains TEXT
