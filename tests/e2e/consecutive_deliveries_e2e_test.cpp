@@ -125,6 +125,10 @@ TEST(ConsecutiveDeliveriesE2E, TwoInARowTheFirstLoadedByVideoTheSecondByWaiting)
     PlayAndCheck("two_deliveries.script", 2, {1, 0, 0});
 }
 
+TEST(ConsecutiveDeliveriesE2E, AnotherCitysOrderAfterASettlement) {
+    PlayAndCheck("two_cities_deliveries.script", 2, {1, 0, 0});
+}
+
 TEST(ConsecutiveDeliveriesE2E, FiveInARowByVideoWaitingAndPremiumCurrencyOnShortAndLongOrders) {
     PlayAndCheck("five_deliveries.script", 5, {2, 1, 1});
 }
