@@ -130,6 +130,9 @@ TEST(ConsecutiveDeliveriesE2E, AnotherCitysOrderAfterASettlement) {
 }
 
 TEST(ConsecutiveDeliveriesE2E, FiveInARowByVideoWaitingAndPremiumCurrencyOnShortAndLongOrders) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "twenty minutes of play are too slow under the sanitizers; the two-delivery runs stand for it";
+#endif
     PlayAndCheck("five_deliveries.script", 5, {2, 1, 1});
 }
 
