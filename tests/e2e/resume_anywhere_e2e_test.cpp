@@ -24,6 +24,7 @@ using namespace TestSupport;
 const fs::path kHere = fs::path(__FILE__).parent_path();
 const std::string kMoments = (kHere / "delivery_moments.script").string();
 const std::string kResume = (kHere / "delivery_resume.script").string();
+const std::string kFinished = (kHere / "delivery_finished.script").string();
 constexpr const char* kDate = "2026-03-05 10:20";
 
 // The moments of delivery_moments.script, one `print-vehicle` line each.
@@ -131,18 +132,17 @@ TEST(ResumeAnywhereE2E, ADeliveryKilledAtAnyOfThirtyMomentsEndsAsTheUninterrupte
         }
         const auto stored = Outcome(RunWatched({"--data-dir", data, "--dump-store"}, scratch.File(name + ".d")).out);
         c.state = StateOf(stored);
-        if (c.state != "finished") {
-            // Before the order was taken the whole road is played again;
-            // after, the menu's current job is continued.
-            const std::string script = c.state == "no job" ? kMoments : kResume;
-            const GameProcess resumed = RunWatched(Args(data, script), scratch.File(name + ".resume.err"));
-            if (resumed.status != 0) {
-                std::string reason = resumed.err;
-                while (!reason.empty() && reason.back() == '\n') reason.pop_back();
-                const size_t last = reason.rfind('\n');
-                c.failure = "resumed run failed: " + (last == std::string::npos ? reason : reason.substr(last + 1));
-                return;
-            }
+        // Before the order was taken the whole road is played again; after,
+        // the menu's current job is continued; once settled, nothing is left
+        // to continue.
+        const std::string script = c.state == "no job" ? kMoments : c.state == "finished" ? kFinished : kResume;
+        const GameProcess resumed = RunWatched(Args(data, script), scratch.File(name + ".resume.err"));
+        if (resumed.status != 0) {
+            std::string reason = resumed.err;
+            while (!reason.empty() && reason.back() == '\n') reason.pop_back();
+            const size_t last = reason.rfind('\n');
+            c.failure = "resumed run failed: " + (last == std::string::npos ? reason : reason.substr(last + 1));
+            return;
         }
         const auto outcome = Outcome(RunWatched({"--data-dir", data, "--dump-store"}, scratch.File(name + ".e")).out);
         if (outcome != expected) c.failure = "store " + Show(outcome);
