@@ -5,6 +5,7 @@
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/player_xp_manager.h"
 #include "framework/popups/pop_up_panel.h"
+#include "framework/popups/public_canvas.h"
 #include "framework/popups/video_round_popup.h"
 #include "framework/utilities/game_tool.h"
 #include "platform/core/debug.h"
@@ -49,8 +50,13 @@ void Wire(const Platform::Ref<Platform::GameObject>& go, T* receiver, void (T::*
     if (auto* button = go->GetComponent<Platform::Button>()) button->onClick.Add(receiver, method);
 }
 Type HubType() { return Hub() ? Hub()->currentType : Type::None; }
-// A video started by this button is playing.
-bool VideoPlaying(const Platform::Ref<GameVideoButton>& button) { return button && button->videoWait; }
+// A video started by this button plays behind its cover. A cover the player
+// touched away (a video that never reports back) lets the page go on.
+bool VideoPlaying(const Platform::Ref<GameVideoButton>& button) {
+    if (!button || !button->videoWait) return false;
+    const PublicCanvas* canvas = PublicCanvas::Instance();
+    return canvas && canvas->videoRoundPopup && canvas->videoRoundPopup->gameObject()->activeSelf();
+}
 
 // The item that speeds up loading and unloading.
 constexpr int kSpeedUpItem = 3;

@@ -109,9 +109,9 @@ TEST_F(TripEventPages, LoadingRunsFromTheButtonThroughTheAskPageToTheTimedPage) 
 // it, and the game runs at full speed again once the page and its video
 // cover are gone, in whichever way the page closes under the cover.
 TEST_F(TripEventPages, TheAskPagesVideoConfirmsItAndLeavesTheGameRunning) {
-    enum class End { Reward, Cancel };
-    for (End end : {End::Reward, End::Cancel}) {
-        SCOPED_TRACE(end == End::Reward ? "reward" : "cancel");
+    enum class End { Reward, Cancel, TouchedAway };
+    for (End end : {End::Reward, End::Cancel, End::TouchedAway}) {
+        SCOPED_TRACE(static_cast<int>(end));
         StartJob();
         Enter(Type::Load);
         GameVideoButton* video = hub->infoPane->videoButton.get();
@@ -123,11 +123,19 @@ TEST_F(TripEventPages, TheAskPagesVideoConfirmsItAndLeavesTheGameRunning) {
         if (end == End::Reward) {
             video->OnRewardComplete();
             EXPECT_TRUE(Open(hub->progressPane));
+        } else if (end == End::TouchedAway) {
+            // A video that never reports back: the page counts on once the
+            // player has touched its cover away.
+            Seconds(3.5);
+            PublicCanvas::Instance()->videoRoundPopup->TouchScreen();
+            Seconds(hub->infoPane->needTime + 0.1);
+            EXPECT_TRUE(Open(hub->progressPane));
         } else {
             hub->infoPane->CancleButton();
         }
         EXPECT_FALSE(Open(hub->infoPane));
         EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1.0f);
+        video->videoWait = false;
         if (end == End::Cancel) {
             Frame(2);
             EXPECT_FALSE(vehicle.kinematic);
