@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/game_process.h"
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
 
@@ -82,6 +84,37 @@ struct Counts {
     int videoLoads, videoUnloads, videoSettlements;
 };
 
+// What is wrong with a run of `deliveries` deliveries (its timeline and the
+// store it left), empty when nothing; its settlements go to `table`.
+std::string Verify(const std::string& timeline, const std::string& store, size_t deliveries, Counts videos,
+                   std::string& table) {
+    auto count = [&](const std::string& what, size_t want) -> std::string {
+        const size_t n = static_cast<size_t>(CountContaining(timeline, what));
+        return n == want ? "" : std::to_string(n) + " x \"" + what + "\", not " + std::to_string(want) + "\n";
+    };
+    std::string wrong = count("] analytics TaskStart", deliveries) + count("] tip 装货完成", deliveries) +
+                        count("] tip 卸货完成", deliveries) + count("] analytics VideoLoadFast", videos.videoLoads) +
+                        count("] analytics VideoUnloadFast", videos.videoUnloads) +
+                        count("] analytics VideoOverDoubleReward", videos.videoSettlements);
+    const std::vector<Settlement> settled = Settlements(timeline);
+    if (settled.size() != deliveries) return wrong + std::to_string(settled.size()) + " settlements printed\n";
+    long money = kStartMoney - Tolls(timeline), xp = 0, distance = 0;
+    for (const Settlement& s : settled) {
+        if (s.distance <= 0 || s.money <= 0 || s.xp < s.distance) wrong += "a settlement without its figures\n";
+        money += s.money;
+        xp += s.xp;
+        distance += s.distance;
+        table += "  " + std::to_string(s.distance) + " km: +" + std::to_string(s.money) + " money, +" +
+                 std::to_string(s.xp) + " experience\n";
+    }
+    auto stored = [&](const std::string& key, const std::string& want) -> std::string {
+        const std::string value = StoreValue(store, key);
+        return value == want ? "" : key + " = " + value + ", not " + want + "\n";
+    };
+    return wrong + stored("PlayerMoney", std::to_string(money)) + stored("PlayerXP", std::to_string(xp)) +
+           stored("TotalDriveDistance", std::to_string(distance)) + stored("MissionJobData", "");
+}
+
 void PlayAndCheck(const std::string& scriptName, size_t deliveries, Counts videos) {
     TempDir scratch("tg-deliveries-");
     const std::string data = scratch.File("savedata");
@@ -89,36 +122,12 @@ void PlayAndCheck(const std::string& scriptName, size_t deliveries, Counts video
     const GameResult run =
         RunGame({"--data-dir", data, "--seed", "7", "--date", kDate, "--max-time", "4000", "--script", script}, scratch);
     ASSERT_EQ(run.status, 0) << run.err << run.out;
-
-    EXPECT_EQ(static_cast<size_t>(CountContaining(run.out, "] analytics TaskStart")), deliveries);
-    EXPECT_EQ(static_cast<size_t>(CountContaining(run.out, "] tip 装货完成")), deliveries);
-    EXPECT_EQ(static_cast<size_t>(CountContaining(run.out, "] tip 卸货完成")), deliveries);
-    EXPECT_EQ(CountContaining(run.out, "] analytics VideoLoadFast"), videos.videoLoads);
-    EXPECT_EQ(CountContaining(run.out, "] analytics VideoUnloadFast"), videos.videoUnloads);
-    EXPECT_EQ(CountContaining(run.out, "] analytics VideoOverDoubleReward"), videos.videoSettlements);
-
-    const std::vector<Settlement> settled = Settlements(run.out);
-    ASSERT_EQ(settled.size(), deliveries) << run.out;
-    long money = kStartMoney - Tolls(run.out), xp = 0, distance = 0;
-    std::string table;
-    for (const Settlement& s : settled) {
-        ASSERT_GT(s.distance, 0) << run.out;
-        ASSERT_GT(s.money, 0) << run.out;
-        ASSERT_GE(s.xp, s.distance) << run.out;
-        money += s.money;
-        xp += s.xp;
-        distance += s.distance;
-        table += "  " + std::to_string(s.distance) + " km: +" + std::to_string(s.money) + " money, +" +
-                 std::to_string(s.xp) + " experience\n";
-    }
-    std::printf("%zu settlements:\n%s", settled.size(), table.c_str());
-
     const GameResult store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
     ASSERT_EQ(store.status, 0) << store.err;
-    EXPECT_EQ(StoreValue(store.out, "PlayerMoney"), std::to_string(money)) << table;
-    EXPECT_EQ(StoreValue(store.out, "PlayerXP"), std::to_string(xp)) << table;
-    EXPECT_EQ(StoreValue(store.out, "TotalDriveDistance"), std::to_string(distance)) << table;
-    EXPECT_EQ(StoreValue(store.out, "MissionJobData"), "") << "no job is left current";
+    std::string table;
+    const std::string wrong = Verify(run.out, store.out, deliveries, videos, table);
+    std::printf("settlements:\n%s", table.c_str());
+    EXPECT_EQ(wrong, "") << run.out;
 }
 
 TEST(ConsecutiveDeliveriesE2E, TwoInARowTheFirstLoadedByVideoTheSecondByWaiting) {
@@ -134,6 +143,56 @@ TEST(ConsecutiveDeliveriesE2E, FiveInARowByVideoWaitingAndPremiumCurrencyOnShort
     GTEST_SKIP() << "twenty minutes of play are too slow under the sanitizers; the two-delivery runs stand for it";
 #endif
     PlayAndCheck("five_deliveries.script", 5, {2, 1, 1});
+}
+
+}  // namespace
+
+namespace {
+
+// The two deliveries for every seed of 0-9 (each seed's first order of
+// Beijing, twice), in parallel processes. A seed whose first drive the
+// auto-drive does not bring into the arrival area (it stands near the
+// destination) is reported as blocked by it; every other seed must settle
+// both deliveries with the store holding their sums.
+TEST(ConsecutiveDeliveriesE2E, TwoInARowForEverySeed) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "twenty game runs are too slow under the sanitizers";
+#endif
+    constexpr int kSeeds = 10;
+    const std::string script = (kHere / "two_deliveries.script").string();
+    // The script's first `tap 到达`: the first drive's arrival.
+    const std::string firstArrival = "line 25 (tap 到达)";
+    TempDir scratch("tg-deliveries-");
+    std::vector<std::string> result(kSeeds);
+    int blocked = 0, failed = 0;
+    std::mutex lock;
+    ForEachInParallel(kSeeds, 4, [&](int seed) {
+        const std::string data = scratch.File("seed" + std::to_string(seed));
+        const GameProcess run = RunWatched({"--data-dir", data, "--seed", std::to_string(seed), "--date", kDate,
+                                            "--max-time", "1200", "--script", script},
+                                           data + ".err");
+        const GameProcess store = RunWatched({"--data-dir", data, "--dump-store"}, data + ".dump.err");
+        std::string table, line;
+        if (run.status != 0 && run.err.find(firstArrival) != std::string::npos &&
+            CountContaining(run.out, "] tip 卸货完成") == 0) {
+            line = "first drive stops before the arrival area (blocked by the auto-drive)";
+            std::lock_guard<std::mutex> hold(lock);
+            ++blocked;
+        } else {
+            const std::string wrong =
+                run.status != 0 ? run.err : Verify(run.out, store.out, 2, {1, 0, 0}, table);
+            line = wrong.empty() ? "both settled" : "FAILED: " + wrong;
+            std::lock_guard<std::mutex> hold(lock);
+            failed += wrong.empty() ? 0 : 1;
+        }
+        result[seed] = line + "\n" + table;
+    });
+    std::string report;
+    for (int seed = 0; seed < kSeeds; ++seed) report += "seed " + std::to_string(seed) + ": " + result[seed];
+    report += std::to_string(blocked) + " of " + std::to_string(kSeeds) + " seeds blocked by the auto-drive\n";
+    std::printf("%s", report.c_str());
+    EXPECT_EQ(failed, 0) << report;
+    EXPECT_LT(blocked, kSeeds) << report;
 }
 
 }  // namespace
