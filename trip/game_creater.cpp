@@ -268,8 +268,9 @@ Coroutine GameCreater::InitPath() {
     Chunck* to = config->GetChunck(toCity_, toIdx_);
     if (!from || !to || !from->NavStart()) co_return;
     Vector3 p = from->NavStart()->transform()->position();
-    // A resumed trip goes on from where its vehicle stands.
-    if (!JobsDataManager::IsNewJob() && vehicle_) p = vehicle_->transform()->position();
+    // A resumed trip goes on from the link its vehicle stands on.
+    if (!JobsDataManager::IsNewJob() && vehicle_)
+        p = nav->RouteStartAt(vehicle_->transform()->position(), vehicle_->transform()->forward());
     if (to->isTwoSide) co_await StartCoroutine(to->CheckForward(p));
     if (GameObject* stop = to->NavStop()) {
         nav->endTr = stop;
