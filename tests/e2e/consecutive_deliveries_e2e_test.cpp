@@ -134,8 +134,8 @@ TEST(ConsecutiveDeliveriesE2E, TwoInARowTheFirstLoadedByVideoTheSecondByWaiting)
     PlayAndCheck("two_deliveries.script", 2, {1, 0, 0});
 }
 
-TEST(ConsecutiveDeliveriesE2E, AnotherCitysOrderAfterASettlement) {
-    PlayAndCheck("two_cities_deliveries.script", 2, {1, 0, 0});
+TEST(ConsecutiveDeliveriesE2E, OrdersOfAnotherCityAfterASettlement) {
+    PlayAndCheck("other_city_deliveries.script", 3, {1, 1, 0});
 }
 
 TEST(ConsecutiveDeliveriesE2E, FiveInARowByVideoWaitingAndPremiumCurrencyOnShortAndLongOrders) {
@@ -150,21 +150,17 @@ TEST(ConsecutiveDeliveriesE2E, FiveInARowByVideoWaitingAndPremiumCurrencyOnShort
 namespace {
 
 // The two deliveries for every seed of 0-9 (each seed's first order of
-// Beijing, twice), in parallel processes. A seed whose first drive the
-// auto-drive does not bring into the arrival area (it stands near the
-// destination) is reported as blocked by it; every other seed must settle
-// both deliveries with the store holding their sums.
+// Beijing, twice), in parallel processes: every seed settles both, and the
+// store holds their sums.
 TEST(ConsecutiveDeliveriesE2E, TwoInARowForEverySeed) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "twenty game runs are too slow under the sanitizers";
 #endif
     constexpr int kSeeds = 10;
     const std::string script = (kHere / "two_deliveries.script").string();
-    // The script's first `tap 到达`: the first drive's arrival.
-    const std::string firstArrival = "line 25 (tap 到达)";
     TempDir scratch("tg-deliveries-");
     std::vector<std::string> result(kSeeds);
-    int blocked = 0, failed = 0;
+    int failed = 0;
     std::mutex lock;
     ForEachInParallel(kSeeds, 4, [&](int seed) {
         const std::string data = scratch.File("seed" + std::to_string(seed));
@@ -172,27 +168,16 @@ TEST(ConsecutiveDeliveriesE2E, TwoInARowForEverySeed) {
                                             "--max-time", "1200", "--script", script},
                                            data + ".err");
         const GameProcess store = RunWatched({"--data-dir", data, "--dump-store"}, data + ".dump.err");
-        std::string table, line;
-        if (run.status != 0 && run.err.find(firstArrival) != std::string::npos &&
-            CountContaining(run.out, "] tip 卸货完成") == 0) {
-            line = "first drive stops before the arrival area (blocked by the auto-drive)";
-            std::lock_guard<std::mutex> hold(lock);
-            ++blocked;
-        } else {
-            const std::string wrong =
-                run.status != 0 ? run.err : Verify(run.out, store.out, 2, {1, 0, 0}, table);
-            line = wrong.empty() ? "both settled" : "FAILED: " + wrong;
-            std::lock_guard<std::mutex> hold(lock);
-            failed += wrong.empty() ? 0 : 1;
-        }
-        result[seed] = line + "\n" + table;
+        std::string table;
+        const std::string wrong = run.status != 0 ? run.err : Verify(run.out, store.out, 2, {1, 0, 0}, table);
+        result[seed] = (wrong.empty() ? "both settled" : "FAILED: " + wrong) + "\n" + table;
+        std::lock_guard<std::mutex> hold(lock);
+        failed += wrong.empty() ? 0 : 1;
     });
     std::string report;
     for (int seed = 0; seed < kSeeds; ++seed) report += "seed " + std::to_string(seed) + ": " + result[seed];
-    report += std::to_string(blocked) + " of " + std::to_string(kSeeds) + " seeds blocked by the auto-drive\n";
     std::printf("%s", report.c_str());
     EXPECT_EQ(failed, 0) << report;
-    EXPECT_LT(blocked, kSeeds) << report;
 }
 
 }  // namespace

@@ -81,15 +81,6 @@ std::string StateOf(const std::map<std::string, std::string>& store) {
     return job->second.find(";True;") != std::string::npos ? "goods on board" : "not loaded";
 }
 
-// The auto-drive does not yet find its route from a pose stored late in the
-// drive or in the arrival area ("the auto-drive found no route in the
-// current chunk"); a resume from those moments (1-based, inclusive) that
-// fails for exactly that reason is reported as blocked by it, any other
-// failure fails the test. Drop the window once the auto-drive resumes there.
-constexpr int kResumeFaultFirst = 21;  // drive 6/10
-constexpr int kResumeFaultLast = 27;   // unloading ask page
-constexpr const char* kResumeFault = "the auto-drive found no route in the current chunk";
-
 struct Case {
     double killedAt = -1.0;  // simulated seconds of the last moment seen
     std::string state;        // the stored job after the kill
@@ -150,20 +141,15 @@ TEST(ResumeAnywhereE2E, ADeliveryKilledAtAnyOfThirtyMomentsEndsAsTheUninterrupte
 
     std::ostringstream table;
     table << "expected: " << Show(expected) << "\n";
-    int failed = 0, blocked = 0;
+    int failed = 0;
     for (int i = 0; i < kMomentCount; ++i) {
         const Case& c = cases[i];
-        const bool fault = !c.failure.empty() && i + 1 >= kResumeFaultFirst && i + 1 <= kResumeFaultLast &&
-                           c.failure.find(kResumeFault) != std::string::npos;
         char stamp[32];
         std::snprintf(stamp, sizeof stamp, "%8.3f", c.killedAt);
         table << (i + 1 < 10 ? " " : "") << i + 1 << " " << stamp << " s  " << kMomentNames[i] << "  [" << c.state
-              << "]  " << (c.failure.empty() ? "ends as the whole run" : c.failure)
-              << (fault ? "  (blocked by the auto-drive's resume fault)" : "") << "\n";
-        blocked += fault ? 1 : 0;
-        failed += c.failure.empty() || fault ? 0 : 1;
+              << "]  " << (c.failure.empty() ? "ends as the whole run" : c.failure) << "\n";
+        failed += c.failure.empty() ? 0 : 1;
     }
-    table << blocked << " of " << kMomentCount << " moments blocked by the auto-drive's resume fault\n";
     std::printf("%s", table.str().c_str());
     EXPECT_EQ(failed, 0) << table.str();
 }
