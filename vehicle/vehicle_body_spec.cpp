@@ -48,6 +48,9 @@ void Load() {
         s.drive = static_cast<int>(f(19));
         s.grip = f(20);
         s.extraRearAxles = static_cast<int>(f(21));
+        if (row.size() > 22) s.dragArea = f(22);
+        if (row.size() > 23) s.rollingResistance = f(23);
+        if (row.size() > 24) s.brakeTorqueLoad = f(24);
         t[s.key] = s;
     }
 }
