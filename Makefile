@@ -13,7 +13,7 @@ PACKAGES   := cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-
               libfreetype-dev fonts-noto-cjk libpng-dev clang
 SCRIPT     ?= apps/truckgame/default_script.txt
 
-.PHONY: deps configure build test test-asan test-clang fuzz play bench clean
+.PHONY: deps configure build test test-asan test-clang fuzz play bench soak clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -75,6 +75,12 @@ play: build
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+# Two hours of simulated time of deliveries one after another in one run of
+# the game (not part of `make test`, about two minutes): every delivery
+# settles and resident memory stays within 10 % after the first ten minutes.
+soak: build
+	cd $(BUILD) && ./tg_tests --gtest_also_run_disabled_tests --gtest_filter='SoakE2E.*'
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_CLANG) $(BUILD_FUZZ)
