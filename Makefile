@@ -9,7 +9,7 @@ FUZZ_TARGETS := design_table numbers_and_formats job_record interface_records ta
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev \
               libbenchmark-dev libsqlite3-dev nlohmann-json3-dev libbullet-dev \
-              libsdl2-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 \
+              libsdl2-dev libsdl2-mixer-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 \
               libfreetype-dev fonts-noto-cjk libpng-dev clang
 SCRIPT     ?= apps/truckgame/default_script.txt
 

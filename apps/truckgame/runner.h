@@ -23,6 +23,8 @@
 //                           a corrupt save aside, can only read it, cannot
 //                           read it); also on standard error
 //   vehicle DETAIL          print-vehicle: speed, gear and position
+//   sound CLIP OBJECT       a sound started: the clip's name and the name of
+//                           its source's object (a muted source prints nothing)
 //   quit                    the game quit (the player declined consent or
 //                           confirmed the exit dialog); the run ends with it,
 //                           and a script line left that asks something of the
@@ -74,6 +76,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 #include "platform/java/java_object.h"
@@ -152,6 +155,7 @@ private:
     std::vector<int> watches_;
     Platform::Handler<const Platform::JavaCall&> onCall_;
     Platform::Handler<const std::string&> onAnalytics_;
+    Platform::Handler<const Platform::AudioPlayRecord&> onSound_;
     int logSink_ = -1;
     int storeNotices_ = -1;
 };

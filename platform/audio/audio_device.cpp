@@ -1,0 +1,250 @@
+#include "platform/audio/audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include "platform/core/debug.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr int kMixChannels = 64;
+constexpr int kSilentFrames = 1024;
+
+// What the resampling effect of one channel plays. Written by the main
+// thread and read by the audio thread, always under the mutex; no SDL call
+// is made while it is held.
+struct ChannelPlay {
+    std::shared_ptr<const ClipSamples> samples;
+    double position = 0.0;  // in frames
+    double rate = 1.0;
+    bool loop = false;
+};
+
+struct DeviceState {
+    bool open = false;
+    bool triedAndFailed = false;
+    std::string driver;
+    Mix_Chunk* silence = nullptr;
+    std::vector<int16_t> silenceData;
+    std::mutex mutex;
+    ChannelPlay play[kMixChannels];
+    // Main thread only: which voice holds a channel, and what was set on it.
+    struct Held {
+        uint64_t id = 0;
+        int volume = -1;
+        int pan = 1000;
+        bool paused = false;
+    };
+    Held held[kMixChannels];
+    std::map<uint64_t, int> channelOf;
+    std::map<std::string, std::shared_ptr<const ClipSamples>> decoded;
+};
+
+DeviceState& S() {
+    static DeviceState* s = new DeviceState();  // outlives every static user
+    return *s;
+}
+
+// Writes the channel's voice into the stream, resampled by its rate.
+void SDLCALL Resample(int chan, void* stream, int len, void* udata) {
+    auto* play = static_cast<ChannelPlay*>(udata);
+    auto* out = static_cast<int16_t*>(stream);
+    const int frames = len / 4;
+    std::lock_guard<std::mutex> lock(S().mutex);
+    const ClipSamples* clip = play->samples.get();
+    const int n = clip ? clip->frames() : 0;
+    if (n == 0 || play->rate <= 0.0) {
+        std::memset(stream, 0, static_cast<size_t>(len));
+        return;
+    }
+    const int16_t* in = clip->data.data();
+    double pos = play->position;
+    for (int i = 0; i < frames; ++i) {
+        if (pos >= n) {
+            if (!play->loop) {
+                std::memset(out + 2 * i, 0, static_cast<size_t>(frames - i) * 4);
+                break;
+            }
+            pos = std::fmod(pos, static_cast<double>(n));
+        }
+        int i0 = static_cast<int>(pos);
+        double f = pos - i0;
+        int i1 = i0 + 1 < n ? i0 + 1 : (play->loop ? 0 : i0);
+        out[2 * i] = static_cast<int16_t>(in[2 * i0] + (in[2 * i1] - in[2 * i0]) * f);
+        out[2 * i + 1] = static_cast<int16_t>(in[2 * i0 + 1] + (in[2 * i1 + 1] - in[2 * i0 + 1]) * f);
+        pos += play->rate;
+    }
+    play->position = pos;
+}
+
+void CloseAtExit() { AudioDevice::Close(); }
+
+void Release(DeviceState& s, int ch) {
+    Mix_HaltChannel(ch);
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.play[ch] = ChannelPlay{};
+    }
+    s.channelOf.erase(s.held[ch].id);
+    s.held[ch] = DeviceState::Held{};
+}
+
+}  // namespace
+
+bool AudioDevice::isOpen() { return S().open; }
+std::string AudioDevice::driver() { return S().driver; }
+
+bool AudioDevice::Open() {
+    auto& s = S();
+    if (s.open) return true;
+    if (s.triedAndFailed) return false;
+    // SDL_AUDIODRIVER wins; without it a window gets the system's device
+    // and a headless run SDL's dummy output.
+    const char* asked = std::getenv("SDL_AUDIODRIVER");
+    bool window = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, (asked && *asked) || window ? nullptr : "dummy", SDL_HINT_NORMAL);
+    auto start = [] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 512) == 0) return true;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    };
+    if (!start()) {
+        std::string reason = SDL_GetError();
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        bool dummy = start();
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (!dummy) {
+            Debug::LogWarning("AudioDevice: no audio output: " + reason);
+            s.triedAndFailed = true;
+            return false;
+        }
+        Debug::LogWarning("AudioDevice: " + reason + "; playing on SDL's dummy output");
+    }
+    Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(kMixChannels);
+    s.silenceData.assign(kSilentFrames * 2, 0);
+    s.silence = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.silenceData.data()),
+                                  static_cast<Uint32>(s.silenceData.size() * sizeof(int16_t)));
+    for (int ch = 0; ch < kMixChannels; ++ch) {
+        Mix_RegisterEffect(ch, Resample, nullptr, &s.play[ch]);
+        s.held[ch] = DeviceState::Held{};
+    }
+    s.channelOf.clear();
+    const char* current = SDL_GetCurrentAudioDriver();
+    s.driver = current ? current : "";
+    s.open = true;
+    static bool atExit = [] { return std::atexit(CloseAtExit) == 0; }();
+    (void)atExit;
+    return true;
+}
+
+void AudioDevice::Close() {
+    auto& s = S();
+    if (!s.open) return;
+    Mix_HaltChannel(-1);
+    Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
+    for (int ch = 0; ch < kMixChannels; ++ch) Mix_UnregisterAllEffects(ch);
+    Mix_CloseAudio();
+    if (s.silence) Mix_FreeChunk(s.silence);
+    s.silence = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        for (auto& p : s.play) p = ChannelPlay{};
+    }
+    for (auto& h : s.held) h = DeviceState::Held{};
+    s.channelOf.clear();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.open = false;
+    s.driver.clear();
+}
+
+std::shared_ptr<const ClipSamples> AudioDevice::Decode(const std::string& file, std::string& error) {
+    auto& s = S();
+    if (auto it = s.decoded.find(file); it != s.decoded.end()) return it->second;
+    if (!Open()) {
+        error = "no audio output to decode for";
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    auto samples = std::make_shared<ClipSamples>();
+    size_t count = chunk->alen / sizeof(int16_t);
+    samples->data.resize(count - count % 2);
+    std::memcpy(samples->data.data(), chunk->abuf, samples->data.size() * sizeof(int16_t));
+    Mix_FreeChunk(chunk);
+    s.decoded[file] = samples;
+    return samples;
+}
+
+void AudioDevice::Sync(const std::vector<DeviceVoice>& voices) {
+    auto& s = S();
+    if (!s.open && (voices.empty() || !Open())) return;
+    bool wanted[kMixChannels] = {};
+    for (const DeviceVoice& v : voices) {
+        if (!v.samples || v.samples->frames() == 0) continue;
+        int ch = -1;
+        if (auto it = s.channelOf.find(v.id); it != s.channelOf.end()) {
+            ch = it->second;
+            std::lock_guard<std::mutex> lock(s.mutex);
+            s.play[ch].rate = std::fabs(v.pitch);
+            s.play[ch].loop = v.loop;
+        } else {
+            for (int c = 0; c < kMixChannels; ++c)
+                if (s.held[c].id == 0 && !wanted[c]) {
+                    ch = c;
+                    break;
+                }
+            if (ch < 0) continue;  // every channel busy: the voice is not heard
+            {
+                std::lock_guard<std::mutex> lock(s.mutex);
+                s.play[ch].samples = v.samples;
+                s.play[ch].position = std::max(0.0, v.startSeconds) * kRate;
+                s.play[ch].rate = std::fabs(v.pitch);
+                s.play[ch].loop = v.loop;
+            }
+            s.held[ch] = DeviceState::Held{};
+            s.held[ch].id = v.id;
+            s.channelOf[v.id] = ch;
+            Mix_Volume(ch, 0);
+            Mix_PlayChannel(ch, s.silence, -1);
+        }
+        wanted[ch] = true;
+        auto& h = s.held[ch];
+        int volume = static_cast<int>(std::lround(std::clamp(v.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        if (volume != h.volume) Mix_Volume(ch, volume);
+        h.volume = volume;
+        int pan = static_cast<int>(std::lround(std::clamp(v.pan, -1.0f, 1.0f) * 127.0f));
+        if (pan != h.pan) {
+            Uint8 left = static_cast<Uint8>(std::min(255, 255 - 2 * std::max(0, pan)));
+            Uint8 right = static_cast<Uint8>(std::min(255, 255 + 2 * std::min(0, pan)));
+            Mix_SetPanning(ch, left, right);
+        }
+        h.pan = pan;
+        if (v.paused != h.paused) v.paused ? Mix_Pause(ch) : Mix_Resume(ch);
+        h.paused = v.paused;
+    }
+    for (int ch = 0; ch < kMixChannels; ++ch)
+        if (s.held[ch].id != 0 && !wanted[ch]) Release(s, ch);
+}
+
+int AudioDevice::activeVoices() {
+    auto& s = S();
+    return static_cast<int>(s.channelOf.size());
+}
+
+}  // namespace Platform
