@@ -114,7 +114,7 @@ bool AudioDevice::Open() {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, (asked && *asked) || window ? nullptr : "dummy", SDL_HINT_NORMAL);
     auto start = [] {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 512) == 0) return true;
+        if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 512, nullptr, 0) == 0) return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     };
@@ -136,10 +136,7 @@ bool AudioDevice::Open() {
     s.silenceData.assign(kSilentFrames * 2, 0);
     s.silence = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.silenceData.data()),
                                   static_cast<Uint32>(s.silenceData.size() * sizeof(int16_t)));
-    for (int ch = 0; ch < kMixChannels; ++ch) {
-        Mix_RegisterEffect(ch, Resample, nullptr, &s.play[ch]);
-        s.held[ch] = DeviceState::Held{};
-    }
+    for (auto& h : s.held) h = DeviceState::Held{};
     s.channelOf.clear();
     const char* current = SDL_GetCurrentAudioDriver();
     s.driver = current ? current : "";
@@ -221,7 +218,10 @@ void AudioDevice::Sync(const std::vector<DeviceVoice>& voices) {
             s.held[ch].id = v.id;
             s.channelOf[v.id] = ch;
             Mix_Volume(ch, 0);
+            // A channel loses its effects whenever it stops, so the
+            // resampler goes on anew with every voice, before the panning.
             Mix_PlayChannel(ch, s.silence, -1);
+            Mix_RegisterEffect(ch, Resample, nullptr, &s.play[ch]);
         }
         wanted[ch] = true;
         auto& h = s.held[ch];
