@@ -43,9 +43,12 @@ struct DeviceState {
         int volume = -1;
         int pan = 1000;
         bool paused = false;
+        double rate = 1.0;
+        bool loop = false;
     };
     Held held[kMixChannels];
-    std::map<uint64_t, int> channelOf;
+    int heldList[kMixChannels];  // the held channels, in no order
+    int heldCount = 0;
     std::map<std::string, std::shared_ptr<const ClipSamples>> decoded;
 };
 
@@ -68,21 +71,42 @@ void SDLCALL Resample(int chan, void* stream, int len, void* udata) {
     }
     const int16_t* in = clip->data.data();
     double pos = play->position;
-    for (int i = 0; i < frames; ++i) {
-        if (pos >= n) {
-            if (!play->loop) {
-                std::memset(out + 2 * i, 0, static_cast<size_t>(frames - i) * 4);
-                break;
+    if (play->rate == 1.0 && pos == std::floor(pos)) {
+        // At its own speed: whole frames copied, wrapping when it loops.
+        int at = static_cast<int>(pos), done = 0;
+        while (done < frames) {
+            if (at >= n) {
+                if (!play->loop) break;
+                at = 0;
             }
-            pos = std::fmod(pos, static_cast<double>(n));
+            int run = std::min(frames - done, n - at);
+            std::memcpy(out + 2 * done, in + 2 * at, static_cast<size_t>(run) * 4);
+            done += run;
+            at += run;
         }
-        int i0 = static_cast<int>(pos);
-        double f = pos - i0;
-        int i1 = i0 + 1 < n ? i0 + 1 : (play->loop ? 0 : i0);
-        out[2 * i] = static_cast<int16_t>(in[2 * i0] + (in[2 * i1] - in[2 * i0]) * f);
-        out[2 * i + 1] = static_cast<int16_t>(in[2 * i0 + 1] + (in[2 * i1 + 1] - in[2 * i0 + 1]) * f);
-        pos += play->rate;
+        if (done < frames) std::memset(out + 2 * done, 0, static_cast<size_t>(frames - done) * 4);
+        play->position = at;
+        return;
     }
+    // Resampled: 32.32 fixed-point steps, linear between neighbours.
+    const uint64_t end = static_cast<uint64_t>(n) << 32;
+    const uint64_t step = static_cast<uint64_t>(play->rate * 4294967296.0);
+    uint64_t at = static_cast<uint64_t>(pos * 4294967296.0);
+    int i = 0;
+    for (; i < frames; ++i) {
+        if (at >= end) {
+            if (!play->loop) break;
+            at %= end;
+        }
+        const int i0 = static_cast<int>(at >> 32);
+        const int f = static_cast<int>((at >> 17) & 0x7fff);  // 15 bits of fraction
+        const int i1 = i0 + 1 < n ? i0 + 1 : (play->loop ? 0 : i0);
+        out[2 * i] = static_cast<int16_t>(in[2 * i0] + (((in[2 * i1] - in[2 * i0]) * f) >> 15));
+        out[2 * i + 1] = static_cast<int16_t>(in[2 * i0 + 1] + (((in[2 * i1 + 1] - in[2 * i0 + 1]) * f) >> 15));
+        at += step;
+    }
+    if (i < frames) std::memset(out + 2 * i, 0, static_cast<size_t>(frames - i) * 4);
+    pos = static_cast<double>(at) / 4294967296.0;
     play->position = pos;
 }
 
@@ -94,8 +118,12 @@ void Release(DeviceState& s, int ch) {
         std::lock_guard<std::mutex> lock(s.mutex);
         s.play[ch] = ChannelPlay{};
     }
-    s.channelOf.erase(s.held[ch].id);
     s.held[ch] = DeviceState::Held{};
+    for (int i = 0; i < s.heldCount; ++i)
+        if (s.heldList[i] == ch) {
+            s.heldList[i] = s.heldList[--s.heldCount];
+            break;
+        }
 }
 
 }  // namespace
@@ -137,7 +165,7 @@ bool AudioDevice::Open() {
     s.silence = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.silenceData.data()),
                                   static_cast<Uint32>(s.silenceData.size() * sizeof(int16_t)));
     for (auto& h : s.held) h = DeviceState::Held{};
-    s.channelOf.clear();
+    s.heldCount = 0;
     const char* current = SDL_GetCurrentAudioDriver();
     s.driver = current ? current : "";
     s.open = true;
@@ -160,7 +188,7 @@ void AudioDevice::Close() {
         for (auto& p : s.play) p = ChannelPlay{};
     }
     for (auto& h : s.held) h = DeviceState::Held{};
-    s.channelOf.clear();
+    s.heldCount = 0;
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.open = false;
@@ -191,15 +219,24 @@ std::shared_ptr<const ClipSamples> AudioDevice::Decode(const std::string& file, 
 void AudioDevice::Sync(const std::vector<DeviceVoice>& voices) {
     auto& s = S();
     if (!s.open && (voices.empty() || !Open())) return;
+    if (voices.empty() && s.heldCount == 0) return;
     bool wanted[kMixChannels] = {};
     for (const DeviceVoice& v : voices) {
-        if (!v.samples || v.samples->frames() == 0) continue;
-        int ch = -1;
-        if (auto it = s.channelOf.find(v.id); it != s.channelOf.end()) {
-            ch = it->second;
-            std::lock_guard<std::mutex> lock(s.mutex);
-            s.play[ch].rate = std::fabs(v.pitch);
-            s.play[ch].loop = v.loop;
+        if (!v.samples || !*v.samples || (*v.samples)->frames() == 0) continue;
+        int ch = v.channel ? *v.channel : -1;
+        if (ch < 0 || ch >= kMixChannels || s.held[ch].id != v.id) {
+            ch = -1;
+            for (int c = 0; c < kMixChannels && ch < 0; ++c)
+                if (s.held[c].id == v.id) ch = c;
+        }
+        const double rate = std::fabs(v.pitch);
+        if (ch >= 0) {
+            auto& h = s.held[ch];
+            if (h.rate != rate || h.loop != v.loop) {
+                std::lock_guard<std::mutex> lock(s.mutex);
+                s.play[ch].rate = rate;
+                s.play[ch].loop = v.loop;
+            }
         } else {
             for (int c = 0; c < kMixChannels; ++c)
                 if (s.held[c].id == 0 && !wanted[c]) {
@@ -209,26 +246,29 @@ void AudioDevice::Sync(const std::vector<DeviceVoice>& voices) {
             if (ch < 0) continue;  // every channel busy: the voice is not heard
             {
                 std::lock_guard<std::mutex> lock(s.mutex);
-                s.play[ch].samples = v.samples;
+                s.play[ch].samples = *v.samples;
                 s.play[ch].position = std::max(0.0, v.startSeconds) * kRate;
-                s.play[ch].rate = std::fabs(v.pitch);
+                s.play[ch].rate = rate;
                 s.play[ch].loop = v.loop;
             }
             s.held[ch] = DeviceState::Held{};
             s.held[ch].id = v.id;
-            s.channelOf[v.id] = ch;
+            s.heldList[s.heldCount++] = ch;
             Mix_Volume(ch, 0);
             // A channel loses its effects whenever it stops, so the
             // resampler goes on anew with every voice, before the panning.
             Mix_PlayChannel(ch, s.silence, -1);
             Mix_RegisterEffect(ch, Resample, nullptr, &s.play[ch]);
         }
+        if (v.channel) *v.channel = ch;
         wanted[ch] = true;
         auto& h = s.held[ch];
-        int volume = static_cast<int>(std::lround(std::clamp(v.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        h.rate = rate;
+        h.loop = v.loop;
+        int volume = static_cast<int>(std::clamp(v.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
         if (volume != h.volume) Mix_Volume(ch, volume);
         h.volume = volume;
-        int pan = static_cast<int>(std::lround(std::clamp(v.pan, -1.0f, 1.0f) * 127.0f));
+        int pan = static_cast<int>(std::clamp(v.pan, -1.0f, 1.0f) * 127.0f + 127.5f) - 127;
         if (pan != h.pan) {
             Uint8 left = static_cast<Uint8>(std::min(255, 255 - 2 * std::max(0, pan)));
             Uint8 right = static_cast<Uint8>(std::min(255, 255 + 2 * std::min(0, pan)));
@@ -238,13 +278,10 @@ void AudioDevice::Sync(const std::vector<DeviceVoice>& voices) {
         if (v.paused != h.paused) v.paused ? Mix_Pause(ch) : Mix_Resume(ch);
         h.paused = v.paused;
     }
-    for (int ch = 0; ch < kMixChannels; ++ch)
-        if (s.held[ch].id != 0 && !wanted[ch]) Release(s, ch);
+    for (int i = s.heldCount - 1; i >= 0; --i)
+        if (!wanted[s.heldList[i]]) Release(s, s.heldList[i]);
 }
 
-int AudioDevice::activeVoices() {
-    auto& s = S();
-    return static_cast<int>(s.channelOf.size());
-}
+int AudioDevice::activeVoices() { return S().heldCount; }
 
 }  // namespace Platform

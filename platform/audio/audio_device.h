@@ -31,7 +31,8 @@ struct ClipSamples {
 // One voice as the device should play it this frame.
 struct DeviceVoice {
     uint64_t id = 0;  // the same voice keeps its id while it plays
-    std::shared_ptr<const ClipSamples> samples;
+    const std::shared_ptr<const ClipSamples>* samples = nullptr;  // valid during Sync
+    int* channel = nullptr;  // the caller's memo of the voice's channel (-1: none yet), or null
     double startSeconds = 0.0;  // where a voice new to the device starts in its clip
     float pitch = 1.0f;         // playback speed (its absolute value)
     bool loop = false;

@@ -110,39 +110,50 @@ struct AudioService {
     // The voices that sound now, as the device should play them.
     static void HandToDevice(Registry& r) {
         r.voices.clear();
-        Camera* camera = Camera::main();
-        Transform* ears = camera && camera->gameObject() ? camera->transform() : nullptr;
-        Vector3 earAt = ears ? ears->position() : Vector3::zero;
-        Vector3 earRight = ears ? ears->right() : Vector3::right;
+        bool earsFound = false;
+        Transform* ears = nullptr;
+        Vector3 earAt, earRight = Vector3::right;
         bool globalPause = r.listener.pause;
         for (AudioSource* s : r.sources) {
-            if (!s || !s->alive() || s->mute_ || !s->gameObject()) continue;
-            if (!s->mainActive_ && s->oneShots_.empty()) continue;
+            if (!s || (!s->mainActive_ && s->oneShots_.empty()) || s->mute_ || !s->alive() || !s->gameObject())
+                continue;
             float gain = 1.0f, pan = 0.0f;
-            if (s->spatialBlend_ > 0.0f && ears) {
-                Vector3 d = s->transform()->position() - earAt;
-                float dist = d.magnitude();
-                float rolled = dist > s->maxDistance_ ? 0.0f : std::min(1.0f, s->minDistance_ / std::max(dist, 1e-4f));
-                gain = 1.0f - s->spatialBlend_ + s->spatialBlend_ * rolled;
-                if (dist > 1e-4f) pan = s->spatialBlend_ * Vector3::Dot(d / dist, earRight);
+            if (s->spatialBlend_ > 0.0f) {
+                if (!earsFound) {
+                    earsFound = true;
+                    Camera* camera = Camera::main();
+                    ears = camera && camera->gameObject() ? camera->transform() : nullptr;
+                    if (ears) {
+                        earAt = ears->position();
+                        earRight = ears->right();
+                    }
+                }
+                if (ears) {
+                    Vector3 d = s->transform()->position() - earAt;
+                    float dist = d.magnitude();
+                    float rolled =
+                        dist > s->maxDistance_ ? 0.0f : std::min(1.0f, s->minDistance_ / std::max(dist, 1e-4f));
+                    gain = 1.0f - s->spatialBlend_ + s->spatialBlend_ * rolled;
+                    if (dist > 1e-4f) pan = s->spatialBlend_ * Vector3::Dot(d / dist, earRight);
+                }
             }
             float base = s->volume_ * r.listener.volume * gain;
             bool paused = s->paused_ || (globalPause && !s->ignoreListenerPause_);
-            auto add = [&](const AudioSource::Voice& v, bool loop) {
+            auto add = [&](AudioSource::Voice& v, bool loop) {
                 if (!v.clip || !v.clip->data || v.delay > 0.0 || v.id == 0) return;
-                DeviceVoice d;
+                DeviceVoice& d = r.voices.emplace_back();
                 d.id = v.id;
-                d.samples = v.clip->data;
+                d.samples = &v.clip->data;
+                d.channel = &v.channel;
                 d.startSeconds = v.position;
                 d.pitch = s->pitch_;
                 d.loop = loop;
                 d.volume = base * v.volumeScale;
                 d.pan = pan;
                 d.paused = paused;
-                r.voices.push_back(std::move(d));
             };
             if (s->mainActive_) add(s->main_, s->loop_);
-            for (const AudioSource::Voice& v : s->oneShots_) add(v, false);
+            for (AudioSource::Voice& v : s->oneShots_) add(v, false);
         }
         AudioDevice::Sync(r.voices);
     }

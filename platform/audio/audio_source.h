@@ -138,6 +138,7 @@ private:
         float volumeScale = 1.0f;
         long startFrame = -1;   // the frame it started in; it moves on from the next one
         uint64_t id = 0;        // the device's name for it
+        int channel = -1;       // the device's channel of it (a memo)
     };
 
     bool CanPlay(const char* what) const;
