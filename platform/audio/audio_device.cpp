@@ -49,6 +49,7 @@ struct DeviceState {
     Held held[kMixChannels];
     int heldList[kMixChannels];  // the held channels, in no order
     int heldCount = 0;
+    const std::vector<DeviceVoice>* last = nullptr;
     std::map<std::string, std::shared_ptr<const ClipSamples>> decoded;
 };
 
@@ -218,6 +219,7 @@ std::shared_ptr<const ClipSamples> AudioDevice::Decode(const std::string& file, 
 
 void AudioDevice::Sync(const std::vector<DeviceVoice>& voices) {
     auto& s = S();
+    s.last = &voices;
     if (!s.open && (voices.empty() || !Open())) return;
     if (voices.empty() && s.heldCount == 0) return;
     bool wanted[kMixChannels] = {};
@@ -283,5 +285,10 @@ void AudioDevice::Sync(const std::vector<DeviceVoice>& voices) {
 }
 
 int AudioDevice::activeVoices() { return S().heldCount; }
+
+const std::vector<DeviceVoice>& AudioDevice::lastVoices() {
+    static const std::vector<DeviceVoice> none;
+    return S().last ? *S().last : none;
+}
 
 }  // namespace Platform

@@ -64,6 +64,9 @@ public:
     static void Sync(const std::vector<DeviceVoice>& voices);
     // Voices on the device after the last Sync.
     static int activeVoices();
+    // The voices the last Sync was given (for tests; their pointers are
+    // only good until the next frame).
+    static const std::vector<DeviceVoice>& lastVoices();
 };
 
 }  // namespace Platform
