@@ -13,7 +13,7 @@ PACKAGES   := cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-
               libfreetype-dev fonts-noto-cjk libpng-dev clang
 SCRIPT     ?= apps/truckgame/default_script.txt
 
-.PHONY: deps configure build test test-asan test-clang fuzz play bench clean
+.PHONY: deps configure build test test-asan test-clang fuzz play bench sounds clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -75,6 +75,11 @@ play: build
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+# Writes the clips of data/Sounds/ anew (needs espeak-ng and sox, which only
+# authoring uses; the build reads the committed files).
+sounds:
+	sh tools/make_sounds.sh
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_CLANG) $(BUILD_FUZZ)
