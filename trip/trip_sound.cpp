@@ -18,22 +18,23 @@ Platform::AudioSource* Source() {
     return source ? source : go->AddComponent<Platform::AudioSource>();
 }
 
-// The clip of a name; none (with a log line) when its file is missing, and
-// none while the clip table's sound switch for it is off.
+// The clip of a name; none (with a log line) when its file is missing.
 std::shared_ptr<Platform::AudioClip> Clip(const std::string& name) {
-    const std::string path = "Sounds/Game/" + name;
-    if (!GameSoundManager::ClipAllowed(path)) return nullptr;
-    return Platform::AudioClip::Load(path);
+    return Platform::AudioClip::Load("Sounds/Game/" + name);
 }
+
+// False while the clip table's sound switch for the name is off.
+bool Allowed(const std::string& name) { return GameSoundManager::ClipAllowed("Sounds/Game/" + name); }
 
 }  // namespace
 
 void TripSound::PlayOneShot(const std::string& name) {
-    if (name.empty()) return;
+    if (name.empty() || !Allowed(name)) return;
     if (auto clip = Clip(name)) Source()->PlayOneShot(clip);
 }
 
 void TripSound::PlayClip(const std::string& name) {
+    if (!name.empty() && !Allowed(name)) return;  // silenced: what plays goes on
     Platform::AudioSource* source = Source();
     if (name.empty()) {
         source->Stop();

@@ -5,7 +5,7 @@
 // the scene's "GameSound" object, made on first use. A name whose file is
 // missing under data/Sounds/Game/ plays nothing (a one-shot) or stops the
 // source (a clip), with a log line; a clip whose sound switch is off (the
-// clip table's kind) plays nothing either.
+// clip table's kind) plays nothing and leaves what plays alone.
 #include <string>
 
 class TripSound {

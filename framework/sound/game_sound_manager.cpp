@@ -62,7 +62,8 @@ void GameSoundManager::PlayOneShot(const std::shared_ptr<AudioClip>& clip) {
 void GameSoundManager::PlayClip(const std::string& soundName) {
     if (!Source()) return;
     const std::string path = "Sounds/Game/" + soundName;
-    PlayClip(ClipAllowed(path) ? AudioClip::Load(path) : nullptr);
+    if (!soundName.empty() && !ClipAllowed(path)) return;  // silenced: what plays goes on
+    PlayClip(AudioClip::Load(path));
 }
 void GameSoundManager::PlayClip(const std::shared_ptr<AudioClip>& clip) {
     AudioSource* s = Source();
