@@ -32,6 +32,7 @@ class MenuSceneTest : public EngineTest {
 protected:
     TempDir dir{"tg-menu-"};
     std::vector<std::string> events;
+    Platform::Handler<const std::string&> onEvent;
 
     void SetUp() override {
         setenv("TZ", "Asia/Shanghai", 1);
@@ -42,10 +43,13 @@ protected:
         Platform::SaveStore::Reload();
         Platform::Debug::ClearHistory();
         Platform::Random::InitState(7);
-        BWAnalyst::onEvent.Add([this](const std::string& id) { events.push_back(id); });
+        onEvent = Platform::Handler<const std::string&>([this](const std::string& id) { events.push_back(id); });
+        BWAnalyst::onEvent.Add(onEvent);
         Scenes::RegisterBuildList();
     }
     void TearDown() override {
+        // The analytics event outlives the engine: the handler goes with the test.
+        BWAnalyst::onEvent.Remove(onEvent);
         EngineTest::TearDown();
         Platform::WallClock::UseSystem();
     }
