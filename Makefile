@@ -9,11 +9,11 @@ FUZZ_TARGETS := design_table numbers_and_formats job_record interface_records ta
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev \
               libbenchmark-dev libsqlite3-dev nlohmann-json3-dev libbullet-dev \
-              libsdl2-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 \
+              libsdl2-dev libsdl2-mixer-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 \
               libfreetype-dev fonts-noto-cjk libpng-dev clang
 SCRIPT     ?= apps/truckgame/default_script.txt
 
-.PHONY: deps configure build test test-asan test-clang fuzz play bench soak clean
+.PHONY: deps configure build test test-asan test-clang fuzz play bench soak sounds clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -81,6 +81,11 @@ bench: build
 # settles and resident memory stays within 10 % after the first ten minutes.
 soak: build
 	cd $(BUILD) && ./tg_tests --gtest_also_run_disabled_tests --gtest_filter='SoakE2E.*'
+
+# Writes the clips of data/Sounds/ anew (needs espeak-ng and sox, which only
+# authoring uses; the build reads the committed files).
+sounds:
+	sh tools/make_sounds.sh
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_CLANG) $(BUILD_FUZZ)

@@ -12,6 +12,7 @@
 #include "vehicle/door_animation.h"
 #include "vehicle/figures/driver_figure.h"
 #include "vehicle/input/player_input_base.h"
+#include "vehicle/package/car_sounds.h"
 #include "vehicle/package/load_levelling.h"
 #include "vehicle/player.h"
 #include "vehicle/truck.h"
@@ -182,6 +183,7 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
     for (const char* n : {"FrontLight", "BackLight", "BrakeLight", "ReverseLight", "SignalLeft", "SignalRight"})
         Child(n, t, {0, s.height * 0.4f, 0}, false);
     Child("All Audio Sources", t, Vector3::zero);
+    root->AddComponent<VehiclePhysics::CarSounds>();
     GameObject* fps = Child("Cockpit_FPS", t, {0, eyeY - 0.5f, eyeZ}, false);
     GameObject* tps = Child("Cockpit_TPS", t, {0, eyeY - 0.5f, eyeZ});
     GameObject* cab = Child("Cab", t, {0, eyeY - 0.6f, eyeZ});
@@ -210,6 +212,8 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
                                    Child("PassengerPoint1", t, {s.width * 0.5f + 0.8f, 0, -0.5f})->transform()};
         GameObject* doors = Child("Doors", t, Vector3::zero);
         auto* anim = root->AddComponent<DoorAnimation>();
+        anim->openClip = anim->openBagageClip = Platform::AudioClip::Load("Sounds/Vehicle/door_open");
+        anim->closeClip = anim->closeBagageClip = Platform::AudioClip::Load("Sounds/Vehicle/door_close");
         // Each door swings outwards on one step to its open marker.
         float doorZ[] = {s.length * 0.5f - 1.0f, -0.5f};
         for (int i = 0; i < 2; ++i) {

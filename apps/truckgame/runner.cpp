@@ -287,6 +287,10 @@ void TimelineWatcher::Subscribe() {
     SimulatedActivity::OnCall().Add(onCall_);
     onAnalytics_ = Handler<const std::string&>([this](const std::string& id) { Print("analytics", id); });
     BWAnalyst::onEvent.Add(onAnalytics_);
+    onSound_ = Handler<const AudioPlayRecord&>([this](const AudioPlayRecord& r) {
+        if (!r.muted) Print("sound", r.clip + " " + r.source);
+    });
+    AudioLog::started().Add(onSound_);
     if (log_)
         logSink_ = Debug::AddSink([this](LogLevel level, const std::string& line) {
             const char* tag = level == LogLevel::Warning ? "[warning] " : level == LogLevel::Error ? "[error] " : "";
@@ -300,6 +304,7 @@ void TimelineWatcher::Unsubscribe() {
     if (!subscribed_) return;
     SimulatedActivity::OnCall().Remove(onCall_);
     BWAnalyst::onEvent.Remove(onAnalytics_);
+    AudioLog::started().Remove(onSound_);
     if (logSink_ >= 0) Debug::RemoveSink(logSink_);
     logSink_ = -1;
     StoreNotices::Unsubscribe(storeNotices_);

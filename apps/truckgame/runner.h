@@ -26,6 +26,8 @@
 //                           a collision of the player's vehicle above 10 m/s
 //                           makes the phone vibrate
 //   camera DETAIL           print-camera: the view (touch_commands.h)
+//   sound CLIP OBJECT       a sound started: the clip's name and the name of
+//                           its source's object (a muted source prints nothing)
 //   quit                    the game quit (the player declined consent or
 //                           confirmed the exit dialog); the run ends with it,
 //                           and a script line left that asks something of the
@@ -82,6 +84,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 #include "platform/java/java_object.h"
@@ -160,6 +163,7 @@ private:
     std::vector<int> watches_;
     Platform::Handler<const Platform::JavaCall&> onCall_;
     Platform::Handler<const std::string&> onAnalytics_;
+    Platform::Handler<const Platform::AudioPlayRecord&> onSound_;
     int logSink_ = -1;
     int storeNotices_ = -1;
 };
