@@ -246,6 +246,7 @@ void EngineAccess::DestroyComponentNow(Component* c) {
 void EngineAccess::DetachFromParentOrScene(GameObject* go) {
     Transform* t = go->transform_;
     if (t->parent_) {
+        if (!t->dirty_) --t->parent_->cleanChildren_;
         t->parent_->TouchStructure();
         auto& sib = t->parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());

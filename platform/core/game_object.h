@@ -103,16 +103,19 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) {
         localPosition_ = p;
+        localDirty_ = true;
         MarkDirty();
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) {
         localRotation_ = q;
+        localDirty_ = true;
         MarkDirty();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
         localScale_ = s;
+        localDirty_ = true;
         MarkDirty();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -160,6 +163,10 @@ public:
     // or hidden, or a component added or removed. The UI's layout pass reads
     // it instead of walking its canvases' trees every frame.
     uint64_t structureVersion() const { return structureVersion_; }
+    // Changes whenever any transform of the process takes a new parent, so
+    // that what a component found above itself (a collider's rigidbody) can
+    // be kept until the tree is re-parented.
+    static uint64_t parentingVersion() { return parentingClock_; }
 
 private:
     friend class Object;
@@ -181,6 +188,7 @@ private:
         for (Transform* t = this; t; t = t->parent_) t->structureVersion_ = v;
     }
     static inline uint64_t structureClock_ = 0;
+    static inline uint64_t parentingClock_ = 1;
     uint64_t structureVersion_ = 0;
 
     Transform* parent_ = nullptr;
@@ -190,6 +198,11 @@ private:
     Vector3 localScale_ = Vector3::one;
     mutable bool dirty_ = true;
     mutable bool inverseDirty_ = true;
+    // How many children have a clean cache: marking a subtree dirty looks no
+    // further than a transform whose children are all dirty already.
+    mutable int cleanChildren_ = 0;
+    mutable bool localDirty_ = true;  // local_ is out of date
+    mutable Matrix4x4 local_;         // TRS of the local placement
     bool moveWatched_ = false;
     mutable Matrix4x4 localToWorld_;
     mutable Matrix4x4 worldToLocal_;

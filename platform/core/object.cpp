@@ -171,6 +171,7 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
         rt->localPosition_ = ot->position();
         rt->localRotation_ = ot->rotation();
         rt->localScale_ = ot->lossyScale();
+        rt->localDirty_ = true;
         rt->MarkDirty();
     }
     // Activation flags, then wake (deferred to the end of the scope).
