@@ -130,7 +130,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> comp) {
     components_.push_back(std::move(comp));
     transform_->TouchStructure();
     EngineAccess::RegisterComponent(raw);
-    if (auto* b = dynamic_cast<Behaviour*>(raw))
+    if (auto* b = EngineAccess::AsBehaviour(raw))
         if (activeInHierarchy_) EngineAccess::WakeOrDefer(b);
     return raw;
 }
@@ -193,7 +193,7 @@ void EngineAccess::PropagateActive(GameObject* go, bool active) {
     comps.reserve(go->components_.size());
     for (auto& c : go->components_) comps.push_back(c.get());
     for (Component* c : comps) {
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = AsBehaviour(c);
         if (!b || !b->alive()) continue;
         if (active) {
             WakeOrDefer(b);
@@ -217,12 +217,12 @@ void EngineAccess::CollectPreOrder(GameObject* go, std::vector<GameObject*>& out
 
 void EngineAccess::DestroyComponentNow(Component* c) {
     if (!c->alive()) return;
-    if (dynamic_cast<Transform*>(c)) {
+    if (c->gameObject_ && c == c->gameObject_->transform_) {
         Debug::LogWarning("a Transform cannot be destroyed on its own: " + c->name());
         return;
     }
     GameObject* go = c->gameObject_;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = AsBehaviour(c)) {
         DisableNow(b);
         if (b->awoken_ && !b->destroyedState_) {
             b->destroyedState_ = true;
@@ -265,11 +265,11 @@ void EngineAccess::DestroyObjectNow(GameObject* go) {
     // still resolves.
     for (GameObject* g : all) {
         for (size_t i = 0; i < g->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) DisableNow(b);
+            if (auto* b = AsBehaviour(g->components_[i].get())) DisableNow(b);
     }
     for (GameObject* g : all) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
+            auto* b = AsBehaviour(g->components_[i].get());
             if (!b || !b->awoken_ || b->destroyedState_) continue;
             b->destroyedState_ = true;
             Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
@@ -282,7 +282,7 @@ void EngineAccess::DestroyObjectNow(GameObject* go) {
     auto& e = E();
     for (GameObject* g : all) {
         for (auto& c : g->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) KillBehaviourState(b);
+            if (auto* b = AsBehaviour(c.get())) KillBehaviourState(b);
             UnregisterComponent(c.get());
             c->ReleaseAnchor();
         }
@@ -347,6 +347,20 @@ void EngineAccess::FlushDead() {
 // ---------------------------------------------------------------------------
 // Per-type registries
 // ---------------------------------------------------------------------------
+
+int detail::NewTypeQuery() {
+    static int next = 0;
+    return next++;
+}
+
+bool detail::AnswerTypeQuery(const Component* c, int query, bool (*test)(const Component*)) {
+    const bool answer = test(c);
+    if (TypeAnswers* a = c->typeEntry_) {
+        if (a->isA.size() <= static_cast<size_t>(query)) a->isA.resize(static_cast<size_t>(query) + 1, -1);
+        a->isA[static_cast<size_t>(query)] = answer ? 1 : 0;
+    }
+    return answer;
+}
 
 TypeRegistry& detail::Types() {
     static TypeRegistry* registry = new TypeRegistry();  // outlives every object

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,23 @@ struct Scene;
 class Component;
 
 namespace detail {
+// What the engine's registry of one concrete component type knows: for each
+// type a look-up asked about (by query number), whether this type is one
+// (-1: not asked yet). A look-up by type reads it instead of casting.
+struct TypeAnswers {
+    std::vector<int8_t> isA;
+};
+int NewTypeQuery();
+template <class T>
+int TypeQueryOf() {
+    static const int query = NewTypeQuery();
+    return query;
+}
+template <class T>
+bool CastsTo(const Component* c);
+// Answers and remembers a query the type has not been asked yet (or tests a
+// component outside the registries).
+bool AnswerTypeQuery(const Component* c, int query, bool (*test)(const Component*));
 struct HookSetup;
 // Sets which per-frame hooks a behaviour type overrides (behaviour.h).
 template <class T>
@@ -64,12 +82,52 @@ protected:
 
 private:
     Cloner cloner_ = nullptr;
-    void* typeEntry_ = nullptr;  // the engine's registry of the component's type
+    detail::TypeAnswers* typeEntry_ = nullptr;  // the engine's registry of the component's type
+    template <class T>
+    friend bool IsComponentOf(const Component* c);
+    friend bool detail::AnswerTypeQuery(const Component* c, int query, bool (*test)(const Component*));
     friend class Object;
     friend class GameObject;
     friend class Engine;
     friend struct EngineAccess;
 };
+
+namespace detail {
+template <class T>
+bool CastsTo(const Component* c) {
+    return dynamic_cast<const T*>(c) != nullptr;
+}
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
+}
+}  // namespace detail
+
+// True when c is a T, answered from its type's registry.
+template <class T>
+bool IsComponentOf(const Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return true;
+    } else {
+        const int query = detail::TypeQueryOf<T>();
+        if (const detail::TypeAnswers* a = c->typeEntry_)
+            if (static_cast<size_t>(query) < a->isA.size() && a->isA[query] >= 0) return a->isA[query] != 0;
+        return detail::AnswerTypeQuery(c, query, &detail::CastsTo<T>);
+    }
+}
+
+// c as a T, or null; answered from its type's registry (no cast walk).
+template <class T>
+T* ComponentCast(Component* c) {
+    return c && IsComponentOf<T>(c) ? detail::ComponentAs<T>(c) : nullptr;
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return c && IsComponentOf<T>(c) ? detail::ComponentAs<const T>(const_cast<Component*>(c)) : nullptr;
+}
 
 class Transform : public Component {
 public:
@@ -266,16 +324,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->alive() && IsComponentOf<T>(c.get())) return detail::ComponentAs<T>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (c->alive() && IsComponentOf<T>(c.get())) out.push_back(detail::ComponentAs<T>(c.get()));
         return out;
     }
     template <class T>
@@ -319,8 +375,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (c->alive() && IsComponentOf<T>(c.get())) out.push_back(detail::ComponentAs<T>(c.get()));
         for (Transform* child : transform_->children())
             child->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
@@ -367,7 +422,7 @@ T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionS
     size_t rank = 0;
     for (auto& c : go->components()) {
         if (c.get() == original) break;
-        if (dynamic_cast<T*>(c.get())) ++rank;
+        if (IsComponentOf<T>(c.get())) ++rank;
     }
     GameObject* copy = Instantiate(go, parent, worldPositionStays);
     if (!copy) return nullptr;

@@ -182,7 +182,7 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
         EngineAccess::IndexObject(go);
         for (auto& c : go->components_) {
             EngineAccess::RegisterComponent(c.get());
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            if (auto* b = EngineAccess::AsBehaviour(c.get()))
                 if (go->activeInHierarchy_) EngineAccess::WakeOrDefer(b);
         }
     }
