@@ -353,11 +353,12 @@ int detail::NewTypeQuery() {
     return next++;
 }
 
-bool detail::AnswerTypeQuery(const Component* c, int query, bool (*test)(const Component*)) {
-    const bool answer = test(c);
+void* detail::AnswerTypeQuery(Component* c, int query, void* (*cast)(Component*)) {
+    void* answer = cast(c);
     if (TypeAnswers* a = c->typeEntry_) {
-        if (a->isA.size() <= static_cast<size_t>(query)) a->isA.resize(static_cast<size_t>(query) + 1, -1);
-        a->isA[static_cast<size_t>(query)] = answer ? 1 : 0;
+        const size_t q = static_cast<size_t>(query);
+        if (a->offsets.size() <= q) a->offsets.resize(q + 1, TypeAnswers::kUnasked);
+        a->offsets[q] = answer ? static_cast<char*>(answer) - reinterpret_cast<char*>(c) : TypeAnswers::kNotA;
     }
     return answer;
 }

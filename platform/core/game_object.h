@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: GameObject, its Transform and its components.
 #include <cstddef>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -22,10 +23,14 @@ class Component;
 
 namespace detail {
 // What the engine's registry of one concrete component type knows: for each
-// type a look-up asked about (by query number), whether this type is one
-// (-1: not asked yet). A look-up by type reads it instead of casting.
+// type a look-up asked about (by query number), where a component of this
+// type holds its T (the offset from the Component), kNotA when it is none,
+// kUnasked before the first look-up. A look-up by type reads it instead of
+// casting.
 struct TypeAnswers {
-    std::vector<int8_t> isA;
+    static constexpr std::ptrdiff_t kUnasked = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t kNotA = PTRDIFF_MAX;
+    std::vector<std::ptrdiff_t> offsets;
 };
 int NewTypeQuery();
 template <class T>
@@ -33,11 +38,12 @@ int TypeQueryOf() {
     static const int query = NewTypeQuery();
     return query;
 }
+// The component as a T (as void*), or null.
 template <class T>
-bool CastsTo(const Component* c);
-// Answers and remembers a query the type has not been asked yet (or tests a
-// component outside the registries).
-bool AnswerTypeQuery(const Component* c, int query, bool (*test)(const Component*));
+void* CastTo(Component* c);
+// Answers and remembers a query the type has not been asked yet (or casts a
+// component outside the registries): c as a T, or null.
+void* AnswerTypeQuery(Component* c, int query, void* (*cast)(Component*));
 struct HookSetup;
 // Sets which per-frame hooks a behaviour type overrides (behaviour.h).
 template <class T>
@@ -84,8 +90,8 @@ private:
     Cloner cloner_ = nullptr;
     detail::TypeAnswers* typeEntry_ = nullptr;  // the engine's registry of the component's type
     template <class T>
-    friend bool IsComponentOf(const Component* c);
-    friend bool detail::AnswerTypeQuery(const Component* c, int query, bool (*test)(const Component*));
+    friend T* ComponentCast(Component* c);
+    friend void* detail::AnswerTypeQuery(Component* c, int query, void* (*cast)(Component*));
     friend class Object;
     friend class GameObject;
     friend class Engine;
@@ -94,39 +100,35 @@ private:
 
 namespace detail {
 template <class T>
-bool CastsTo(const Component* c) {
-    return dynamic_cast<const T*>(c) != nullptr;
-}
-template <class T>
-T* ComponentAs(Component* c) {
-    if constexpr (std::is_base_of_v<Component, T>)
-        return static_cast<T*>(c);
-    else
-        return dynamic_cast<T*>(c);
+void* CastTo(Component* c) {
+    return static_cast<void*>(dynamic_cast<T*>(c));
 }
 }  // namespace detail
-
-// True when c is a T, answered from its type's registry.
-template <class T>
-bool IsComponentOf(const Component* c) {
-    if constexpr (std::is_same_v<T, Component>) {
-        return true;
-    } else {
-        const int query = detail::TypeQueryOf<T>();
-        if (const detail::TypeAnswers* a = c->typeEntry_)
-            if (static_cast<size_t>(query) < a->isA.size() && a->isA[query] >= 0) return a->isA[query] != 0;
-        return detail::AnswerTypeQuery(c, query, &detail::CastsTo<T>);
-    }
-}
 
 // c as a T, or null; answered from its type's registry (no cast walk).
 template <class T>
 T* ComponentCast(Component* c) {
-    return c && IsComponentOf<T>(c) ? detail::ComponentAs<T>(c) : nullptr;
+    if (!c) return nullptr;
+    const int query = detail::TypeQueryOf<std::remove_const_t<T>>();
+    if (const detail::TypeAnswers* a = c->typeEntry_)
+        if (static_cast<size_t>(query) < a->offsets.size()) {
+            const std::ptrdiff_t at = a->offsets[static_cast<size_t>(query)];
+            if (at == detail::TypeAnswers::kNotA) return nullptr;
+            if (at != detail::TypeAnswers::kUnasked) return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + at);
+        }
+    return static_cast<T*>(detail::AnswerTypeQuery(c, query, &detail::CastTo<std::remove_const_t<T>>));
 }
 template <class T>
 const T* ComponentCast(const Component* c) {
-    return c && IsComponentOf<T>(c) ? detail::ComponentAs<const T>(const_cast<Component*>(c)) : nullptr;
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
+// True when c is a T.
+template <class T>
+bool IsComponentOf(const Component* c) {
+    if constexpr (std::is_same_v<T, Component>)
+        return true;
+    else
+        return ComponentCast<T>(const_cast<Component*>(c)) != nullptr;
 }
 
 class Transform : public Component {
@@ -324,14 +326,16 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (c->alive() && IsComponentOf<T>(c.get())) return detail::ComponentAs<T>(c.get());
+            if (c->alive())
+                if (T* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (c->alive() && IsComponentOf<T>(c.get())) out.push_back(detail::ComponentAs<T>(c.get()));
+            if (c->alive())
+                if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -375,7 +379,8 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (c->alive() && IsComponentOf<T>(c.get())) out.push_back(detail::ComponentAs<T>(c.get()));
+            if (c->alive())
+                if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject()->CollectInChildren<T>(out, includeInactive);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ui/canvas.h"
@@ -43,7 +44,12 @@ void ForEachEnabled(RectTransform* rect, F&& fn) {
     for (auto& comp : rect->gameObject()->components())
         if (ComponentCast<I>(comp.get()) && Enabled(comp.get())) found.emplace_back(comp.get());
     for (auto& r : found)
-        if (Component* c = r.get(); c && Enabled(c)) fn(ComponentCast<I>(c));
+        if (Component* c = r.get(); c && Enabled(c)) {
+            if constexpr (std::is_invocable_v<F, I*, Component*>)
+                fn(ComponentCast<I>(c), c);
+            else
+                fn(ComponentCast<I>(c));
+        }
 }
 
 // Sizes are computed children first.
@@ -69,11 +75,11 @@ void Control(RectTransform* rect, int axis) {
         else
             c->SetLayoutVertical();
     };
-    ForEachEnabled<ILayoutController>(rect, [&](ILayoutController* c) {
-        if (dynamic_cast<ILayoutSelfController*>(c)) run(c);
+    ForEachEnabled<ILayoutController>(rect, [&](ILayoutController* c, Component* comp) {
+        if (ComponentCast<ILayoutSelfController>(comp)) run(c);
     });
-    ForEachEnabled<ILayoutController>(rect, [&](ILayoutController* c) {
-        if (!dynamic_cast<ILayoutSelfController*>(c)) run(c);
+    ForEachEnabled<ILayoutController>(rect, [&](ILayoutController* c, Component* comp) {
+        if (!ComponentCast<ILayoutSelfController>(comp)) run(c);
     });
     for (Transform* child : std::vector<Transform*>(rect->children()))
         if (auto* c = ComponentCast<RectTransform>(child)) Control(c, axis);
