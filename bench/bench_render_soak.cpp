@@ -2,9 +2,9 @@
 // 640 x 360 every frame with nothing but the renderer's own fences between
 // the frames (no glFinish), as a player's frames are. Prints the resident
 // memory after frame 1,000 and after the last frame, the growth between them
-// (it fails the run above 10 %), the frames in flight at the end, and the
-// main thread's CPU time of a drawn frame (p50, p99, max) beside the same
-// frame undrawn. `make soak-render` runs it.
+// (it fails the run above 10 %), the frames in flight at the end, and a
+// drawn frame's main-thread CPU time and its wall time (p50, p99, max)
+// beside the same frame undrawn. `make soak-render` runs it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "framework/scene_flow/scene_config.h"
@@ -54,17 +55,30 @@ void StartMenu() {
     for (int i = 0; i < 30; ++i) Platform::Engine::Step(kFrame);
 }
 
-// Steps n frames, each timed on the main thread's clock (microseconds).
-std::vector<double> TimedFrames(int n, int settled, double* rssSettled) {
-    std::vector<double> us;
-    us.reserve(static_cast<size_t>(n));
+double ThreadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+struct Timed {
+    std::vector<double> cpu, wall;  // microseconds a frame
+};
+
+// Steps n frames, each timed on the main thread's CPU clock and the wall clock.
+Timed TimedFrames(int n, int settled, double* rssSettled) {
+    Timed out;
+    out.cpu.reserve(static_cast<size_t>(n));
+    out.wall.reserve(static_cast<size_t>(n));
     for (int i = 1; i <= n; ++i) {
         const auto a = std::chrono::steady_clock::now();
+        const double c = ThreadCpuUs();
         Platform::Engine::Step(kFrame);
-        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - a).count());
+        out.cpu.push_back(ThreadCpuUs() - c);
+        out.wall.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - a).count());
         if (i == settled && rssSettled) *rssSettled = ResidentMb();
     }
-    return us;
+    return out;
 }
 
 void Percentiles(benchmark::State& state, const std::string& prefix, std::vector<double> us) {
@@ -79,19 +93,21 @@ void BM_DrawnMenuSoak(benchmark::State& state) {
     for (auto _ : state) {
         StartMenu();
         // The same frames undrawn first, for the CPU beside.
-        Percentiles(state, "undrawn_", TimedFrames(600, 0, nullptr));
+        Timed undrawn = TimedFrames(600, 0, nullptr);
+        Percentiles(state, "undrawn_cpu_", undrawn.cpu);
         if (!Platform::RenderSystem::Start({Platform::SurfaceKind::Offscreen, 640, 360})) {
             state.SkipWithError("no offscreen OpenGL");
             Platform::Engine::Shutdown();
             return;
         }
         double settled = 0;
-        std::vector<double> drawn = TimedFrames(kFrames, kSettled, &settled);
+        Timed drawn = TimedFrames(kFrames, kSettled, &settled);
         const double last = ResidentMb();
         state.counters["frames_in_flight"] = Platform::RenderSystem::framesInFlight();
         Platform::RenderSystem::Stop();
         Platform::Engine::Shutdown();
-        Percentiles(state, "drawn_", std::move(drawn));
+        Percentiles(state, "drawn_cpu_", drawn.cpu);
+        Percentiles(state, "drawn_wall_", drawn.wall);
         state.counters["rss_frame1000_MB"] = settled;
         state.counters["rss_frame10000_MB"] = last;
         const double growth = settled > 0 ? (last - settled) / settled * 100.0 : 0.0;
