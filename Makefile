@@ -13,7 +13,7 @@ PACKAGES   := cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-
               libfreetype-dev fonts-noto-cjk libpng-dev clang
 SCRIPT     ?= apps/truckgame/default_script.txt
 
-.PHONY: deps configure build test test-asan test-clang fuzz play bench soak sounds clean
+.PHONY: deps configure build test test-asan test-clang fuzz play bench soak soak-render sounds clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -86,6 +86,12 @@ soak: build
 # authoring uses; the build reads the committed files).
 sounds:
 	sh tools/make_sounds.sh
+# 10,000 menu frames drawn offscreen: fails when the resident memory after
+# frame 1,000 grows by more than 10 % (the renderer keeps at most two frames
+# ahead of the GPU).
+soak-render: build
+	@$(BUILD)/bench_render_soak --benchmark_counters_tabular=true | tee $(BUILD)/soak-render.txt; \
+	if grep -q "ERROR OCCURRED" $(BUILD)/soak-render.txt; then echo "soak-render: failed"; exit 1; fi
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_CLANG) $(BUILD_FUZZ)

@@ -2,7 +2,10 @@
 // four-wheeled vehicles on a flat ground, through the engine's physics world
 // (transform sync, wheel rays and forces, Bullet, write-back, hooks), beside
 // a bare Bullet world stepping the same bodies with the same wheel rays and
-// spring forces. Read the ratio off the two times.
+// spring forces. The bare step casts its rays exactly as the engine does
+// (BroadphaseRayTest: Bullet's broadphase, the engine's box test); a second
+// bare step casts them through Bullet's own rayTest. Read the ratios off the
+// three times.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/physics/broadphase_ray.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "vehicle/package/vehicle_scene.h"
@@ -46,9 +50,22 @@ void BM_VehicleWorldStep(benchmark::State& state) {
 }
 BENCHMARK(BM_VehicleWorldStep)->Unit(benchmark::kMicrosecond);
 
+// The wheel's ray: its own body left out, as the engine's wheels do.
+struct BareWheelRay : btCollisionWorld::ClosestRayResultCallback {
+    const btCollisionObject* self;
+    BareWheelRay(const btVector3& f, const btVector3& t, const btCollisionObject* s)
+        : ClosestRayResultCallback(f, t), self(s) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != self && ClosestRayResultCallback::needsCollision(proxy);
+    }
+};
+
+enum class RayKind { Engine, Bullet };
+
 // The same bodies in bare Bullet: 62 compound boxes, the trailer on a 6-dof
 // joint, four (trailer: six) rays a body and their spring forces per step.
-void BM_BareBulletStep(benchmark::State& state) {
+template <RayKind kRays>
+void BareBulletStep(benchmark::State& state) {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher(&config);
     btDbvtBroadphase broadphase;
@@ -108,8 +125,11 @@ void BM_BareBulletStep(benchmark::State& state) {
             btVector3 down = -tr.getBasis().getColumn(1);
             for (const auto& w : b.wheels) {
                 btVector3 from = tr * w, to = from + down * 0.6f;
-                btCollisionWorld::ClosestRayResultCallback ray(from, to);
-                world.rayTest(from, to, ray);
+                BareWheelRay ray(from, to, b.body.get());
+                if constexpr (kRays == RayKind::Engine)
+                    Platform::BroadphaseRayTest(broadphase, from, to, ray);
+                else
+                    world.rayTest(from, to, ray);
                 if (!ray.hasHit()) continue;
                 float compression = 0.6f - (ray.m_hitPointWorld - from).length();
                 btVector3 rel = ray.m_hitPointWorld - b.body->getCenterOfMassPosition();
@@ -126,6 +146,11 @@ void BM_BareBulletStep(benchmark::State& state) {
     for (auto& b : bodies) world.removeRigidBody(b.body.get());
     world.removeCollisionObject(&groundObj);
 }
+// The engine's ray test through Bullet's broadphase: the baseline.
+void BM_BareBulletStep(benchmark::State& state) { BareBulletStep<RayKind::Engine>(state); }
 BENCHMARK(BM_BareBulletStep)->Unit(benchmark::kMicrosecond);
+// Bullet's own rayTest (its convex ray test for each box).
+void BM_BareBulletStep_BulletRayTest(benchmark::State& state) { BareBulletStep<RayKind::Bullet>(state); }
+BENCHMARK(BM_BareBulletStep_BulletRayTest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -83,9 +83,10 @@ public:
     }
 };
 
+// The vehicle's horn (a missing file is logged by the loader and the button
+// stays silent).
 std::shared_ptr<Platform::AudioClip> HornClip() {
-    if (auto clip = Platform::Resources::Load<Platform::AudioClip>("Sounds/Game/喇叭")) return clip;
-    return Platform::AudioClip::Create("喇叭", 1.0f);
+    return Platform::Resources::Load<Platform::AudioClip>("Sounds/Vehicle/horn");
 }
 
 }  // namespace

@@ -201,6 +201,7 @@ GameObject* Chunck::LineOf(const NodeLink* link) const {
 }
 
 void Chunck::ShowMinimap(NodeLink* link) {
+    RouteLines::Changed();
     if (GameObject* line = LineOf(link)) line->SetActive(true);
     activeNodeLink = link;
     if (data.id == 70 && link) Debug::Log("ShowMinimap - " + link->gameObject()->name());
@@ -208,6 +209,7 @@ void Chunck::ShowMinimap(NodeLink* link) {
 }
 
 void Chunck::HideMinimap() {
+    RouteLines::Changed();
     for (const auto& [l, line] : miniPaths) {
         if (!line) {
             Debug::LogError(Format("{0} {1} miniPaths error", data.id, data.themeId));

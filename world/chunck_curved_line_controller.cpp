@@ -18,6 +18,7 @@ float ChunckCurvedLineUnit::CurrentRemainDistance() const {
 }
 
 void ChunckCurvedLineController::Init(Chunck* ck) {
+    RouteLines::Changed();
     chunck = ck;
     lineList.clear();
     for (MiniLineInfo* info : ck->GetComponentsInChildren<MiniLineInfo>(false)) {

@@ -3,6 +3,7 @@
 // route line of a chunk carries its authored length, and the chunk's
 // controller answers the length of the line the route shows, scaled by the
 // chunk's map scaler.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -15,8 +16,20 @@ public:
     float length = 500.0f;  // metres
 };
 
+// Changes whenever what the route lines measure may have changed: a chunk's
+// line shown or hidden, lines set up, a chunk, controller or unit gone. The
+// remaining distance is summed again only after it changed.
+struct RouteLines {
+    static uint64_t version() { return version_; }
+    static void Changed() { ++version_; }
+
+private:
+    static inline uint64_t version_ = 1;
+};
+
 class ChunckCurvedLineUnit : public Platform::Behaviour {
 public:
+    void OnDestroy() override { RouteLines::Changed(); }
     Platform::Ref<Chunck> chunck;
     float gameDistance = 0.0f;
 
@@ -39,4 +52,5 @@ public:
     float GameDistance() const;
     float ActiveDistance() const;
     float ActiveOnTimeDistance() const;
+    void OnDestroy() override { RouteLines::Changed(); }
 };

@@ -5,6 +5,7 @@
 #include "platform/storage/player_prefs.h"
 #include "platform/text/text_format.h"
 #include "world/chunck.h"
+#include "world/chunck_curved_line_controller.h"
 #include "world/world_links.h"
 
 using namespace Platform;
@@ -13,6 +14,7 @@ void NavigationGameController::AddChunck(Chunck* chunck) {
     for (const auto& c : navChunckList)
         if (c.get() == chunck) return;
     navChunckList.push_back(chunck);
+    remainVersion_ = 0;
 }
 
 float NavigationGameController::TotalDistance() {
@@ -27,6 +29,14 @@ void NavigationGameController::SetTotalDistance(float value) {
 }
 
 float NavigationGameController::RemainDistance() const {
+    if (remainVersion_ != RouteLines::version()) {
+        remain_ = SumRemainDistance();
+        remainVersion_ = RouteLines::version();
+    }
+    return remain_;
+}
+
+float NavigationGameController::SumRemainDistance() const {
     float sum = 0.0f;
     for (size_t i = 1; i < navChunckList.size(); ++i)
         if (Chunck* c = navChunckList[i].get())

@@ -2,7 +2,11 @@
 // The remaining distance of the current job: the route's chunks after the
 // first each count the length of their shown route line times their map
 // scaler, scaled to the order's km by the route length measured when the
-// job started ("TaskTotalDistance").
+// job started ("TaskTotalDistance"). The sum is kept and taken again only
+// when the route changed (a chunk added or the list cleared, a route line
+// shown or hidden, a chunk gone), so a frame's cost does not grow with the
+// length of the route.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -15,10 +19,14 @@ class NavigationGameController : public Platform::Behaviour {
 public:
     static constexpr const char* kTotalDistanceKey = "TaskTotalDistance";
 
+    // Changed through CleanChunckList and AddChunck only.
     std::vector<Platform::Ref<Chunck>> navChunckList;
     float totalDistance = -1.0f;
 
-    void CleanChunckList() { navChunckList.clear(); }
+    void CleanChunckList() {
+        navChunckList.clear();
+        remainVersion_ = 0;
+    }
     void AddChunck(Chunck* chunck);
     float TotalDistance();
     void SetTotalDistance(float value);
@@ -33,4 +41,7 @@ public:
 
 private:
     Platform::Coroutine MeasureJobStart();
+    float SumRemainDistance() const;
+    mutable float remain_ = 0.0f;
+    mutable uint64_t remainVersion_ = 0;  // RouteLines::version() remain_ was taken at; 0: none
 };

@@ -12,7 +12,7 @@ void EngineAccess::RegisterComponent(Component* c) {
     auto it = registry.byType.find(type);
     TypeEntry* entry;
     if (it == registry.byType.end()) {
-        registry.types.push_back(std::make_unique<TypeEntry>(TypeEntry{type, dynamic_cast<Behaviour*>(c) != nullptr, {}}));
+        registry.types.push_back(std::make_unique<TypeEntry>(type, dynamic_cast<Behaviour*>(c) != nullptr));
         entry = registry.types.back().get();
         registry.byType.emplace(type, entry);
     } else {

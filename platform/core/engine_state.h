@@ -117,7 +117,8 @@ private:
 };
 
 // The live components of one concrete type.
-struct TypeEntry {
+struct TypeEntry : TypeAnswers {
+    TypeEntry(std::type_index t, bool b) : type(t), behaviour(b) {}
     std::type_index type;
     bool behaviour = false;
     IdList<Component> members;
@@ -297,6 +298,12 @@ struct EngineAccess {
     static void WakeNow(Behaviour* b);
     static void WakeOrDefer(Behaviour* b);
     static void KillBehaviourState(Behaviour* b);
+    // The component as a behaviour, or null, from its type's registry.
+    static Behaviour* AsBehaviour(Component* c) {
+        if (auto* entry = static_cast<detail::TypeEntry*>(c->typeEntry_))
+            return entry->behaviour ? static_cast<Behaviour*>(c) : nullptr;
+        return dynamic_cast<Behaviour*>(c);
+    }
 
     // ---- objects (game_object.cpp) ----
     static GameObject* CreateObject(const std::string& name, Transform* parent,

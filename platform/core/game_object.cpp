@@ -130,7 +130,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> comp) {
     components_.push_back(std::move(comp));
     transform_->TouchStructure();
     EngineAccess::RegisterComponent(raw);
-    if (auto* b = dynamic_cast<Behaviour*>(raw))
+    if (auto* b = EngineAccess::AsBehaviour(raw))
         if (activeInHierarchy_) EngineAccess::WakeOrDefer(b);
     return raw;
 }
@@ -193,7 +193,7 @@ void EngineAccess::PropagateActive(GameObject* go, bool active) {
     comps.reserve(go->components_.size());
     for (auto& c : go->components_) comps.push_back(c.get());
     for (Component* c : comps) {
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = AsBehaviour(c);
         if (!b || !b->alive()) continue;
         if (active) {
             WakeOrDefer(b);
@@ -217,12 +217,12 @@ void EngineAccess::CollectPreOrder(GameObject* go, std::vector<GameObject*>& out
 
 void EngineAccess::DestroyComponentNow(Component* c) {
     if (!c->alive()) return;
-    if (dynamic_cast<Transform*>(c)) {
+    if (c->gameObject_ && c == c->gameObject_->transform_) {
         Debug::LogWarning("a Transform cannot be destroyed on its own: " + c->name());
         return;
     }
     GameObject* go = c->gameObject_;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = AsBehaviour(c)) {
         DisableNow(b);
         if (b->awoken_ && !b->destroyedState_) {
             b->destroyedState_ = true;
@@ -246,6 +246,7 @@ void EngineAccess::DestroyComponentNow(Component* c) {
 void EngineAccess::DetachFromParentOrScene(GameObject* go) {
     Transform* t = go->transform_;
     if (t->parent_) {
+        if (!t->dirty_) --t->parent_->cleanChildren_;
         t->parent_->TouchStructure();
         auto& sib = t->parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
@@ -264,11 +265,11 @@ void EngineAccess::DestroyObjectNow(GameObject* go) {
     // still resolves.
     for (GameObject* g : all) {
         for (size_t i = 0; i < g->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) DisableNow(b);
+            if (auto* b = AsBehaviour(g->components_[i].get())) DisableNow(b);
     }
     for (GameObject* g : all) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
+            auto* b = AsBehaviour(g->components_[i].get());
             if (!b || !b->awoken_ || b->destroyedState_) continue;
             b->destroyedState_ = true;
             Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
@@ -281,7 +282,7 @@ void EngineAccess::DestroyObjectNow(GameObject* go) {
     auto& e = E();
     for (GameObject* g : all) {
         for (auto& c : g->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) KillBehaviourState(b);
+            if (auto* b = AsBehaviour(c.get())) KillBehaviourState(b);
             UnregisterComponent(c.get());
             c->ReleaseAnchor();
         }
@@ -346,6 +347,21 @@ void EngineAccess::FlushDead() {
 // ---------------------------------------------------------------------------
 // Per-type registries
 // ---------------------------------------------------------------------------
+
+int detail::NewTypeQuery() {
+    static int next = 0;
+    return next++;
+}
+
+void* detail::AnswerTypeQuery(Component* c, int query, void* (*cast)(Component*)) {
+    void* answer = cast(c);
+    if (TypeAnswers* a = c->typeEntry_) {
+        const size_t q = static_cast<size_t>(query);
+        if (a->offsets.size() <= q) a->offsets.resize(q + 1, TypeAnswers::kUnasked);
+        a->offsets[q] = answer ? static_cast<char*>(answer) - reinterpret_cast<char*>(c) : TypeAnswers::kNotA;
+    }
+    return answer;
+}
 
 TypeRegistry& detail::Types() {
     static TypeRegistry* registry = new TypeRegistry();  // outlives every object

@@ -1,9 +1,11 @@
 #pragma once
 // Scene objects: GameObject, its Transform and its components.
 #include <cstddef>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,28 @@ struct Scene;
 class Component;
 
 namespace detail {
+// What the engine's registry of one concrete component type knows: for each
+// type a look-up asked about (by query number), where a component of this
+// type holds its T (the offset from the Component), kNotA when it is none,
+// kUnasked before the first look-up. A look-up by type reads it instead of
+// casting.
+struct TypeAnswers {
+    static constexpr std::ptrdiff_t kUnasked = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t kNotA = PTRDIFF_MAX;
+    std::vector<std::ptrdiff_t> offsets;
+};
+int NewTypeQuery();
+template <class T>
+int TypeQueryOf() {
+    static const int query = NewTypeQuery();
+    return query;
+}
+// The component as a T (as void*), or null.
+template <class T>
+void* CastTo(Component* c);
+// Answers and remembers a query the type has not been asked yet (or casts a
+// component outside the registries): c as a T, or null.
+void* AnswerTypeQuery(Component* c, int query, void* (*cast)(Component*));
 struct HookSetup;
 // Sets which per-frame hooks a behaviour type overrides (behaviour.h).
 template <class T>
@@ -64,12 +88,48 @@ protected:
 
 private:
     Cloner cloner_ = nullptr;
-    void* typeEntry_ = nullptr;  // the engine's registry of the component's type
+    detail::TypeAnswers* typeEntry_ = nullptr;  // the engine's registry of the component's type
+    template <class T>
+    friend T* ComponentCast(Component* c);
+    friend void* detail::AnswerTypeQuery(Component* c, int query, void* (*cast)(Component*));
     friend class Object;
     friend class GameObject;
     friend class Engine;
     friend struct EngineAccess;
 };
+
+namespace detail {
+template <class T>
+void* CastTo(Component* c) {
+    return static_cast<void*>(dynamic_cast<T*>(c));
+}
+}  // namespace detail
+
+// c as a T, or null; answered from its type's registry (no cast walk).
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    const int query = detail::TypeQueryOf<std::remove_const_t<T>>();
+    if (const detail::TypeAnswers* a = c->typeEntry_)
+        if (static_cast<size_t>(query) < a->offsets.size()) {
+            const std::ptrdiff_t at = a->offsets[static_cast<size_t>(query)];
+            if (at == detail::TypeAnswers::kNotA) return nullptr;
+            if (at != detail::TypeAnswers::kUnasked) return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + at);
+        }
+    return static_cast<T*>(detail::AnswerTypeQuery(c, query, &detail::CastTo<std::remove_const_t<T>>));
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
+// True when c is a T.
+template <class T>
+bool IsComponentOf(const Component* c) {
+    if constexpr (std::is_same_v<T, Component>)
+        return true;
+    else
+        return ComponentCast<T>(const_cast<Component*>(c)) != nullptr;
+}
 
 class Transform : public Component {
 public:
@@ -103,16 +163,19 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) {
         localPosition_ = p;
+        localDirty_ = true;
         MarkDirty();
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) {
         localRotation_ = q;
+        localDirty_ = true;
         MarkDirty();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
         localScale_ = s;
+        localDirty_ = true;
         MarkDirty();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -160,6 +223,10 @@ public:
     // or hidden, or a component added or removed. The UI's layout pass reads
     // it instead of walking its canvases' trees every frame.
     uint64_t structureVersion() const { return structureVersion_; }
+    // Changes whenever any transform of the process takes a new parent, so
+    // that what a component found above itself (a collider's rigidbody) can
+    // be kept until the tree is re-parented.
+    static uint64_t parentingVersion() { return parentingClock_; }
 
 private:
     friend class Object;
@@ -181,6 +248,7 @@ private:
         for (Transform* t = this; t; t = t->parent_) t->structureVersion_ = v;
     }
     static inline uint64_t structureClock_ = 0;
+    static inline uint64_t parentingClock_ = 1;
     uint64_t structureVersion_ = 0;
 
     Transform* parent_ = nullptr;
@@ -190,6 +258,11 @@ private:
     Vector3 localScale_ = Vector3::one;
     mutable bool dirty_ = true;
     mutable bool inverseDirty_ = true;
+    // How many children have a clean cache: marking a subtree dirty looks no
+    // further than a transform whose children are all dirty already.
+    mutable int cleanChildren_ = 0;
+    mutable bool localDirty_ = true;  // local_ is out of date
+    mutable Matrix4x4 local_;         // TRS of the local placement
     bool moveWatched_ = false;
     mutable Matrix4x4 localToWorld_;
     mutable Matrix4x4 worldToLocal_;
@@ -254,7 +327,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (T* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -262,7 +335,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -307,7 +380,7 @@ private:
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
@@ -354,7 +427,7 @@ T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionS
     size_t rank = 0;
     for (auto& c : go->components()) {
         if (c.get() == original) break;
-        if (dynamic_cast<T*>(c.get())) ++rank;
+        if (IsComponentOf<T>(c.get())) ++rank;
     }
     GameObject* copy = Instantiate(go, parent, worldPositionStays);
     if (!copy) return nullptr;

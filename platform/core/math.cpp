@@ -805,13 +805,15 @@ std::string Matrix4x4::ToString() const {
 }
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
+    // Each entry is 0 + a(row,0) b(0,col) + ... + a(row,3) b(3,col), summed
+    // in that order; the rows of a column go side by side.
     Matrix4x4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += a(row, k) * b(k, col);
-            r(row, col) = sum;
-        }
+    for (int col = 0; col < 4; ++col) {
+        const float* bc = &b.m[col * 4];
+        float* rc = &r.m[col * 4];
+        for (int row = 0; row < 4; ++row)
+            rc[row] = 0.0f + a.m[row] * bc[0] + a.m[4 + row] * bc[1] + a.m[8 + row] * bc[2] + a.m[12 + row] * bc[3];
+    }
     return r;
 }
 

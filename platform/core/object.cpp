@@ -171,6 +171,7 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
         rt->localPosition_ = ot->position();
         rt->localRotation_ = ot->rotation();
         rt->localScale_ = ot->lossyScale();
+        rt->localDirty_ = true;
         rt->MarkDirty();
     }
     // Activation flags, then wake (deferred to the end of the scope).
@@ -181,7 +182,7 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
         EngineAccess::IndexObject(go);
         for (auto& c : go->components_) {
             EngineAccess::RegisterComponent(c.get());
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            if (auto* b = EngineAccess::AsBehaviour(c.get()))
                 if (go->activeInHierarchy_) EngineAccess::WakeOrDefer(b);
         }
     }

@@ -22,6 +22,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             return;
         }
     }
+    ++parentingClock_;
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
@@ -31,6 +32,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent->children_.push_back(this);
         parent_ = parent;
+        if (!dirty_) ++parent->cleanChildren_;
     } else {
         EngineAccess::AddRoot(go, scene);
     }
@@ -129,14 +131,21 @@ void Transform::DetachChildren() {
 void Transform::MarkSubtreeDirty() {
     dirty_ = true;
     inverseDirty_ = true;
+    if (parent_) --parent_->cleanChildren_;
     if (moveWatched_ && onWatchedMoved) onWatchedMoved(this);
-    for (Transform* child : children_)
+    for (Transform* child : children_) {
+        if (cleanChildren_ == 0) break;
         if (!child->dirty_) child->MarkSubtreeDirty();
+    }
 }
 
 void Transform::Refresh() const {
     if (!dirty_) return;
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (localDirty_) {
+        local_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localDirty_ = false;
+    }
+    const Matrix4x4& local = local_;
     if (parent_) {
         parent_->Refresh();
         localToWorld_ = parent_->localToWorld_ * local;
@@ -151,6 +160,7 @@ void Transform::Refresh() const {
         worldScale_ = localScale_;
     }
     dirty_ = false;
+    if (parent_) ++parent_->cleanChildren_;
     inverseDirty_ = true;
 }
 

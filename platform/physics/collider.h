@@ -3,6 +3,7 @@
 // object's local space and scaled by its world scale when the collider is
 // built (a later scale change needs Refresh()). A collider without a
 // rigidbody above it is static (or a static trigger).
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -46,7 +47,8 @@ public:
     void SetTrigger(bool trigger);
     PhysicMaterial material() const { return material_; }
     void SetMaterial(const PhysicMaterial& m);
-    // The nearest enabled rigidbody on this object or above it.
+    // The nearest enabled rigidbody on this object or above it; kept until a
+    // transform is re-parented or a rigidbody is enabled or disabled.
     Rigidbody* attachedRigidbody() const;
     // World-space bounding box: centre and size.
     Vector3 boundsCenter() const;
@@ -74,6 +76,10 @@ private:
     bool isTrigger_ = false;
     PhysicMaterial material_;
     void* impl_ = nullptr;
+    Rigidbody* FindAttachedRigidbody() const;
+    mutable Rigidbody* attached_ = nullptr;
+    mutable uint64_t attachedParenting_ = 0;  // 0: not looked up yet
+    mutable uint64_t attachedBodies_ = 0;
 };
 
 class BoxCollider : public Collider {

@@ -9,6 +9,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/broadphase_ray.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/rigidbody.h"
@@ -163,6 +164,10 @@ private:
     void WriteBack();
     void Events();
 };
+
+// Counts rigidbodies enabled and disabled, so that colliders know when the
+// rigidbody they found above them may have changed.
+inline uint64_t g_rigidbodyEnableClock = 1;
 
 // The one world of the process; rebuilt at every Engine::Init.
 PhysicsWorld& World();

@@ -43,9 +43,18 @@ Rigidbody::~Rigidbody() {
     if (impl_) World().Remove(this);
 }
 
-void Rigidbody::OnEnable() { World().Ensure(this); }
-void Rigidbody::OnDisable() { World().Remove(this); }
-void Rigidbody::OnDestroy() { World().Remove(this); }
+void Rigidbody::OnEnable() {
+    ++g_rigidbodyEnableClock;
+    World().Ensure(this);
+}
+void Rigidbody::OnDisable() {
+    ++g_rigidbodyEnableClock;
+    World().Remove(this);
+}
+void Rigidbody::OnDestroy() {
+    ++g_rigidbodyEnableClock;
+    World().Remove(this);
+}
 
 btRigidBody* Rigidbody::bulletBody() const { return Body(this); }
 

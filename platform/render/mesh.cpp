@@ -202,7 +202,7 @@ void Renderer::SetVisible(bool visible) {
     visible_ = visible;
     for (auto& c : gameObject()->components())
         if (c->alive())
-            if (auto* l = dynamic_cast<IVisibilityListener*>(c.get())) visible ? l->OnBecameVisible() : l->OnBecameInvisible();
+            if (auto* l = ComponentCast<IVisibilityListener>(c.get())) visible ? l->OnBecameVisible() : l->OnBecameInvisible();
 }
 
 void MeshBuilder::Append(const Mesh& part, const Vector3& center, const Quaternion& rotation, const Color& color) {

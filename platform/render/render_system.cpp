@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 
@@ -158,6 +159,9 @@ struct State {
     std::string message;
     bool registered = false;
     bool drawn = false;
+    // One fence a presented frame; the oldest is waited on so that at most
+    // kFramesInFlight frames are queued ahead of the GPU.
+    std::deque<GLsync> inFlight;
 };
 
 State& S() {
@@ -574,6 +578,8 @@ bool RenderSystem::Start(const RenderOptions& options) {
 void RenderSystem::Stop() {
     State& s = S();
     if (!s.surface) return;
+    for (GLsync fence : s.inFlight) glDeleteSync(fence);
+    s.inFlight.clear();
     for (auto& [k, t] : s.textures) glDeleteTextures(1, &t.id);
     for (auto& [k, m] : s.meshes) {
         glDeleteVertexArrays(1, &m.vao);
@@ -636,8 +642,25 @@ void RenderSystem::RenderFrame() {
 
 void RenderSystem::Present() {
     State& s = S();
-    if (s.surface) s.surface->Present(s.fbo, s.width, s.height);
+    if (!s.surface) return;
+    s.surface->Present(s.fbo, s.width, s.height);
+    if (GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) s.inFlight.push_back(fence);
+    while (static_cast<int>(s.inFlight.size()) > kFramesInFlight) {
+        GLsync oldest = s.inFlight.front();
+        s.inFlight.pop_front();
+        // Flushes the commands before it and waits until the GPU passed it
+        // (giving up, with a warning, after ten seconds).
+        int seconds = 0;
+        while (glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull) == GL_TIMEOUT_EXPIRED)
+            if (++seconds == 10) {
+                Debug::LogWarning("the GPU has not finished a frame in 10 s; drawing goes on");
+                break;
+            }
+        glDeleteSync(oldest);
+    }
 }
+
+int RenderSystem::framesInFlight() { return static_cast<int>(S().inFlight.size()); }
 
 bool RenderSystem::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
     State& s = S();

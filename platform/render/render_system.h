@@ -50,8 +50,12 @@ public:
 
     // Draws the current frame now (the frame's render phase does this).
     static void RenderFrame();
-    // Shows the drawn frame in the window (nothing offscreen).
+    // Shows the drawn frame in the window (nothing to show offscreen), then waits until at most kFramesInFlight presented
+    // frames are ahead of the GPU (a fence a frame), offscreen and in a window.
     static void Present();
+    static constexpr int kFramesInFlight = 2;
+    // The presented frames the GPU may not have finished yet.
+    static int framesInFlight();
 
     // The last drawn frame as RGBA bytes, top row first.
     static bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);

@@ -80,15 +80,15 @@ void UIGeometry::Walk(Transform* t, bool isRoot) {
         float group = -1.0f;
         for (auto& comp : go->components()) {
             if (!comp->alive()) continue;
-            auto* g = dynamic_cast<Graphic*>(comp.get());
+            auto* g = ComponentCast<Graphic>(comp.get());
             if (!g || !g->isActiveAndEnabled() || !g->rectTransform()) continue;
             if (group < 0.0f) group = CanvasGroup::EffectiveAlpha(go);
             float alpha = g->canvasRendererAlpha() * group;
             if (!(g->color().a * alpha > 0.0f)) continue;
             matrix_ = g->rectTransform()->localToWorldMatrix();
-            if (auto* img = dynamic_cast<Image*>(g)) DrawImage(*img, alpha);
-            else if (auto* raw = dynamic_cast<RawImage*>(g)) DrawRawImage(*raw, alpha);
-            else if (auto* text = dynamic_cast<Text*>(g)) DrawText(*text, alpha);
+            if (auto* img = ComponentCast<Image>(g)) DrawImage(*img, alpha);
+            else if (auto* raw = ComponentCast<RawImage>(g)) DrawRawImage(*raw, alpha);
+            else if (auto* text = ComponentCast<Text>(g)) DrawText(*text, alpha);
             else DrawCustom(*g, alpha);
         }
     }

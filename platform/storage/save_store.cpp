@@ -18,6 +18,8 @@ struct SavedValue {
     std::string problem;                         // why it is unreadable
     bool warned = false;                         // the unreadable text was told
     std::vector<const void*> warnedTypes;        // the types it failed to convert to, told once each
+    // The value converted to the types it was loaded as (null: does not convert).
+    std::vector<std::pair<const std::type_info*, std::shared_ptr<const void>>> converted;
 };
 
 using SaveState = KeyTableFrontEnd<SavedValue>;
@@ -83,6 +85,29 @@ std::shared_ptr<const nlohmann::json> SaveStore::Find(const std::string& key) {
     });
     if (!warning.empty()) Debug::LogWarning(warning);
     return json;
+}
+
+void SaveStore::LoadConverted(const std::string& key, const std::type_info& type, void* out,
+                              void (*copy)(const void*, void*),
+                              Converted (*convert)(const std::string&, const nlohmann::json&)) {
+    bool known = false;
+    State().Find(key, [&](SavedValue& v) {
+        for (const auto& [t, value] : v.converted)
+            if (t == &type || *t == type) {
+                if (value) copy(value.get(), out);
+                known = true;
+                return;
+            }
+    });
+    if (known) return;
+    std::shared_ptr<const nlohmann::json> json = Find(key);
+    if (!json) return;
+    Converted value = convert(key, *json);
+    // Kept while the key still holds the value converted.
+    State().Find(key, [&](SavedValue& v) {
+        if (v.json == json) v.converted.emplace_back(&type, value);
+    });
+    if (value) copy(value.get(), out);
 }
 
 std::optional<nlohmann::json> SaveStore::LoadJson(const std::string& key) {

@@ -37,21 +37,13 @@ public:
     }
 
     // The stored value as T; the default when the key is missing, its text is
-    // not JSON or its value does not convert to T.
+    // not JSON or its value does not convert to T. A value is converted to T
+    // once, when first loaded as T after it was stored; later loads copy it.
     template <class T>
     static T Load(const std::string& key, const T& defaultValue) {
-        std::shared_ptr<const nlohmann::json> json = Find(key);
-        if (!json) return defaultValue;
-        if (!HoldsA<T>(*json)) {
-            ReportUnconvertible(key, &typeid(T), *json, "not a value of that kind and range");
-            return defaultValue;
-        }
-        try {
-            return json->template get<T>();
-        } catch (const std::exception& e) {
-            ReportUnconvertible(key, &typeid(T), *json, e.what());
-            return defaultValue;
-        }
+        std::optional<T> out;
+        LoadConverted(key, typeid(T), &out, &CopyInto<T>, &Convert<T>);
+        return out ? std::move(*out) : defaultValue;
     }
     static std::string Load(const std::string& key, const char* defaultValue) {
         return Load<std::string>(key, std::string(defaultValue));
@@ -108,6 +100,30 @@ private:
         }
     }
 
+    using Converted = std::shared_ptr<const void>;  // a T, or null when it does not convert
+    template <class T>
+    static void CopyInto(const void* value, void* out) {
+        static_cast<std::optional<T>*>(out)->emplace(*static_cast<const T*>(value));
+    }
+    template <class T>
+    static Converted Convert(const std::string& key, const nlohmann::json& json) {
+        if (!HoldsA<T>(json)) {
+            ReportUnconvertible(key, &typeid(T), json, "not a value of that kind and range");
+            return nullptr;
+        }
+        try {
+            return std::make_shared<const T>(json.template get<T>());
+        } catch (const std::exception& e) {
+            ReportUnconvertible(key, &typeid(T), json, e.what());
+            return nullptr;
+        }
+    }
+    // Copies the key's value converted to type into out (through copy),
+    // converting it first when this value has not been loaded as that type;
+    // leaves out empty for the default.
+    static void LoadConverted(const std::string& key, const std::type_info& type, void* out,
+                              void (*copy)(const void*, void*),
+                              Converted (*convert)(const std::string&, const nlohmann::json&));
     // The cached value; null (after a warning when the text is unreadable)
     // when there is none.
     static std::shared_ptr<const nlohmann::json> Find(const std::string& key);

@@ -47,7 +47,7 @@ std::string PointerEventData::ToString() const {
 
 bool ExecuteEvents::Usable(Component* c) {
     if (!c || !c->alive()) return false;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) return b->isActiveAndEnabled();
+    if (auto* b = ComponentCast<Behaviour>(c)) return b->isActiveAndEnabled();
     return c->gameObject() && c->gameObject()->activeInHierarchy();
 }
 

@@ -152,7 +152,7 @@ public:
     static bool CanHandle(GameObject* go) {
         if (!IsAlive(go) || !go->activeInHierarchy()) return false;
         for (auto& c : go->components())
-            if (c->alive() && dynamic_cast<H*>(c.get()) && Usable(c.get())) return true;
+            if (c->alive() && ComponentCast<H>(c.get()) && Usable(c.get())) return true;
         return false;
     }
     // The object itself or its first parent with a handler of type H.
@@ -168,11 +168,11 @@ public:
         if (!IsAlive(go)) return false;
         std::vector<Ref<Component>> targets;
         for (auto& c : go->components())
-            if (c->alive() && dynamic_cast<H*>(c.get()) && Usable(c.get())) targets.emplace_back(c.get());
+            if (c->alive() && ComponentCast<H>(c.get()) && Usable(c.get())) targets.emplace_back(c.get());
         for (auto& ref : targets) {
             Component* c = ref.get();
             if (!c || !Usable(c)) continue;
-            (dynamic_cast<H*>(c)->*method)(data);
+            (ComponentCast<H>(c)->*method)(data);
         }
         return !targets.empty();
     }

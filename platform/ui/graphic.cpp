@@ -63,14 +63,14 @@ bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) con
         for (auto& comp : t->gameObject()->components()) {
             Component* c = comp.get();
             if (!c->alive()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->isActiveAndEnabled() &&
+            if (auto* canvas = ComponentCast<Canvas>(c); canvas && canvas->isActiveAndEnabled() &&
                                                            canvas->overrideSorting())
                 continueTraversal = false;
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
+            auto* filter = ComponentCast<ICanvasRaycastFilter>(c);
             if (!filter) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+            if (auto* b = ComponentCast<Behaviour>(c); b && !b->isActiveAndEnabled()) continue;
             bool valid = true;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (auto* group = ComponentCast<CanvasGroup>(c)) {
                 if (ignoreParentGroups) continue;
                 if (group->ignoreParentGroups()) ignoreParentGroups = true;
                 valid = filter->IsRaycastLocationValid(screenPoint, eventCamera);

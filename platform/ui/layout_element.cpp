@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ui/canvas.h"
@@ -11,7 +12,7 @@ namespace Platform {
 namespace {
 bool Enabled(Component* c) {
     if (!c->alive()) return false;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) return b->isActiveAndEnabled();
+    if (auto* b = ComponentCast<Behaviour>(c)) return b->isActiveAndEnabled();
     return true;
 }
 
@@ -21,7 +22,7 @@ float GetLayoutProperty(const RectTransform* rect, F&& property, float defaultVa
     float value = defaultValue;
     int maxPriority = INT_MIN;
     for (auto& comp : rect->gameObject()->components()) {
-        auto* e = dynamic_cast<ILayoutElement*>(comp.get());
+        auto* e = ComponentCast<ILayoutElement>(comp.get());
         if (!e || !Enabled(comp.get())) continue;
         int priority = e->layoutPriority();
         if (priority < maxPriority) continue;
@@ -41,16 +42,21 @@ template <class I, class F>
 void ForEachEnabled(RectTransform* rect, F&& fn) {
     std::vector<Ref<Component>> found;
     for (auto& comp : rect->gameObject()->components())
-        if (dynamic_cast<I*>(comp.get()) && Enabled(comp.get())) found.emplace_back(comp.get());
+        if (ComponentCast<I>(comp.get()) && Enabled(comp.get())) found.emplace_back(comp.get());
     for (auto& r : found)
-        if (Component* c = r.get(); c && Enabled(c)) fn(dynamic_cast<I*>(c));
+        if (Component* c = r.get(); c && Enabled(c)) {
+            if constexpr (std::is_invocable_v<F, I*, Component*>)
+                fn(ComponentCast<I>(c), c);
+            else
+                fn(ComponentCast<I>(c));
+        }
 }
 
 // Sizes are computed children first.
 void Calculate(RectTransform* rect, int axis) {
     if (!rect->gameObject()->activeInHierarchy()) return;
     for (Transform* child : std::vector<Transform*>(rect->children()))
-        if (auto* c = dynamic_cast<RectTransform*>(child)) Calculate(c, axis);
+        if (auto* c = ComponentCast<RectTransform>(child)) Calculate(c, axis);
     ForEachEnabled<ILayoutElement>(rect, [&](ILayoutElement* e) {
         if (axis == 0)
             e->CalculateLayoutInputHorizontal();
@@ -69,14 +75,14 @@ void Control(RectTransform* rect, int axis) {
         else
             c->SetLayoutVertical();
     };
-    ForEachEnabled<ILayoutController>(rect, [&](ILayoutController* c) {
-        if (dynamic_cast<ILayoutSelfController*>(c)) run(c);
+    ForEachEnabled<ILayoutController>(rect, [&](ILayoutController* c, Component* comp) {
+        if (ComponentCast<ILayoutSelfController>(comp)) run(c);
     });
-    ForEachEnabled<ILayoutController>(rect, [&](ILayoutController* c) {
-        if (!dynamic_cast<ILayoutSelfController*>(c)) run(c);
+    ForEachEnabled<ILayoutController>(rect, [&](ILayoutController* c, Component* comp) {
+        if (!ComponentCast<ILayoutSelfController>(comp)) run(c);
     });
     for (Transform* child : std::vector<Transform*>(rect->children()))
-        if (auto* c = dynamic_cast<RectTransform*>(child)) Control(c, axis);
+        if (auto* c = ComponentCast<RectTransform>(child)) Control(c, axis);
 }
 }  // namespace
 

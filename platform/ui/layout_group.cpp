@@ -14,13 +14,13 @@ void LayoutGroup::CollectChildren() {
     Transform* t = transform();
     if (!t) return;
     for (Transform* child : t->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        auto* rt = ComponentCast<RectTransform>(child);
         if (!rt || !rt->gameObject()->activeInHierarchy()) continue;
         bool ignore = false;
         for (auto& comp : rt->gameObject()->components()) {
-            auto* ig = dynamic_cast<ILayoutIgnorer*>(comp.get());
+            auto* ig = ComponentCast<ILayoutIgnorer>(comp.get());
             if (!ig || !comp->alive()) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && !b->isActiveAndEnabled()) continue;
+            if (auto* b = ComponentCast<Behaviour>(comp.get()); b && !b->isActiveAndEnabled()) continue;
             if (ig->ignoreLayout()) ignore = true;
         }
         if (!ignore) rectChildren_.push_back(rt);

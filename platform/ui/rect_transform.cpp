@@ -8,13 +8,13 @@
 namespace Platform {
 
 RectTransform* RectTransform::Of(const GameObject* go) {
-    return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+    return go ? ComponentCast<RectTransform>(go->transform()) : nullptr;
 }
 RectTransform* RectTransform::Of(const Component* c) {
-    return c ? dynamic_cast<RectTransform*>(c->transform()) : nullptr;
+    return c ? ComponentCast<RectTransform>(c->transform()) : nullptr;
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return ComponentCast<RectTransform>(parent()); }
 
 Rect RectTransform::rect() const {
     Vector2 parentSize = Vector2::zero;
@@ -53,7 +53,7 @@ void PullTree(RectTransform* rt, std::vector<RectTransform*>& order) {
     rt->anchoredPosition();  // pulls a directly written local position
     order.push_back(rt);
     for (Transform* child : rt->children())
-        if (auto* c = dynamic_cast<RectTransform*>(child)) PullTree(c, order);
+        if (auto* c = ComponentCast<RectTransform>(child)) PullTree(c, order);
 }
 }  // namespace
 
@@ -184,7 +184,7 @@ void RectTransform::SyncTree() {
     PullLocal();
     PushLocal();
     for (Transform* child : children())
-        if (auto* c = dynamic_cast<RectTransform*>(child)) c->SyncTree();
+        if (auto* c = ComponentCast<RectTransform>(child)) c->SyncTree();
 }
 
 void RectTransform::SyncChain() const {

@@ -40,6 +40,35 @@ struct TriggerLog : Behaviour {
     int stays = 0;
 };
 
+// A collider keeps the rigidbody it found above it only until the tree is
+// re-parented or a rigidbody is added, enabled, disabled or destroyed.
+TEST_F(PhysicsTest, AttachedRigidbodyFollowsParentingAndBodiesComingAndGoing) {
+    GameObject* truck = Box("Truck", {0, 5, 0});
+    GameObject* trailer = Box("Trailer", {0, 5, -10});
+    GameObject* cab = GameObject::Create("Cab", truck->transform());
+    GameObject* mirror = GameObject::Create("Mirror", cab->transform());
+    auto* collider = mirror->AddComponent<BoxCollider>();
+    Rigidbody* truckBody = truck->GetComponent<Rigidbody>();
+    EXPECT_EQ(collider->attachedRigidbody(), truckBody);
+    cab->transform()->SetParent(trailer->transform());
+    EXPECT_EQ(collider->attachedRigidbody(), trailer->GetComponent<Rigidbody>());
+    auto* cabBody = cab->AddComponent<Rigidbody>();
+    EXPECT_EQ(collider->attachedRigidbody(), cabBody);
+    cabBody->SetEnabled(false);
+    EXPECT_EQ(collider->attachedRigidbody(), trailer->GetComponent<Rigidbody>());
+    cabBody->SetEnabled(true);
+    EXPECT_EQ(collider->attachedRigidbody(), cabBody);
+    Object::DestroyImmediate(cabBody);
+    EXPECT_EQ(collider->attachedRigidbody(), trailer->GetComponent<Rigidbody>());
+    trailer->SetActive(false);
+    cab->transform()->SetParent(nullptr);
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+    cab->transform()->SetParent(truck->transform());
+    EXPECT_EQ(collider->attachedRigidbody(), truckBody);
+    truck->SetActive(false);
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+}
+
 TEST_F(PhysicsTest, BoxFallsAndRestsOnGround) {
     Ground();
     GameObject* box = Box("Box", {0, 5, 0});

@@ -23,6 +23,52 @@ std::vector<std::string> Names(const std::vector<Animal*>& animals) {
     return out;
 }
 
+struct IHorn {
+    virtual ~IHorn() = default;
+    virtual int Honk() const = 0;
+};
+struct ILights {
+    virtual ~ILights() = default;
+    int lamps = 2;
+};
+// Interfaces after the component base, so that the interface parts sit at
+// offsets from the component.
+class Lorry : public Behaviour, public ILights, public IHorn {
+public:
+    int Honk() const override { return 3; }
+};
+class Van : public Behaviour, public IHorn {
+public:
+    int Honk() const override { return 1; }
+};
+
+// Look-ups by type answer what a dynamic_cast answers, for component types
+// and for interfaces at any offset, the first time and every time after.
+TEST_F(Registries, ComponentLookupsMatchTheCastForClassesAndInterfaces) {
+    GameObject* go = GameObject::Create("yard");
+    auto* dog = go->AddComponent<Dog>();
+    auto* lorry = go->AddComponent<Lorry>();
+    auto* van = go->AddComponent<Van>();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(go->GetComponent<Animal>(), dog);
+        EXPECT_EQ(go->GetComponent<Cat>(), nullptr);
+        EXPECT_EQ(go->GetComponent<IHorn>(), dynamic_cast<IHorn*>(static_cast<Component*>(lorry)));
+        EXPECT_EQ(go->GetComponent<IHorn>()->Honk(), 3);
+        EXPECT_EQ(go->GetComponent<ILights>()->lamps, 2);
+        std::vector<IHorn*> horns = go->GetComponents<IHorn>();
+        ASSERT_EQ(horns.size(), 2u);
+        EXPECT_EQ(horns[1], static_cast<IHorn*>(van));
+        EXPECT_EQ(horns[1]->Honk(), 1);
+        EXPECT_EQ(ComponentCast<Van>(static_cast<Component*>(lorry)), nullptr);
+        EXPECT_EQ(ComponentCast<Behaviour>(go->transform()), nullptr);
+        EXPECT_TRUE(IsComponentOf<Transform>(go->transform()));
+    }
+    Object::DestroyImmediate(lorry);
+    EXPECT_EQ(go->GetComponent<IHorn>(), static_cast<IHorn*>(van));
+    EXPECT_EQ(go->GetComponent<ILights>(), nullptr);
+}
+
 TEST_F(Registries, ByTypeAcrossSubtypesInCreationOrderWithTheActiveFilter) {
     GameObject::Create("dog 1")->AddComponent<Dog>();
     GameObject::Create("plant")->AddComponent<Plant>();

@@ -86,6 +86,34 @@ TEST_F(SaveStoreTest, ValuesAndRecordsRoundTripThroughTheDatabase) {
     EXPECT_EQ(SaveStore::Dump(), (Dump{{"a", "\"x\""}, {"b", "[1]"}}));
 }
 
+// Loads copy the value converted at the first load of each type; a save,
+// a deletion or a reload puts the next load back on the stored JSON.
+TEST_F(SaveStoreTest, ConvertedValuesFollowEverySaveDeleteAndReload) {
+    SaveStore::Save("truck", kTruck);
+    EXPECT_EQ(SaveStore::Load<TruckRecord>("truck"), kTruck);
+    EXPECT_EQ(SaveStore::Load<TruckRecord>("truck"), kTruck);
+    EXPECT_EQ(SaveStore::Load("truck", 4), 4);  // another type: its own answer, told once
+    EXPECT_EQ(SaveStore::Load("truck", 4), 4);
+    EXPECT_EQ(Debug::History().size(), 1u);
+    EXPECT_EQ(SaveStore::Load<TruckRecord>("truck"), kTruck);
+    Debug::ClearHistory();
+    TruckRecord changed = kTruck;
+    changed.name = "东风 天龙";
+    changed.parts["cab"] = 1;
+    SaveStore::Save("truck", changed);
+    EXPECT_EQ(SaveStore::Load<TruckRecord>("truck"), changed);
+    SaveStore::SaveJson("truck", json{{"id", 9}, {"name", "x"}, {"paints", json::array()}, {"parts", json::object()}});
+    EXPECT_EQ(SaveStore::Load<TruckRecord>("truck").id, 9);
+    SaveStore::DeleteKey("truck");
+    EXPECT_EQ(SaveStore::Load<TruckRecord>("truck"), TruckRecord{});
+    SaveStore::Save("count", 3);
+    EXPECT_EQ(SaveStore::Load<int>("count"), 3);
+    RawExec("UPDATE save SET value = '5' WHERE key = 'count'");
+    SaveStore::Reload();
+    EXPECT_EQ(SaveStore::Load<int>("count"), 5);
+    EXPECT_TRUE(Debug::History().empty()) << Debug::History().front();
+}
+
 TEST_F(SaveStoreTest, ValueThatDoesNotConvertGivesTheDefaultAndOneWarning) {
     SaveStore::Save("name", "text");
     SaveStore::SaveJson("truck", json{{"id", 3}});  // lacks the other fields

@@ -1,6 +1,9 @@
 // Transforms: cached world placements and the floating origin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "support/engine_fixture.h"
 
 using namespace Platform;
@@ -61,6 +64,49 @@ TEST_F(Transforms, CachedPlacementFollowsEveryChangeAboveIt) {
         EXPECT_NEAR((child->localToWorldMatrix().MultiplyPoint3x4(Vector3::zero) - fresh).magnitude(), 0.0f, 1e-3f)
             << c.what;
         EXPECT_NEAR((child->InverseTransformPoint(fresh)).magnitude(), 0.0f, 1e-3f) << c.what;
+    }
+}
+
+// Random moves, re-parentings, destructions and reads over a tree whose
+// caches are partly fresh and partly stale: every cached placement always
+// equals the one composed afresh.
+TEST_F(Transforms, CachesStayRightThroughRandomMovesReparentingsAndDestructions) {
+    std::vector<Transform*> nodes;
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int i = 0; i < 30; ++i) {
+        Transform* parent = nodes.empty() || next(4) == 0 ? nullptr : nodes[next(static_cast<uint32_t>(nodes.size()))];
+        Transform* t = GameObject::Create("n" + std::to_string(i), parent)->transform();
+        t->SetLocalPosition(Vector3(static_cast<float>(next(10)), 0, static_cast<float>(next(10))));
+        nodes.push_back(t);
+    }
+    for (int step = 0; step < 600; ++step) {
+        SCOPED_TRACE(step);
+        Transform* t = nodes[next(static_cast<uint32_t>(nodes.size()))];
+        switch (next(5)) {
+            case 0: t->SetLocalPosition(t->localPosition() + Vector3(1, 0, 0)); break;
+            case 1: t->SetLocalEulerAngles(Vector3(0, static_cast<float>(next(360)), 0)); break;
+            case 2: {
+                Transform* p = nodes[next(static_cast<uint32_t>(nodes.size()))];
+                if (!p->IsChildOf(t)) t->SetParent(next(3) == 0 ? nullptr : p, next(2) == 0);
+                break;
+            }
+            case 3:
+                if (t->childCount() == 0 && nodes.size() > 10) {
+                    nodes.erase(std::find(nodes.begin(), nodes.end(), t));
+                    Object::DestroyImmediate(t->gameObject());
+                }
+                break;
+            default: (void)t->position(); break;
+        }
+        // Read a few, so that some caches are fresh at the next change.
+        for (int r = 0; r < 3; ++r) (void)nodes[next(static_cast<uint32_t>(nodes.size()))]->position();
+        if (step % 20 == 0)
+            for (Transform* n : nodes)
+                ASSERT_NEAR((n->position() - FreshPosition(n)).magnitude(), 0.0f, 1e-2f) << n->name();
     }
 }
 

@@ -208,3 +208,25 @@ TEST_F(CanvasPixels, DrawCallsFollowTextureChangesNotElementCount) {
 }
 
 }  // namespace
+
+namespace {
+class FramesInFlight : public TestSupport::RenderTest {};
+
+// Frames drawn back to back never queue more than two ahead of the GPU, and
+// what is read back is the last frame drawn.
+TEST_F(FramesInFlight, AtMostTwoFramesAreQueuedAheadOfTheGpu) {
+    auto* canvas = MakeCanvas();
+    auto* image = MakeRect("Fill", canvas, 0, 0, 160, 90)->gameObject()->AddComponent<Platform::Image>();
+    for (int i = 0; i < 40; ++i) {
+        image->SetColor(i % 2 ? Platform::Color(1, 0, 0, 1) : Platform::Color(0, 0, 1, 1));
+        Frame();
+        EXPECT_LE(Platform::RenderSystem::framesInFlight(), Platform::RenderSystem::kFramesInFlight);
+    }
+    EXPECT_GE(Platform::RenderSystem::framesInFlight(), 1);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(Platform::RenderSystem::ReadPixels(rgba, w, h));
+    EXPECT_EQ(rgba[(45 * w + 80) * 4 + 0], 255);  // the last frame: red
+    EXPECT_EQ(rgba[(45 * w + 80) * 4 + 2], 0);
+}
+}  // namespace

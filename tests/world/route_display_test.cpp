@@ -58,6 +58,25 @@ TEST_F(RouteDistance, WorkedExampleGivesEightyFiveThenFortyFive) {
     EXPECT_EQ(shown, "剩余：45公里");
 }
 
+// The kept distance follows every change of the route between frames: a
+// chunk's line hidden or shown again, a chunk added, a chunk gone.
+TEST_F(RouteDistance, KeptDistanceFollowsLinesShownHiddenAndChunksGone) {
+    MakeRow({500, 400, 300, 600}, {2, 2, 1, 1});
+    Route(0);
+    EXPECT_FLOAT_EQ(ctrl->RemainDistance(), 1700.0f);
+    chunks[2]->HideMinimap();
+    EXPECT_FLOAT_EQ(ctrl->RemainDistance(), 1400.0f);
+    chunks[2]->ShowMinimap(chunks[2]->miniPaths.front().first.get());
+    EXPECT_FLOAT_EQ(ctrl->RemainDistance(), 1700.0f);
+    Object::DestroyImmediate(chunks[3]->gameObject());
+    EXPECT_FLOAT_EQ(ctrl->RemainDistance(), 1100.0f);
+    ctrl->CleanChunckList();
+    EXPECT_FLOAT_EQ(ctrl->RemainDistance(), 0.0f);
+    ctrl->AddChunck(chunks[0]);
+    ctrl->AddChunck(chunks[1]);
+    EXPECT_FLOAT_EQ(ctrl->RemainDistance(), 800.0f);
+}
+
 TEST_F(RouteDistance, ResumedJobUsesTheStoredTotalAndNoJobShowsZero) {
     PlayerPrefs::SetFloat(NavigationGameController::kTotalDistanceKey, 3400.0f);
     WorldLinks::hasCurrentJob = [] { return true; };
