@@ -244,6 +244,13 @@ TEST_F(GameSceneSetUp, TheTripsCityNavigationAndReplenishHooksAreSet) {
     Frame();
     EXPECT_TRUE(hub->replenishPane->gameObject()->activeSelf()) << "the button opens the replenish page";
     EXPECT_FALSE(hub->replenishTipsBtn->activeSelf());
+    GameObject* close = At("GameCanvas/TruckTriggerEvent/ReplenishPane/CloseButton");
+    ASSERT_NE(close, nullptr);
+    EXPECT_GT(close->GetComponent<Platform::Button>()->onClick.count(), 0u);
+    ASSERT_TRUE(UIDriver::Tap(close)) << UIDriver::lastError();
+    Frame();
+    Frame();
+    EXPECT_FALSE(hub->replenishPane->gameObject()->activeSelf()) << "its close button closes the page";
 }
 
 }  // namespace
