@@ -76,7 +76,10 @@ T* BenchPanel(const std::string& name, Transform* parent, Vector2 position, Vect
 // the right, each run armed by its panel's button.
 void BuildTestBench(VehiclePhysics::CarController* car) {
     GameObject* canvas = UI::ScaledCanvas("TestBenchCanvas");
-    Transform* t = canvas->transform();
+    // Folded away at start, so that the ground shows the vehicle alone; the
+    // corner button unfolds and folds the bench.
+    GameObject* bench = UI::StretchedNode("Bench", canvas->transform());
+    Transform* t = bench->transform();
     const Vector2 runCell(360, 30);
     auto* acc = BenchPanel<DebugVehicleControllerAcc>("AccPanel", t, {-760, 380}, runCell, 1, 4, "加速测试");
     auto* dec = BenchPanel<DebugVehicleControllerDec>("DecPanel", t, {-760, 160}, runCell, 1, 4, "制动测试");
@@ -99,6 +102,13 @@ void BuildTestBench(VehiclePhysics::CarController* car) {
                           {.fontSize = 28})
             .button->onClick.Add(logger, &DebugVehicle::PrintSprungMass);
     }
+    bench->SetActive(false);
+    Ref<GameObject> benchRef = bench;
+    UI::CaptionButton("BenchButton", canvas->transform(), {160, 50}, {-860, 510}, Color(0.3f, 0.34f, 0.4f, 0.9f),
+                      "测试台", {.fontSize = 26})
+        .button->onClick.Add(Handler<>([benchRef] {
+            if (benchRef) benchRef->SetActive(!benchRef->activeSelf());
+        }));
 }
 
 }  // namespace

@@ -16,7 +16,11 @@
 #include "trip/job_data_object.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/truck_trigger_event_pane.h"
+#include "world/building_config.h"
+#include "world/building_manager.h"
+#include "world/chunck.h"
 #include "world/navigation_manager.h"
+#include "world/road_network_db.h"
 #include "world/world_links.h"
 #include "trip/capture_btn.h"
 #include "trip/game_hud.h"
@@ -221,6 +225,23 @@ TEST_F(GameSceneSetUp, TheTripsCityNavigationAndReplenishHooksAreSet) {
     EXPECT_GT(locked, 0) << "a new company has cities still locked";
     EXPECT_FALSE(WorldLinks::CareerCityLocked(1)) << "Beijing is open";
     EXPECT_FALSE(WorldLinks::CareerCityLocked(99999)) << "no such city: nothing closed";
+    // On the built map every toll booth of a locked city has its road closed,
+    // every other booth's road is open.
+    BuildingManager* world = BuildingManager::Instance();
+    ASSERT_NE(world, nullptr);
+    int closed = 0, open = 0;
+    for (const auto& chunck : world->chuncks) {
+        if (!chunck || !chunck->gameObject()->activeInHierarchy()) continue;
+        TollBoothData* booth = chunck->tollBoothData();
+        auto city = booth ? booth->city() : nullptr;
+        Platform::Transform* nav = chunck->transform()->Find(BuildingConfig::NavRootNodeName);
+        if (!city || !nav) continue;
+        const bool isLocked = WorldLinks::CareerCityLocked(city->id);
+        EXPECT_EQ(nav->gameObject()->activeSelf(), !isLocked) << "chunck " << chunck->data.id;
+        ++(isLocked ? closed : open);
+    }
+    EXPECT_GT(closed, 0) << "the map has booths into locked cities";
+    EXPECT_GT(open, 0);
 
     ASSERT_NE(CityDataManager::Instance(), nullptr) << "the arrival voice would name no city";
     JobDataObject* job = JobsDataManager::CurrentJobData();
