@@ -1,5 +1,6 @@
 #include "scenes/bs_game_scene.h"
 
+#include "career/data/cn_city_data_manager.h"
 #include "framework/scene_flow/scene_config.h"
 #include "framework/sound/game_sound_manager.h"
 #include "platform/audio/audio_source.h"
@@ -20,11 +21,14 @@
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/trip_canvas_prefab.h"
 #include "scenes/ui_builders.h"
+#include "trip/city_data_manager.h"
 #include "trip/game_creater.h"
+#include "trip/truck_trigger_event_pane.h"
 #include "vehicle/truck_config.h"
 #include "world/building_manager.h"
 #include "world/config_data_manager.h"
 #include "world/navigation_manager.h"
+#include "world/world_links.h"
 
 namespace Scenes {
 
@@ -64,11 +68,32 @@ bool ReadScreenRegion(int x, int y, int width, int height, std::vector<uint8_t>&
     return true;
 }
 
+// The career's unlock state closes the toll-booth road into a locked city.
+bool CareerCityLocked(int cityId) {
+    CNCityDataManager* cities = CNCityDataManager::Instance();
+    auto city = cities ? cities->GetCityByID(cityId) : nullptr;
+    return city && !city->isUnlock();
+}
+
+// Goods loaded: the route from the current road block to the destination.
+void StartFirstNavigation() {
+    if (NavigationManager* nav = NavigationManager::Instance()) nav->StartFirstNavigation();
+}
+
+// A fresh engine starts with the scene's bindings cleared; the game scene
+// sets them again when it is built.
+const int kResetBindings = Platform::Engine::AddInitHook([] {
+    WorldLinks::careerCityLocked = nullptr;
+    TruckTriggerEventPane::startFirstNavigation = nullptr;
+});
+
 }  // namespace
 
 void BuildBSGameScene(Platform::Scene) {
     using Platform::GameObject;
     BuildCareerData();
+    WorldLinks::careerCityLocked = CareerCityLocked;
+    TruckTriggerEventPane::startFirstNavigation = StartFirstNavigation;
     {
         Platform::Engine::BuildScope scope;
         GameObject::Create("TruckConfig")->AddComponent<TruckConfig>()->UseShippedCatalogue();
@@ -77,6 +102,9 @@ void BuildBSGameScene(Platform::Scene) {
             ->AddComponent<Platform::Pathfinding::PathFinder>();
         GameObject::Create("BuildingManager")->AddComponent<BuildingManager>()->debug = false;
         GameObject::Create("NavigationManager")->AddComponent<NavigationManager>();
+        // The older city tables: the arrival voice names the destination
+        // from them.
+        GameObject::Create("CityDataManager")->AddComponent<CityDataManager>();
         // The trip's sounds and voices.
         GameObject* sound = GameObject::Create("GameSound");
         auto* source = sound->AddComponent<Platform::AudioSource>();

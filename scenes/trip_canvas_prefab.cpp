@@ -274,6 +274,9 @@ void BuildEventPages(GameObject* root) {
     replenish->btnClose = Button("CloseButton", rep->transform(), {200, -120}, "关闭", kPlain)->gameObject();
     rep->SetActive(false);
     hub->replenishPane = replenish;
+    // The driving display's button for the replenish page, under the right
+    // column of buttons; it goes once the page has been opened.
+    hub->replenishTipsBtn = Button("ReplenishButton", go->transform(), {860, -20}, "补给", kPlain, {160, 80})->gameObject();
 }
 
 void BuildPause(GameCanvas* canvas, GameObject* root) {

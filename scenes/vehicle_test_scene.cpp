@@ -8,10 +8,15 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh.h"
+#include "platform/ui/button.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/ui_builders.h"
 #include "vehicle/cameras/chase_fit.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/chase_camera.h"
 #include "vehicle/package/vehicle_scene.h"
+#include "vehicle/test_bench/debug_vehicle_controller.h"
 #include "vehicle/truck_config.h"
 #include "vehicle/vehicle_body_spec.h"
 #include "vehicle/vehicle_model_builder.h"
@@ -35,6 +40,75 @@ void Slab(const std::string& name, Transform* parent, const Vector3& at, const V
     auto* r = go->AddComponent<MeshRenderer>();
     r->sharedMaterial = std::make_shared<Material>(name);
     r->sharedMaterial->color = color;
+}
+
+const Color kPanel(0.08f, 0.1f, 0.14f, 0.8f);
+
+// One measuring panel: its column of label and value cells (a grid of
+// `columns`), the cell they are copied from, and a button above them.
+template <class T>
+T* BenchPanel(const std::string& name, Transform* parent, Vector2 position, Vector2 cell, int columns, int rows,
+              const std::string& caption) {
+    const Vector2 size(cell.x * columns, cell.y * rows);
+    GameObject* go = UI::Node(name, parent, {size.x, size.y + 60}, position);
+    UI::AddImage(go, kPanel, false);
+    auto* panel = go->AddComponent<T>();
+    GameObject* cellGo = UI::Node("Cell", go->transform(), cell);
+    UI::Label("Label", cellGo->transform(), {cell.x * 0.7f, cell.y}, {-cell.x * 0.15f, 0}, "",
+              {.fontSize = static_cast<int>(cell.y * 0.7f)});
+    UI::Label("Value", cellGo->transform(), {cell.x * 0.3f, cell.y}, {cell.x * 0.35f, 0}, "",
+              {.fontSize = static_cast<int>(cell.y * 0.7f)});
+    cellGo->SetActive(false);
+    panel->cellTemplate = cellGo;
+    GameObject* root = UI::Node("Root", go->transform(), size, {0, -30});
+    auto* grid = root->AddComponent<GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    panel->root = root->transform();
+    if (!caption.empty())
+        UI::CaptionButton("Button", go->transform(), {size.x, 54}, {0, size.y * 0.5f}, UI::kAccent, caption,
+                          {.fontSize = 28});
+    return panel;
+}
+
+// The test bench: four run panels down the left edge, the wheel table on
+// the right, each run armed by its panel's button.
+void BuildTestBench(VehiclePhysics::CarController* car) {
+    GameObject* canvas = UI::ScaledCanvas("TestBenchCanvas");
+    // Folded away at start, so that the ground shows the vehicle alone; the
+    // corner button unfolds and folds the bench.
+    GameObject* bench = UI::StretchedNode("Bench", canvas->transform());
+    Transform* t = bench->transform();
+    const Vector2 runCell(360, 30);
+    auto* acc = BenchPanel<DebugVehicleControllerAcc>("AccPanel", t, {-760, 380}, runCell, 1, 4, "加速测试");
+    auto* dec = BenchPanel<DebugVehicleControllerDec>("DecPanel", t, {-760, 160}, runCell, 1, 4, "制动测试");
+    auto* steer = BenchPanel<DebugVehicleControllerSteer>("SteerPanel", t, {-760, -60}, runCell, 1, 4, "转向测试");
+    auto* drop = BenchPanel<DebugVehicleControllerSuspension>("SuspensionPanel", t, {-760, -280}, runCell, 1, 4,
+                                                             "悬挂测试");
+    auto* tire = BenchPanel<DebugVehicleControllerTire>("TirePanel", t, {490, 230}, {310, 20}, 3, 27, "");
+    acc->transform()->Find("Button")->gameObject()->GetComponent<Button>()->onClick.Add(
+        static_cast<DebugVehicleRunPanel*>(acc), &DebugVehicleRunPanel::Debug);
+    dec->transform()->Find("Button")->gameObject()->GetComponent<Button>()->onClick.Add(
+        static_cast<DebugVehicleRunPanel*>(dec), &DebugVehicleRunPanel::Debug);
+    steer->transform()->Find("Button")->gameObject()->GetComponent<Button>()->onClick.Add(
+        steer, &DebugVehicleControllerSteer::Debug);
+    drop->transform()->Find("Button")->gameObject()->GetComponent<Button>()->onClick.Add(
+        drop, &DebugVehicleControllerSuspension::DebugStart);
+    (void)tire;  // the wheel table runs by itself
+    if (car) {
+        auto* logger = car->gameObject()->AddComponent<DebugVehicle>();
+        UI::CaptionButton("SprungMassButton", t, {300, 54}, {640, -440}, UI::kAccent, "簧载质量",
+                          {.fontSize = 28})
+            .button->onClick.Add(logger, &DebugVehicle::PrintSprungMass);
+    }
+    bench->SetActive(false);
+    Ref<GameObject> benchRef = bench;
+    UI::CaptionButton("BenchButton", canvas->transform(), {160, 50}, {-860, 510}, Color(0.3f, 0.34f, 0.4f, 0.9f),
+                      "测试台", {.fontSize = 26})
+        .button->onClick.Add(Handler<>([benchRef] {
+            if (benchRef) benchRef->SetActive(!benchRef->activeSelf());
+        }));
 }
 
 }  // namespace
@@ -100,6 +174,7 @@ void BuildVehicleTestScene(Scene) {
     rig->AddComponent<PlayerCamera>();
     rig->AddComponent<PlayerCameraController>();
     rig->AddComponent<VehicleSim::Core::PlayerCamera>();
+    BuildTestBench(car);
 }
 
 }  // namespace Scenes

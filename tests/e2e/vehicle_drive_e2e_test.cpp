@@ -24,6 +24,18 @@ TEST(VehicleDriveE2E, TheDrivingGroundRunsTheScriptedDriveAsTraced) {
     ExpectTrace(kHere, "vehicle_drive", run.out);
 }
 
+// The test bench on the driving ground, through its buttons: the
+// acceleration run measured to 60 km/h, the drop test running, the wheel
+// table live.
+TEST(VehicleDriveE2E, TheTestBenchPanelsMeasureTheRunsTheirButtonsArm) {
+    TempDir scratch("tg-bench-");
+    GameResult run = RunGame({"--scene", "VehicleTestScene", "--data-dir", scratch.File("savedata"), "--seed", "3",
+                              "--date", "2026-03-05 10:20", "--script", (kHere / "vehicle_bench.script").string()},
+                             scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectTrace(kHere, "vehicle_bench", run.out);
+}
+
 TEST(VehicleDriveE2E, ABadHoldLineIsRefused) {
     TempDir scratch("tg-drive-");
     std::string script = scratch.File("bad.script");

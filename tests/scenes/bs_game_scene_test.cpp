@@ -10,7 +10,18 @@
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_driver.h"
+#include "career/data/cn_city_data_manager.h"
 #include "support/menu_scene_fixture.h"
+#include "trip/city_data_manager.h"
+#include "trip/job_data_object.h"
+#include "trip/jobs_data_manager.h"
+#include "trip/truck_trigger_event_pane.h"
+#include "world/building_config.h"
+#include "world/building_manager.h"
+#include "world/chunck.h"
+#include "world/navigation_manager.h"
+#include "world/road_network_db.h"
+#include "world/world_links.h"
 #include "trip/capture_btn.h"
 #include "trip/game_hud.h"
 #include "trip/player_controller.h"
@@ -194,6 +205,73 @@ TEST_F(GameSceneSetUp, ACollisionOfTheTruckReachesTheTripController) {
     Platform::EventSystem::PointerUp(3, UIDriver::ScreenCenter(gasPedal));
     PlayerController::vibrate.Remove(onHit);
     EXPECT_EQ(hits, 1) << "one bump, then the one-second cool-down";
+}
+
+// The trip's links to the career and the navigation: the toll-booth road of
+// a locked career city is closed, the older city tables name the arrival's
+// city, loading asks the navigation for the first leg, and the driving
+// display carries the replenish page's button.
+TEST_F(GameSceneSetUp, TheTripsCityNavigationAndReplenishHooksAreSet) {
+    EnterGameScene();
+    ASSERT_TRUE(WorldLinks::careerCityLocked) << "a locked city's toll-booth road would stay open";
+    CNCityDataManager* careerCities = CNCityDataManager::Instance();
+    ASSERT_NE(careerCities, nullptr);
+    int locked = 0;
+    for (const auto& city : careerCities->cityList) {
+        const int id = std::stoi(city->cityID);
+        EXPECT_EQ(WorldLinks::CareerCityLocked(id), !city->isUnlock()) << city->cityName;
+        locked += city->isUnlock() ? 0 : 1;
+    }
+    EXPECT_GT(locked, 0) << "a new company has cities still locked";
+    EXPECT_FALSE(WorldLinks::CareerCityLocked(1)) << "Beijing is open";
+    EXPECT_FALSE(WorldLinks::CareerCityLocked(99999)) << "no such city: nothing closed";
+    // On the built map every toll booth of a locked city has its road closed,
+    // every other booth's road is open.
+    BuildingManager* world = BuildingManager::Instance();
+    ASSERT_NE(world, nullptr);
+    int closed = 0, open = 0;
+    for (const auto& chunck : world->chuncks) {
+        if (!chunck || !chunck->gameObject()->activeInHierarchy()) continue;
+        TollBoothData* booth = chunck->tollBoothData();
+        auto city = booth ? booth->city() : nullptr;
+        Platform::Transform* nav = chunck->transform()->Find(BuildingConfig::NavRootNodeName);
+        if (!city || !nav) continue;
+        const bool isLocked = WorldLinks::CareerCityLocked(city->id);
+        EXPECT_EQ(nav->gameObject()->activeSelf(), !isLocked) << "chunck " << chunck->data.id;
+        ++(isLocked ? closed : open);
+    }
+    EXPECT_GT(closed, 0) << "the map has booths into locked cities";
+    EXPECT_GT(open, 0);
+
+    ASSERT_NE(CityDataManager::Instance(), nullptr) << "the arrival voice would name no city";
+    JobDataObject* job = JobsDataManager::CurrentJobData();
+    ASSERT_TRUE(job && job->jobsData);
+    auto to = CityDataManager::ToCityData(*job->jobsData);
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(to->cityName, "天津");
+
+    ASSERT_TRUE(TruckTriggerEventPane::startFirstNavigation) << "loading would start no route";
+    NavigationManager* nav = NavigationManager::Instance();
+    ASSERT_NE(nav, nullptr);
+    const double before = nav->lastNavTimestamp;
+    Seconds(1.0);
+    TruckTriggerEventPane::startFirstNavigation();
+    EXPECT_GT(nav->lastNavTimestamp, before) << "the first leg was asked of the route finder";
+
+    TruckTriggerEventPane* hub = TruckTriggerEventPane::Instance();
+    ASSERT_TRUE(hub && hub->replenishTipsBtn && hub->replenishPane);
+    EXPECT_TRUE(hub->replenishTipsBtn->activeInHierarchy());
+    ASSERT_TRUE(UIDriver::Tap(hub->replenishTipsBtn.get())) << UIDriver::lastError();
+    Frame();
+    EXPECT_TRUE(hub->replenishPane->gameObject()->activeSelf()) << "the button opens the replenish page";
+    EXPECT_FALSE(hub->replenishTipsBtn->activeSelf());
+    GameObject* close = At("GameCanvas/TruckTriggerEvent/ReplenishPane/CloseButton");
+    ASSERT_NE(close, nullptr);
+    EXPECT_GT(close->GetComponent<Platform::Button>()->onClick.count(), 0u);
+    ASSERT_TRUE(UIDriver::Tap(close)) << UIDriver::lastError();
+    Frame();
+    Frame();
+    EXPECT_FALSE(hub->replenishPane->gameObject()->activeSelf()) << "its close button closes the page";
 }
 
 }  // namespace
