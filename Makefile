@@ -13,7 +13,10 @@ PACKAGES   := cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-
               libfreetype-dev fonts-noto-cjk libpng-dev clang
 SCRIPT     ?= apps/truckgame/default_script.txt
 
-.PHONY: deps configure build test test-asan test-clang fuzz play bench clean
+TEST_BINARIES := tg_tests
+BUILD_DIR  ?= $(BUILD)
+
+.PHONY: deps configure build test test-whole test-asan test-clang fuzz play bench clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -36,6 +39,14 @@ build: deps $(BUILD)/build.ninja
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Every test binary of BUILD_DIR run once whole, in one process, from its
+# build folder (as CTest runs it): no test may depend on another's leftovers.
+test-whole:
+	@for t in $(TEST_BINARIES); do \
+	  echo "running $(BUILD_DIR)/$$t whole"; \
+	  (cd $(BUILD_DIR) && ./$$t --gtest_brief=1) || exit 1; \
+	done
 
 test-asan: deps $(BUILD_ASAN)/build.ninja
 	cmake --build $(BUILD_ASAN) -j $(JOBS)

@@ -59,9 +59,11 @@ TEST_F(CNPlayerDataManagerTest, AShortageOpensTheTwoButtonPopupThatLeadsToTheSho
 
 TEST_F(CNPlayerDataManagerTest, APaymentIsStoredBeforeTheSetterReturns) {
     int moneyEvents = 0;
-    CNPlayerDataManager::onMoneyChanged += Platform::Handler<>([&] { ++moneyEvents; });
-    ASSERT_TRUE(CNPlayerDataManager::CheckAndPayMoney(1200));
-    ASSERT_TRUE(CNPlayerDataManager::CheckAndPayDiamond(5));
+    const Platform::Handler<> count([&] { ++moneyEvents; });
+    CNPlayerDataManager::onMoneyChanged += count;
+    const bool paid = CNPlayerDataManager::CheckAndPayMoney(1200) && CNPlayerDataManager::CheckAndPayDiamond(5);
+    CNPlayerDataManager::onMoneyChanged -= count;
+    ASSERT_TRUE(paid);
     EXPECT_EQ(moneyEvents, 1);
     // Read back from the database, not from the caches.
     PlayerPrefs::Reload();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/application.h"
 #include "platform/storage/player_prefs.h"
 #include "support/child_process.h"
 #include "support/truckgame_run.h"
@@ -104,9 +105,23 @@ TEST(RunnerInputs, AReadOnlyDataFolderIsStillReadAndDumped) {
     // Standard error goes to a file of a writable folder.
     TestSupport::TempDir output("tg-runner-out-");
     chmod(output.path().c_str(), 0777);
+    // Nobody may not be able to reach the build (a clone in a folder only its
+    // owner can enter): it runs a copy of the game and its data from /tmp.
+    std::string binary = TG_TRUCKGAME_PATH;
+    if (root) {
+        namespace fs = std::filesystem;
+        const fs::path built(TG_TRUCKGAME_PATH);
+        fs::copy_file(built, output.File("truckgame"));
+        fs::copy(Platform::Application::dataPath(), output.File("data"), fs::copy_options::recursive);
+        for (const auto& entry : fs::recursive_directory_iterator(output.File("data")))
+            chmod(entry.path().c_str(), entry.is_directory() ? 0755 : 0644);
+        binary = output.File("truckgame");
+        chmod(binary.c_str(), 0755);
+    }
     const std::string answer = TestSupport::InChild([&] {
         if (root && !TestSupport::BecomeNobody()) return std::string("cannot become nobody");
-        const auto r = RunGame({"--data-dir", scratch.path(), "--dump-store"}, output);
+        if (root) setenv("TG_ASSET_DIR", output.File("data").c_str(), 1);
+        const auto r = RunGame({"--data-dir", scratch.path(), "--dump-store"}, output, binary);
         return std::to_string(r.status) + "\n" + r.out + "---\n" + r.err;
     });
     chmod(scratch.path().c_str(), 0755);

@@ -32,6 +32,7 @@ class MenuSceneTest : public EngineTest {
 protected:
     TempDir dir{"tg-menu-"};
     std::vector<std::string> events;
+    Platform::Handler<const std::string&> recordEvent{[this](const std::string& id) { events.push_back(id); }};
 
     void SetUp() override {
         setenv("TZ", "Asia/Shanghai", 1);
@@ -42,10 +43,11 @@ protected:
         Platform::SaveStore::Reload();
         Platform::Debug::ClearHistory();
         Platform::Random::InitState(7);
-        BWAnalyst::onEvent.Add([this](const std::string& id) { events.push_back(id); });
+        BWAnalyst::onEvent.Add(recordEvent);
         Scenes::RegisterBuildList();
     }
     void TearDown() override {
+        BWAnalyst::onEvent.Remove(recordEvent);
         EngineTest::TearDown();
         Platform::WallClock::UseSystem();
     }
