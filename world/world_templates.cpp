@@ -1,10 +1,13 @@
 #include "world/world_templates.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/text/checked_number.h"
 #include "platform/core/debug.h"
 #include "platform/core/resources.h"
 #include "platform/pathfinding/node_link.h"
@@ -42,9 +45,38 @@ std::shared_ptr<json> LoadJson(const std::string& path) {
     return parsed;
 }
 
+// The template being built, for the log lines of its numbers.
+thread_local std::string currentTemplate;
+
 Vector3 V(const json& j, const Vector3& fallback = Vector3::zero) {
-    if (!j.is_array() || j.size() < 3) return fallback;
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    if (j.is_null()) return fallback;
+    if (!j.is_array() || j.size() < 3) {
+        Debug::LogError("template " + currentTemplate + ": " + j.dump() + " is not three numbers; using the default");
+        return fallback;
+    }
+    Vector3 v;
+    float* out[3] = {&v.x, &v.y, &v.z};
+    for (size_t i = 0; i < 3; ++i) {
+        constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
+        *out[i] = CheckedNumber<float>(j[i], kUnset, {"template " + currentTemplate, "a position or size"});
+        if (std::isnan(*out[i])) return fallback;
+    }
+    return v;
+}
+
+// Builds one template; a template that cannot be built (a field of the
+// wrong kind) is logged with its path, leaves nothing behind and gives null.
+template <class Build>
+GameObject* Guarded(const std::string& path, Build&& build) {
+    currentTemplate = path;
+    GameObject* root = nullptr;
+    try {
+        return build(root);
+    } catch (const std::exception& e) {
+        Debug::LogError("template " + path + " cannot be built: " + e.what());
+        if (root) Object::DestroyImmediate(root);
+        return nullptr;
+    }
 }
 
 GameObject* Child(const std::string& name, Transform* parent) { return GameObject::Create(name, parent); }
@@ -93,11 +125,15 @@ Vector3 WorldTemplates::ExitNodePosition(const Vector3& slot, const Vector3& for
 }
 
 GameObject* WorldTemplates::InstantiateChunk(const std::string& path, Transform* parent) {
+    return Guarded(path, [&](GameObject*& root) { return BuildChunk(path, parent, root); });
+}
+
+GameObject* WorldTemplates::BuildChunk(const std::string& path, Transform* parent, GameObject*& root) {
     auto tpl = LoadJson(path);
     if (!tpl || !(*tpl).contains("slots") || !(*tpl)["slots"].is_array()) return nullptr;
     const json& t = *tpl;
     const std::string name = path.substr(path.find_last_of('/') + 1);
-    GameObject* root = GameObject::Create(name, parent);
+    root = GameObject::Create(name, parent);
     Transform* rt = root->transform();
     GameObject* pivot = Child(BuildingConfig::PivotNodeName, rt);
     Child(BuildingConfig::EnvNodeName, pivot->transform());
@@ -205,11 +241,15 @@ GameObject* WorldTemplates::InstantiateChunk(const std::string& path, Transform*
 }
 
 GameObject* WorldTemplates::InstantiateEnv(const std::string& path, Transform* parent) {
+    return Guarded(path, [&](GameObject*& root) { return BuildEnv(path, parent, root); });
+}
+
+GameObject* WorldTemplates::BuildEnv(const std::string& path, Transform* parent, GameObject*& root) {
     auto tpl = LoadJson(path);
     if (!tpl) return nullptr;
     const json& t = *tpl;
     const std::string name = path.substr(path.find_last_of('/') + 1);
-    GameObject* root = GameObject::Create(name, parent);
+    root = GameObject::Create(name, parent);
     Transform* rt = root->transform();
     GameObject* spawn = Marker(t, "spawnPoint", "spawn_point", rt);
     std::vector<Ref<GameObject>> obstacles;
