@@ -667,6 +667,17 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         err << "truckgame: " << error << '\n';
         return kExitBadInput;
     }
+    if (!options.scene.empty()) {
+        Scenes::RegisterBuildList();
+        if (SceneManager::BuildIndexOf(options.scene) < 0) {
+            std::string names;
+            for (int i = 0; i < SceneManager::sceneCountInBuildSettings(); ++i)
+                names += (i ? ", " : "") + SceneManager::BuildSceneName(i);
+            err << "truckgame: --scene " << options.scene << " is not a scene of the game; the scenes are " << names
+                << '\n';
+            return kExitBadInput;
+        }
+    }
     std::vector<ScriptLine> script;
     if (!options.script.empty() && !options.dumpStore) {
         std::ifstream file;
@@ -684,6 +695,13 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             return kExitBadInput;
         }
         BoundScriptTimes(options, script);
+        for (const ScriptLine& line : script) {
+            if (line.command != "screenshot") continue;
+            if (!CheckScreenshotPath(line.text, error)) {
+                err << "truckgame: " << options.script << ": line " << line.number << ": " << error << '\n';
+                return kExitBadInput;
+            }
+        }
     }
     return Run(options, script, out, err);
 }

@@ -48,6 +48,13 @@ TEST(RunnerInputs, CommandLinesGiveTheirStatusAndMessage) {
         {{"--seed", "+5"}, 2, "--seed needs a whole number of plain digits"},
         {{"--seed", "4294967296"}, 2, "--seed needs a whole number of plain digits"},
         {{"--seed", "4294967295", "--dump-store"}, 0, ""},
+        {{"--script", script("nan", "hold steer nan 2\n")}, 2, "hold steer needs a value from -1 to 1 and seconds"},
+        {{"--script", script("inf", "hold gas inf\n")}, 2, "hold gas needs seconds"},
+        {{"--script", script("ad", "autodrive nan\n")}, 2, "autodrive takes an optional time-out in seconds"},
+        {{"--script", script("wn", "wait nan\n")}, 2, "wait needs a number of seconds"},
+        {{"--scene", "Nope"}, 2, "--scene Nope is not a scene of the game; the scenes are ConsentScene, LoadingScene"},
+        {{"--script", script("shot", "screenshot " + scratch.File("missing/dir/x.png") + "\n")}, 2,
+         "the folder " + scratch.File("missing/dir") + " does not exist"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args;
@@ -65,6 +72,7 @@ TEST(RunnerInputs, CommandLinesGiveTheirStatusAndMessage) {
             EXPECT_EQ(r.out, "") << "nothing of the game ran";
         }
     }
+    EXPECT_FALSE(std::filesystem::exists(scratch.File("missing"))) << "a refused screenshot creates no folder";
 }
 
 // A store condition is one line on standard error and one on the timeline,
