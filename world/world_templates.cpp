@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/asset_errors.h"
 #include "platform/text/checked_number.h"
 #include "platform/core/debug.h"
 #include "platform/core/resources.h"
@@ -29,18 +30,23 @@ std::map<std::string, std::shared_ptr<json>>& Cache() {
     return cache;
 }
 
-std::shared_ptr<json> LoadJson(const std::string& path) {
+// report: a template that is missing or broken is an asset error (a probe
+// of whether one exists is not).
+std::shared_ptr<json> LoadJson(const std::string& path, bool report = true) {
     auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;  // told when first read
     std::shared_ptr<json> parsed;
+    std::string problem = "is missing (a template)";
     if (auto text = Resources::LoadText(WorldTemplates::kRoot + path)) {
+        problem = "is not a readable template";
         try {
             auto j = json::parse(text->text);
             if (j.is_object()) parsed = std::make_shared<json>(std::move(j));
         } catch (const std::exception& e) {
-            Debug::LogError("template " + path + ": " + e.what());
+            problem = std::string("is not a readable template (") + e.what() + ")";
         }
     }
+    if (!parsed && report) AssetErrors::Report(WorldTemplates::kRoot + path, problem);
     cache[path] = parsed;
     return parsed;
 }
@@ -73,7 +79,7 @@ GameObject* Guarded(const std::string& path, Build&& build) {
     try {
         return build(root);
     } catch (const std::exception& e) {
-        Debug::LogError("template " + path + " cannot be built: " + e.what());
+        AssetErrors::Report(WorldTemplates::kRoot + path, std::string("cannot be built (") + e.what() + ")");
         if (root) Object::DestroyImmediate(root);
         return nullptr;
     }
@@ -113,7 +119,7 @@ GameObject* Marker(const json& j, const std::string& key, const std::string& nam
 
 void WorldTemplates::ClearCache() { Cache().clear(); }
 
-bool WorldTemplates::Exists(const std::string& path) { return LoadJson(path) != nullptr; }
+bool WorldTemplates::Exists(const std::string& path) { return LoadJson(path, false) != nullptr; }
 
 Vector3 WorldTemplates::EnterNodePosition(const Vector3& slot, const Vector3& forward) {
     const Vector3 right = Quaternion::LookRotation(forward) * Vector3::right;

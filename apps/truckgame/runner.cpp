@@ -21,6 +21,7 @@
 #include "framework/popups/pop_up_panel.h"
 #include "framework/popups/pop_up_two_button_panel.h"
 #include "framework/popups/tips_unit.h"
+#include "platform/core/asset_errors.h"
 #include "platform/core/engine.h"
 #include "platform/core/screen.h"
 #include "platform/core/wall_clock.h"
@@ -641,6 +642,10 @@ int Run(const Options& options, const std::vector<ScriptLine>& script, std::ostr
     PlayerPrefs::Reload();
     SaveStore::Reload();
 
+    AssetErrors::Clear();
+    const int assetsToStandardError =
+        AssetErrors::Subscribe([&err](const std::string& line) { err << "truckgame: asset " << line << '\n'; });
+
     int status = kExitOk;
     if (options.dumpStore) {
         std::vector<std::pair<std::string, std::string>> all = PlayerPrefs::Dump();
@@ -649,6 +654,12 @@ int Run(const Options& options, const std::vector<ScriptLine>& script, std::ostr
         for (auto& [key, value] : all) out << key << " = " << EscapeBreaks(value) << '\n';
     } else {
         status = Run_(options, out, err).Go(script);
+    }
+    AssetErrors::Unsubscribe(assetsToStandardError);
+    // A run that met a missing or broken asset did not do all it was asked.
+    if (status == kExitOk && !AssetErrors::All().empty()) {
+        err << "truckgame: the run met a missing or broken asset (above)\n";
+        status = kExitFailed;
     }
     PlayerPrefs::Close();
     SaveStore::Close();

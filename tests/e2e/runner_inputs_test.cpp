@@ -120,7 +120,7 @@ TEST(RunnerInputs, AReadOnlyDataFolderIsStillReadAndDumped) {
         namespace fs = std::filesystem;
         const fs::path built(TG_TRUCKGAME_PATH);
         fs::copy_file(built, output.File("truckgame"));
-        fs::copy(Platform::Application::dataPath(), output.File("data"), fs::copy_options::recursive);
+        fs::copy(fs::canonical(Platform::Application::dataPath()), output.File("data"), fs::copy_options::recursive);
         for (const auto& entry : fs::recursive_directory_iterator(output.File("data")))
             chmod(entry.path().c_str(), entry.is_directory() ? 0755 : 0644);
         binary = output.File("truckgame");
