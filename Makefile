@@ -11,14 +11,14 @@ FUZZ_TARGETS := design_table numbers_and_formats job_record interface_records ta
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev \
               libbenchmark-dev libsqlite3-dev nlohmann-json3-dev libbullet-dev \
-              libsdl2-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 \
+              libsdl2-dev libsdl2-mixer-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 \
               libfreetype-dev fonts-noto-cjk libpng-dev clang libclang-rt-14-dev
 SCRIPT     ?= apps/truckgame/default_script.txt
 
 TEST_BINARIES := tg_tests
 BUILD_DIR  ?= $(BUILD)
 
-.PHONY: deps configure build test test-whole test-asan test-clang fuzz play bench clean
+.PHONY: deps configure build test test-whole test-asan test-clang fuzz play bench soak sounds clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -92,6 +92,17 @@ play: build
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+# Two hours of simulated time of deliveries one after another in one run of
+# the game (not part of `make test`, about two minutes): every delivery
+# settles and resident memory stays within 10 % after the first ten minutes.
+soak: build
+	cd $(BUILD) && ./tg_tests --gtest_also_run_disabled_tests --gtest_filter='SoakE2E.*'
+
+# Writes the clips of data/Sounds/ anew (needs espeak-ng and sox, which only
+# authoring uses; the build reads the committed files).
+sounds:
+	sh tools/make_sounds.sh
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_CLANG) $(BUILD_FUZZ)

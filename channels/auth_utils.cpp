@@ -1,5 +1,6 @@
 #include "channels/auth_utils.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -136,11 +137,37 @@ std::optional<ResponseInfo> ReadResponse(const std::string& body) {
 
 std::string SecureAddress(const std::string& settingPath) {
     std::string address = GameSettings::Text(settingPath);
-    if (address.rfind("https://", 0) != 0) {
-        Platform::Debug::LogError("real-name: the setting " + settingPath + " is not an https address; no request is sent");
+    if (!IsSecureAddress(address)) {
+        Platform::Debug::LogError("real-name: the setting " + settingPath +
+                                  " is not an https address with a host; no request is sent");
         return "";
     }
+    // The callers append their path.
+    while (!address.empty() && address.back() == '/') address.pop_back();
     return address;
+}
+
+bool IsSecureAddress(const std::string& address) {
+    static const std::string kScheme = "https://";
+    if (address.compare(0, kScheme.size(), kScheme) != 0) return false;
+    const std::string rest = address.substr(kScheme.size());
+    const size_t end = rest.find_first_of("/?#");
+    const std::string authority = rest.substr(0, end);
+    if (end != std::string::npos && rest[end] != '/') return false;
+    // A host of letters, digits, dots and hyphens, and at most a port of
+    // digits: no user part, no empty host.
+    const size_t colon = authority.find(':');
+    const std::string host = authority.substr(0, colon);
+    if (host.empty() || host.front() == '.' || host.back() == '.' || host.front() == '-') return false;
+    for (char c : host)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-')) return false;
+    if (colon != std::string::npos) {
+        const std::string port = authority.substr(colon + 1);
+        if (port.empty() || port.size() > 5) return false;
+        for (char c : port)
+            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
 }
 
 std::string CertificationServer() { return SecureAddress("realName.certificationServer"); }
@@ -166,8 +193,11 @@ std::optional<ResponseInfo> ReplyOf(const Platform::HttpOperation& op) {
     return info;
 }
 
+// Null when the certification server is not a checked https address.
 std::shared_ptr<Platform::HttpOperation> SendQuery() {
-    return Platform::Http::PostForm(CertificationServer() + "/QueryIdCard", BaseFields(), kRequestTimeout);
+    const std::string server = CertificationServer();
+    if (server.empty()) return nullptr;
+    return Platform::Http::PostForm(server + "/QueryIdCard", BaseFields(), kRequestTimeout);
 }
 
 void FinishQuery(const Platform::HttpOperation& op, const std::string& id, const std::string& ai,
@@ -184,10 +214,16 @@ void FinishQuery(const Platform::HttpOperation& op, const std::string& id, const
 }  // namespace
 
 Platform::Coroutine ViriReq(std::string id, std::string name, SuccessAction onSuccess, FailureAction onFailure) {
+    // The name and the ID number go only to a checked https host.
+    const std::string server = CertificationServer();
+    if (server.empty()) {
+        if (onFailure) onFailure();
+        co_return;
+    }
     Platform::HttpFields form = BaseFields();
     form.emplace_back("name", name);
     form.emplace_back("idNum", id);
-    auto op = Platform::Http::PostForm(CertificationServer() + "/CheckIdCard", form, kRequestTimeout);
+    auto op = Platform::Http::PostForm(server + "/CheckIdCard", form, kRequestTimeout);
     co_await op;
     if (op->succeeded()) Platform::Debug::Log("验证响应  " + op->text());
     std::optional<ResponseInfo> info = ReplyOf(*op);
@@ -209,6 +245,10 @@ Platform::Coroutine ViriReq(std::string id, std::string name, SuccessAction onSu
         if (onSuccess) onSuccess(id, info->data.pi);
     } else if (info->data.status == 1) {
         auto query = SendQuery();
+        if (!query) {
+            if (onFailure) onFailure();
+            co_return;
+        }
         co_await query;
         FinishQuery(*query, id, info->data.pi, onSuccess, onFailure);
     } else {
@@ -219,6 +259,10 @@ Platform::Coroutine ViriReq(std::string id, std::string name, SuccessAction onSu
 
 Platform::Coroutine QueryReq(std::string id, std::string ai, SuccessAction onSuccess, FailureAction onFailure) {
     auto op = SendQuery();
+    if (!op) {
+        if (onFailure) onFailure();
+        co_return;
+    }
     co_await op;
     FinishQuery(*op, id, ai, onSuccess, onFailure);
 }

@@ -55,9 +55,11 @@ struct ResponseInfo {
 };
 std::optional<ResponseInfo> ReadResponse(const std::string& body);
 
-// The address of a setting when it is an https address; "" (logged)
-// otherwise, so that no request goes out in the clear.
+// The address of a setting when it is an https address with a host (and at
+// most a port), without a trailing '/'; "" (logged) otherwise, so that no
+// request goes out in the clear or to an address without a host.
 std::string SecureAddress(const std::string& settingPath);
+bool IsSecureAddress(const std::string& address);
 // The certification server's address (a setting, https) and the game's key
 // there (a setting, never logged).
 std::string CertificationServer();

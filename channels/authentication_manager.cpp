@@ -15,7 +15,6 @@
 #include "publisher/bw_id_config.h"
 #include "publisher/game_settings.h"
 #include "publisher/url_opener.h"
-#include "menus/select_area_panel.h"
 
 namespace {
 
@@ -41,20 +40,6 @@ void ShowComponent(const Platform::Ref<C>& c, bool shown) {
 }  // namespace
 
 // ---------------------------------------------------------------- manager
-
-void AuthenticationManager::OnWake() {
-    SingletonComponent::OnWake();
-    if (Instance() != this) return;
-    // The regional loading screen asks for the check at its start.
-    LoadingYRD::startCertification = [](LoadingYRD*) {
-        if (AuthenticationManager* m = Instance()) m->onInit();
-    };
-}
-
-void AuthenticationManager::OnDestroyed() {
-    if (Instance() == this) LoadingYRD::startCertification = nullptr;
-    SingletonComponent::OnDestroyed();
-}
 
 void AuthenticationManager::onInit() {
     Show(bg, true);
@@ -143,7 +128,7 @@ void AuthenticationManager::onLoadScene() {
     Platform::GameObject* loading = Platform::GameObject::Find("Canvas/Loading");
     if (!loading) return;
     Show(bg, false);
-    if (auto* screen = loading->GetComponent<LoadingYRD>()) screen->onStartLoading();
+    onStartLoading.Invoke();
     PlayerPrefs::SetInt("yinsi", 1);
 }
 
@@ -169,7 +154,9 @@ Platform::Coroutine AuthenticationManager::Upload(std::string id, std::string na
                                                                    {"idNumber", id},
                                                                    {"mobileNumber", mobile}},
                                        AuthUtils::kRequestTimeout);
+    ++requestsOut_;
     co_await op;
+    --requestsOut_;
     Platform::Debug::Log("result");
 }
 
@@ -177,7 +164,9 @@ Platform::Coroutine AuthenticationManager::IsHolidayByDate() {
     std::string server = AuthUtils::SecureAddress("realName.holidayService");
     if (server.empty()) co_return;
     auto op = Platform::Http::PostForm(server + "/jiari/", {{"d", DateText(WallClock::Now(), false)}}, 5.0);
+    ++requestsOut_;
     co_await op;
+    --requestsOut_;
     std::string body = op->succeeded() ? op->text() : "";
     isHoliday = body == "1" || body == "2";
 }
@@ -208,7 +197,16 @@ void Login::Start() {
         Show(youkeGroup, false);
     });
     if (btnReInput) btnReInput->onClick.Add([this] { Show(errorTipsGroup, false); });
+    if (renzhengBtn && renzhengTips) {
+        auto* hover = renzhengBtn->GetComponent<LoginTipsHover>();
+        if (!hover) hover = renzhengBtn->AddComponent<LoginTipsHover>();
+        hover->tips = renzhengTips;
+        Show(renzhengTips, false);
+    }
 }
+
+void LoginTipsHover::OnPointerEnter(Platform::PointerEventData&) { Show(tips, true); }
+void LoginTipsHover::OnPointerExit(Platform::PointerEventData&) { Show(tips, false); }
 
 void Login::onLogin() {
     Verification(userNameText ? userNameText->text() : "", userIdText ? userIdText->text() : "",

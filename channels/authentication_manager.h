@@ -15,7 +15,9 @@
 #include "framework/templates/singleton_component.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/coroutine.h"
+#include "platform/core/event.h"
 #include "platform/core/object.h"
+#include "platform/ui/event_system.h"
 
 namespace Platform {
 class Button;
@@ -39,20 +41,22 @@ public:
     Platform::Ref<TouristPanel> touristP;
     Platform::Ref<Platform::GameObject> bg;
     Platform::Ref<PolicyPanel> policyPanel;
+    // The scene the loading screen loads once the player may enter.
+    std::string sceneName;
+    // Raised by onLoadScene when the player may enter (the loading screen
+    // subscribes before it starts the check).
+    Platform::Event<> onStartLoading;
     double onlineCheckInterval = 0.0;
     bool isHoliday = false;
     int64_t startGameTime = 0;  // Unix seconds of the last accounting
 
     int UnderageDurationMax() const { return isHoliday ? 10800 : 5400; }
+    // A request (the holiday lookup, the record upload) has not answered yet.
+    bool RequestOut() const { return requestsOut_ > 0; }
 
     void onInit();
     void Update() override;
 
-protected:
-    void OnWake() override;
-    void OnDestroyed() override;
-
-public:
 
     // -1 without a stored identity (a tourist).
     int PlayerAge();
@@ -73,6 +77,16 @@ private:
     Platform::Coroutine Upload(std::string id, std::string name, std::string mobile);
     std::string birthTime_;
     bool birthRead_ = false;
+    int requestsOut_ = 0;
+};
+
+// Shows the real-name button's tips while the pointer is over the button.
+class LoginTipsHover : public Platform::Behaviour, public Platform::IPointerEnterHandler,
+                       public Platform::IPointerExitHandler {
+public:
+    Platform::Ref<Platform::GameObject> tips;
+    void OnPointerEnter(Platform::PointerEventData&) override;
+    void OnPointerExit(Platform::PointerEventData&) override;
 };
 
 class Login : public Platform::Behaviour {

@@ -5,6 +5,7 @@
 #include "career/screens/daily_mission_panel.h"
 #include "career/screens/department_panel.h"
 #include "framework/panels/panel_view_base.h"
+#include "framework/settings/setting_units.h"
 #include "menus/neighbours/neighbour_panels.h"
 #include "menus/task_map_panel.h"
 #include "menus/truck_factory_panel.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "channels/authentication_manager.h"
 #include "career/data/cn_company_data_manager.h"
 #include "career/data/cn_deparment_building_data_manager.h"
 #include "career/data/cn_deparment_logistics_data_manager.h"
@@ -174,9 +175,13 @@ void SelectAreaInfoPane::SetAreaData(const std::shared_ptr<CNAreaDataUnit>& regi
     SetText(titleText, region->areaName);
     if (okButtonText) okButtonText->gameObject()->SetActive(false);
     if (unlockMoneyText) unlockMoneyText->gameObject()->SetActive(true);
-    const std::string hq = region->cityList.empty() ? "" : region->cityList.front()->cityName;
+    // A region whose cities are not open yet names none.
+    const std::string hq = region->cityList.empty() ? "暂无开放城市" : region->cityList.front()->cityName;
+    std::string cities;
+    for (const auto& city : region->cityList) cities += (cities.empty() ? "" : "、") + city->cityName;
     SetText(infoText, Platform::Format("{0}\n{1}\n\n{2}\n\n\n{3}", Platform::Format("总部所在地：{0}", hq),
-                                       std::string(), Platform::Format("{0}", region->Describe()),
+                                       cities.empty() ? std::string() : Platform::Format("城市：{0}", cities),
+                                       Platform::Format("{0}", region->Describe()),
                                        Platform::Format("发展难度：{0}", region->degree)));
     SetText(unlockMoneyText, Platform::Format("{0:N0}", region->unlockMoneyPay));
     currentAreaData = region;
@@ -267,14 +272,21 @@ bool SelectAreaInfoPane::IsAllComplete() const {
 // ---- the regional loading screen ----
 
 void LoadingYRD::Start() {
-    if (startCertification) startCertification(this);
+    AuthenticationManager* auth = AuthenticationManager::Instance();
+    if (!auth) return;
+    auth->sceneName = sceneName;
+    auth->onStartLoading.Add(this, &LoadingYRD::onStartLoading);
+    auth->onInit();
 }
 
 void LoadingYRD::Update() {
     if (!isStart) {
-        // Without an answer from the certification the screen does not wait
-        // for ever: it tells the player and stops.
+        // A request that never answers does not keep the player waiting for
+        // ever: the screen tells the player and stops. The time at the form
+        // is the player's own and is not counted.
         if (timedOut) return;
+        AuthenticationManager* auth = AuthenticationManager::Instance();
+        if (!auth || !auth->RequestOut()) return;
         waited += Platform::Time::unscaledDeltaTime();
         if (waited >= kCertificationTimeout) {
             timedOut = true;

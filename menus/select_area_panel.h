@@ -100,7 +100,9 @@ private:
 
 class LoadingYRD : public Platform::Behaviour {
 public:
-    // The certification's wait gives up after this many real seconds.
+    // A request of the certification that goes unanswered this many real
+    // seconds ends the wait with a message; the player's own time at the
+    // form is not counted.
     static constexpr float kCertificationTimeout = 30.0f;
     static constexpr const char* kTimeoutMessage = "实名认证超时，请检查网络后重新启动游戏";
 
@@ -115,10 +117,9 @@ public:
     bool timedOut = false;
     float waited = 0.0f;
 
-    // The regional real-name check: given the scene name, it calls
-    // onStartLoading when the player may enter. Unset: no check runs.
-    static inline std::function<void(LoadingYRD*)> startCertification;
-
+    // Hands the scene name to the scene's real-name check and starts it; the
+    // check calls onStartLoading when the player may enter. Without a check
+    // in the scene nothing lets the screen go on.
     void Start() override;
     void onStartLoading() { isStart = true; }
     void Update() override;

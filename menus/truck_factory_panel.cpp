@@ -53,7 +53,20 @@ std::string ShownTruckID() {
 
 void TruckFactoryPanel::Show() {
     PanelViewBase::Show();
+    ShowPanes();
     SetCurrentPage(PageType::Shop);
+}
+
+// The hub's own panes step aside while a page opened from it is up; their
+// hidden bottom row is what puts "返回" on the top bar.
+void TruckFactoryPanel::ShowPanes() {
+    for (Platform::UIView* view : {downPane.get(), leftPane.get(), rightPane.get(), middlePane.get()})
+        if (view && !view->IsVisible() && !view->IsShowing()) view->Show();
+}
+
+void TruckFactoryPanel::HidePanes() {
+    for (Platform::UIView* view : {downPane.get(), leftPane.get(), rightPane.get(), middlePane.get()})
+        if (view && !view->IsHidden() && !view->IsHiding()) view->Hide();
 }
 
 void TruckFactoryPanel::SetCurrentPage(int page) {
@@ -177,13 +190,15 @@ void TruckFactoryPanel::ShowPane(std::function<void()> action) {
 }
 
 void TruckFactoryPanel::HidePane(std::function<void()> action) {
-    if (gameObject()->activeInHierarchy())
+    if (gameObject()->activeInHierarchy()) {
         StartCoroutine(HidePaneRoutine(std::move(action)));
-    else if (action)
+    } else if (action) {
         action();
+    }
 }
 
 Platform::Coroutine TruckFactoryPanel::HidePaneRoutine(std::function<void()> action) {
+    HidePanes();
     if (action) action();
     co_await Platform::NextFrame();
 }

@@ -61,6 +61,9 @@ public:
     void BuyButton();
     void ShowPane(std::function<void()> action);
     void HidePane(std::function<void()> action);
+    // Shows / hides the hub's down, left, right and middle panes.
+    void ShowPanes();
+    void HidePanes();
 
 private:
     Platform::Coroutine HidePaneRoutine(std::function<void()> action);

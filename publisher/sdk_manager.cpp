@@ -3,6 +3,7 @@
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
+#include "publisher/back_key_receiver.h"
 #include "publisher/bw_channel_manager.h"
 #include "publisher/bw_id_manager.h"
 
@@ -70,6 +71,16 @@ Platform::Coroutine SDKManager::LoginAfterFirstFrame() {
 void SDKManager::Update() {
     using Platform::Input;
     using Platform::KeyCode;
-    if (Input::GetKeyDown(KeyCode::Menu) || Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Home))
+    if (Input::GetKeyDown(KeyCode::Menu) || Input::GetKeyDown(KeyCode::Home)) {
         BWChannelManager::Exit();
+        return;
+    }
+    if (Input::GetKeyDown(KeyCode::Escape) && !BackKeyReceiver::Offer()) BWChannelManager::Exit();
+}
+
+bool BackKeyReceiver::Offer() {
+    const std::vector<BackKeyReceiver*> receivers = All();
+    for (BackKeyReceiver* r : receivers)
+        if (r->isActiveAndEnabled() && r->HandleBackKey()) return true;
+    return false;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // SDKManager: the SDK start-up manager. It lives for the whole run: on wake
 // it creates the build's channel adapter from its template slot, at the end
-// of the first frame it logs in to the channel, and in every frame the Menu,
-// Escape and Home keys open the channel's exit dialog (the system back key
-// never closes a panel).
+// of the first frame it logs in to the channel, and in every frame the Menu
+// and Home keys open the channel's exit dialog, and so does the back key
+// (Escape) when no page of the scene takes it (BackKeyReceiver).
 //
 // The slots start with the templates the channel folder registered for each
 // channel (ChannelAdapter::TemplatesFor); scene data may replace them. Only

@@ -11,7 +11,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
+#include "platform/render/render_system.h"
 #include "scenes/career_data_prefab.h"
+#include "scenes/drive_hud_prefab.h"
+#include "trip/game_canvas.h"
+#include "trip/road_objects.h"
+#include "trip/screen_shot_controller.h"
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/trip_canvas_prefab.h"
 #include "scenes/ui_builders.h"
@@ -38,6 +43,27 @@ Platform::GameObject* BuildStartFailedPane(Platform::Text** message) {
     return root;
 }
 
+// The drawn frame's region (x, y from the bottom left) as 24-bit RGB rows,
+// top row first; false when nothing is drawn (a headless run).
+bool ReadScreenRegion(int x, int y, int width, int height, std::vector<uint8_t>& rgb) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!Platform::RenderSystem::ReadPixels(rgba, w, h)) return false;
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > w || y + height > h) return false;
+    rgb.resize(static_cast<size_t>(width) * height * 3);
+    for (int row = 0; row < height; ++row) {
+        const int screenRow = h - (y + height) + row;  // top-first row of the frame
+        const uint8_t* from = &rgba[(static_cast<size_t>(screenRow) * w + x) * 4];
+        uint8_t* to = &rgb[static_cast<size_t>(row) * width * 3];
+        for (int col = 0; col < width; ++col) {
+            to[col * 3 + 0] = from[col * 4 + 0];
+            to[col * 3 + 1] = from[col * 4 + 1];
+            to[col * 3 + 2] = from[col * 4 + 2];
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void BuildBSGameScene(Platform::Scene) {
@@ -62,8 +88,19 @@ void BuildBSGameScene(Platform::Scene) {
         camera->SetTag("MainCamera");
         chase->cam = camera->AddComponent<Platform::Camera>();
         rig->AddComponent<PlayerCamera>();
+        // After the game's camera, so that the stored view is the one that
+        // holds at start; the input hook changes and orbits the view.
+        rig->AddComponent<PlayerCameraController>();
+        rig->AddComponent<VehicleSim::Core::PlayerCamera>();
+        BuildPhotoMode(chase, camera->transform());
+        // The wipers' switch (the cab's wiper arms register with it).
+        GameObject::Create("Wipers")->AddComponent<WindShieldController>();
+        // Photos are read from the drawn frame.
+        GameObject::Create("ScreenShot")->AddComponent<ScreenShotController>();
+        ScreenShotController::capture = ReadScreenRegion;
     }
-    BuildTripCanvas();
+    GameCanvas* canvas = BuildTripCanvas();
+    BuildDriveHud(canvas->gamePanel->transform());
     Platform::Text* message = nullptr;
     GameObject* failed = BuildStartFailedPane(&message);
     GameCreater* creater = GameObject::Create("GameCreater")->AddComponent<GameCreater>();

@@ -22,8 +22,10 @@
 #include "career/data/tc_data_manager.h"
 #include "career/data/tc_logistics_center_data_manager.h"
 #include "career/data/tc_task_data_manager.h"
+#include "framework/panels/menu_canvases.h"
 #include "framework/scroll_views/navigation_map_scroll_view.h"
 #include "career/screens/reward_unit_pane.h"
+#include "menus/career_menu_links.h"
 #include "menus/current_job_panes.h"
 #include "menus/in_use_city_task_list_pane.h"
 #include "menus/menu_canvas.h"
@@ -43,9 +45,11 @@
 #include "publisher/game_video_button.h"
 #include "publisher/sdk_jump_button_manager.h"
 #include "scenes/career_data_prefab.h"
+#include "scenes/menu_shell_prefab.h"
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/ui_builders.h"
 #include "trip/jobs_data_manager.h"
+#include "vehicle/input/control_setting_base.h"
 #include "vehicle/cameras/camera_show_rotate.h"
 #include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/truck_config.h"
@@ -97,6 +101,16 @@ Platform::Text* Text(const std::string& name, Transform* parent, Vector2 size, V
     return UI::Label(name, parent, size, pos, text, {.fontSize = fontSize});
 }
 
+// Keeps a control at a distance from an edge or corner of its parent
+// (anchor (0, 0.5) the left edge, (1, 1) the top right corner ...), so that
+// it stays on screen from 4:3 to 21:9.
+void Pin(GameObject* go, Vector2 anchor, Vector2 position) {
+    RectTransform* rect = RectTransform::Of(go);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetAnchoredPosition(position);
+}
+
 // A red dot of a kind in the top right corner of a button.
 void RedDot(Transform* button, RedPointType type) {
     GameObject* dot = UI::AnchoredNode("RedPoint", button, {1.0f, 1.0f}, {1.0f, 1.0f}, {22.0f, 22.0f}, {-6.0f, -6.0f});
@@ -142,11 +156,14 @@ TruckFactoryPanel* BuildHub(Transform* root, MenuCanvas* menu) {
     auto gift = Button("GetGoodsButton", show->transform(), {240.0f, 80.0f}, {-780.0f, 220.0f}, "免费礼包",
                        static_cast<TruckMainViewPanel*>(nullptr), &TruckMainViewPanel::Reflash);
     showPane->getGoodsBtn = gift.button->gameObject();
+    Pin(gift.button->gameObject(), {0.0f, 0.5f}, {180.0f, 220.0f});
     GameObject* timer = UI::Node("TimeHolder", show->transform(), {300.0f, 50.0f}, {-780.0f, 150.0f});
+    Pin(timer, {0.0f, 0.5f}, {180.0f, 150.0f});
     showPane->timeLab = Text("TimeLab", timer->transform(), {300.0f, 50.0f}, {}, "", 24);
     timer->SetActive(false);
-    Button("BuyButton", show->transform(), {240.0f, 80.0f}, {780.0f, 220.0f}, "购买车辆", hub,
-           &TruckFactoryPanel::BuyButton);
+    auto buy = Button("BuyButton", show->transform(), {240.0f, 80.0f}, {780.0f, 220.0f}, "购买车辆", hub,
+                      &TruckFactoryPanel::BuyButton);
+    Pin(buy.button->gameObject(), {1.0f, 0.5f}, {-180.0f, 220.0f});
 
     GameObject* down = UI::AnchoredNode("DownPane", go->transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {1800.0f, 160.0f},
                                         {0.0f, 110.0f});
@@ -167,6 +184,7 @@ TruckFactoryPanel* BuildHub(Transform* root, MenuCanvas* menu) {
                        &TruckFactoryPanel::DeparmentButton);
     RedDot(dept.button->transform(), RedPointType::DepartmentAll);
     menu->truckFactoryPanel = hub;
+    BuildHubShowArea(hub, menu);
     go->SetActive(false);
     return hub;
 }
@@ -665,63 +683,64 @@ void BuildShowroom() {
     auto* show = stage->AddComponent<TruckShowCreater>();
     show->showPoint = point->transform();
     GameObject* cam = GameObject::Create("ShowroomCamera");
-    cam->AddComponent<Platform::Camera>();
+    cam->AddComponent<Platform::Camera>()->backgroundColor = {0.12f, 0.2f, 0.3f, 1.0f};
     auto* orbit = cam->AddComponent<CameraShowRotate>();
     orbit->target = point->transform();
     orbit->xRotate = 150.0f;
     orbit->yRotate = 10.0f;
-}
-
-void BuildTopPanel(Transform* root, MenuCanvas* menu) {
-    GameObject* go = UI::StretchedNode("TopPanel", root);
-    auto* top = go->AddComponent<TopPanel>();
-    top->backButton = Button("BackButton", go->transform(), {180.0f, 70.0f}, {-840.0f, 490.0f}, "返回", top,
-                             &TopPanel::BackButton)
-                          .button->gameObject();
-    top->backButtonRect = RectTransform::Of(top->backButton.get());
-    top->setButton = Button("SetButton", go->transform(), {180.0f, 70.0f}, {-840.0f, 490.0f}, "设置", top,
-                            &TopPanel::SettingButton)
-                         .button->gameObject();
-    top->addWechatButton = Button("AddWechatButton", go->transform(), {180.0f, 70.0f}, {-640.0f, 490.0f}, "加微信",
-                                  top, &TopPanel::AddWechatButton)
-                               .button->gameObject();
-    menu->topPanel = top;
+    // The whole vehicle between the hub's side panes.
+    orbit->camDistance = 12.0f;
+    orbit->camHeight = 2.0f;
 }
 
 }  // namespace
 
 void BuildBSMenuScene(Platform::Scene) {
     BuildCareerData();
-    GameObject::Create("MenuAds")->AddComponent<AdManager>();
+    // The legacy advert manager comes with the interface record from the
+    // loading screen and stays for the run; a menu started on its own gets
+    // one without a record.
+    if (!AdManager::Instance()) GameObject::Create("MenuAds")->AddComponent<AdManager>();
 
     GameObject* root = UI::ScaledCanvas("MenuRoot");
     auto* menu = root->AddComponent<MenuCanvas>();
     menu->rectSelf = RectTransform::Of(root);
+    // The career data's calls into the menu's popups and pages.
+    root->AddComponent<CareerMenuLinks>();
+    // The control settings that the settings panel's sensitivity row edits.
+    GameObject::Create("ControlSetting", root->transform())->AddComponent<ControlSettingTruck>();
     auto* config = root->AddComponent<TaskMapConfig>();
     config->cityShowClone = BuildCityShowClone(root->transform());
     for (int stage = 0; stage < 3; ++stage) config->stageSprites[stage] = TaskMapBackground::MarkerSprite(stage);
-    UI::Backdrop("Background", root->transform(), {0.12f, 0.2f, 0.3f, 1.0f});
 
+    // Under the top bar: the hub (the showroom shows through it), the pages
+    // its buttons open and the main menu panel.
     BuildHub(root->transform(), menu);
+    // The menu canvas of the scene's top-level panels: the channel's
+    // certification and the splash advert, once a run.
+    root->AddComponent<BSMenuCanvas>()->mainPanel = BuildMenuMainPanel(root->transform(), menu);
     BuildTaskMap(root->transform(), menu, config);
     BuildCurrentJob(root->transform(), menu);
-    BuildRegions(root->transform(), menu);
-    GameObject* company = UI::StretchedNode("CompanyInfoPanel", root->transform());
-    company->AddComponent<Platform::UIView>();
-    Text("Title", company->transform(), {800.0f, 80.0f}, {0.0f, 300.0f}, "注册公司", 48);
-    menu->companyInfoPanel = company->AddComponent<CompanyInfoPanel>();
-    company->SetActive(false);
-    GameObject* setting = UI::StretchedNode("SettingPanel", root->transform());
-    setting->AddComponent<Platform::UIView>();
-    menu->settingPanel = setting->AddComponent<SettingPanel>();
-    setting->SetActive(false);
-    BuildTopPanel(root->transform(), menu);
-
+    BuildMenuDepartments(root->transform(), menu);
+    BuildMenuStaffCenter(root->transform(), menu);
+    BuildMenuDailyMissions(root->transform(), menu);
+    BuildMenuTopPanel(root->transform(), menu);
     // Top right; the placeholder graphic hides itself at start.
     GameObject* jump = UI::AnchoredNode("JumpButton", root->transform(), {1.0f, 1.0f}, {1.0f, 1.0f}, {200.0f, 100.0f},
                                         {-140.0f, -90.0f});
     jump->AddComponent<Platform::Image>();
     jump->AddComponent<SDKJumpButtonManager>();
+    // Over the top bar: the pages with their own way back.
+    BuildRegions(root->transform(), menu);
+    GameObject* company = UI::StretchedNode("CompanyInfoPanel", root->transform());
+    UI::AddImage(company, kPanel);
+    company->AddComponent<Platform::UIView>();
+    Text("Title", company->transform(), {800.0f, 80.0f}, {0.0f, 300.0f}, "注册公司", 48);
+    menu->companyInfoPanel = company->AddComponent<CompanyInfoPanel>();
+    company->SetActive(false);
+    BuildMenuSettings(root->transform(), menu);
+    BuildMenuGifts(root->transform(), menu);
+
     BuildWarnings(root->transform(), menu);
 
     BuildPublicCanvas();

@@ -6,6 +6,7 @@
 #include "scenes/bs_menu_scene.h"
 #include "scenes/consent_scene.h"
 #include "scenes/loading_scene.h"
+#include "scenes/loading_scene_yrd.h"
 #include "scenes/transition_scene.h"
 #include "scenes/vehicle_test_scene.h"
 
@@ -22,6 +23,9 @@ void RegisterBuildList() {
         {SceneConfig::MenuScene, BuildBSMenuScene},
         {SceneConfig::GameScene, BuildBSGameScene},
         {VehicleTestSceneName, BuildVehicleTestScene},
+        // The regional edition: its own loading screen and menu.
+        {LoadingSceneYRDName, BuildLoadingSceneYRD},
+        {MenuSceneYRDName, BuildBSMenuScene},
     });
 }
 

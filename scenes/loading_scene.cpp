@@ -8,6 +8,7 @@
 #include "platform/core/material.h"
 #include "platform/ui/ui.h"
 #include "publisher/bw_analyst.h"
+#include "publisher/ad_manager.h"
 #include "publisher/interface_manager.h"
 #include "publisher/popup_manager.h"
 #include "scenes/ui_builders.h"
@@ -93,6 +94,12 @@ void BuildLoadingScene(Platform::Scene) {
 
     GameObject::Create("InterfaceManager")->AddComponent<InterfaceManager>()->defaultConfigAndroid =
         kDefaultInterfaceRecord;
+    // The legacy advert manager takes the record announced here and keeps
+    // it for the run: the review switch (InterfaceManager::IsFakeGame) of
+    // the menu and the game scene reads its copy.
+    GameObject* ads = GameObject::Create("AdManager");
+    ads->AddComponent<AdManager>();
+    Platform::Object::DontDestroyOnLoad(ads);
     GameObject::Create("PopupManager")->AddComponent<PopupManager>();
     GameObject::Create("BWAnalyst")->AddComponent<BWAnalyst>();
 

@@ -1,5 +1,6 @@
 #include "scenes/ui_builders.h"
 
+#include "framework/sound/game_sound_manager.h"
 #include "platform/ui/ui.h"
 
 namespace Scenes::UI {
@@ -89,6 +90,7 @@ CaptionedButton CaptionButton(const std::string& name, Platform::Transform* pare
     AddImage(go, color);
     CaptionedButton made;
     made.button = go->AddComponent<Platform::Button>();
+    go->AddComponent<ButtonSfx>()->clip = Platform::AudioClip::Load(kButtonClickClip);
     made.caption = AddText(StretchedNode("Text", go->transform()), caption, style);
     return made;
 }

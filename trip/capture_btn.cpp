@@ -18,6 +18,7 @@
 #include "trip/player_controller.h"
 #include "trip/screen_shot_controller.h"
 #include "trip/trip_camera.h"
+#include "vehicle/package/chase_camera.h"
 
 namespace {
 void SetActive(const Platform::Ref<Platform::GameObject>& go, bool on) {
@@ -69,6 +70,24 @@ void TouchCamera::onChangeShiJu(float value) {
     m_isSinleFinger = false;
 }
 
+void TouchCamera::Orbit(const Platform::Vector2& movement, bool ortho, float follow) {
+    if (!ortho) {
+        targetAngles.y += movement.x * mouseSettings.pointerSensitivity;
+        targetAngles.x = std::clamp(targetAngles.x - movement.y * mouseSettings.pointerSensitivity, angleRange.min,
+                                    angleRange.max);
+        currentAngles.x = Platform::Mathf::Lerp(currentAngles.x, targetAngles.x, follow);
+        currentAngles.y = Platform::Mathf::Lerp(currentAngles.y, targetAngles.y, follow);
+        const Platform::Quaternion rot = Platform::Quaternion::Euler(currentAngles.x, currentAngles.y, 0.0f);
+        transform()->SetRotation(rot);
+        transform()->SetPosition(target->position() + rot * Platform::Vector3::back * currentDistance);
+    } else if (canPan) {
+        targetPan.x -= movement.x / 5.0f;
+        targetPan.z -= movement.y / 5.0f;
+        currentPan = Platform::Vector3::Lerp(currentPan, targetPan, follow);
+        transform()->SetPosition(targetPan);
+    }
+}
+
 void TouchCamera::Update() {
     if (!target) return;
     Platform::Camera* cam = Cam();
@@ -85,28 +104,26 @@ void TouchCamera::Update() {
     const float dt = Platform::Time::unscaledDeltaTime();
     const float follow = damper * dt;
     if (touches == 0) {
+        // The mouse of a desktop stands in for one finger.
+        const Platform::Vector2 wheel = Platform::Input::mouseScrollDelta();
+        if (wheel.y != 0.0f && canScale) {
+            currentDistance = std::clamp(currentDistance - wheel.y * mouseSettings.wheelSensitivity,
+                                         static_cast<float>(minShiju), static_cast<float>(maxShiju));
+            targetDistance = currentDistance;
+            if (shiju) shiju->SetValueWithoutNotify(currentDistance);
+            ApplyDistance();
+        }
+        if (Platform::Input::GetMouseButton(mouseSettings.mouseButtonID)) {
+            const Platform::Vector2 move(Platform::Input::GetAxis("Mouse X"), Platform::Input::GetAxis("Mouse Y"));
+            if (!isTouch && move.sqrMagnitude() > 0.0f) Orbit(move, ortho, follow);
+            return;
+        }
         isTouch = false;
         return;
     }
     if (touches == 1) {
         const Platform::Touch t = Platform::Input::GetTouch(0);
-        if (t.phase == Platform::TouchPhase::Moved && !isTouch) {
-            if (!ortho) {
-                targetAngles.y += t.deltaPosition.x * mouseSettings.pointerSensitivity;
-                targetAngles.x = std::clamp(targetAngles.x - t.deltaPosition.y * mouseSettings.pointerSensitivity,
-                                            angleRange.min, angleRange.max);
-                currentAngles.x = Platform::Mathf::Lerp(currentAngles.x, targetAngles.x, follow);
-                currentAngles.y = Platform::Mathf::Lerp(currentAngles.y, targetAngles.y, follow);
-                const Platform::Quaternion rot = Platform::Quaternion::Euler(currentAngles.x, currentAngles.y, 0.0f);
-                transform()->SetRotation(rot);
-                transform()->SetPosition(target->position() + rot * Platform::Vector3::back * currentDistance);
-            } else if (canPan) {
-                targetPan.x -= t.deltaPosition.x / 5.0f;
-                targetPan.z -= t.deltaPosition.y / 5.0f;
-                currentPan = Platform::Vector3::Lerp(currentPan, targetPan, follow);
-                transform()->SetPosition(targetPan);
-            }
-        }
+        if (t.phase == Platform::TouchPhase::Moved && !isTouch) Orbit(t.deltaPosition, ortho, follow);
         m_isSinleFinger = true;
         return;
     }
@@ -145,6 +162,8 @@ void CaptureBtn::onShowCaptureBtn() {
 
 void CaptureBtn::onInit() {
     Platform::Time::SetTimeScale(1e-6f);
+    if (rccCame) rccCame->SetEnabled(false);
+    SetActive(camer, true);
     if (touchC) {
         touchC->SetEnabled(true);
         if (PlayerController* player = PlayerController::Instance()) touchC->target = player->transform();
@@ -204,10 +223,16 @@ void CaptureBtn::onHideShare() {
 
 void CaptureBtn::onCancel() {
     Platform::Time::SetTimeScale(1.0f);
-    if (touchC) touchC->SetEnabled(false);
+    if (touchC) {
+        touchC->transform()->SetLocalPosition(Platform::Vector3::zero);
+        touchC->transform()->SetLocalRotation(Platform::Quaternion::identity);
+        touchC->SetEnabled(false);
+    }
+    SetActive(camer, false);
     SetActive(group, false);
     GameCanvasShown(true);
     SetActive(miniMapGroup, true);
+    if (rccCame) rccCame->SetEnabled(true);
     if (TripCamera::init) {
         TripCamera::init(1);
         TripCamera::init(0);

@@ -11,6 +11,9 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 
+namespace VehiclePhysics {
+class ChaseCamera;
+}
 namespace Platform {
 class GameObject;
 class Image;
@@ -33,6 +36,8 @@ struct Range {
 // orthographic camera), two fingers zoom, and the viewing-distance slider
 // sets the distance; all on real time, so it moves while the game stands.
 // The slider's listener is added once, however often the mode is entered.
+// Without a finger on the screen the mouse plays one: its button
+// (mouseSettings.mouseButtonID) held and moved orbits, its wheel zooms.
 class TouchCamera : public Platform::Behaviour {
 public:
     bool canPan = true, canScale = true;
@@ -58,6 +63,7 @@ public:
 private:
     Platform::Camera* Cam() const;
     void ApplyDistance();
+    void Orbit(const Platform::Vector2& movement, bool ortho, float follow);
     bool listening_ = false;
 };
 
@@ -66,6 +72,10 @@ public:
     Platform::Ref<Platform::GameObject> group, miniMapGroup, shareGroup, logo, imgGroup;
     Platform::Ref<Platform::Image> img;
     Platform::Ref<TouchCamera> touchC;
+    // The photo camera's object, shown while the mode runs, and the
+    // package's chase camera, stopped meanwhile.
+    Platform::Ref<Platform::GameObject> camer;
+    Platform::Ref<VehiclePhysics::ChaseCamera> rccCame;
     // The file of the last shot; empty when it could not be written.
     std::string lastShot;
 

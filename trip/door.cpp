@@ -18,7 +18,7 @@ void Door::Close() {
 
 void Door::Update() {
     if (direction == 0) return;
-    const float step = duration > 0.0f ? Platform::Time::deltaTime() * 5.0f / duration : 1.0f;
+    const float step = duration > 0.0f ? Platform::Time::deltaTime() * 5.0f * AnimSpeed / duration : 1.0f;
     progress = std::clamp(progress + static_cast<float>(direction) * step, 0.0f, 1.0f);
     if (progress <= 0.0f || progress >= 1.0f) direction = 0;
     transform()->SetLocalRotation(Platform::Quaternion::Euler(openEuler * progress));

@@ -62,14 +62,20 @@ void EquipVehicle(GameObject* vehicle, const TruckData& record) {
 
 // A tractor carries the selected trailer body as its child object, hidden
 // and uncoupled until goods are on board: its trailer controller couples it
-// by the job's goods flag and moves the chase camera back and up while it
-// shows. The goods model of a flatbed sits on its floor.
+// by the job's goods flag, puts the goods' mass on it while they are on
+// board and moves the chase camera back and up while it shows. The goods
+// model of a flatbed sits on its floor. A rigid truck carries the goods'
+// mass on its own body.
 void FitTrailer(GameObject* vehicle, const TruckData& record) {
     auto* car = vehicle->GetComponent<VehiclePhysics::CarController>();
     TruckConfig* trucks = TruckConfig::Instance();
     auto body = trucks ? trucks->CurTruckBodyData() : nullptr;
+    // Built empty: the goods come on board when they are loaded.
     VehiclePhysics::TruckTrailer* trailer = VehicleModelBuilder::BuildCarriedTrailer(car, body.get(), 0.0f);
-    if (!trailer) return;
+    if (!trailer) {
+        if (record.type == TCCarType::Truck && car) vehicle->AddComponent<TruckGoodsLoad>();
+        return;
+    }
     GameObject* goods = GameObject::Create("Goods", trailer->transform());
     goods->transform()->SetLocalPosition(Vector3(0.0f, 1.3f, 0.0f));
     goods->AddComponent<TruckTrailerGood>();
@@ -268,8 +274,9 @@ Coroutine GameCreater::InitPath() {
     Chunck* to = config->GetChunck(toCity_, toIdx_);
     if (!from || !to || !from->NavStart()) co_return;
     Vector3 p = from->NavStart()->transform()->position();
-    // A resumed trip goes on from where its vehicle stands.
-    if (!JobsDataManager::IsNewJob() && vehicle_) p = vehicle_->transform()->position();
+    // A resumed trip goes on from the link its vehicle stands on.
+    if (!JobsDataManager::IsNewJob() && vehicle_)
+        p = nav->RouteStartAt(vehicle_->transform()->position(), vehicle_->transform()->forward());
     if (to->isTwoSide) co_await StartCoroutine(to->CheckForward(p));
     if (GameObject* stop = to->NavStop()) {
         nav->endTr = stop;

@@ -1,6 +1,7 @@
 #include "trip/player_controller.h"
 
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "trip/car_trip_vehicle.h"
 #include "vehicle/player.h"
 #include "world/building_manager.h"
@@ -31,6 +32,7 @@ void PlayerController::OnWake() {
             carController = ownVehicle_.get();
         }
     if (!GetComponent<PlayerPoint>()) gameObject()->AddComponent<PlayerPoint>();
+    body_ = GetComponent<Platform::Rigidbody>();
     colliders.clear();
     for (Platform::Collider* c : GetComponentsInChildren<Platform::Collider>(true)) {
         colliders.emplace_back(c);
@@ -112,6 +114,22 @@ void PlayerController::BodyHit(TripTrafficCar* car, float relativeSpeed) {
     if (car) car->ByHit();
     if (Speed() / 3.6f > 3.0f) HitCar();
     CarHitDamage(relativeSpeed);
+}
+
+void PlayerController::OnCollisionEnter(Platform::Collision* collision) {
+    if (!collision) return;
+    TripTrafficCar* car = nullptr;
+    if (Platform::GameObject* other = collision->gameObject(); other && other->CompareTag("Car"))
+        for (Platform::Component* c : other->GetComponents<Platform::Component>())
+            if ((car = dynamic_cast<TripTrafficCar*>(c))) break;
+    // The physics step reports the velocities after it resolved the
+    // contact; the speed the two met at is the vehicle's from before.
+    Platform::Vector3 other = collision->rigidbody ? collision->rigidbody->velocity() : Platform::Vector3::zero;
+    BodyHit(car, body_ ? (other - preStepVelocity_).magnitude() : collision->relativeVelocity.magnitude());
+}
+
+void PlayerController::FixedUpdate() {
+    if (body_) preStepVelocity_ = body_->velocity();
 }
 
 bool PlayerController::IsStopTime() {

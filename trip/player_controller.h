@@ -20,6 +20,9 @@
 #include "trip/trip_vehicle.h"
 
 class PlayerGoodsController;
+namespace Platform {
+class Rigidbody;
+}
 
 // A bound marker on the vehicle: its collider tells whether that part of the
 // vehicle is inside an area.
@@ -97,6 +100,10 @@ public:
 
     void Start() override;
     void Update() override;
+    // The physics step's report of a collision of the vehicle's body: a
+    // traffic car (tagged "Car") is told it was hit, then BodyHit.
+    void OnCollisionEnter(Platform::Collision* collision) override;
+    void FixedUpdate() override;
 
 protected:
     void OnWake() override;
@@ -108,6 +115,9 @@ protected:
 
 private:
     std::shared_ptr<TripVehicle> ownVehicle_;
+    // The vehicle's body and its velocity before the physics step.
+    Platform::Ref<Platform::Rigidbody> body_;
+    Platform::Vector3 preStepVelocity_;
     void StartSound();
     void ReportComplaint(const std::string& text);
 };

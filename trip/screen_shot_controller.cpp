@@ -7,6 +7,7 @@
 
 #include "platform/core/application.h"
 #include "platform/core/debug.h"
+#include "platform/core/engine.h"
 #include "platform/core/screen.h"
 #include "platform/core/wall_clock.h"
 
@@ -80,3 +81,8 @@ std::string ScreenShotController::CaptureScreenshot() {
     const std::string path = screenShotUrl();
     return WriteShot(path, 0, 0, Platform::Screen::width(), Platform::Screen::height()) ? path : std::string();
 }
+
+namespace {
+// A new run starts without the last scene's screen reader.
+const int kResetCapture = Platform::Engine::AddInitHook([] { ScreenShotController::capture = nullptr; });
+}  // namespace

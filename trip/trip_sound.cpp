@@ -3,7 +3,6 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
-#include "platform/core/resources.h"
 #include "framework/sound/game_sound_manager.h"
 
 namespace {
@@ -19,25 +18,33 @@ Platform::AudioSource* Source() {
     return source ? source : go->AddComponent<Platform::AudioSource>();
 }
 
+// The clip of a name; none (with a log line) when its file is missing.
 std::shared_ptr<Platform::AudioClip> Clip(const std::string& name) {
-    const std::string path = "Sounds/Game/" + name;
-    if (auto clip = Platform::Resources::Load<Platform::AudioClip>(path)) return clip;
-    return Platform::AudioClip::Create(name, 0.5f);
+    return Platform::AudioClip::Load("Sounds/Game/" + name);
 }
+
+// False while the clip table's sound switch for the name is off.
+bool Allowed(const std::string& name) { return GameSoundManager::ClipAllowed("Sounds/Game/" + name); }
 
 }  // namespace
 
 void TripSound::PlayOneShot(const std::string& name) {
-    if (name.empty()) return;
-    Source()->PlayOneShot(Clip(name));
+    if (name.empty() || !Allowed(name)) return;
+    if (auto clip = Clip(name)) Source()->PlayOneShot(clip);
 }
 
 void TripSound::PlayClip(const std::string& name) {
+    if (!name.empty() && !Allowed(name)) return;  // silenced: what plays goes on
     Platform::AudioSource* source = Source();
     if (name.empty()) {
         source->Stop();
         return;
     }
-    source->SetClip(Clip(name));
+    auto clip = Clip(name);
+    if (!clip) {
+        source->Stop();
+        return;
+    }
+    source->SetClip(clip);
     source->Play();
 }

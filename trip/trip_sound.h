@@ -2,9 +2,10 @@
 // The trip's sounds and voices by name ("Sounds/Game/" + name). A one-shot
 // plays over what is playing; a clip replaces the current clip. Both play on
 // the source of the scene's GameSoundManager, or without one on a source of
-// the scene's "GameSound" object, made on first use; a name
-// without a registered clip still plays as a silent short clip, so that what
-// the trip says is heard in the audio log of a headless run.
+// the scene's "GameSound" object, made on first use. A name whose file is
+// missing under data/Sounds/Game/ plays nothing (a one-shot) or stops the
+// source (a clip), with a log line; a clip whose sound switch is off (the
+// clip table's kind) plays nothing and leaves what plays alone.
 #include <string>
 
 class TripSound {

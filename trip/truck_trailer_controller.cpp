@@ -1,5 +1,7 @@
 #include "trip/truck_trailer_controller.h"
 
+#include <cmath>
+
 #include "framework/templates/event_handler.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefabs.h"
@@ -19,6 +21,13 @@ bool JobGoodsOn() {
     return jobs->jobDataObject && jobs->jobDataObject->isGoodsLoad;
 }
 }  // namespace
+
+float JobGoodsMassOnBoard() {
+    JobDataObject* job = JobsDataManager::CurrentJobData();
+    if (!JobsDataManager::Instance() || !job || !job->isGoodsLoad || !job->jobsData) return 0.0f;
+    const float tonnes = job->jobsData->JobGoodsWeight();
+    return std::isfinite(tonnes) && tonnes > 0.0f ? tonnes * 1000.0f : 0.0f;
+}
 
 PackageTrailerCoupling::PackageTrailerCoupling(VehiclePhysics::TruckTrailer* trailer,
                                                VehiclePhysics::CarController* tractor)
@@ -83,9 +92,17 @@ void TruckTrailerController::SetAttached(bool value) {
         coupling->DetachTrailer();
 }
 
+void TruckTrailerController::CarryGoods() {
+    auto* part = trailer ? trailer->GetComponent<VehiclePhysics::TruckTrailer>() : nullptr;
+    if (!part) return;
+    const float kg = attached_ && part->attached() ? JobGoodsMassOnBoard() : 0.0f;
+    if (std::fabs(part->payload - kg) > 0.5f) part->SetPayload(kg);
+}
+
 void TruckTrailerController::Update() {
     if (!trailer) return;
     SetAttached(JobGoodsOn());
+    CarryGoods();
     if (!setChaseCamera) return;
     if (trailer->activeSelf())
         setChaseCamera(trailerDistence, trailerHeight);
@@ -128,6 +145,13 @@ Platform::Coroutine TruckTrailerController::SetWheelCollider() {
 Platform::Coroutine TruckTrailerController::onInitVehicle() {
     co_await Platform::WaitForSeconds(3.0);
     Tarn::Utility::EventHandler::ExecuteEvent(gameObject(), "InitDamageMesh");
+}
+
+void TruckGoodsLoad::Update() {
+    auto* car = GetComponent<VehiclePhysics::CarController>();
+    if (!car) return;
+    const float kg = JobGoodsMassOnBoard();
+    if (std::fabs(car->payload - kg) > 0.5f) car->SetPayload(kg);
 }
 
 void GoodsObjectController::Start() {

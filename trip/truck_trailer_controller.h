@@ -2,7 +2,9 @@
 // The trailer and goods on a truck: the trailer object is shown and coupled
 // while the job's goods are on board (also goods loaded during the trip),
 // the goods models follow the same flag, and the chase camera stands
-// farther back with a trailer than without.
+// farther back with a trailer than without. The goods weigh what the order
+// says while they are on board: on the coupled trailer, or on a rigid
+// truck's own body (TruckGoodsLoad).
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,6 +63,11 @@ private:
     Platform::Ref<Platform::WheelCollider> wheel_;
 };
 
+// The mass of the current job's goods while they are on board, kg: the
+// job's goods weight (JobsDataUnit::JobGoodsWeight, tonnes); 0 without a
+// job and while nothing is loaded.
+float JobGoodsMassOnBoard();
+
 class TruckTrailerController : public Platform::Behaviour {
 public:
     Platform::Ref<Platform::GameObject> trailer;
@@ -91,6 +98,14 @@ private:
     bool attached_ = false;
     std::unique_ptr<TripTrailerCoupling> ownCoupling_;
     std::vector<std::unique_ptr<TripTrailerWheel>> ownWheels_;
+    // The goods' mass onto the package trailer while it is coupled.
+    void CarryGoods();
+};
+
+// A rigid truck's body carries the job's goods mass while they are on board.
+class TruckGoodsLoad : public Platform::Behaviour {
+public:
+    void Update() override;
 };
 
 // Shows or hides the goods model's meshes (its child objects) by the job's

@@ -5,6 +5,8 @@
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/player_xp_manager.h"
 #include "framework/popups/pop_up_panel.h"
+#include "framework/popups/public_canvas.h"
+#include "framework/popups/video_round_popup.h"
 #include "framework/utilities/game_tool.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -59,6 +61,13 @@ void Wire(const Platform::Ref<Platform::GameObject>& go, T* receiver, void (T::*
     if (auto* button = go->GetComponent<Platform::Button>()) button->onClick.Add(receiver, method);
 }
 Type HubType() { return Hub() ? Hub()->currentType : Type::None; }
+// A video started by this button plays behind its cover. A cover the player
+// touched away (a video that never reports back) lets the page go on.
+bool VideoPlaying(const Platform::Ref<GameVideoButton>& button) {
+    if (!button || !button->videoWait) return false;
+    const PublicCanvas* canvas = PublicCanvas::Instance();
+    return canvas && canvas->videoRoundPopup && canvas->videoRoundPopup->gameObject()->activeSelf();
+}
 
 // The item that speeds up loading and unloading.
 constexpr int kSpeedUpItem = 3;
@@ -140,6 +149,11 @@ void TruckTriggerEventInfoPane::OnEnable() {
 }
 
 void TruckTriggerEventInfoPane::OnDisable() {
+    // A video still covering the page ends with it, before the page gives
+    // the normal clock back: the cover puts back the clock it found (this
+    // page's 1e-5), so closing it afterwards would leave the game nearly
+    // stopped behind a page that is gone.
+    VideoRoundPopup::Hide();
     Platform::Time::SetTimeScale(1.0f);
     if (videoButton) videoButton->videoSuccess.Remove(this, &TruckTriggerEventInfoPane::VideoSuccess);
 }
@@ -177,6 +191,8 @@ void TruckTriggerEventInfoPane::SetInfo() {
 }
 
 void TruckTriggerEventInfoPane::Update() {
+    // The player is watching the page's video: the page waits behind it.
+    if (VideoPlaying(videoButton)) return;
     currentTime += Platform::Time::unscaledDeltaTime();
     if (currentTime >= needTime) {
         currentTime = needTime;
@@ -301,6 +317,7 @@ Platform::Coroutine TruckTriggerEventProgressPane::Blink() {
 }
 
 void TruckTriggerEventProgressPane::Update() {
+    if (VideoPlaying(videoButton) || VideoPlaying(videoButton1)) return;
     currentTime += Platform::Time::unscaledDeltaTime();
     if (currentTime >= needTime) {
         currentTime = needTime;

@@ -9,6 +9,7 @@
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/save_store.h"
 #include "vehicle/driver_manager.h"
+#include "vehicle/package/vehicle_scene.h"
 #include "vehicle/truck_config.h"
 
 using Platform::PlayerPrefs;
@@ -97,9 +98,12 @@ void DataManager::SetOpenTrafficCar(bool open) { SaveStore::Save("OpenTrafficCar
 int DataManager::MobileControllerType() { return PlayerPrefs::GetInt("MobileControllerType", 0); }
 
 void DataManager::SetMobileControllerType(int type) {
-    // The HUD hands the stored value to the vehicle's controls when it starts.
+    // The vehicle's controls follow at once, so that a choice made while
+    // driving shows its controls; the HUD hands the stored value on again
+    // when it starts.
     PlayerPrefs::SetInt("MobileControllerType", type);
     PlayerPrefs::Save();
+    VehiclePhysics::VehicleScene::SetMobileController(static_cast<VehiclePhysics::MobileController>(type));
 }
 
 float DataManager::TotalTime() { return SaveStore::Load<float>("GameTotalTime", 0.0f); }

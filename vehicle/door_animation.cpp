@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/sound/game_sound_manager.h"
 #include "platform/core/debug.h"
 #include "platform/tween/tween_shortcuts.h"
 
@@ -41,7 +42,7 @@ bool DoorAnimation::IsOpen(int index, DoorType type) const {
 }
 
 void DoorAnimation::SourcePlay() {
-    if (source) source->Play();
+    if (source && GameSoundManager::VehicleSoundOpen()) source->Play();
 }
 
 void DoorAnimation::PlaySound(const Door& door, bool opening) {

@@ -90,6 +90,15 @@ void Player::StopAI() {
     if (aiController) aiController->SetEnabled(false);
 }
 
+float Player::SpeedKmh() const {
+    const VehiclePhysics::CarController* c = carController.get();
+    if (!c) return 0.0f;
+    if (IsAIEnabled()) return c->speed;
+    // A held body is not measured by the physics: it stands.
+    const Rigidbody* rb = c->rigid();
+    return rb && rb->isKinematic() ? 0.0f : c->speed;
+}
+
 void Player::Teleport(const Vector3& position) { transform()->SetPosition(position); }
 
 namespace {

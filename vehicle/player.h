@@ -45,6 +45,10 @@ public:
     bool TryStartAI();
     void StopAI();
     void Teleport(const Platform::Vector3& position);
+    // The vehicle's speed in km/h, whoever drives it: the physics' measure
+    // while the body is driven, the auto-drive's while it carries the
+    // vehicle, 0 while the body is held still (kinematic) otherwise.
+    float SpeedKmh() const;
 
     void SetBrakeLight(bool value);
     void SetReverseLight(bool value);

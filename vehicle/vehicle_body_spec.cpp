@@ -51,6 +51,9 @@ void Load() {
         s.grip = f(20);
         s.extraRearAxles =
             Platform::CheckedNumber<int>(row[21], s.extraRearAxles, {"vehicle/vehicle_body", where + " extra axles"});
+        if (row.size() > 22) s.dragArea = f(22);
+        if (row.size() > 23) s.rollingResistance = f(23);
+        if (row.size() > 24) s.brakeTorqueLoad = f(24);
         t[s.key] = s;
     }
 }

@@ -21,6 +21,11 @@ struct VehicleBodySpec {
     int drive = 0;  // WheelType
     float grip = 1.0f;
     int extraRearAxles = 0;
+    // Road resistance: drag coefficient x frontal area (m^2) and the rolling
+    // resistance coefficient; a tractor's brake torque while it tows.
+    float dragArea = 0.7f;
+    float rollingResistance = 0.011f;
+    float brakeTorqueLoad = 0.0f;  // 0: brakeTorque
 
     // The row of a body class; a missing row is logged and reads the car row.
     static VehicleBodySpec Get(const std::string& key);

@@ -12,6 +12,8 @@
 #include "vehicle/door_animation.h"
 #include "vehicle/figures/driver_figure.h"
 #include "vehicle/input/player_input_base.h"
+#include "vehicle/package/car_sounds.h"
+#include "vehicle/package/load_levelling.h"
 #include "vehicle/player.h"
 #include "vehicle/truck.h"
 #include "vehicle/truck_body_config.h"
@@ -46,13 +48,14 @@ struct Axle {
     bool front;
 };
 
-// Wheels on axles with springs sized so that the static load sits at half travel.
+// Wheels on axles with springs sized so that the static load sits at half
+// travel (the package levels them again whenever the load changes).
 std::vector<WheelCollider*> AddWheels(Transform* root, const VehicleBodySpec& s, const std::vector<Axle>& axles,
                                       float mass, float hitchShare, bool trailer,
                                       std::vector<Ref<Transform>>& models) {
     float d = s.key == "car" || s.key == "comfort" || s.key == "sport" || s.key == "suv" ? 0.22f : 0.3f;
     float r = s.wheelRadius;
-    // Static loads per axle: front axle against the mean of the others.
+    // Static loads per axle: the front axles against the others.
     std::vector<float> load(axles.size(), 0.0f);
     float weight = mass * kG * (1.0f - hitchShare);
     if (trailer) {
@@ -63,9 +66,9 @@ std::vector<WheelCollider*> AddWheels(Transform* root, const VehicleBodySpec& s,
         for (auto& a : axles) (a.front ? (zf += a.z, ++nf) : (zr += a.z, ++nr));
         zf /= std::max(1, nf);
         zr /= std::max(1, nr);
-        float front = weight * (0.0f - zr) / std::max(0.1f, zf - zr);
-        for (size_t i = 0; i < axles.size(); ++i)
-            load[i] = axles[i].front ? front / nf : (weight - front) / nr;
+        float front = 0.0f, rear = 0.0f;
+        VehiclePhysics::StaticSupports(zf, zr, {{0.0f, weight}}, front, rear);
+        for (size_t i = 0; i < axles.size(); ++i) load[i] = axles[i].front ? front / nf : rear / nr;
     }
     std::vector<WheelCollider*> out;
     const char* sides[] = {"L", "R"};
@@ -81,9 +84,8 @@ std::vector<WheelCollider*> AddWheels(Transform* root, const VehicleBodySpec& s,
             w->SetRadius(r);
             w->SetSuspensionDistance(d);
             w->SetMass(r > 0.45f ? 60.0f : 20.0f);
-            float k = perWheel / (0.5f * d);
-            float c = 2.0f * 0.45f * std::sqrt(k * perWheel / kG);
-            w->SetSuspensionSpring({k, c, 0.5f});
+            w->SetSuspensionSpring({0.0f, 0.0f, 0.5f});
+            VehiclePhysics::SizeSpring(w, perWheel);
             w->SetForceAppPointDistance(s.comHeight);
             w->SetForwardFriction({0.4f, s.grip, 0.8f, s.grip * 0.6f, 1.0f});
             w->SetSidewaysFriction({0.25f, s.grip, 0.5f, s.grip * 0.75f, 1.0f});
@@ -105,15 +107,20 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
     bool tractor = s.key == "tractor";
     // Everything wakes once the whole model stands.
     Engine::BuildScope scope;
-    float mass = std::max(0.3f, record.weight) * 1000.0f +
-                 std::clamp(loadFactor, 0.0f, 1.0f) * std::max(0.0f, record.LoadCapacity) * 1000.0f;
+    // A tractor's goods ride on its trailer.
+    const float emptyMass = std::max(0.3f, record.weight) * 1000.0f;
+    const float payload =
+        tractor || !std::isfinite(loadFactor) ? 0.0f
+                                              : std::clamp(loadFactor, 0.0f, 1.0f) * std::max(0.0f, record.LoadCapacity) * 1000.0f;
+    const float mass = emptyMass + payload;
 
     GameObject* root = GameObject::Create(record.prefabName.empty() ? "Vehicle" + record.id : record.prefabName, parent);
     root->SetLayer(kVehicleLayer);
     Transform* t = root->transform();
     auto* rb = root->AddComponent<Rigidbody>();
     rb->SetMass(mass);
-    rb->SetDrag(0.005f);
+    // The road's resistance is the controller's (rolling and air drag).
+    rb->SetDrag(0.0f);
     rb->SetAngularDrag(0.5f);
 
     // Body colliders.
@@ -160,6 +167,12 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
     car->maxspeed = s.maxSpeed;
     car->wheelTypeChoice = static_cast<VehiclePhysics::WheelType>(std::clamp(s.drive, 0, 3));
     car->gearShiftingDelay = isTruck || isBus ? 0.5f : 0.3f;
+    car->emptyMass = emptyMass;
+    car->payload = payload;
+    // Goods sit on the load bed behind the cab, a little above the chassis.
+    car->payloadCentre = isTruck ? Vector3(0, s.comHeight + 0.3f, -s.length * 0.12f) : Vector3(0, s.comHeight, 0);
+    car->rollingResistance = s.rollingResistance;
+    car->dragArea = s.dragArea;
 
     // Markers, lights and cab.
     float eyeZ = isTruck || isBus ? s.length * 0.5f - 1.1f : -0.1f;
@@ -170,6 +183,7 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
     for (const char* n : {"FrontLight", "BackLight", "BrakeLight", "ReverseLight", "SignalLeft", "SignalRight"})
         Child(n, t, {0, s.height * 0.4f, 0}, false);
     Child("All Audio Sources", t, Vector3::zero);
+    root->AddComponent<VehiclePhysics::CarSounds>();
     GameObject* fps = Child("Cockpit_FPS", t, {0, eyeY - 0.5f, eyeZ}, false);
     GameObject* tps = Child("Cockpit_TPS", t, {0, eyeY - 0.5f, eyeZ});
     GameObject* cab = Child("Cab", t, {0, eyeY - 0.6f, eyeZ});
@@ -198,6 +212,8 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
                                    Child("PassengerPoint1", t, {s.width * 0.5f + 0.8f, 0, -0.5f})->transform()};
         GameObject* doors = Child("Doors", t, Vector3::zero);
         auto* anim = root->AddComponent<DoorAnimation>();
+        anim->openClip = anim->openBagageClip = Platform::AudioClip::Load("Sounds/Vehicle/door_open");
+        anim->closeClip = anim->closeBagageClip = Platform::AudioClip::Load("Sounds/Vehicle/door_close");
         // Each door swings outwards on one step to its open marker.
         float doorZ[] = {s.length * 0.5f - 1.0f, -0.5f};
         for (int i = 0; i < 2; ++i) {
@@ -216,6 +232,8 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
         truck->COM = Child("COMBase", t, {0, s.comHeight, 0})->transform();
         truck->COMLoad = Child("COMLoad", t, {0, s.comHeight + 0.25f, -0.4f})->transform();
         truck->gearRatio = s.gearRatios;
+        truck->brakeTorque = static_cast<int>(s.brakeTorque);
+        truck->brakeTorqueLoad = static_cast<int>(s.brakeTorqueLoad > 0.0f ? s.brakeTorqueLoad : s.brakeTorque);
         if (tractor) Child("FifthWheel", t, {0, 1.25f, -s.wheelbase * 0.5f + 0.35f});
     } else {
         root->AddComponent<Tarn::VehicleSimulationEngine::Input::MappedInput>();
@@ -235,14 +253,17 @@ GameObject* VehicleModelBuilder::BuildTrailer(const TruckBodyConfig* body, float
     VehicleBodySpec s = VehicleBodySpec::Get("trailer");
     float weight = body ? body->weight : 6.0f;
     float cap = body ? body->LoadCapacity : 30.0f;
-    float mass = std::max(1.0f, weight) * 1000.0f + std::clamp(loadFactor, 0.0f, 1.0f) * cap * 1000.0f;
+    const float emptyMass = std::max(1.0f, weight) * 1000.0f;
+    const float payload =
+        std::isfinite(loadFactor) ? std::clamp(loadFactor, 0.0f, 1.0f) * std::max(0.0f, cap) * 1000.0f : 0.0f;
+    float mass = emptyMass + payload;
     Engine::BuildScope scope;
     GameObject* root = GameObject::Create("Trailer" + (body ? body->id : std::string()), parent);
     root->SetLayer(kVehicleLayer);
     Transform* t = root->transform();
     auto* rb = root->AddComponent<Rigidbody>();
     rb->SetMass(mass);
-    rb->SetDrag(0.005f);
+    rb->SetDrag(0.0f);
     rb->SetAngularDrag(0.5f);
     GameObject* bodyGo = Child("Body", t, Vector3::zero);
     AddBox(bodyGo->transform(), "BodyBox", {0, 1.3f + (s.height - 1.3f) * 0.5f, 0}, {s.width, s.height - 1.3f, s.length});
@@ -263,6 +284,12 @@ GameObject* VehicleModelBuilder::BuildTrailer(const TruckBodyConfig* body, float
     trailer->COM = Child("COM", t, {0, s.comHeight, comZ})->transform();
     trailer->hitch = {0, 1.25f, hitchZ};
     trailer->brakeTorque = s.brakeTorque;
+    trailer->emptyMass = emptyMass;
+    trailer->payload = payload;
+    // Goods stand on the floor (1.3 m up), over the middle of the bed.
+    trailer->payloadCentre = Vector3(0, std::max(s.comHeight, 1.3f), comZ);
+    trailer->rollingResistance = s.rollingResistance;
+    trailer->dragArea = s.dragArea;
     VehicleMesh::DressTrailer(root, s);
     return root;
 }

@@ -13,6 +13,15 @@
 using namespace Platform;
 using namespace Platform::Pathfinding;
 
+namespace {
+// The drive spline of a chunk's link (the spline at its route line's index).
+Splines::Spline* SplineOf(Chunck* ck, const Chunck::NodeLink* link) {
+    GameObject* line = ck && link ? ck->LineOf(link) : nullptr;
+    const int idx = line ? line->transform()->GetSiblingIndex() : -1;
+    return idx >= 0 && idx < static_cast<int>(ck->splines.size()) ? ck->splines[idx].get() : nullptr;
+}
+}  // namespace
+
 void NavigationManager::ConfigureGraph(PointGraph& graph) {
     graph.searchTag = "NavigationNode";
     graph.maxDistance = kJoinRadius;
@@ -134,6 +143,9 @@ void NavigationManager::OnPathComplete(const std::shared_ptr<Path>& path) {
         Chunck* ck = node->GetComponentInParent<Chunck>(true);
         if (!ck) continue;
         if (navigationGameController) navigationGameController->AddChunck(ck);
+        Debug::Log("chunck = " + std::to_string(ck->data.id));
+        Debug::Log("node = " + node->name());
+        Debug::Log("next = " + (next ? next->name() : std::string()));
         Chunck::NodeLink* found = nullptr;
         for (auto* link : node->GetComponents<Chunck::NodeLink>())
             if (link->end.get() == next) {
@@ -147,13 +159,10 @@ void NavigationManager::OnPathComplete(const std::shared_ptr<Path>& path) {
                 lastNavStartLinkIdx = node->transform()->GetSiblingIndex();
             }
         }
-        if (i == 0 && ck->activeNodeLink) {
-            GameObject* line = ck->LineOf(ck->activeNodeLink.get());
-            const int idx = line ? line->transform()->GetSiblingIndex() : -1;
-            if (idx >= 0 && idx < static_cast<int>(ck->splines.size())) {
-                list[0] = ck->splines[idx].get();
-                splinePath = ck->splines[idx];
-            }
+        Splines::Spline* s = i == 0 && ck->activeNodeLink ? SplineOf(ck, ck->activeNodeLink.get()) : nullptr;
+        if (s) {
+            list[0] = s;
+            splinePath = s;
         }
     }
     // A route that starts on an exit node has no link of its own there: the
@@ -161,17 +170,54 @@ void NavigationManager::OnPathComplete(const std::shared_ptr<Path>& path) {
     if (!list[0] && path->path.size() >= 3) {
         GameObject* node = path->path[1]->gameObject.get();
         Chunck* ck = node ? node->GetComponentInParent<Chunck>(true) : nullptr;
-        if (ck && ck->activeNodeLink && ck->activeNodeLink->gameObject() == node) {
-            GameObject* line = ck->LineOf(ck->activeNodeLink.get());
-            const int idx = line ? line->transform()->GetSiblingIndex() : -1;
-            if (idx >= 0 && idx < static_cast<int>(ck->splines.size())) {
-                list[0] = ck->splines[idx].get();
-                splinePath = ck->splines[idx];
-            }
+        Splines::Spline* s = ck && ck->activeNodeLink && ck->activeNodeLink->gameObject() == node
+                                 ? SplineOf(ck, ck->activeNodeLink.get())
+                                 : nullptr;
+        if (s) {
+            list[0] = s;
+            splinePath = s;
         }
     }
     WorldLinks::SetAIPath(list);
     RefreshMinimaps();
+}
+
+bool NavigationManager::RouteRequestOpen() const { return pending_ || (seeker && !seeker->IsDone()); }
+
+bool NavigationManager::IsRouteEnd(const Splines::Spline* spline) const {
+    if (!spline || !lastPath || lastPath->path.size() < 2) return false;
+    const size_t n = lastPath->path.size();
+    GameObject* node = lastPath->path[n - 2]->gameObject.get();
+    GameObject* last = lastPath->path[n - 1]->gameObject.get();
+    if (!node) return false;
+    Chunck* ck = node->GetComponentInParent<Chunck>(true);
+    for (auto* link : node->GetComponents<Chunck::NodeLink>())
+        if (link->end.get() == last) return SplineOf(ck, link) == spline;
+    return false;
+}
+
+Vector3 NavigationManager::RouteStartAt(const Vector3& position, const Vector3& forward) const {
+    BuildingManager* world = BuildingManager::Instance();
+    Chunck* ck = world ? world->currentChunck.get() : nullptr;
+    if (!ck) return position;
+    Vector3 heading = forward;
+    heading.y = 0.0f;
+    const Chunck::NodeLink* best = nullptr;
+    float bestDistance = kOnLinkDistance;
+    for (const auto& [link, line] : ck->miniPaths) {
+        Splines::Spline* s = SplineOf(ck, link.get());
+        if (!s || s->pointCount() < 2) continue;
+        const float t = s->GetNearestParameter(position);
+        Vector3 tangent = s->GetTangent(t);
+        tangent.y = 0.0f;
+        if (heading.magnitude() > 0.0f && Vector3::Dot(tangent, heading) <= 0.0f) continue;
+        const float d = Vector3::Distance(s->GetPoint(t), position);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = link.get();
+        }
+    }
+    return best ? best->transform()->position() : position;
 }
 
 float NavigationManager::ScaledRouteLength(const Path& path) {

@@ -24,6 +24,8 @@ public:
     static constexpr float kJoinRadius = 4.0f;
     // Name of the scene object carrying the path-finding service.
     static constexpr const char* kPathFinderObjectName = "PathFinder";
+    // How far from a link's drive spline a vehicle still stands on that link.
+    static constexpr float kOnLinkDistance = 12.0f;
 
     float remainDistance = 0.0f;
     float remainDistance2 = 0.0f;
@@ -73,6 +75,17 @@ public:
     static float ScaledRouteLength(const Path& path);
     // Whether a request dropped by the 1 s gate waits to be made.
     bool requestPending() const { return pending_; }
+    // Whether a route is still to come: a request waits for the gate or its
+    // answer.
+    bool RouteRequestOpen() const;
+    // Whether the spline is the drive spline of the last link of the current
+    // route (the route ends where it ends).
+    bool IsRouteEnd(const Platform::Splines::Spline* spline) const;
+    // Where a route from the vehicle's place starts: the enter node of the
+    // link of the current chunk whose spline the vehicle stands on (nearest,
+    // heading along it), so that the route's first link is the one under the
+    // vehicle; the position itself when no link of the chunk runs there.
+    Platform::Vector3 RouteStartAt(const Platform::Vector3& position, const Platform::Vector3& forward) const;
 
     void Update() override;
 

@@ -1,6 +1,8 @@
 #include "world/player_ai_controller_v2.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "framework/utilities/layer_enum.h"
 #include "framework/utilities/math_util.h"
@@ -13,6 +15,8 @@
 #include "vehicle/player.h"
 #include "world/building_manager.h"
 #include "world/chunck.h"
+#include "world/navigation_manager.h"
+#include "world/world_links.h"
 
 using namespace Platform;
 using Platform::Splines::Spline;
@@ -22,7 +26,19 @@ namespace {
 constexpr int kGroundMask = LayerEnum::Bit(LayerEnum::ELayer::Default);
 constexpr float kRayLength = 20.0f;
 constexpr float kJoinAhead = 30.0f;
+// Where the point 30 m ahead has turned away (a spline that begins with a
+// tight turn, as a U-turn at a chunk's entry), the join is made this far
+// along instead.
+constexpr float kShortJoinAhead = 3.0f;
 constexpr float kJoinMaxAngle = 50.0f;
+constexpr float kHandleLength = 3.0f;
+// How long the vehicle may stand at the end of its spline, with no route
+// request open, before the auto-drive hands it back.
+constexpr float kStandGrace = 1.5f;
+// ... and at most, while requests keep coming.
+constexpr float kStandLimit = 5.0f;
+// Room left between the vehicle's front and the end of the route.
+constexpr float kEndMargin = 1.0f;
 
 Vector3 Flat(Vector3 v) {
     v.y = 0.0f;
@@ -187,9 +203,17 @@ bool PlayerAIControllerV2::InCurrentChunck(const Spline* spline) {
 }
 
 void PlayerAIControllerV2::SetPaths(const std::vector<Spline*>& splines) {
+    const bool any = std::any_of(splines.begin(), splines.end(), [](Spline* s) { return s != nullptr; });
+    if (enabled() && !any && path()) {
+        // A route without a link of its own (one that starts on an exit
+        // node): the vehicle keeps to the spline it follows.
+        Debug::Log("PlayerAIControllerV2: the new route has no drive spline; keeping the present one");
+        return;
+    }
     paths.clear();
     for (Spline* s : splines) paths.emplace_back(s);
     pathIndex = 0;
+    endStop_ = false;
     if (enabled()) TryMoveToNextPath();
 }
 
@@ -275,16 +299,28 @@ Vector3 PlayerAIControllerV2::GetGroundPosition(const Vector3& position) const {
 }
 
 bool PlayerAIControllerV2::TryMoveToNextPath() {
+    lastJoin_ = Join::NoSpline;
     Spline* s = path();
     if (!s || !mover) return false;
     const float length = s->Length();
     if (length <= 0.0f) return false;
     const Vector3 here = transform()->position();
-    const float target = std::clamp(s->GetNearestParameter(here) + kJoinAhead / length, 0.0f, 1.0f);
+    const Vector3 forward = Flat(transform()->forward());
+    const float nearest = s->GetNearestParameter(here);
+    float target = -1.0f;
+    for (float ahead : {kJoinAhead, kShortJoinAhead}) {
+        const float t = std::clamp(nearest + ahead / length, 0.0f, 1.0f);
+        if (std::abs(Tarn::Utility::MathUtil::AngleSigned(forward, s->GetTangent(t), Vector3::up)) <= kJoinMaxAngle) {
+            target = t;
+            break;
+        }
+    }
+    if (target < 0.0f) {
+        lastJoin_ = Join::TurnsAway;
+        return false;
+    }
     const Vector3 targetPoint = s->GetPoint(target);
     const Vector3 tangent = s->GetTangent(target);
-    const Vector3 forward = Flat(transform()->forward());
-    if (std::abs(Tarn::Utility::MathUtil::AngleSigned(forward, tangent, Vector3::up)) > kJoinMaxAngle) return false;
 
     const Vector3 from = GetGroundPosition(here) + Vector3::up;
     const Vector3 to = GetGroundPosition(targetPoint) + Vector3::up;
@@ -293,13 +329,17 @@ bool PlayerAIControllerV2::TryMoveToNextPath() {
     if (gap.magnitude() > 0.0f && Physics::SphereCast(from, 0.5f, gap.normalized(), hit, gap.magnitude(), kGroundMask,
                                                       QueryTriggerInteraction::Ignore)) {
         Debug::Log("bb");
+        lastJoin_ = Join::Blocked;
         return false;
     }
 
     targetTF = target;
     const Vector3 start = here - Vector3::up * centerOffset;
+    // Handles of a third of the way at most, so that a short curve does not
+    // loop back on itself.
+    const float handle = std::min(kHandleLength, Vector3::Distance(start, targetPoint) / 3.0f);
     Spline* curve = MovePath();
-    ShapeCurve(curve, start, start + forward * 3.0f, targetPoint, targetPoint + tangent * 3.0f);
+    ShapeCurve(curve, start, start + forward * handle, targetPoint, targetPoint + tangent * handle);
     speedTween_.Kill();
     if (speedIncrease > 0.0f) {
         AutoDriveSplineMover* m = mover.get();
@@ -311,7 +351,43 @@ bool PlayerAIControllerV2::TryMoveToNextPath() {
     mover->SetEnabled(true);
     mover->Play();
     ListenEnd(true, true);
+    lastJoin_ = Join::Joined;
     return true;
+}
+
+const char* PlayerAIControllerV2::JoinRefusal() const {
+    switch (lastJoin_) {
+        case Join::NoSpline: return "the route has no drive spline here";
+        case Join::TurnsAway: return "the next route spline turns more than 50 degrees away from the heading";
+        case Join::Blocked: return "the way onto the next route spline is blocked";
+        case Join::Joined: break;
+    }
+    return "";
+}
+
+float PlayerAIControllerV2::RouteEndDistance() const {
+    Spline* s = path();
+    NavigationManager* nav = NavigationManager::Instance();
+    if (!s || !mover || !mover->spline || !nav || !nav->IsRouteEnd(s)) return INFINITY;
+    const float length = s->Length();
+    if (mover->spline.get() == s) return length - mover->distance;
+    // On the entry curve: its rest, then the route spline from where it joins.
+    if (mover->spline.get() == movePath_.get())
+        return mover->spline->Length() - mover->distance + length - s->GetDistance(targetTF);
+    return INFINITY;
+}
+
+float PlayerAIControllerV2::FrontReach() const {
+    if (!bc) return 0.0f;
+    const Vector3 front = bc->center() + Vector3(0.0f, 0.0f, bc->size().z / 2.0f);
+    return std::max(0.0f, transform()->InverseTransformPoint(bc->transform()->TransformPoint(front)).z);
+}
+
+void PlayerAIControllerV2::HandBack(const std::string& tip, const std::string& why) {
+    Debug::Log("PlayerAIControllerV2: " + why + "; the vehicle is handed back to its driver");
+    WorldLinks::ShowTip(tip);
+    if (Player* player = GetComponent<Player>()) player->StopAI();
+    else SetEnabled(false);
 }
 
 bool PlayerAIControllerV2::StickToGround(const Vector3& position) {
@@ -347,7 +423,9 @@ void PlayerAIControllerV2::PushRay() {
     for (Transform* origin : {fwdVector.get(), LVector.get(), RVector.get()}) {
         if (!origin) continue;
         if (Physics::Raycast(origin->position(), origin->forward(), hit, kRayLength, LayerMask::DefaultRaycastLayers,
-                             QueryTriggerInteraction::Ignore)) {
+                             QueryTriggerInteraction::Ignore) &&
+            !(hit.collider && hit.collider->transform()->IsChildOf(transform()))) {
+            // (A part of the vehicle itself, its trailer included, is no one ahead.)
             found = true;
             break;
         }
@@ -383,6 +461,16 @@ void PlayerAIControllerV2::PushRay() {
         tempStop = false;
     }
     if (mustStop) tempStop = true;
+    // The end of the route is a stop too: braking starts where the way left
+    // to its end is what the vehicle needs to stop, with its front short of
+    // the end (the next chunk's portal lies just beyond).
+    if (!endStop_) {
+        const float rest = RouteEndDistance();
+        const float perFrame = Time::fixedDeltaTime() * speedDecrease;
+        const float stopping = perFrame > 0.0f ? curMoveSpeed * Time::deltaTime() / perFrame : 0.0f;
+        if (rest <= stopping + FrontReach() + kEndMargin) endStop_ = true;
+    }
+    if (endStop_) tempStop = true;
 }
 
 void PlayerAIControllerV2::Drive() {
@@ -397,9 +485,13 @@ void PlayerAIControllerV2::Drive() {
     }
     curMoveSpeed = given;
     mover->speed = given;
-    // The package no longer measures the kinematic body: its speed reads
-    // what the mover is given.
-    if (carController) carController->speed = mover->playing ? given * 3.6f : 0.0f;
+    // The package does not measure a kinematic body: its speed reads how
+    // fast the mover carries the vehicle, 0 while it stands.
+    if (carController) carController->speed = Moving() ? given * 3.6f : 0.0f;
+}
+
+bool PlayerAIControllerV2::Moving() const {
+    return mover && mover->playing && mover->SplineReady() && !mover->finished();
 }
 
 void PlayerAIControllerV2::CheckGround() {
@@ -447,6 +539,8 @@ void PlayerAIControllerV2::OnEnable() {
 
 void PlayerAIControllerV2::OnDisable() {
     started_ = false;
+    endStop_ = false;
+    standing_ = 0.0f;
     ListenEnd(true, false);
     ListenEnd(false, false);
     speedTween_.Kill();
@@ -472,4 +566,23 @@ void PlayerAIControllerV2::Update() {
     PushRay();
     Drive();
     CheckGround();
+    if (!started_) return;
+    if (endStop_ && curMoveSpeed <= 0.0f) {
+        HandBack("已到达终点，自动驾驶结束", "arrived at the end of the route");
+        return;
+    }
+    // Standing at the end of its spline with no way on: the vehicle goes
+    // back to its driver rather than standing there for good.
+    if (Moving() || tempStop) {
+        standing_ = 0.0f;
+        return;
+    }
+    standing_ += Time::deltaTime();
+    NavigationManager* nav = NavigationManager::Instance();
+    const bool waiting = nav && nav->RouteRequestOpen();
+    if ((standing_ >= kStandGrace && !waiting) || standing_ >= kStandLimit) {
+        const char* why = JoinRefusal();
+        HandBack("自动驾驶无法继续，请手动驾驶",
+                 std::string("the route spline ended and ") + (*why ? why : "no next route arrived"));
+    }
 }

@@ -7,6 +7,7 @@
 // through Player::TryStartAI; the route finder hands it every new route
 // spline through Player::SetAIPath, and a new spline is joined by a short
 // entry curve from the vehicle to a point 30 m along it.
+#include <string>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -124,6 +125,11 @@ public:
     void PushRay();
     void Drive();
     void CheckGround();
+    // Whether the mover carries the vehicle this frame.
+    bool Moving() const;
+    // The way left to the end of the route, when the followed spline is the
+    // route's last link; infinity otherwise.
+    float RouteEndDistance() const;
 
     void Awake() override;
     void Start() override;
@@ -139,6 +145,17 @@ private:
     void Show() { SetShown(true); }
     void BeginMoveDelayed() { OnBeginMove(); }
     void ListenEnd(bool beginMove, bool on);
+    // Why the last join was refused ("" when it was made).
+    const char* JoinRefusal() const;
+    // How far the vehicle's outline reaches ahead of its centre.
+    float FrontReach() const;
+    // Stops the auto-drive with a tip and a log line; the player drives on.
+    void HandBack(const std::string& tip, const std::string& why);
+
+    enum class Join { Joined, NoSpline, TurnsAway, Blocked };
+    Join lastJoin_ = Join::Joined;
+    bool endStop_ = false;
+    float standing_ = 0.0f;
 
     Platform::Ref<Platform::Splines::Spline> movePath_;
     Platform::Ref<Platform::GameObject> ground_, go2_;

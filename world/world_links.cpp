@@ -2,6 +2,7 @@
 
 #include "platform/core/debug.h"
 #include "platform/ui/text.h"
+#include "trip/effect_pane.h"
 #include "trip/game_canvas.h"
 #include "trip/jobs_data_manager.h"
 #include "world/chunck.h"
@@ -32,6 +33,11 @@ GameObject* WorldLinks::PlayerTrailer() { return playerTrailer ? playerTrailer()
 float WorldLinks::PlayerSpeedKmh() { return playerSpeedKmh ? playerSpeedKmh() : 0.0f; }
 float WorldLinks::PlayerVerticalSpeed() { return playerVerticalSpeed ? playerVerticalSpeed() : 0.0f; }
 int WorldLinks::WheelGroundedCount() { return wheelGroundedCount ? wheelGroundedCount() : 0; }
+
+void WorldLinks::ShowTip(const std::string& text) {
+    if (showTip) return showTip(text);
+    EffectPane::CreateTip(text);
+}
 
 void WorldLinks::CheckTimeScale(Chunck* chunck) {
     if (checkTimeScale) return checkTimeScale(chunck);
@@ -88,6 +94,7 @@ void WorldLinks::Reset() {
     checkTimeScale = {};
     setRemainDistanceText = {};
     setGameTimeScale = {};
+    showTip = {};
     hasCurrentJob = {};
     isNewJob = {};
     jobTotalDistanceKm = {};

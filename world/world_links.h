@@ -43,6 +43,8 @@ struct WorldLinks {
     static inline std::function<void(const std::string&)> setRemainDistanceText;
     // The display's game-time scale.
     static inline std::function<void(float)> setGameTimeScale;
+    // A floating tip on the driving display; default: the trip's tip.
+    static inline std::function<void(const std::string&)> showTip;
 
     // ---- current job ----
     // Whether a current job exists, whether it is new, the order's km.
@@ -78,6 +80,7 @@ struct WorldLinks {
     static void CheckTimeScale(Chunck* chunck);
     static void SetRemainDistanceText(const std::string& text);
     static void SetGameTimeScale(float scale);
+    static void ShowTip(const std::string& text);
     static bool HasCurrentJob();
     static bool IsNewJob();
     static float JobTotalDistanceKm();

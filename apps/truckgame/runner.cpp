@@ -1,4 +1,5 @@
 #include "apps/truckgame/runner.h"
+#include "apps/truckgame/touch_commands.h"
 #include "apps/truckgame/vehicle_commands.h"
 
 #include "apps/truckgame/option_checks.h"
@@ -35,6 +36,7 @@
 #include "publisher/bw_analyst.h"
 #include "publisher/privacy_pop_up.h"
 #include "scenes/build_list.h"
+#include "trip/player_controller.h"
 
 namespace TruckGame {
 
@@ -166,6 +168,7 @@ private:
     int TakeScreenshot(const ScriptLine& line);
     int AutoDrive(const ScriptLine& line);
     int Click(const ScriptLine& line);
+    int Touch(const ScriptLine& line);
     // Seconds since the last frame on the real clock (a window's frames).
     double RealFrameTime();
 
@@ -203,6 +206,32 @@ int Run_::Click(const ScriptLine& line) {
     // The window delivers it at the next frame's input.
     long frames = 2;
     return RunWhile([&frames] { return frames-- > 0; }, &line, -1, "");
+}
+
+int Run_::Touch(const ScriptLine& line) {
+    if (line.command == "tilt") {
+        Tilt(line);
+        return -1;
+    }
+    const std::string path = TouchPath(line);
+    std::string why;
+    auto frames = [this, &line](long n) { return RunWhile([&n] { return n-- > 0; }, &line, -1, ""); };
+    if (line.command == "touch-down") return TouchDown(path, why) ? frames(1) : Fail(&line, why);
+    if (line.command == "touch-up") return TouchUp(path, why) ? frames(1) : Fail(&line, why);
+    if (line.command == "touch-hold") {
+        if (!TouchDown(path, why)) return Fail(&line, why);
+        int status = frames(std::max(1L, std::lround(line.seconds * kFramesPerSecond)));
+        if (status >= 0) return status;
+        return TouchUp(path, why) ? frames(1) : Fail(&line, why);
+    }
+    float dx = 0, dy = 0;
+    TouchMoveDelta(line, dx, dy);
+    constexpr int kSteps = 6;
+    for (int i = 0; i < kSteps; ++i) {
+        if (!TouchMoveBy(path, dx / kSteps, dy / kSteps, why)) return Fail(&line, why);
+        if (int status = frames(1); status >= 0) return status;
+    }
+    return -1;
 }
 
 double Run_::RealFrameTime() {
@@ -259,6 +288,10 @@ void TimelineWatcher::Subscribe() {
     SimulatedActivity::OnCall().Add(onCall_);
     onAnalytics_ = Handler<const std::string&>([this](const std::string& id) { Print("analytics", id); });
     BWAnalyst::onEvent.Add(onAnalytics_);
+    onSound_ = Handler<const AudioPlayRecord&>([this](const AudioPlayRecord& r) {
+        if (!r.muted) Print("sound", r.clip + " " + r.source);
+    });
+    AudioLog::started().Add(onSound_);
     if (log_)
         logSink_ = Debug::AddSink([this](LogLevel level, const std::string& line) {
             const char* tag = level == LogLevel::Warning ? "[warning] " : level == LogLevel::Error ? "[error] " : "";
@@ -272,6 +305,7 @@ void TimelineWatcher::Unsubscribe() {
     if (!subscribed_) return;
     SimulatedActivity::OnCall().Remove(onCall_);
     BWAnalyst::onEvent.Remove(onAnalytics_);
+    AudioLog::started().Remove(onSound_);
     if (logSink_ >= 0) Debug::RemoveSink(logSink_);
     logSink_ = -1;
     StoreNotices::Unsubscribe(storeNotices_);
@@ -367,6 +401,12 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
     Scenes::RegisterBuildList();
     watcher_.Subscribe();
     SubscribeChannelTimeline(watcher_);
+    // A collision hard enough for the trip controller to vibrate the phone
+    // (a light shake does nothing on a phone either).
+    Handler<bool> onHit([this](bool strong) {
+        if (strong) watcher_.Print("vehicle", "hit");
+    });
+    PlayerController::vibrate.Add(onHit);
     if (!options_.scene.empty()) SceneManager::LoadScene(options_.scene);
     else if (SceneManager::sceneCountInBuildSettings() > 0) SceneManager::LoadScene(0);
     watcher_.Poll();
@@ -402,6 +442,13 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
                 status = Fail(&line, UIDriver::lastError());
         } else if (cmd == "tap-path") {
             status = TapWhenReady(line, [&] { return UIDriver::TapPath(line.text); });
+        } else if (cmd == "type") {
+            // "type PATH TEXT": the field at PATH takes the text as typed, then the done key.
+            const size_t space = line.text.find(' ');
+            const std::string path = line.text.substr(0, space), text = line.text.substr(space + 1);
+            ScriptLine wait = line;
+            wait.seconds = 5.0;
+            status = TapWhenReady(wait, [&] { return UIDriver::TypeInto(path, text, true); });
         } else if (cmd == "key") {
             KeyCode key;
             Input::KeyFromName(line.text, key);
@@ -428,10 +475,14 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             if (!RunChannelCommand(line.text, watcher_, why)) status = Fail(&line, why);
         } else if (cmd == "quit") {
             status = kExitOk;
+        } else if (cmd == "print-camera") {
+            watcher_.Print("camera", DescribeCamera());
         } else if (cmd == "print-vehicle") {
             watcher_.Print("vehicle", DescribePlayerVehicle());
         } else if (cmd == "autodrive") {
             status = AutoDrive(line);
+        } else if (IsTouchCommand(cmd)) {
+            status = Touch(line);
         } else if (cmd == "hold") {
             StartVehicleHold(line);
             long frames = std::lround(line.seconds * kFramesPerSecond);
@@ -450,6 +501,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
     }
     if (status < 0) status = kExitOk;
 
+    LiftAllFingers();
+    PlayerController::vibrate.Remove(onHit);
     UnsubscribeChannelTimeline();
     watcher_.Unsubscribe();
     Engine::Shutdown();
@@ -570,8 +623,8 @@ void SplitTapWait(ScriptLine& line, double defaultSeconds) {
 }  // namespace
 
 bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& error) {
-    static const std::set<std::string> kWithText = {"tap",         "tap-if",        "tap-path",  "key",
-                                                    "expect-text", "expect-no-text", "screenshot"};
+    static const std::set<std::string> kWithText = {"tap",         "tap-if",         "tap-path",   "key",
+                                                    "expect-text", "expect-no-text", "screenshot", "type"};
     constexpr double kTapWait = 5.0;
     std::string raw;
     int number = 0;
@@ -604,6 +657,8 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
         } else if (kWithText.count(line.command)) {
             if (line.text.empty()) return bad(line.command + " needs a text");
             if (line.command == "tap" || line.command == "tap-path") SplitTapWait(line, kTapWait);
+            if (line.command == "type" && line.text.find(' ') == std::string::npos)
+                return bad("type needs a path and the text to type");
             if (line.command == "key") {
                 KeyCode key;
                 if (!Input::KeyFromName(line.text, key) || key == KeyCode::None)
@@ -612,6 +667,9 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
         } else if (IsVehicleCommand(line.command)) {
             std::string why;
             if (!ParseVehicleCommand(line, why)) return bad(why);
+        } else if (IsTouchCommand(line.command)) {
+            std::string why;
+            if (!ParseTouchCommand(line, why)) return bad(why);
         } else if (line.command == "click") {
             std::istringstream words(line.text);
             double x = -1, y = -1;
@@ -622,7 +680,7 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
         } else if (line.command == "channel") {
             std::string why;
             if (!ParseChannelCommand(line.text, why)) return bad(why);
-        } else if (line.command == "print-ui" || line.command == "quit") {
+        } else if (line.command == "print-ui" || line.command == "quit" || line.command == "print-camera") {
             if (!line.text.empty()) return bad(line.command + " takes nothing after it");
         } else {
             return bad("unknown command \"" + line.command + "\"");

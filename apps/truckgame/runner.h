@@ -22,7 +22,12 @@
 //   store LINE              a store could not use its file as usual (moved
 //                           a corrupt save aside, can only read it, cannot
 //                           read it); also on standard error
-//   vehicle DETAIL          print-vehicle: speed, gear and position
+//   vehicle DETAIL          print-vehicle: speed, gear and position; "hit" when
+//                           a collision of the player's vehicle above 10 m/s
+//                           makes the phone vibrate
+//   camera DETAIL           print-camera: the view (touch_commands.h)
+//   sound CLIP OBJECT       a sound started: the clip's name and the name of
+//                           its source's object (a muted source prints nothing)
 //   quit                    the game quit (the player declined consent or
 //                           confirmed the exit dialog); the run ends with it,
 //                           and a script line left that asks something of the
@@ -39,6 +44,8 @@
 //   tap-if TEXT             the same when such a control is shown now; nothing otherwise
 //   tap-path PATH [T]       tap the object at PATH ("Canvas/Panel/Button"), waiting
 //                           like tap
+//   type PATH TEXT          type TEXT into the input field at PATH and press done,
+//                           waiting up to 5 s for the field like tap-path
 //   key NAME                press a key for one frame ("escape", "menu", "home")
 //   expect-text TEXT        some visible text contains TEXT
 //   expect-no-text TEXT     no visible text contains TEXT
@@ -51,6 +58,9 @@
 //                           goes through the window's own events
 //   hold gas|brake|handbrake S, hold steer V S, print-vehicle, autodrive [T]: the player's
 //                           vehicle (vehicle_commands.h)
+//   touch-down PATH, touch-move PATH DX DY, touch-up PATH, touch-hold PATH S:
+//                           fingers held on controls; tilt X: the phone leans
+//                           (touch_commands.h)
 //   quit                    end the run here
 //
 // Options: --seed N seeds every random stream of the run (default 0);
@@ -74,6 +84,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 #include "platform/java/java_object.h"
@@ -152,6 +163,7 @@ private:
     std::vector<int> watches_;
     Platform::Handler<const Platform::JavaCall&> onCall_;
     Platform::Handler<const std::string&> onAnalytics_;
+    Platform::Handler<const Platform::AudioPlayRecord&> onSound_;
     int logSink_ = -1;
     int storeNotices_ = -1;
 };

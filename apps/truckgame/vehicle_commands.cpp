@@ -87,7 +87,9 @@ std::string DescribePlayerVehicle() {
     auto p = c->transform()->position();
     char buf[160];
     std::string gear = c->NGear ? "N" : (c->direction == -1 ? "R" : std::to_string(c->currentGear + 1));
-    std::snprintf(buf, sizeof buf, "speed %.1f km/h gear %s at (%.2f, %.2f, %.2f)", c->speed, gear.c_str(), p.x, p.y,
+    const Player* player = c->GetComponent<Player>();
+    const float speed = player ? player->SpeedKmh() : c->speed;
+    std::snprintf(buf, sizeof buf, "speed %.1f km/h gear %s at (%.2f, %.2f, %.2f)", speed, gear.c_str(), p.x, p.y,
                   p.z);
     return buf;
 }

@@ -4,10 +4,14 @@
 //   hold brake SECONDS        full brake
 //   hold steer VALUE SECONDS  steering at VALUE (-1 left .. 1 right)
 //   hold handbrake SECONDS
-//   print-vehicle             a timeline line: speed in km/h, gear and position
+//   print-vehicle             a timeline line: the speed the driving display shows
+//                             (km/h), gear and position
 //   autodrive [SECONDS]       hands the vehicle to its auto-drive (Player::TryStartAI),
 //                             waiting up to SECONDS (default 10) for a route spline
-//                             in the current chunk; a timeline line "vehicle autodrive"
+//                             in the current chunk; a timeline line "vehicle autodrive".
+//                             The auto-drive hands the vehicle back at the end of the
+//                             route ("tip 已到达终点，自动驾驶结束"), or where it cannot
+//                             go on ("tip 自动驾驶无法继续，请手动驾驶")
 #include <string>
 
 namespace TruckGame {

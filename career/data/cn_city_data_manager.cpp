@@ -84,6 +84,17 @@ void CNCityDataManager::ReadCityData() {
         city->keyCount = cost;
         city->province = row[3];
         city->licenseLetters = GameTool::StringToStringArray(row[4], ',');
+        // The region number, when the row names one (0: in no region).
+        if (row.size() > 5 && !row[5].empty()) {
+            bool regionOk = false;
+            const int region = DesignTable::Int(row[5], regionOk);
+            if (regionOk)
+                city->areaType = region;
+            else
+                Platform::Debug::LogError(Platform::Format(
+                    "CNCityDataManager: region \"{0}\" of city {1} is not a whole number; the city is in no region",
+                    row[5], row[1]));
+        }
         cityList.push_back(std::move(city));
     }
 }

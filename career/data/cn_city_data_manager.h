@@ -51,7 +51,7 @@ public:
 
     class CityData : public CityRecord<LinkCity, CityPath> {
     public:
-        // The region number; no table column sets it.
+        // The region number (the table's sixth column; 0: in no region).
         int32_t areaType = 0;
         // The most garages the city can hold; no table column sets it.
         int32_t garageMaxCount = 0;

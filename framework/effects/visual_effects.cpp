@@ -2,6 +2,7 @@
 
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/physics/rigidbody.h"
 
 using namespace Platform;
 
@@ -151,4 +152,9 @@ void InvisibleHide::OnBecameInvisible() {
 void SystemHide::Start() {
     // The build is Android's; iosHide is never consulted.
     if (androidHide) gameObject()->SetActive(false);
+}
+
+void RigidBodyCenterOfMass::Start() {
+    Platform::Rigidbody* body = GetComponentInParent<Platform::Rigidbody>();
+    if (body && centerOfMass) body->SetCenterOfMass(centerOfMass->localPosition());
 }

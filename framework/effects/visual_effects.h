@@ -133,6 +133,14 @@ public:
     void Start() override;
 };
 
+// Moves the centre of mass of the nearest rigid body (on its own object or
+// a parent) to the local position of centerOfMass, at start.
+class RigidBodyCenterOfMass : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::Transform> centerOfMass;
+    void Start() override;
+};
+
 // Settings of an editing tool; nothing at run time.
 class PrefabChangeTool : public Platform::Behaviour {
 public:

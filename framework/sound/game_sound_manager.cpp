@@ -6,6 +6,7 @@
 #include "platform/core/debug.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/tween/tween.h"
@@ -15,9 +16,20 @@ using namespace Platform;
 
 namespace {
 
+std::vector<GameSoundManager::ClipRow>& TableRows() {
+    static std::vector<GameSoundManager::ClipRow> rows;
+    return rows;
+}
+bool& TableRead() {
+    static bool read = false;
+    return read;
+}
+
 const int kResetSwitches = Engine::AddInitHook([] {
     GameSoundManager::ResetCache();
     SoundManager::map.clear();
+    TableRows().clear();
+    TableRead() = false;
 });
 
 bool ReadSwitch(int& cache, const char* key) {
@@ -40,7 +52,7 @@ bool SoundOn() { return !SoundManager::isSoundOn || SoundManager::isSoundOn(); }
 }  // namespace
 
 void GameSoundManager::PlayOneShot(const std::string& soundName) {
-    if (!Source()) return;
+    if (!Source() || !ClipAllowed("Sounds/Game/" + soundName)) return;
     PlayOneShot(AudioClip::Load("Sounds/Game/" + soundName));
 }
 void GameSoundManager::PlayOneShot(const std::shared_ptr<AudioClip>& clip) {
@@ -49,7 +61,9 @@ void GameSoundManager::PlayOneShot(const std::shared_ptr<AudioClip>& clip) {
 }
 void GameSoundManager::PlayClip(const std::string& soundName) {
     if (!Source()) return;
-    PlayClip(AudioClip::Load("Sounds/Game/" + soundName));
+    const std::string path = "Sounds/Game/" + soundName;
+    if (!soundName.empty() && !ClipAllowed(path)) return;  // silenced: what plays goes on
+    PlayClip(AudioClip::Load(path));
 }
 void GameSoundManager::PlayClip(const std::shared_ptr<AudioClip>& clip) {
     AudioSource* s = Source();
@@ -79,6 +93,51 @@ void GameSoundManager::SetNavigationSoundOpen(bool open) {
 float GameSoundManager::AmbientVolumeScale(bool cabView) {
     if (!EnvironmentSoundOpen()) return 0.0f;
     return cabView ? 0.1f : 0.3f;
+}
+
+const std::vector<GameSoundManager::ClipRow>& GameSoundManager::ClipTable() {
+    auto& rows = TableRows();
+    if (TableRead()) return rows;
+    TableRead() = true;
+    auto text = Resources::LoadText("Sounds/clip_table");
+    if (!text) {
+        Debug::LogWarning("GameSoundManager: no clip table (Sounds/clip_table.txt); every clip plays");
+        return rows;
+    }
+    size_t start = 0;
+    const std::string& t = text->text;
+    int number = 0;
+    while (start < t.size()) {
+        size_t end = t.find('\n', start);
+        if (end == std::string::npos) end = t.size();
+        std::string line = t.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        size_t a = line.find(';'), b = a == std::string::npos ? a : line.find(';', a + 1);
+        if (b == std::string::npos) {
+            Debug::LogWarning("GameSoundManager: clip table line " + std::to_string(number) + " has no kind: " + line);
+            continue;
+        }
+        rows.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
+    }
+    return rows;
+}
+
+std::string GameSoundManager::ClipKind(const std::string& clipPath) {
+    for (const auto& row : ClipTable())
+        if (row.path == clipPath) return row.kind;
+    return "";
+}
+
+bool GameSoundManager::ClipAllowed(const std::string& clipPath) {
+    const std::string kind = ClipKind(clipPath);
+    if (kind == "navigation") return NavigationSoundOpen();
+    if (kind == "vehicle") return VehicleSoundOpen();
+    if (kind == "environment") return EnvironmentSoundOpen();
+    if (kind == "ui") return SoundOn();
+    return true;
 }
 
 // ---- SoundManager ----

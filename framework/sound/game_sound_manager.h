@@ -37,6 +37,21 @@ public:
     // 0.1 in the cab view, 0.3 otherwise.
     static float AmbientVolumeScale(bool cabView);
 
+    // The clip table (data/Sounds/clip_table.txt): every clip path the game
+    // plays with the switch that silences it. A clip of the kind
+    // "navigation" plays while NavigationSoundOpen, "vehicle" while
+    // VehicleSoundOpen, "environment" while EnvironmentSoundOpen, "ui" while
+    // the profile's sound flag is set; a path missing from the table plays.
+    // A silenced clip does not start at all (nothing is heard or logged).
+    static bool ClipAllowed(const std::string& clipPath);
+    // The table's kind of a path ("" when it is not listed).
+    static std::string ClipKind(const std::string& clipPath);
+    struct ClipRow {
+        std::string path, kind, how;
+    };
+    // The table's rows in file order (read once per engine start).
+    static const std::vector<ClipRow>& ClipTable();
+
     static inline int environmentSoundOpenInt = -1;
     static inline int vehicleSoundOpenInt = -1;
     static inline int navigationSoundOpenInt = -1;
@@ -72,6 +87,9 @@ public:
 protected:
     void OnWake() override;
 };
+
+// The clip of the buttons' clicks.
+inline constexpr const char* kButtonClickClip = "Sounds/UI/click";
 
 class ButtonSfx : public Platform::Behaviour {
 public:

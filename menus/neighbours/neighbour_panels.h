@@ -1,7 +1,7 @@
 #pragma once
 // The least of the neighbouring screens that the career menus open, hide
 // or ask (staff lists and driver pages, garage lists, the showroom's pages,
-// the free gifts, the coach task map, the settings), until their own
+// the free gifts, the coach task map), until their own
 // subsystems bring them. Each one shows and hides like the real screen and
 // logs what the real one would do beyond that.
 #include <memory>
@@ -18,8 +18,6 @@ class TCTaskData;
 class StaffCenterPanel : public PanelViewBase {};
 // The staff reward details panel.
 class StaffRewardDetailPanel : public PanelViewBase {};
-// The settings panel.
-class SettingPanel : public PanelViewBase {};
 // The story panel.
 class StoryPanel : public PanelViewBase {};
 // The company registration panel and the company upgrade panel.

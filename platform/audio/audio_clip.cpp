@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/core/application.h"
 #include "platform/core/debug.h"
 
 namespace Platform {
@@ -33,14 +34,45 @@ std::shared_ptr<AudioClip> AudioClip::Register(const std::string& path, float le
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    auto asset = Resources::Load(path);
-    auto clip = std::dynamic_pointer_cast<AudioClip>(asset);
-    if (!clip) {
-        Debug::LogWarning(asset ? "AudioClip: asset at \"" + path + "\" is not an audio clip"
-                                : "AudioClip: no clip at \"" + path + "\"");
+std::string AudioClip::FileFor(const std::string& path) {
+    if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return "";
+    const std::filesystem::path root(Application::dataPath());
+    for (const char* ext : {".ogg", ".wav"}) {
+        std::filesystem::path file = root / (path + ext);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file.string();
     }
+    return "";
+}
+
+namespace {
+std::shared_ptr<AudioClip> FindClip(const std::string& path, bool warn) {
+    auto asset = Resources::Load(path);
+    if (asset) {
+        auto clip = std::dynamic_pointer_cast<AudioClip>(asset);
+        if (!clip && warn) Debug::LogWarning("AudioClip: asset at \"" + path + "\" is not an audio clip");
+        return clip;
+    }
+    std::string file = AudioClip::FileFor(path);
+    if (file.empty()) {
+        if (warn) Debug::LogWarning("AudioClip: no clip at \"" + path + "\"");
+        return nullptr;
+    }
+    std::string error;
+    auto data = AudioDevice::Decode(file, error);
+    if (!data) {
+        Debug::LogError("AudioClip: " + file + " does not decode: " + error);
+        return nullptr;
+    }
+    auto clip = AudioClip::Create(std::filesystem::path(path).filename().string(),
+                                  static_cast<float>(data->frames()) / AudioDevice::kRate, 2, AudioDevice::kRate);
+    clip->data = std::move(data);
+    Resources::Register(path, clip);
     return clip;
 }
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) { return FindClip(path, true); }
+std::shared_ptr<AudioClip> AudioClip::Find(const std::string& path) { return FindClip(path, false); }
 
 }  // namespace Platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/audio_device.h"
+#include "platform/core/camera.h"
 #include "platform/core/debug.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
@@ -20,16 +22,23 @@ struct ListenerState {
 struct LogState {
     std::vector<AudioPlayRecord> entries;
     Event<const std::string&> played;
+    Event<const AudioPlayRecord&> started;
 };
 
 // Kept for the whole process (never destroyed), so sources that die during
 // static destruction still find it.
+uint64_t NextVoiceId() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 struct Registry {
     std::vector<AudioSource*> sources;  // creation order; dead slots are null
     bool hasHoles = false;
     double lastClock = 0.0;
     ListenerState listener;
     LogState log;
+    std::vector<DeviceVoice> voices;  // the device's voices of this frame (kept for its storage)
 };
 
 Registry& RawRegistry() {
@@ -43,6 +52,7 @@ void ResetAudio() {
     r.listener = ListenerState{};
     r.log.entries.clear();
     r.log.played.Clear();
+    r.log.started.Clear();
 }
 
 void RunAudio();
@@ -94,6 +104,58 @@ struct AudioService {
             // Last, as the played event may run any code.
             if (delayedStart && mainClip) s->Record(*mainClip, false, 1.0f);
         }
+        HandToDevice(r);
+    }
+
+    // The voices that sound now, as the device should play them.
+    static void HandToDevice(Registry& r) {
+        r.voices.clear();
+        bool earsFound = false;
+        Transform* ears = nullptr;
+        Vector3 earAt, earRight = Vector3::right;
+        bool globalPause = r.listener.pause;
+        for (AudioSource* s : r.sources) {
+            if (!s || (!s->mainActive_ && s->oneShots_.empty()) || s->mute_ || !s->alive() || !s->gameObject())
+                continue;
+            float gain = 1.0f, pan = 0.0f;
+            if (s->spatialBlend_ > 0.0f) {
+                if (!earsFound) {
+                    earsFound = true;
+                    Camera* camera = Camera::main();
+                    ears = camera && camera->gameObject() ? camera->transform() : nullptr;
+                    if (ears) {
+                        earAt = ears->position();
+                        earRight = ears->right();
+                    }
+                }
+                if (ears) {
+                    Vector3 d = s->transform()->position() - earAt;
+                    float dist = d.magnitude();
+                    float rolled =
+                        dist > s->maxDistance_ ? 0.0f : std::min(1.0f, s->minDistance_ / std::max(dist, 1e-4f));
+                    gain = 1.0f - s->spatialBlend_ + s->spatialBlend_ * rolled;
+                    if (dist > 1e-4f) pan = s->spatialBlend_ * Vector3::Dot(d / dist, earRight);
+                }
+            }
+            float base = s->volume_ * r.listener.volume * gain;
+            bool paused = s->paused_ || (globalPause && !s->ignoreListenerPause_);
+            auto add = [&](AudioSource::Voice& v, bool loop) {
+                if (!v.clip || !v.clip->data || v.delay > 0.0 || v.id == 0) return;
+                DeviceVoice& d = r.voices.emplace_back();
+                d.id = v.id;
+                d.samples = &v.clip->data;
+                d.channel = &v.channel;
+                d.startSeconds = v.position;
+                d.pitch = s->pitch_;
+                d.loop = loop;
+                d.volume = base * v.volumeScale;
+                d.pan = pan;
+                d.paused = paused;
+            };
+            if (s->mainActive_) add(s->main_, s->loop_);
+            for (AudioSource::Voice& v : s->oneShots_) add(v, false);
+        }
+        AudioDevice::Sync(r.voices);
     }
 };
 
@@ -127,6 +189,7 @@ int AudioLog::Count(const std::string& clipName) {
     return n;
 }
 Event<const std::string&>& AudioLog::played() { return Reg().log.played; }
+Event<const AudioPlayRecord&>& AudioLog::started() { return Reg().log.started; }
 
 // ---------------------------------------------------------------------------
 // AudioSource
@@ -142,7 +205,9 @@ AudioSource::AudioSource(const AudioSource& other)
       mute_(other.mute_),
       playOnAwake_(other.playOnAwake_),
       spatialBlend_(other.spatialBlend_),
-      ignoreListenerPause_(other.ignoreListenerPause_) {
+      ignoreListenerPause_(other.ignoreListenerPause_),
+      minDistance_(other.minDistance_),
+      maxDistance_(other.maxDistance_) {
     Reg().sources.push_back(this);
 }
 
@@ -180,6 +245,12 @@ void AudioSource::SetPitch(float pitch) {
     pitch_ = Mathf::Clamp(pitch, -3.0f, 3.0f);
 }
 
+void AudioSource::SetDistances(float minDistance, float maxDistance) {
+    if (!std::isfinite(minDistance) || !std::isfinite(maxDistance)) return;
+    minDistance_ = std::max(0.01f, minDistance);
+    maxDistance_ = std::max(minDistance_, maxDistance);
+}
+
 void AudioSource::SetSpatialBlend(float blend) {
     if (!std::isfinite(blend)) return;
     spatialBlend_ = Mathf::Clamp01(blend);
@@ -190,6 +261,7 @@ float AudioSource::time() const { return mainActive_ ? static_cast<float>(main_.
 void AudioSource::SetTime(float seconds) {
     if (!mainActive_ || !main_.clip || !std::isfinite(seconds)) return;
     main_.position = Mathf::Clamp(seconds, 0.0f, main_.clip->length);
+    main_.id = NextVoiceId();  // the device starts it again from there
 }
 
 bool AudioSource::CanPlay(const char* what) const {
@@ -213,6 +285,7 @@ void AudioSource::Record(const AudioClip& clip, bool oneShot, float volumeScale)
     rec.muted = mute_;
     log.entries.push_back(rec);
     log.played.Invoke(rec.clip);
+    log.started.Invoke(log.entries.back());
 }
 
 void AudioSource::Play() { PlayDelayed(0.0f); }
@@ -228,6 +301,7 @@ void AudioSource::PlayDelayed(float delaySeconds) {
     main_.clip = clip_;
     main_.delay = delaySeconds;
     main_.startFrame = Time::frameCount();
+    main_.id = NextVoiceId();
     mainActive_ = true;
     paused_ = false;
     startedOnce_ = true;
@@ -258,6 +332,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
     v.clip = clip;
     v.volumeScale = volumeScale;
     v.startFrame = Time::frameCount();
+    v.id = NextVoiceId();
     oneShots_.push_back(std::move(v));
     startedOnce_ = true;
     Record(*clip, true, volumeScale);

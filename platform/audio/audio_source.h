@@ -1,13 +1,20 @@
 #pragma once
-// Audio sources. Headless playback: a source knows which clip plays and
-// where it is in it, and a sound ends after its clip's length. Sounds run on
-// real (unscaled) time like a real audio device, so a game paused by a time
+// Audio sources. A source knows which clip plays and where it is in it, and
+// a sound ends after its clip's length / |pitch|. Sounds run on real
+// (unscaled) time like a real audio device, so a game paused by a time
 // scale of 1e-5 still hears its sounds end; only the listener's global pause
 // holds them.
 //
 // Playback advances once per frame after the updates (EnginePhase::Audio)
 // by the real time the frame took; a sound started during a frame moves on
 // from the next frame. Every sound that starts is written to the AudioLog.
+// The same step hands the sounding voices to the AudioDevice, which plays
+// their decoded clips: volume x the listener's volume, pitch, looping, and
+// for a positional source (spatial blend) a logarithmic roll-off from
+// minDistance (full volume) to maxDistance (silent beyond) and panning, as
+// heard from the main camera. A muted source plays nothing on the device.
+// What the game does never waits for or reads the device.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +48,8 @@ public:
     static int Count(const std::string& clipName);
     // Raised with the clip's name each time a sound starts.
     static Event<const std::string&>& played();
+    // Raised with the whole record each time a sound starts.
+    static Event<const AudioPlayRecord&>& started();
 };
 
 class AudioSource : public Behaviour {
@@ -72,6 +81,11 @@ public:
     // 0 = flat 2D sound, 1 = fully positional 3D sound.
     float spatialBlend() const { return spatialBlend_; }
     void SetSpatialBlend(float blend);         // clamped to 0 .. 1
+    // Distances of the roll-off of a positional sound, in metres (defaults 1
+    // and 500; min at least 0.01, max at least min).
+    float minDistance() const { return minDistance_; }
+    float maxDistance() const { return maxDistance_; }
+    void SetDistances(float minDistance, float maxDistance);
     bool ignoreListenerPause() const { return ignoreListenerPause_; }
     void SetIgnoreListenerPause(bool ignore) { ignoreListenerPause_ = ignore; }
 
@@ -123,6 +137,8 @@ private:
         double delay = 0.0;     // real seconds before it starts (PlayDelayed)
         float volumeScale = 1.0f;
         long startFrame = -1;   // the frame it started in; it moves on from the next one
+        uint64_t id = 0;        // the device's name for it
+        int channel = -1;       // the device's channel of it (a memo)
     };
 
     bool CanPlay(const char* what) const;
@@ -139,6 +155,8 @@ private:
     bool playOnAwake_ = true;
     float spatialBlend_ = 0.0f;
     bool ignoreListenerPause_ = false;
+    float minDistance_ = 1.0f;
+    float maxDistance_ = 500.0f;
 
     bool mainActive_ = false;
     Voice main_;

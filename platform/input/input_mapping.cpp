@@ -51,6 +51,7 @@ void Defaults(State& s) {
     s.buttons["TrailerAttachDetach"] = {KeyCode::T};
     s.buttons["NGear"] = {KeyCode::N};
     s.buttons["ChangeCamera"] = {KeyCode::C};
+    s.buttons["Horn"] = {KeyCode::B};
 }
 
 float Toward(float v, float target, float up, float down, float dt) {

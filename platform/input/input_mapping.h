@@ -4,7 +4,7 @@
 //
 // Player 0's default map: "Vertical" up/W +1, down/S -1; "Horizontal"
 // right/D +1, left/A -1; "Handbrake" space; "Boost" left shift;
-// "TrailerAttachDetach" T; "NGear" N; "ChangeCamera" C; "Mouse X" / "Mouse Y"
+// "TrailerAttachDetach" T; "NGear" N; "ChangeCamera" C; "Horn" B; "Mouse X" / "Mouse Y"
 // the mouse axes. Keyboard axes are digital: they move towards their target
 // at their sensitivity per second and fall back at their gravity per second
 // (both 3 by default); GetAxisRaw reads the target at once.

@@ -83,7 +83,10 @@ void WheelStepper::Step(PhysicsWorld& w, float dt) {
         float inertia = std::max(0.5f * wc->mass_ * r * r, 1e-3f);
         bool awake = bt.isActive() || wc->motorTorque_ != 0.0f;
 
-        WheelRay ray(ToBt(top), ToBt(top - up * (d + r)), &bt, w.layerMask[rb->gameObject()->layer() & 31]);
+        // The ray starts a wheel radius above the top of the travel, so that a
+        // wheel pressed past its travel still finds the road it sank into.
+        const float reach = r;
+        WheelRay ray(ToBt(top + up * reach), ToBt(top - up * (d + r)), &bt, w.layerMask[rb->gameObject()->layer() & 31]);
         w.RayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
         float wdt = dt;
         if (!ray.hasHit() || !awake) {
@@ -104,14 +107,24 @@ void WheelStepper::Step(PhysicsWorld& w, float dt) {
             continue;
         }
         wc->grounded_ = true;
-        float hitDist = (ray.m_hitPointWorld - ray.m_rayFromWorld).length();
+        // From the top of the travel; below the radius the tyre is in the road.
+        float hitDist = (ray.m_hitPointWorld - ray.m_rayFromWorld).length() - reach;
         float springLen = std::clamp(hitDist - r, 0.0f, d);
         float compressionDist = d - springLen;
         wc->compression_ = d > 0 ? compressionDist / d : 1.0f;
         float speed = wc->lastSpringLength_ < 0 ? 0.0f : (wc->lastSpringLength_ - springLen) / dt;
         wc->lastSpringLength_ = springLen;
         float fz = std::max(0.0f, wc->spring_.spring * compressionDist + wc->spring_.damper * speed);
-        // A bottomed-out suspension stops the body's approach at least.
+        // A bottomed-out suspension stops the body's approach at least: the
+        // bump stop takes the wheel's share of the body's fall in one step and
+        // pushes the tyre back out of the road.
+        if (hitDist < r) {
+            const Vector3 at = FromBt(ray.m_hitPointWorld);
+            const Vector3 vAt = FromBt(bt.getVelocityInLocalPoint(ToBt(at) - bt.getCenterOfMassPosition()));
+            const float approach = std::max(0.0f, -Vector3::Dot(vAt, up));
+            const float share = wc->spring_.spring * d * 0.5f / g;
+            fz += share * approach / dt + wc->spring_.spring * (r - hitDist) * 4.0f;
+        }
         wc->sprungMass_ = fz / g;
 
         Vector3 n = FromBt(ray.m_hitNormalWorld).normalized();
@@ -170,13 +183,16 @@ void WheelStepper::Step(PhysicsWorld& w, float dt) {
             }
         }
         if (!held) {
-            float wb = wFree;
-            float db = tb / inertia * wdt;
-            wb = std::fabs(wb) <= db ? 0.0f : wb - std::copysign(db, wb);
+            // The brake cannot stop the wheel against the tyre: it keeps
+            // turning the way it turns and the brake acts in full against
+            // that, while the tyre turns it back within the same step.
+            const float turning = wFree != 0.0f ? wFree : vf;
+            float wb = wFree - std::copysign(tb / inertia * wdt, turning);
             slipV = wb * r - vf;
             float k = wdt * (r * r / inertia + invMassF);
             fx = grip(slipV / k, std::fabs(slipV));
             wv = wb - fx * r / inertia * wdt;
+            if (wv * turning < 0.0f) wv = 0.0f;
         }
         wv -= wv * std::min(1.0f, wc->dampingRate_ / inertia * wdt * 0.1f);
         wc->angularVelocity_ = wv;

@@ -25,9 +25,12 @@ std::string& LastError() {
     return error;
 }
 
+// A failure is logged once however often it repeats: a script that waits
+// for a control asks every frame, and each answer would otherwise add a
+// line to the log's history (thousands in one drive to a destination).
 bool Fail(const std::string& why) {
+    if (LastError() != why) Debug::LogWarning("UIDriver: " + why);
     LastError() = why;
-    Debug::LogWarning("UIDriver: " + why);
     return false;
 }
 

@@ -163,13 +163,25 @@ TEST_F(CNCityDataManagerTest, NearestRouteTakesTheLaterOfEqualLengths) {
     EXPECT_EQ(nearest, City("1")->cityPathList.back());
 }
 
+TEST_F(CNCityDataManagerTest, ACitysSixthFieldNamesItsRegion) {
+    Debug::ClearHistory();
+    Read("1;甲;0;京;A;2\n2;乙;0;京;A;\n3;丙;0;京;A;北方\n", kLinks, "1;华北;入门;0;0;\n2;华东;普通;0;0;\n");
+    EXPECT_EQ(City("1")->areaType, 2);
+    EXPECT_EQ(City("1")->AreaData(), areas->GetAreaData(2));
+    EXPECT_EQ(City("2")->areaType, 0);
+    EXPECT_EQ(City("3")->areaType, 0) << "a region that is not a number puts the city in none";
+    EXPECT_TRUE(Debug::HistoryContains("region \"北方\" of city 丙"));
+    ASSERT_EQ(areas->GetAreaData(2)->cityList.size(), 1u);
+    EXPECT_TRUE(areas->GetAreaData(1)->cityList.empty());
+}
+
 TEST_F(CNCityDataManagerTest, Regions) {
     ASSERT_EQ(areas->areaList.size(), 3u);
     auto north = areas->GetAreaData(1);
     ASSERT_NE(north, nullptr);
     EXPECT_EQ(north->areaName, "华北");
     EXPECT_EQ(north->Describe(), "第一段\n\n第二段");
-    EXPECT_EQ(north->cityList.size(), 0u);  // no table column gives cities a region
+    EXPECT_EQ(north->cityList.size(), 0u);  // these rows name no region
     EXPECT_EQ(City("12")->AreaData(), nullptr);
     EXPECT_EQ(areas->GetAreaData(4), nullptr);
 

@@ -59,10 +59,11 @@ TEST_F(CNPlayerDataManagerTest, AShortageOpensTheTwoButtonPopupThatLeadsToTheSho
 
 TEST_F(CNPlayerDataManagerTest, APaymentIsStoredBeforeTheSetterReturns) {
     int moneyEvents = 0;
-    const Platform::Handler<> count([&] { ++moneyEvents; });
-    CNPlayerDataManager::onMoneyChanged += count;
-    const bool paid = CNPlayerDataManager::CheckAndPayMoney(1200) && CNPlayerDataManager::CheckAndPayDiamond(5);
-    CNPlayerDataManager::onMoneyChanged -= count;
+    // The event outlives the test: its handler (on this stack) goes with it.
+    Platform::Handler<> counter([&] { ++moneyEvents; });
+    CNPlayerDataManager::onMoneyChanged += counter;
+    bool paid = CNPlayerDataManager::CheckAndPayMoney(1200) && CNPlayerDataManager::CheckAndPayDiamond(5);
+    CNPlayerDataManager::onMoneyChanged -= counter;
     ASSERT_TRUE(paid);
     EXPECT_EQ(moneyEvents, 1);
     // Read back from the database, not from the caches.

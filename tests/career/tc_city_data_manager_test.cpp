@@ -141,4 +141,42 @@ TEST_F(TCCityDataManagerTest, ShippedCareerTablesLoadEveryRow) {
     EXPECT_EQ(FirstComplaint(), "");
 }
 
+// Every career city lies in its real region of China, and the regions of
+// the table gather them (the west and the north-east have no open city yet).
+TEST_F(TCCityDataManagerTest, ShippedCareerCitiesLieInTheirRealRegions) {
+    Build({});
+    auto* go = Platform::GameObject::Create("Career");
+    auto* cities = go->AddComponent<CNCityDataManager>();
+    auto* areas = go->AddComponent<CNAreaDataManager>();
+    cities->ReadData();
+    areas->ReadData();
+    const struct {
+        int type;
+        const char* name;
+        std::vector<std::string> cities;
+    } regions[] = {
+        {1, "华北地区", {"北京", "天津", "保定", "石家庄", "济南", "青岛"}},
+        {2, "华东地区", {"南京", "合肥", "苏州", "上海", "杭州", "宁波", "南昌"}},
+        {3, "华中地区", {"郑州", "武汉", "长沙"}},
+        {4, "华南地区", {"广州", "东莞", "深圳"}},
+        {5, "西南地区", {}},
+        {6, "西北地区", {}},
+        {7, "东北地区", {}},
+    };
+    size_t placed = 0;
+    for (const auto& r : regions) {
+        auto region = areas->GetAreaData(r.type);
+        ASSERT_NE(region, nullptr) << r.name;
+        EXPECT_EQ(region->areaName, r.name);
+        std::vector<std::string> names;
+        for (const auto& city : region->cityList) {
+            names.push_back(city->cityName);
+            EXPECT_EQ(city->areaType, r.type) << city->cityName;
+        }
+        EXPECT_EQ(names, r.cities) << r.name;
+        placed += names.size();
+    }
+    EXPECT_EQ(placed, cities->cityList.size()) << "a city in no region";
+}
+
 }  // namespace

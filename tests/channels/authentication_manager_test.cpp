@@ -80,6 +80,40 @@ TEST_F(RegionalForm, SavedIdentityKeepsOnlyTheBirthDateAndTheVerifiedFlag) {
     EXPECT_FALSE(loading->isStart);
 }
 
+// A minute at the form (typing) is not a time-out of the loading screen;
+// the upload that follows is a request out, and its failure does not stop
+// the player either.
+TEST_F(RegionalForm, TheFormWaitsForThePlayerAndARefusedUploadStillLetsHimIn) {
+    At(2026, 3, 6, 10, 0);
+    PlayerPrefs::SetInt("yinsi", 1);
+    server->Script(PublisherServer::kRecord, {Platform::FakeHttpClient::Reply{500, "refused", "", 2.0}});
+    Enter();
+    Play(60);
+    EXPECT_TRUE(Shown(mgr->lg.get()));
+    EXPECT_FALSE(loading->timedOut);
+    EXPECT_FALSE(mgr->RequestOut());
+    mgr->lg->Verification("李四", kAdult, "13512345678");
+    EXPECT_TRUE(mgr->RequestOut()) << "the record upload is out";
+    EXPECT_TRUE(loading->isStart) << "consent stored: the menu loads at once";
+    Play(3);
+    EXPECT_FALSE(mgr->RequestOut());
+    EXPECT_EQ(server->Count(PublisherServer::kRecord), 1);
+    EXPECT_FALSE(loading->timedOut);
+}
+
+// No identity data leaves for an address that is not https with a host.
+TEST_F(RegionalForm, OnlyACheckedHttpsHostGetsTheRecord) {
+    struct Case {
+        const char* address;
+        bool secure;
+    } cases[] = {{"https://record.example.com:8088", true}, {"https://record.example.com/", true},
+                 {"http://record.example.com", false},     {"https://", false},
+                 {"https:///api", false},                   {"https://user@record.example.com", false},
+                 {"https://record.example.com:80a", false}, {"https://.example.com", false},
+                 {"record.example.com", false},             {"https://record.example.com?x=1", false}};
+    for (const Case& c : cases) EXPECT_EQ(AuthUtils::IsSecureAddress(c.address), c.secure) << c.address;
+}
+
 TEST_F(RegionalForm, FifteenDigitYearsAreOfThe1900sAndImplausibleAgesAreRefused) {
     At(2026, 3, 6, 10, 0);
     Enter();

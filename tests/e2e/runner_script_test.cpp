@@ -37,6 +37,46 @@ TEST(RunnerScript, TapsTakeAnOptionalWaitAsTheirLastWord) {
     }
 }
 
+// Finger lines name a control and, as their command asks, a time or a
+// slide; anything else is refused with the reason before the run starts.
+TEST(RunnerScript, FingerLinesTakeAPathAndTheirNumbers) {
+    struct Case {
+        const char* line;
+        bool ok;
+        const char* why;
+    } cases[] = {
+        {"touch-down Canvas/Gas", true, ""},
+        {"touch-up Canvas/Gas", true, ""},
+        {"touch-hold Canvas/Gas 2.5", true, ""},
+        {"touch-move Canvas/Wheel 40 -20", true, ""},
+        {"print-camera", true, ""},
+        {"tilt -0.5", true, ""},
+        {"tilt 2", false, "a reading from -1 to 1"},
+        {"tilt left", false, "a reading from -1 to 1"},
+        {"touch-down", false, "needs the path of a control"},
+        {"touch-down Canvas/Gas 3", false, "takes only a path"},
+        {"touch-hold Canvas/Gas", false, "a time of 0 seconds or more"},
+        {"touch-hold Canvas/Gas -1", false, "a time of 0 seconds or more"},
+        {"touch-move Canvas/Wheel 40", false, "two pixel distances"},
+        {"touch-move Canvas/Wheel 40 x", false, "two pixel distances"},
+        {"print-camera now", false, "takes nothing after it"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.line);
+        std::vector<ScriptLine> lines;
+        std::string error;
+        EXPECT_EQ(ParseScript(in, lines, error), c.ok) << c.line << ": " << error;
+        if (!c.ok) {
+            EXPECT_NE(error.find(c.why), std::string::npos) << c.line << ": " << error;
+        }
+    }
+    std::istringstream in("touch-hold Canvas/Gas 2.5");
+    std::vector<ScriptLine> lines;
+    std::string error;
+    ASSERT_TRUE(ParseScript(in, lines, error));
+    EXPECT_DOUBLE_EQ(lines[0].seconds, 2.5);
+}
+
 TEST(RunnerScript, DatesAreLocalAndWhole) {
     setenv("TZ", "Asia/Shanghai", 1);
     tzset();

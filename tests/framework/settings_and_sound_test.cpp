@@ -211,3 +211,39 @@ TEST_F(SettingsTest, GameSoundManagerPlaysOverlapsAndStopsOnAMissingClip) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sound switches silence the clips of their kind in the clip table:
+// nothing starts, nothing is logged, and what plays goes on.
+TEST_F(SettingsTest, EachSoundSwitchSilencesTheClipsOfItsKind) {
+    Application::SetDataPath(TG_SOURCE_DATA_DIR);
+    GameObject* go = GameObject::Create("Sound");
+    auto* src = go->AddComponent<AudioSource>();
+    go->AddComponent<GameSoundManager>()->audioSource = src;
+    EXPECT_EQ(GameSoundManager::ClipKind("Sounds/Game/voicenav_7"), "navigation");
+    EXPECT_EQ(GameSoundManager::ClipKind("Sounds/Game/收费站"), "vehicle");
+    EXPECT_EQ(GameSoundManager::ClipKind("Sounds/Environment/rain"), "environment");
+    EXPECT_EQ(GameSoundManager::ClipKind("Sounds/Game/nothing"), "");
+
+    GameSoundManager::PlayClip("您已到达目的地");
+    ASSERT_TRUE(src->isPlaying());
+    GameSoundManager::SetNavigationSoundOpen(false);
+    GameSoundManager::PlayOneShot("voicenav_7");
+    GameSoundManager::PlayClip("您已超时");
+    EXPECT_EQ(AudioLog::Count("voicenav_7"), 0);
+    EXPECT_EQ(AudioLog::Count("您已超时"), 0);
+    EXPECT_EQ(src->clip()->name, "您已到达目的地") << "a silenced clip leaves the playing one alone";
+    GameSoundManager::PlayOneShot("收费站");
+    EXPECT_EQ(AudioLog::Count("收费站"), 1) << "the vehicle switch is still on";
+    GameSoundManager::SetVehicleSoundOpen(false);
+    GameSoundManager::PlayOneShot("收费站");
+    EXPECT_EQ(AudioLog::Count("收费站"), 1);
+    EXPECT_FALSE(GameSoundManager::ClipAllowed("Sounds/Vehicle/horn"));
+    EXPECT_TRUE(GameSoundManager::ClipAllowed("Sounds/Environment/rain"));
+    GameSoundManager::SetEnvironmentSoundOpen(false);
+    EXPECT_FALSE(GameSoundManager::ClipAllowed("Sounds/Environment/rain"));
+    EXPECT_TRUE(GameSoundManager::ClipAllowed("Sounds/Game/nothing")) << "an unlisted clip plays";
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/effects/visual_effects.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/ui/ui.h"
 #include "support/engine_fixture.h"
 
@@ -108,6 +110,30 @@ TEST_F(VisualEffectsTest, SpinsDriftsAndHides) {
     EXPECT_FALSE(lamp->activeSelf());
     renderer->SetVisible(true);
     EXPECT_TRUE(lamp->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The marker on a child of the body moves the body's centre of mass to the
+// marker's local position; without a body above it, nothing happens.
+TEST_F(VisualEffectsTest, CentreOfMassFollowsItsMarker) {
+    GameObject* body = GameObject::Create("Body");
+    auto* rb = body->AddComponent<Rigidbody>();
+    body->AddComponent<BoxCollider>()->SetSize({2, 1, 4});
+    rb->SetMass(100);
+    GameObject* holder = GameObject::Create("Holder", body->transform());
+    GameObject* marker = GameObject::Create("CenterOfMass", body->transform());
+    marker->transform()->SetLocalPosition({0.0f, -0.4f, 0.7f});
+    holder->AddComponent<RigidBodyCenterOfMass>()->centerOfMass = marker->transform();
+    GameObject* loose = GameObject::Create("Loose");
+    loose->AddComponent<RigidBodyCenterOfMass>()->centerOfMass = marker->transform();
+    Frame();
+    const Vector3 c = rb->centerOfMass();
+    EXPECT_NEAR(c.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(c.y, -0.4f, 1e-5f);
+    EXPECT_NEAR(c.z, 0.7f, 1e-5f);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ class SelectAreaTest : public TestSupport::MenuSceneTest {
 protected:
     void SetUp() override {
         MenuSceneTest::SetUp();
+        // The regions-open flag is read once a run; each test is a fresh start.
+        CNAreaDataManager::areaIsOpen = -1;
         LoadMenu();
         Areas().Show();
         Seconds(0.5);
@@ -140,13 +142,12 @@ TEST_F(LoadingYRDTest, TheBarFillsInThreeSecondsAndLoadsItsSceneOnce) {
     EXPECT_EQ(loads, 1);
 }
 
-// The certification's silence ends in a message, not an endless wait.
-TEST_F(LoadingYRDTest, WithoutTheCertificationItGivesUpWithAMessage) {
-    Seconds(29.0);
+// Without a request out, the wait is the player's own (at the real-name
+// form, say): it never ends in the time-out message.
+TEST_F(LoadingYRDTest, WaitsForTheCertificationWithoutATimeOutWhileNoRequestIsOut) {
+    Seconds(90.0);
     EXPECT_FALSE(loading->timedOut);
-    Seconds(1.5);
-    EXPECT_TRUE(loading->timedOut);
-    EXPECT_EQ(text->text(), LoadingYRD::kTimeoutMessage);
+    EXPECT_NE(text->text(), LoadingYRD::kTimeoutMessage);
     EXPECT_EQ(loads, 0);
 }
 

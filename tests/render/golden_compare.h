@@ -28,9 +28,11 @@ struct ScreensRun {
     bool headless() const { return err.find("running headless") != std::string::npos; }
 };
 
-// Runs the game in-process on a script at 640 x 360 with the seed and date
-// the traces use, in China's time zone, saving under out/save.
-inline ScreensRun RunScreensScript(const std::filesystem::path& out, const std::string& name, const std::string& text) {
+// Runs the game in-process on a script at 640 x 360 (or the size given)
+// with the seed and date the traces use, in China's time zone, saving under
+// out/save.
+inline ScreensRun RunScreensScript(const std::filesystem::path& out, const std::string& name, const std::string& text,
+                                   const std::string& size = "640x360") {
     setenv("TZ", "Asia/Shanghai", 1);
     tzset();
     const std::filesystem::path script = out / (name + ".script");
@@ -38,7 +40,7 @@ inline ScreensRun RunScreensScript(const std::filesystem::path& out, const std::
     std::istringstream in;
     std::ostringstream stdoutText, stderrText;
     ScreensRun r;
-    r.status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", "640x360", "--data-dir",
+    r.status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", size, "--data-dir",
                                 (out / "save").string(), "--script", script.string()},
                                in, stdoutText, stderrText);
     r.out = stdoutText.str();

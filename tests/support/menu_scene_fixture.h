@@ -32,6 +32,7 @@ class MenuSceneTest : public EngineTest {
 protected:
     TempDir dir{"tg-menu-"};
     std::vector<std::string> events;
+    // Removed again at the end, so that no later test calls into this one.
     Platform::Handler<const std::string&> recordEvent{[this](const std::string& id) { events.push_back(id); }};
 
     void SetUp() override {

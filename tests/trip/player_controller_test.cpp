@@ -5,6 +5,7 @@
 #include "career/data/cn_player_data_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/physics/collider.h"
 #include "trip_fixture.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/driver_manager.h"
@@ -189,6 +190,40 @@ TEST_F(PlayerControllerTest, TheDriverStaysRestedDuringTheTrip) {
     DataManager::SetPlayerEngrgy(30);
     Frame();
     EXPECT_FLOAT_EQ(DataManager::PlayerEngrgy(), 100);
+}
+
+}  // namespace
+
+namespace {
+
+class TrafficCarStub : public Platform::Behaviour, public TripTrafficCar {
+public:
+    int hits = 0;
+    void SetMustStop(bool) override {}
+    void MustStopFinish() override {}
+    void ByHit() override { ++hits; }
+};
+
+// The physics step's collision report: only a body tagged "Car" is told it
+// was hit; every collision shakes by its speed.
+TEST_F(PlayerControllerTest, ACollisionReportTellsATaggedTrafficCarAndShakes) {
+    std::vector<bool> shakes;
+    Platform::Handler<bool> onShake{[&](bool strong) { shakes.push_back(strong); }};
+    PlayerController::vibrate.Add(onShake);
+    vehicle.speedKmh = 30;
+    for (const char* tag : {"Car", "Untagged"}) {
+        Platform::GameObject* other = Platform::GameObject::Create(tag);
+        other->SetTag(tag);
+        auto* car = other->AddComponent<TrafficCarStub>();
+        Platform::Collision hit;
+        hit.collider = other->AddComponent<Platform::BoxCollider>();
+        hit.relativeVelocity = {0, 0, -12};
+        Player()->OnCollisionEnter(&hit);
+        EXPECT_EQ(car->hits, std::string(tag) == "Car" ? 1 : 0) << tag;
+        Step(0.25, 5);
+    }
+    EXPECT_EQ(shakes, (std::vector<bool>{true, true}));
+    PlayerController::vibrate.Remove(onShake);
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ TEST_F(Station, TheArrivalVoiceNamesTheDestinationCityOnceAndOnlyWhenItIsKnown) 
         auto* cities = Platform::GameObject::Create("Cities")->AddComponent<CityDataManager>();
         cities->cityData = TestSupport::TextOf("乙城;0;0;15\n");
     }
+    // The made-up city's name voice (the shipped clips name the shipped cities).
+    Platform::AudioClip::Register("Sounds/Game/物流中心/乙城", 1.0f);
     StartJob();
     Player();
     FreightStationController* to = Make(15, "乙三站");
@@ -90,7 +92,7 @@ TEST_F(Station, TheArrivalVoiceNamesTheDestinationCityOnceAndOnlyWhenItIsKnown) 
     voice->PlayerEnter();
     Seconds(2);
     EXPECT_EQ(Platform::AudioLog::Count("您已到达目的地"), 1);
-    EXPECT_EQ(Platform::AudioLog::Count("物流中心/乙城"), 1);
+    EXPECT_EQ(Platform::AudioLog::Count("乙城"), 1);
 }
 
 class OlderCities : public TestSupport::TripTest {

@@ -7,7 +7,10 @@
 
 #include <cmath>
 
+#include "platform/input/input_mapping.h"
 #include "platform/pathfinding/path_finder.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/wheel_collider.h"
 #include "platform/storage/player_prefs.h"
 #include "trip/game_creater.h"
 #include "trip/game_scene_fixture.h"
@@ -146,6 +149,70 @@ TEST_F(TrailerInTrip, AResumedJobWithGoodsHasItsTrailerCoupledBehindTheStoredPos
     EXPECT_LT(Quaternion::Angle(Trailer()->transform()->rotation(), Car()->transform()->rotation()), 1.0f);
     EXPECT_LT(Vector3::Dot(Trailer()->transform()->position() - Car()->transform()->position(), Car()->transform()->forward()),
               -5.0f);
+}
+
+// The goods weigh what the order says while they are on board: on the
+// coupled trailer, under the real joint, with the tractor's springs
+// carrying the kingpin load; the truck pulls them away on the player's
+// throttle; unloading takes the mass off again.
+TEST_F(TrailerInTrip, LoadedGoodsWeighOnTheCoupledTrailerAndTheTractorPullsThemByHand) {
+    JobDataObject& job = StartJob();
+    Run();
+    ASSERT_TRUE(Trailer());
+    const float goods = job.jobsData->JobGoodsWeight() * 1000.0f;
+    ASSERT_GT(goods, 10000.0f) << "a tractor's order";
+    auto* body = Trailer()->GetComponent<Rigidbody>();
+    const float empty = body->mass();
+    EXPECT_FLOAT_EQ(Trailer()->payload, 0.0f) << "nothing on board before loading";
+
+    // Loaded at once, while the rig still drops onto its springs from its
+    // spawn height: the loaded trailer lands on its wheels, not through them.
+    PlayerController::Instance()->SetGoodsLoad(true);
+    Frame();
+    ASSERT_TRUE(Trailer()->attached());
+    ASSERT_TRUE(Trailer()->joint()) << "coupled by the joint, not carried along";
+    EXPECT_FLOAT_EQ(Trailer()->payload, goods);
+    EXPECT_FLOAT_EQ(body->mass(), empty + goods);
+    EXPECT_GT(Trailer()->KingpinLoad(), 0.25f * body->mass() * 9.81f) << "the goods press on the fifth wheel";
+    Seconds(2.0);
+    // Neither the tractor's springs nor the trailer's sit on their stops.
+    for (Platform::WheelCollider* w : Car()->AllWheels()) EXPECT_LT(w->compression(), 0.8f) << w->name();
+    for (auto& w : Trailer()->wheels) EXPECT_LT(w->compression(), 0.8f) << w->name();
+
+    // The player's throttle, through the input bridge.
+    ASSERT_FALSE(Car()->externalController);
+    InputMapping::InputManager::Hold("Vertical", 1.0f, 6.0f);
+    Seconds(6.0);
+    EXPECT_GT(Car()->speed, 15.0f) << "a full trailer pulls away";
+    EXPECT_LT(HitchGap(), 0.2f);
+    EXPECT_FLOAT_EQ(body->mass(), empty + goods);
+    InputMapping::InputManager::ClearHolds();
+
+    PlayerController::Instance()->SetGoodsLoad(false);
+    Frame();
+    EXPECT_FALSE(Trailer()->attached());
+    EXPECT_FLOAT_EQ(Trailer()->payload, 0.0f);
+    EXPECT_FLOAT_EQ(body->mass(), empty);
+}
+
+// A rigid truck carries the goods on its own body.
+TEST_F(TrailerInTrip, ARigidTruckCarriesTheGoodsOnItsOwnBody) {
+    DataManager::SetSelectShowTruckID("4");  // a heavy rigid truck
+    JobDataObject& job = StartJob();
+    Run();
+    ASSERT_TRUE(Car());
+    EXPECT_EQ(Controller(), nullptr);
+    const float empty = Car()->rigid()->mass();
+    PlayerController::Instance()->SetGoodsLoad(true);
+    Frame();
+    const float goods = job.jobsData->JobGoodsWeight() * 1000.0f;
+    EXPECT_FLOAT_EQ(Car()->payload, goods);
+    EXPECT_FLOAT_EQ(Car()->rigid()->mass(), empty + goods);
+    Seconds(2.0);
+    for (Platform::WheelCollider* w : Car()->AllWheels()) EXPECT_LT(w->compression(), 0.8f) << w->name();
+    PlayerController::Instance()->SetGoodsLoad(false);
+    Frame();
+    EXPECT_FLOAT_EQ(Car()->rigid()->mass(), empty);
 }
 
 TEST_F(TrailerInTrip, AVehicleWithoutFifthWheelGetsNoTrailer) {

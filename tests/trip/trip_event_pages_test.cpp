@@ -7,6 +7,7 @@
 #include "career/data/cn_player_data_manager.h"
 #include "framework/popups/pop_up_panel.h"
 #include "framework/popups/public_canvas.h"
+#include "framework/popups/video_round_popup.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "publisher/game_video_button.h"
@@ -101,6 +102,48 @@ TEST_F(TripEventPages, LoadingRunsFromTheButtonThroughTheAskPageToTheTimedPage) 
     EXPECT_EQ(navigations, 1);
     Frame(2);
     EXPECT_FALSE(vehicle.kinematic);
+}
+
+// The loading ask page's video: the page waits behind the playing video
+// (its countdown would close it and lose the reward), the reward confirms
+// it, and the game runs at full speed again once the page and its video
+// cover are gone, in whichever way the page closes under the cover.
+TEST_F(TripEventPages, TheAskPagesVideoConfirmsItAndLeavesTheGameRunning) {
+    enum class End { Reward, Cancel, TouchedAway };
+    for (End end : {End::Reward, End::Cancel, End::TouchedAway}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        StartJob();
+        Enter(Type::Load);
+        GameVideoButton* video = hub->infoPane->videoButton.get();
+        video->videoWait = true;  // what its press does, with the cover shown
+        VideoRoundPopup::Show();
+        EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 0.0001f);
+        Seconds(hub->infoPane->needTime + 1.0);
+        ASSERT_TRUE(Open(hub->infoPane)) << "waits behind the video";
+        if (end == End::Reward) {
+            video->OnRewardComplete();
+            EXPECT_TRUE(Open(hub->progressPane));
+        } else if (end == End::TouchedAway) {
+            // A video that never reports back: the page counts on once the
+            // player has touched its cover away.
+            Seconds(3.5);
+            PublicCanvas::Instance()->videoRoundPopup->TouchScreen();
+            Seconds(hub->infoPane->needTime + 0.1);
+            EXPECT_TRUE(Open(hub->progressPane));
+        } else {
+            hub->infoPane->CancleButton();
+        }
+        EXPECT_FALSE(Open(hub->infoPane));
+        EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1.0f);
+        video->videoWait = false;
+        if (end == End::Cancel) {
+            Frame(2);
+            EXPECT_FALSE(vehicle.kinematic);
+        }
+        hub->progressPane->gameObject()->SetActive(false);
+        Player()->currentEvent = Type::None;
+        Frame(2);
+    }
 }
 
 TEST_F(TripEventPages, AFailingFirstNavigationStillLoads) {

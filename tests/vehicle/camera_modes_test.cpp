@@ -86,6 +86,25 @@ TEST_F(CameraModesTest, ThePackageModeIsStoredAndRestoredInTheNextScene) {
     EXPECT_EQ(again->GetComponent<VehiclePhysics::ChaseCamera>()->cameraMode, 2);
 }
 
+// The cab view kept from the last scene: the game's index follows it, so
+// the camera button's next press goes back to the chase view.
+TEST_F(CameraModesTest, ARestoredCabViewStartsTheGameIndexInTheCab) {
+    Spawn("1");
+    GameObject* rig = Rig();
+    Frame(2);
+    PlayerCamera::Instance()->ChangeCamera();
+    Frame(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerCameraMode", -1), 1);
+    Object::DestroyImmediate(rig);
+    Rig();
+    Frame(2);
+    PlayerCamera* pc = PlayerCamera::Instance();
+    EXPECT_EQ(pc->chaseCamera->cameraMode, VehiclePhysics::ChaseCamera::FPS);
+    EXPECT_EQ(pc->cameraIdx, 1);
+    pc->ChangeCamera();
+    EXPECT_EQ(pc->chaseCamera->cameraMode, VehiclePhysics::ChaseCamera::TPS);
+}
+
 TEST_F(CameraModesTest, ShowcaseCirclesTheVehicleAndReturnsUnderTheRig) {
     Spawn("7");
     GameObject* rig = Rig();

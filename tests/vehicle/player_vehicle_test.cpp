@@ -87,7 +87,7 @@ TEST_F(PlayerVehicleTest, TrailerAttachAndDetachSetTorqueCentreOfMassAndRaiseEve
     auto* trailer = VehicleModelBuilder::AttachNewTrailer(car, config->truckBodyList.front().get(), 0.0f);
     ASSERT_TRUE(trailer && trailer->attached());
     EXPECT_EQ(car->attachedTrailer.get(), trailer);
-    EXPECT_EQ(car->brakeTorque, 40000.0f);
+    EXPECT_EQ(car->brakeTorque, static_cast<float>(truck->brakeTorqueLoad));
     EXPECT_LT(Vector3::Distance(car->COM->position(), truck->COMLoad->position()), 1e-4f);
 
     Step(2.0f);
@@ -101,7 +101,7 @@ TEST_F(PlayerVehicleTest, TrailerAttachAndDetachSetTorqueCentreOfMassAndRaiseEve
     Frame(2);
     EXPECT_FALSE(trailer->attached());
     EXPECT_EQ(car->attachedTrailer.get(), nullptr);
-    EXPECT_EQ(car->brakeTorque, 10000.0f);
+    EXPECT_EQ(car->brakeTorque, static_cast<float>(truck->brakeTorque));
     EXPECT_LT(Vector3::Distance(car->COM->position(), truck->COM->position()), 1e-4f);
     EXPECT_EQ(l->seen, (std::vector<std::string>{"attach", "detach"}));
 }
@@ -128,9 +128,11 @@ TEST_F(PlayerVehicleTest, SeatsAndDoorsOutOfRangeAreLoggedAndChangeNothing) {
 
 TEST_F(PlayerVehicleTest, TeleportMovesTheVehicleAndTheWorldShiftKeepsItDriving) {
     auto* car = Spawn("7");
+    car->externalController = true;  // the throttle straight into the controller
     car->gasInput = 1.0f;
     Step(1.0f);
     float v = car->speed;
+    ASSERT_GT(v, 10.0f);
     Player::Instance()->Teleport({50, 0, 50});
     Engine::Step(0.02);
     EXPECT_NEAR(car->transform()->position().x, 50.0f, 0.05f);

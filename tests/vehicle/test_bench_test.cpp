@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "vehicle/test_bench/debug_vehicle_controller.h"
 #include "vehicle_drive_fixture.h"
@@ -100,11 +102,15 @@ TEST_F(TestBenchTest, ShippedClassesMeetTheirBands) {
     }
 }
 
+// A tractor with a full trailer (40 t) on fixed inputs straight into its
+// controller: throttle, curves both ways and braking, 10,000 fixed steps,
+// twice: every body's pose bit for bit the same.
 TEST_F(TestBenchTest, SameInputsGiveTheSamePosesOverTenThousandSteps) {
     auto run = [this] {
         Engine::Init();
         SetUp();
-        CarController* car = Spawn("1", 0.5f, true);
+        CarController* car = Spawn("1", 1.0f, true);
+        EXPECT_TRUE(car->attachedTrailer && car->attachedTrailer->payload > 20000.0f) << "a loaded trailer";
         std::vector<float> out;
         for (int i = 0; i < 10000; ++i) {
             int phase = (i / 500) % 4;
@@ -126,7 +132,10 @@ TEST_F(TestBenchTest, SameInputsGiveTheSamePosesOverTenThousandSteps) {
     auto a = run();
     auto b = run();
     ASSERT_EQ(a.size(), 14u) << "tractor and trailer";
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0) << "bit for bit";
     for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << i;
+    // It went somewhere, upright.
+    EXPECT_GT(std::hypot(a[0], a[2]), 200.0f);
 }
 
 TEST_F(TestBenchTest, RunPanelsStartAndEndByTheirRules) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "platform/core/prefabs.h"
@@ -11,6 +12,7 @@
 
 using namespace Platform;
 using namespace VehicleTest;
+using VehiclePhysics::CarController;
 
 namespace {
 
@@ -52,6 +54,45 @@ TEST_F(VehicleModelTest, LoadAddsMassAndAMissingBodyRowFallsBackToTheCar) {
     VehicleBodySpec s = VehicleBodySpec::Get("hovercraft");
     EXPECT_EQ(s.key, "car");
     EXPECT_TRUE(Debug::HistoryContains("hovercraft"));
+}
+
+// Goods change the mass and the spring rates, not the ride height; a
+// coupled trailer's goods press on the tractor's fifth wheel; a tractor's own
+// goods ride on its trailer; a payload that is no weight is none.
+TEST_F(VehicleModelTest, GoodsChangeTheMassAndTheSpringsNotTheRideHeight) {
+    auto rec = config->GetTruckDataFromID("4");
+    CarController* lorry = Spawn("4");
+    const float empty = lorry->rigid()->mass(), y = lorry->transform()->position().y;
+    const float springEmpty = lorry->RearLeftWheelCollider->suspensionSpring().spring;
+    lorry->SetPayload(rec->LoadCapacity * 1000.0f);
+    Step(3.0f);
+    EXPECT_FLOAT_EQ(lorry->rigid()->mass(), empty + rec->LoadCapacity * 1000.0f);
+    EXPECT_NEAR(lorry->transform()->position().y, y, 0.05f) << "levelled";
+    for (auto* w : lorry->AllWheels()) EXPECT_NEAR(w->compression(), 0.5f, 0.12f) << w->name();
+    EXPECT_GT(lorry->RearLeftWheelCollider->suspensionSpring().spring, springEmpty * 2.0f);
+    for (float bad : {-500.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        lorry->SetPayload(bad);
+        EXPECT_FLOAT_EQ(lorry->payload, 0.0f) << bad;
+        EXPECT_FLOAT_EQ(lorry->rigid()->mass(), empty) << bad;
+    }
+
+    Engine::Init();
+    SetUp();
+    auto* tractor = VehicleModelBuilder::Build(*config->GetTruckDataFromID("1"), 1.0f)->GetComponent<CarController>();
+    EXPECT_FLOAT_EQ(tractor->payload, 0.0f) << "a tractor's goods ride on its trailer";
+    VehiclePhysics::VehicleScene::RegisterPlayerVehicle(tractor);
+    auto* trailer = VehicleModelBuilder::AttachNewTrailer(tractor, config->truckBodyList.front().get(), 0.0f);
+    Step(2.0f);
+    const float frontEmpty = tractor->FrontLeftWheelCollider->sprungMass();
+    const float rearEmpty = tractor->RearLeftWheelCollider->sprungMass();
+    const float kingpinEmpty = trailer->KingpinLoad();
+    trailer->SetPayload(25000.0f);
+    Step(3.0f);
+    EXPECT_GT(trailer->KingpinLoad(), kingpinEmpty + 5000.0f * 9.81f);
+    EXPECT_GT(tractor->RearLeftWheelCollider->sprungMass(), rearEmpty + 1500.0f) << "the drive axles carry it";
+    EXPECT_GT(tractor->FrontLeftWheelCollider->sprungMass(), frontEmpty);
+    for (auto* w : tractor->AllWheels()) EXPECT_NEAR(w->compression(), 0.5f, 0.15f) << w->name();
+    for (auto& w : trailer->wheels) EXPECT_NEAR(w->compression(), 0.5f, 0.15f) << w->name();
 }
 
 TEST_F(VehicleModelTest, CatalogueModelsAreRegisteredPrefabs) {

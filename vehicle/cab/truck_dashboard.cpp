@@ -11,6 +11,7 @@
 #include "trip/player_controller.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/package/vehicle_scene.h"
+#include "vehicle/player.h"
 #include "vehicle/truck_data.h"
 
 using namespace Platform;
@@ -155,5 +156,10 @@ void TruckSpeedRoundBoard::Show(float speedKmh) {
 }
 
 void TruckSpeedRoundBoard::Update() {
-    if (VehiclePhysics::CarController* car = VehiclePhysics::VehicleScene::activePlayerVehicle()) Show(car->speed);
+    VehiclePhysics::CarController* car = VehiclePhysics::VehicleScene::activePlayerVehicle();
+    if (!car) return;
+    // The vehicle's own speed, also while the auto-drive carries it or the
+    // body is held still.
+    const Player* player = car->GetComponent<Player>();
+    Show(player ? player->SpeedKmh() : car->speed);
 }

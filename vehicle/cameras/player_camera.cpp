@@ -4,6 +4,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/ui/event_system.h"
 #include "vehicle/player.h"
 
 using namespace Platform;
@@ -99,7 +100,12 @@ void PlayerCameraController::OnWake() {
 }
 
 void PlayerCameraController::Start() {
-    if (chaseCamera) chaseCamera->ChangeCamera(CameraMode());
+    if (!chaseCamera) return;
+    chaseCamera->ChangeCamera(CameraMode());
+    // The game's own index follows the restored view, so that the camera
+    // button's picture and its next press start from what is shown.
+    if (PlayerCamera* game = PlayerCamera::Instance(); game && game->chaseCamera.get() == chaseCamera.get())
+        game->cameraIdx = chaseCamera->cameraMode == VehiclePhysics::ChaseCamera::FPS ? 1 : 0;
 }
 
 void PlayerCameraController::Update() {
@@ -158,6 +164,14 @@ void VehicleSim::Core::PlayerCamera::Update() {
     if (!chaseCamera || !chaseCamera->playerCar || !InputMapping::InputManager::isReady()) return;
     if (!input) input = InputMapping::InputManager::GetPlayer(0);
     if (input->GetButtonDown("ChangeCamera")) chaseCamera->ChangeCamera();
+    // A finger (or the mouse) on a control of the display drives that
+    // control, not the view.
+    const int pointer = Input::touchCount() > 0 ? Input::GetTouch(0).fingerId : -1;
+    if (EventSystem* events = EventSystem::currentOrNull()) {
+        if (events->IsPointerOverGameObject(pointer)) return;
+        const PointerEventData* held = events->pointer(pointer);
+        if (held && (held->pointerPress || held->pointerDrag)) return;
+    }
     chaseCamera->orbitX += input->GetAxis("Mouse X") * chaseCamera->orbitXSpeed * 0.02f;
     chaseCamera->orbitY += input->GetAxis("Mouse Y") * chaseCamera->orbitYSpeed * -0.02f;
 }

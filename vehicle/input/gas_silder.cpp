@@ -39,6 +39,13 @@ void GasSilder::OnDrag(const Vector2& position) {
 }
 void GasSilder::OnPointerUp() { isTouch = false; }
 
+void GasSilder::OnPointerDown(PointerEventData& e) { OnDrag(e); }
+void GasSilder::OnDrag(PointerEventData& e) {
+    Vector2 local = e.position;
+    if (rect) RectTransformUtility::ScreenPointToLocalPointInRectangle(rect.get(), e.position, nullptr, local);
+    OnDrag(local);
+}
+
 void GasSilder::Update() {
     float v = 0.0f;
     if (isTouch) {

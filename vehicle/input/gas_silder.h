@@ -3,9 +3,14 @@
 #include "platform/core/behaviour.h"
 #include "platform/input/input_mapping.h"
 #include "platform/ui/image.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 
-class GasSilder : public Platform::Behaviour {
+class GasSilder : public Platform::Behaviour,
+                  public Platform::IPointerDownHandler,
+                  public Platform::IPointerUpHandler,
+                  public Platform::IBeginDragHandler,
+                  public Platform::IDragHandler {
 public:
     GasSilder() = default;
     GasSilder(const GasSilder&) = default;
@@ -30,6 +35,12 @@ public:
     void OnPointerDown(const Platform::Vector2& position);
     void OnDrag(const Platform::Vector2& position);
     void OnPointerUp();
+    // The same from the event system: the screen point into the slider's
+    // own space (its centre at 0).
+    void OnPointerDown(Platform::PointerEventData& eventData) override;
+    void OnPointerUp(Platform::PointerEventData&) override { OnPointerUp(); }
+    void OnBeginDrag(Platform::PointerEventData&) override {}
+    void OnDrag(Platform::PointerEventData& eventData) override;
 
     void Awake() override;
     void Update() override;

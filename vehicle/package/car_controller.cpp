@@ -5,6 +5,7 @@
 
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
+#include "vehicle/package/load_levelling.h"
 #include "vehicle/package/truck_trailer.h"
 
 namespace VehiclePhysics {
@@ -72,6 +73,59 @@ void CarController::GearShiftToReverse() {
 
 void CarController::DetachTrailer() {
     if (TruckTrailer* t = attachedTrailer.get()) t->DetachTrailer();
+}
+
+void CarController::SetPayload(float kg) {
+    kg = SanePayload(kg);
+    Rigidbody* rb = rigid();
+    if (!rb) {
+        payload = kg;
+        return;
+    }
+    if (emptyMass <= 0.0f) emptyMass = std::max(1.0f, rb->mass() - payload);
+    payload = kg;
+    rb->SetMass(emptyMass + payload);
+    rb->WakeUp();
+}
+
+Vector3 CarController::CentreOfMass() const {
+    Rigidbody* rb = rigid();
+    if (!COM) return rb ? rb->centerOfMass() : Vector3::zero;
+    Vector3 local = transform()->InverseTransformPoint(COM->position());
+    const float mass = rb ? rb->mass() : 0.0f;
+    if (payload > 0.0f && mass > 0.0f) local = local + (payloadCentre - local) * (payload / mass);
+    return local;
+}
+
+void CarController::LevelSuspension() {
+    Rigidbody* rb = rigid();
+    if (!rb || !levelSuspension) return;
+    float kingpin = 0.0f, kingpinZ = 0.0f;
+    if (TruckTrailer* t = attachedTrailer.get()) {
+        kingpin = t->KingpinLoad();
+        kingpinZ = t->towPoint().z;
+    }
+    const float key[4] = {rb->mass(), CentreOfMass().z, kingpin, kingpinZ};
+    const float tolerance[4] = {1.0f, 0.01f, 10.0f, 0.01f};
+    bool same = true;
+    for (int i = 0; i < 4; ++i) same = same && std::fabs(key[i] - levelKey_[i]) <= tolerance[i];
+    if (same) return;
+    std::copy(key, key + 4, levelKey_);
+    std::vector<WheelCollider*> front, rear;
+    for (auto* w : {FrontLeftWheelCollider.get(), FrontRightWheelCollider.get()})
+        if (w) front.push_back(w);
+    for (auto* w : AllWheels())
+        if (std::find(front.begin(), front.end(), w) == front.end()) rear.push_back(w);
+    if (front.empty() || rear.empty()) return;
+    auto meanZ = [&](const std::vector<WheelCollider*>& ws) {
+        float z = 0.0f;
+        for (auto* w : ws) z += transform()->InverseTransformPoint(w->transform()->position()).z;
+        return z / ws.size();
+    };
+    float f = 0.0f, r = 0.0f;
+    StaticSupports(meanZ(front), meanZ(rear), {{key[1], key[0] * kGravity}, {kingpinZ, kingpin}}, f, r);
+    for (auto* w : front) SizeSpring(w, f / front.size());
+    for (auto* w : rear) SizeSpring(w, r / rear.size());
 }
 
 void CarController::SetKinematic(bool on) {
@@ -158,11 +212,12 @@ void CarController::Drive(float dt) {
         for (auto* w : AllWheels()) w->SetMotorTorque(0.0f);
         return;
     }
-    // The centre of mass follows its marker.
+    // The centre of mass follows its marker, moved towards the goods.
     if (COM) {
-        Vector3 local = transform()->InverseTransformPoint(COM->position());
+        Vector3 local = CentreOfMass();
         if ((local - rb->centerOfMass()).sqrMagnitude() > 1e-6f) rb->SetCenterOfMass(local);
     }
+    LevelSuspension();
     Vector3 fwd = transform()->forward();
     float fwdSpeed = Vector3::Dot(rb->velocity(), fwd);  // m/s
     speed = std::fabs(fwdSpeed) * 3.6f;
@@ -301,6 +356,8 @@ void CarController::Drive(float dt) {
         if (w) w->SetSteerAngle(steerSmoothed_);
 
     if (downForce > 0.0f) rb->AddForce(-transform()->up() * downForce * std::fabs(fwdSpeed));
+    if (rollingResistance > 0.0f || dragArea > 0.0f)
+        rb->AddForce(RoadResistance(*rb, wheels, rollingResistance, dragArea));
     if (steeringHelper && WheelGroundedCount() >= 3) {
         // Damp the yaw that the steering does not ask for.
         Vector3 w = rb->angularVelocity();

@@ -82,6 +82,18 @@ public:
     float downForce = 0.0f;
     float boostTorqueFactor = 1.5f;
 
+    // ---- load and road ----
+    // Goods on board, kg, centred at payloadCentre (local): the body weighs
+    // emptyMass + payload and its centre of mass moves towards the goods.
+    // The springs level to the load (and to a coupled trailer's kingpin
+    // load) while levelSuspension is on; see load_levelling.h.
+    float payload = 0.0f;
+    float emptyMass = 0.0f;  // 0: the body's mass when a payload is first set
+    Platform::Vector3 payloadCentre = Platform::Vector3::zero;
+    bool levelSuspension = true;
+    float rollingResistance = 0.0f;  // share of the weight on the wheels
+    float dragArea = 0.0f;           // drag coefficient x frontal area, m^2
+
     // ---- aids ----
     // ABS keeps braked wheels rolling, TCS keeps driven wheels from spinning,
     // ESP brakes single wheels against a yaw the steering does not ask for.
@@ -129,6 +141,13 @@ public:
     void GearShiftTo(int gear);
     void GearShiftToReverse();
     void DetachTrailer();
+    // Puts kg of goods on board (0 unloads); below 0 or not a number is none.
+    void SetPayload(float kg);
+    // Sizes the springs for the loads the wheels carry now (also done by
+    // itself on the next physics step after the load or the trailer changed).
+    void LevelSuspension();
+    // The centre of mass (local): the COM marker's, moved towards the goods.
+    Platform::Vector3 CentreOfMass() const;
     void SetKinematic(bool on);
     bool isKinematic() const;
     float maxspeed = 100.0f;
@@ -148,6 +167,9 @@ private:
     float reverseHold_ = 0.0f;
     float steerSmoothed_ = 0.0f;
     int pendingGear_ = 0;
+    // What the springs were last sized for: mass, centre of mass along the
+    // body, kingpin load and its place.
+    float levelKey_[4] = {-1.0f, 0.0f, 0.0f, 0.0f};
     void Drive(float dt);
     void Shift(float dt);
     void Stabilise(float fwdSpeed);

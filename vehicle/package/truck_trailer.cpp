@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "vehicle/package/car_controller.h"
+#include "vehicle/package/load_levelling.h"
 
 namespace VehiclePhysics {
 
@@ -29,7 +30,13 @@ TruckTrailer::TruckTrailer(const TruckTrailer& other)
       hitch(other.hitch),
       brakeTorque(other.brakeTorque),
       pitchLimit(other.pitchLimit),
-      rollLimit(other.rollLimit) {}
+      rollLimit(other.rollLimit),
+      payload(other.payload),
+      emptyMass(other.emptyMass),
+      payloadCentre(other.payloadCentre),
+      levelSuspension(other.levelSuspension),
+      rollingResistance(other.rollingResistance),
+      dragArea(other.dragArea) {}
 
 void TruckTrailer::AttachTrailer(CarController* controller) {
     if (!controller || !controller->alive() || controller == carController_.get()) return;
@@ -75,8 +82,71 @@ void TruckTrailer::DetachTrailer() {
 }
 
 void TruckTrailer::Start() {
-    if (Rigidbody* rb = GetComponent<Rigidbody>(); rb && COM)
-        rb->SetCenterOfMass(transform()->InverseTransformPoint(COM->position()));
+    ApplyCentreOfMass();
+    LevelSuspension();
+}
+
+Vector3 TruckTrailer::CentreOfMass() const {
+    Rigidbody* rb = GetComponent<Rigidbody>();
+    Vector3 local = COM ? transform()->InverseTransformPoint(COM->position()) : (rb ? rb->centerOfMass() : Vector3::zero);
+    const float mass = rb ? rb->mass() : 0.0f;
+    if (payload > 0.0f && mass > 0.0f) local = local + (payloadCentre - local) * (payload / mass);
+    return local;
+}
+
+void TruckTrailer::ApplyCentreOfMass() {
+    if (!COM) return;
+    if (Rigidbody* rb = GetComponent<Rigidbody>()) rb->SetCenterOfMass(CentreOfMass());
+}
+
+void TruckTrailer::SetPayload(float kg) {
+    kg = SanePayload(kg);
+    Rigidbody* rb = GetComponent<Rigidbody>();
+    if (!rb) {
+        payload = kg;
+        return;
+    }
+    if (emptyMass <= 0.0f) emptyMass = std::max(1.0f, rb->mass() - payload);
+    payload = kg;
+    rb->SetMass(emptyMass + payload);
+    ApplyCentreOfMass();
+    rb->WakeUp();
+    LevelSuspension();
+    if (CarController* c = carController_.get()) c->LevelSuspension();
+}
+
+float TruckTrailer::AxleZ() const {
+    float z = 0.0f;
+    int n = 0;
+    for (const auto& w : wheels)
+        if (w) {
+            z += transform()->InverseTransformPoint(w->transform()->position()).z;
+            ++n;
+        }
+    return n > 0 ? z / n : 0.0f;
+}
+
+float TruckTrailer::KingpinLoad() const {
+    Rigidbody* rb = GetComponent<Rigidbody>();
+    if (!rb) return 0.0f;
+    float kingpin = 0.0f, axles = 0.0f;
+    StaticSupports(hitch.z, AxleZ(), {{CentreOfMass().z, rb->mass() * kGravity}}, kingpin, axles);
+    return kingpin;
+}
+
+void TruckTrailer::LevelSuspension() {
+    Rigidbody* rb = GetComponent<Rigidbody>();
+    if (!rb || !levelSuspension) return;
+    const float key[2] = {rb->mass(), CentreOfMass().z};
+    if (std::fabs(key[0] - levelKey_[0]) <= 1.0f && std::fabs(key[1] - levelKey_[1]) <= 0.01f) return;
+    levelKey_[0] = key[0];
+    levelKey_[1] = key[1];
+    int n = 0;
+    for (const auto& w : wheels) n += w ? 1 : 0;
+    if (n == 0) return;
+    const float onAxles = std::max(0.0f, rb->mass() * kGravity - KingpinLoad());
+    for (const auto& w : wheels)
+        if (w) SizeSpring(w.get(), onAxles / n);
 }
 
 void TruckTrailer::OnEnable() {
@@ -88,16 +158,7 @@ void TruckTrailer::OnDisable() {
     shiftListener_ = -1;
 }
 
-float TruckTrailer::AxleDistance() const {
-    float z = 0.0f;
-    int n = 0;
-    for (const auto& w : wheels)
-        if (w) {
-            z += transform()->InverseTransformPoint(w->transform()->position()).z;
-            ++n;
-        }
-    return n > 0 ? std::max(1.0f, hitch.z - z / n) : std::max(1.0f, hitch.z);
-}
+float TruckTrailer::AxleDistance() const { return std::max(1.0f, hitch.z - AxleZ()); }
 
 void TruckTrailer::SyncTowMode() {
     CarController* c = carController_.get();
@@ -151,14 +212,26 @@ void TruckTrailer::FollowHitch() {
 void TruckTrailer::FixedUpdate() {
     SyncTowMode();
     if (following_) return;
+    LevelSuspension();
     CarController* c = carController_.get();
     float brake = c ? std::max(c->brakeInput, c->handbrakeInput) : 1.0f;
     if (c && c->automaticGear && c->direction == -1) brake = std::max(c->gasInput, c->handbrakeInput);
+    std::vector<WheelCollider*> live;
     for (auto& w : wheels)
         if (w) {
+            live.push_back(w.get());
             w->SetMotorTorque(0.0f);
-            w->SetBrakeTorque(brake * brakeTorque);
+            float b = brake * brakeTorque;
+            // Load-sensing: no more than the tyre can take while rolling on.
+            WheelHit hit;
+            if (c && b > 0.0f && w->GetGroundHit(hit))
+                b = std::min(b, w->forwardFriction().extremumValue * w->forwardFriction().stiffness * hit.force *
+                                    w->radius() * 0.95f);
+            w->SetBrakeTorque(b);
         }
+    Rigidbody* rb = GetComponent<Rigidbody>();
+    if (rb && !rb->isKinematic() && (rollingResistance > 0.0f || dragArea > 0.0f))
+        rb->AddForce(RoadResistance(*rb, live, rollingResistance, dragArea));
 }
 
 void TruckTrailer::Update() {

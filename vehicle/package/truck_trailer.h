@@ -37,6 +37,17 @@ public:
     float brakeTorque = 12000.0f;
     float pitchLimit = 15.0f;  // degrees either way
     float rollLimit = 5.0f;
+    // Goods on board, kg, centred at payloadCentre (local): the trailer
+    // weighs emptyMass + payload, its centre of mass moves towards the
+    // goods, its springs level to the load and its kingpin load grows (the
+    // tractor's springs level to that). Brakes act at most as hard as each
+    // tyre's load lets them (load-sensing).
+    float payload = 0.0f;
+    float emptyMass = 0.0f;  // 0: the body's mass when a payload is first set
+    Platform::Vector3 payloadCentre = Platform::Vector3::zero;
+    bool levelSuspension = true;
+    float rollingResistance = 0.0f;
+    float dragArea = 0.0f;
 
     bool attached() const { return carController_.get() != nullptr; }
     CarController* carController() const { return carController_.get(); }
@@ -47,6 +58,15 @@ public:
     // already coupled elsewhere is detached first. Null does nothing.
     void AttachTrailer(CarController* controller);
     void DetachTrailer();
+    // Puts kg of goods on board (0 unloads); below 0 or not a number is none.
+    void SetPayload(float kg);
+    // The centre of mass (local): the COM marker's, moved towards the goods.
+    Platform::Vector3 CentreOfMass() const;
+    // The share of the trailer's weight its hitch puts on the fifth wheel, N.
+    float KingpinLoad() const;
+    // Where the hitch sits on the tractor, in the tractor's local space.
+    Platform::Vector3 towPoint() const { return towPoint_; }
+    void LevelSuspension();
 
     void Start() override;
     void OnEnable() override;
@@ -67,9 +87,13 @@ private:
     Platform::Vector3 towForward_;
     bool following_ = false;
     int shiftListener_ = -1;
+    float levelKey_[2] = {-1.0f, 0.0f};
 
     // From the hitch to the axles' middle, along the trailer.
     float AxleDistance() const;
+    // The axles' middle along the trailer (local z).
+    float AxleZ() const;
+    void ApplyCentreOfMass();
     void SyncTowMode();
     void FollowHitch();
     void StopFollowing();

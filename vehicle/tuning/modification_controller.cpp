@@ -49,6 +49,10 @@ void ModificationController::ApplyChange() {
         rb->SetMass(static_cast<float>(d.mass));
         rb->SetDrag(0.01f);
     }
+    // The tuned mass carries nothing, on the tuning's own springs.
+    car->emptyMass = static_cast<float>(d.mass);
+    car->payload = 0.0f;
+    car->levelSuspension = false;
     car->maxspeed = d.maxSpeed;
     car->engineTorque = d.torque;
     car->wheelTypeChoice = d.wheelType;

@@ -1,0 +1,155 @@
+#include "apps/truckgame/touch_commands.h"
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "apps/truckgame/runner.h"
+#include "platform/core/game_object.h"
+#include "platform/input/input.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_driver.h"
+#include "trip/capture_btn.h"
+#include "vehicle/cameras/player_camera.h"
+
+namespace TruckGame {
+
+namespace {
+
+struct Finger {
+    int id = 0;
+    Platform::Vector2 at;
+};
+// The fingers down, by the path they went down on. Ids from 1: the taps
+// use pointer 0.
+std::map<std::string, Finger>& Fingers() {
+    static std::map<std::string, Finger> fingers;
+    return fingers;
+}
+int NextId() {
+    for (int id = 1;; ++id) {
+        bool used = false;
+        for (auto& [path, f] : Fingers()) used = used || f.id == id;
+        if (!used) return id;
+    }
+}
+
+bool Number(const std::string& s, double& v) {
+    char* end = nullptr;
+    v = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0';
+}
+
+}  // namespace
+
+bool IsTouchCommand(const std::string& command) {
+    return command == "touch-down" || command == "touch-up" || command == "touch-move" || command == "touch-hold" ||
+           command == "tilt";
+}
+
+bool ParseTouchCommand(ScriptLine& line, std::string& error) {
+    std::istringstream words(line.text);
+    std::string path, a, b, extra;
+    words >> path >> a >> b >> extra;
+    double x = 0, y = 0;
+    if (line.command == "tilt") {
+        if (!Number(path, x) || x < -1 || x > 1 || !a.empty()) error = "tilt needs a reading from -1 to 1";
+        return error.empty();
+    }
+    if (path.empty()) {
+        error = line.command + " needs the path of a control";
+        return false;
+    }
+    if (line.command == "touch-down" || line.command == "touch-up") {
+        if (!a.empty()) error = line.command + " takes only a path";
+    } else if (line.command == "touch-hold") {
+        if (!Number(a, x) || x < 0 || !b.empty()) error = "touch-hold needs a path and a time of 0 seconds or more";
+        line.seconds = x;
+    } else if (!Number(a, x) || !Number(b, y) || !extra.empty()) {
+        error = "touch-move needs a path and two pixel distances, DX to the right and DY down";
+    }
+    return error.empty();
+}
+
+std::string TouchPath(const ScriptLine& line) {
+    std::istringstream words(line.text);
+    std::string path;
+    words >> path;
+    return path;
+}
+
+void TouchMoveDelta(const ScriptLine& line, float& dx, float& dy) {
+    std::istringstream words(line.text);
+    std::string path;
+    words >> path >> dx >> dy;
+    dy = -dy;  // screen pixels count up from the bottom
+}
+
+bool TouchDown(const std::string& path, std::string& error) {
+    if (Fingers().count(path)) {
+        error = "a finger is already on " + path;
+        return false;
+    }
+    Platform::GameObject* go = Platform::UIDriver::FindByPath(path);
+    if (!go || !go->activeInHierarchy()) {
+        error = "no shown object at " + path;
+        return false;
+    }
+    Finger f{NextId(), Platform::UIDriver::ScreenCenter(go)};
+    Fingers()[path] = f;
+    Platform::EventSystem::PointerDown(f.id, f.at);
+    Platform::Input::InjectTouch(f.id, Platform::TouchPhase::Began, f.at);
+    return true;
+}
+
+bool TouchMoveBy(const std::string& path, float dx, float dy, std::string& error) {
+    auto it = Fingers().find(path);
+    if (it == Fingers().end()) {
+        error = "no finger is on " + path;
+        return false;
+    }
+    Finger& f = it->second;
+    f.at = f.at + Platform::Vector2(dx, dy);
+    Platform::EventSystem::PointerMove(f.id, f.at);
+    Platform::Input::InjectTouch(f.id, Platform::TouchPhase::Moved, f.at);
+    return true;
+}
+
+bool TouchUp(const std::string& path, std::string& error) {
+    auto it = Fingers().find(path);
+    if (it == Fingers().end()) {
+        error = "no finger is on " + path;
+        return false;
+    }
+    Platform::EventSystem::PointerUp(it->second.id, it->second.at);
+    Platform::Input::InjectTouch(it->second.id, Platform::TouchPhase::Ended, it->second.at);
+    Fingers().erase(it);
+    return true;
+}
+
+std::string DescribeCamera() {
+    PlayerCamera* camera = PlayerCamera::Instance();
+    if (!camera || !camera->chaseCamera) return "none";
+    std::string view;
+    CaptureBtn* photo = CaptureBtn::Instance();
+    if (photo && photo->camer && photo->camer->activeInHierarchy()) {
+        view = "photo";
+    } else {
+        switch (camera->chaseCamera->cameraMode) {
+            case VehiclePhysics::ChaseCamera::TPS: view = "chase"; break;
+            case VehiclePhysics::ChaseCamera::FPS: view = "cab"; break;
+            case VehiclePhysics::ChaseCamera::WHEEL: view = "wheel"; break;
+            case VehiclePhysics::ChaseCamera::TOP: view = "top"; break;
+            default: view = "mode " + std::to_string(camera->chaseCamera->cameraMode); break;
+        }
+    }
+    return view + " index " + std::to_string(camera->cameraIdx);
+}
+
+void Tilt(const ScriptLine& line) {
+    Platform::Input::InjectAcceleration({std::stof(line.text), 0.0f, -1.0f});
+}
+
+void LiftAllFingers() { Fingers().clear(); }
+
+}  // namespace TruckGame

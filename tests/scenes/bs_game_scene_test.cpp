@@ -1,0 +1,199 @@
+// The game scene as the game builds it: a job started from the menu's task
+// map, the scene loaded through the build list. Every driving control, the
+// camera rig and photo mode are there and bound, and the hooks their
+// components call are set to the scene's own parts, not left empty.
+#include <gtest/gtest.h>
+
+#include "platform/core/scene_manager.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_driver.h"
+#include "support/menu_scene_fixture.h"
+#include "trip/capture_btn.h"
+#include "trip/game_hud.h"
+#include "trip/player_controller.h"
+#include "trip/road_objects.h"
+#include "trip/screen_shot_controller.h"
+#include "trip/trip_camera.h"
+#include "vehicle/cab/cab_buttons.h"
+#include "vehicle/cameras/player_camera.h"
+#include "vehicle/data_manager.h"
+#include "vehicle/hud_controller.h"
+#include "vehicle/input/gas_silder.h"
+#include "vehicle/input/touch_controls.h"
+#include "vehicle/package/chase_camera.h"
+#include "vehicle/package/vehicle_scene.h"
+
+namespace {
+
+using Platform::GameObject;
+using Platform::UIDriver;
+
+constexpr const char* kHud = "GameCanvas/GamePanel/DriveHud/";
+
+class GameSceneSetUp : public TestSupport::MenuSceneTest {
+protected:
+    // The first start's road into a delivery: the task map, Beijing, the
+    // order to Tianjin, the start.
+    void EnterGameScene() {
+        LoadMenu();
+        auto tap = [this](const std::string& text) {
+            ASSERT_TRUE(UIDriver::TapText(text)) << text << ": " << UIDriver::lastError();
+            Seconds(1.0);
+        };
+        tap("任务地图");
+        tap("北京");
+        ASSERT_TRUE(UIDriver::TapPath("MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/TaskScroll/Layout/TaskUnit1"))
+            << UIDriver::lastError();
+        Seconds(0.5);
+        tap("开始任务");
+        for (int i = 0; i < 600 && ActiveScene() != "BSGameScene"; ++i) Frame();
+        ASSERT_EQ(ActiveScene(), "BSGameScene");
+        Seconds(0.5);
+    }
+    static GameObject* At(const std::string& path) { return UIDriver::FindByPath(path); }
+    static Platform::Button* ButtonAt(const std::string& path) {
+        GameObject* go = UIDriver::FindByPath(path);
+        return go ? go->GetComponent<Platform::Button>() : nullptr;
+    }
+    static float Speed() {
+        auto* car = VehiclePhysics::VehicleScene::activePlayerVehicle();
+        return car ? car->speed : 0.0f;
+    }
+};
+
+TEST_F(GameSceneSetUp, EveryDrivingControlIsPlacedAndBound) {
+    EnterGameScene();
+    HudController* hud = HudController::Instance();
+    ASSERT_NE(hud, nullptr);
+    auto* settings = dynamic_cast<ControlSettingTruck*>(hud->controlSetting.get());
+    ASSERT_NE(settings, nullptr) << "the HUD reads the truck's control settings";
+    EXPECT_TRUE(settings->leftButton && settings->rightButton && settings->steeringWheelController);
+    EXPECT_TRUE(hud->leftButton && hud->rightButton && hud->steeringWheel);
+    EXPECT_TRUE(hud->leftIndicator && hud->rightIndicator && hud->hazardIndicator);
+    EXPECT_TRUE(hud->truck || hud->vehicle) << "the HUD found the spawned vehicle's bridge";
+
+    GasSilder* gas = GasSilder::Instance();
+    ASSERT_NE(gas, nullptr);
+    EXPECT_TRUE(gas->touchButton && gas->rect && gas->barImage && gas->pressPoint);
+    for (const char* name : {"Gas", "Brake", "Handbrake", "SteerLeft", "SteerRight"}) {
+        GameObject* go = At(std::string(kHud) + name);
+        ASSERT_NE(go, nullptr) << name;
+        auto* pointer = go->GetComponent<TouchButtonPointer>();
+        ASSERT_TRUE(pointer && pointer->button) << name << " has no finger on its action";
+        EXPECT_FALSE(pointer->button->actionName.empty()) << name;
+    }
+    // Every button does something when tapped.
+    for (const char* name : {"LeftIndicator", "Hazard", "RightIndicator", "Lights", "Wipers"}) {
+        Platform::Button* b = ButtonAt(std::string(kHud) + name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_GT(b->onClick.count(), 0u) << name;
+    }
+    auto* horn = TruckHornPane::Instance();
+    ASSERT_NE(horn, nullptr);
+    EXPECT_TRUE(horn->hornSound);
+    EXPECT_NE(WindShieldController::Instance(), nullptr) << "the wipers' button has its switch";
+    Platform::Button* camera = ButtonAt("GameCanvas/GamePanel/CameraButton");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_GT(camera->onClick.count(), 0u);
+    EXPECT_NE(camera->GetComponent<ChangeCameraButton>(), nullptr);
+}
+
+TEST_F(GameSceneSetUp, TheCameraRigAndPhotoModeAreBoundWithTheirHooksSet) {
+    EnterGameScene();
+    PlayerCamera* camera = PlayerCamera::Instance();
+    ASSERT_TRUE(camera && camera->chaseCamera);
+    EXPECT_TRUE(camera->chaseCamera->playerCar) << "the chase camera follows the spawned vehicle";
+    PlayerCameraController* stored = PlayerCameraController::Instance();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->gameObject(), camera->gameObject());
+    EXPECT_TRUE(stored->chaseCamera && stored->cam);
+    auto* hook = camera->GetComponent<VehicleSim::Core::PlayerCamera>();
+    ASSERT_TRUE(hook && hook->chaseCamera);
+
+    CaptureBtn* photo = CaptureBtn::Instance();
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(photo->group && photo->shareGroup && photo->logo && photo->img && photo->imgGroup);
+    ASSERT_TRUE(photo->touchC && photo->camer && photo->rccCame);
+    EXPECT_TRUE(photo->touchC->shiju);
+    EXPECT_EQ(photo->rccCame.get(), camera->chaseCamera.get());
+    EXPECT_NE(ScreenShotController::Instance(), nullptr);
+
+    // The hooks the placed components call: the photo's screen reader (the
+    // grey stand-in when unset) and the trip's view of the player camera.
+    EXPECT_TRUE(ScreenShotController::capture) << "a photo would be a plain grey picture";
+    ASSERT_TRUE(TripCamera::index && TripCamera::init);
+    camera->cameraIdx = 1;
+    EXPECT_EQ(TripCamera::Index(), 1) << "the trip reads the scene's own player camera";
+    camera->cameraIdx = 0;
+}
+
+// The control type chosen while driving (the settings store it) changes the
+// steering controls at once.
+TEST_F(GameSceneSetUp, AControlTypeChosenWhileDrivingShowsItsControls) {
+    EnterGameScene();
+    HudController* hud = HudController::Instance();
+    ASSERT_NE(hud, nullptr);
+    struct Case {
+        int type;
+        bool buttons, wheel;
+    };
+    for (Case c : {Case{2, false, true}, Case{1, false, false}, Case{0, true, false}}) {
+        DataManager::SetMobileControllerType(c.type);
+        Frame();
+        EXPECT_EQ(hud->leftButton->activeSelf(), c.buttons) << c.type;
+        EXPECT_EQ(hud->rightButton->activeSelf(), c.buttons) << c.type;
+        EXPECT_EQ(hud->steeringWheel->gameObject()->activeSelf(), c.wheel) << c.type;
+    }
+}
+
+// A finger on the on-screen gas pedal moves the truck; on the left steering
+// button it turns; lifting both lets the truck roll out.
+TEST_F(GameSceneSetUp, TheOnScreenPedalAndSteeringButtonDriveTheTruck) {
+    EnterGameScene();
+    GameObject* gasPedal = At(std::string(kHud) + "Gas");
+    GameObject* left = At(std::string(kHud) + "SteerLeft");
+    ASSERT_TRUE(gasPedal && left);
+    const float startYaw = PlayerController::Instance()->transform()->eulerAngles().y;
+    Platform::EventSystem::PointerDown(3, UIDriver::ScreenCenter(gasPedal));
+    Seconds(2.0);
+    EXPECT_GT(Speed(), 10.0f);
+    EXPECT_EQ(GasSilder::GasPer(), 1.0f) << "with the slider setting off a touch is full throttle";
+    Platform::EventSystem::PointerDown(4, UIDriver::ScreenCenter(left));
+    Seconds(1.0);
+    Platform::EventSystem::PointerUp(4, UIDriver::ScreenCenter(left));
+    Platform::EventSystem::PointerUp(3, UIDriver::ScreenCenter(gasPedal));
+    const float yaw = PlayerController::Instance()->transform()->eulerAngles().y;
+    float turned = yaw - startYaw;
+    while (turned > 180.0f) turned -= 360.0f;
+    while (turned < -180.0f) turned += 360.0f;
+    EXPECT_LT(turned, -2.0f) << "the truck turned left";
+    Seconds(0.5);
+    EXPECT_EQ(GasSilder::Instance()->gasPer, 0.0f);
+}
+
+// A wall in the truck's way: the physics step's collision reaches the trip
+// controller, which makes the phone vibrate.
+TEST_F(GameSceneSetUp, ACollisionOfTheTruckReachesTheTripController) {
+    EnterGameScene();
+    PlayerController* player = PlayerController::Instance();
+    ASSERT_NE(player, nullptr);
+    int hits = 0;
+    Platform::Handler<bool> onHit([&hits](bool) { ++hits; });
+    PlayerController::vibrate.Add(onHit);
+    Platform::Transform* t = player->transform();
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition(t->position() + t->forward() * 14.0f + Platform::Vector3::up * 1.5f);
+    wall->transform()->SetRotation(t->rotation());
+    wall->AddComponent<Platform::BoxCollider>()->SetSize({8.0f, 3.0f, 1.0f});
+    GameObject* gasPedal = At(std::string(kHud) + "Gas");
+    Platform::EventSystem::PointerDown(3, UIDriver::ScreenCenter(gasPedal));
+    for (int i = 0; i < 8 * 60 && hits == 0; ++i) Frame();
+    Platform::EventSystem::PointerUp(3, UIDriver::ScreenCenter(gasPedal));
+    PlayerController::vibrate.Remove(onHit);
+    EXPECT_EQ(hits, 1) << "one bump, then the one-second cool-down";
+}
+
+}  // namespace
