@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/asset_errors.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 
@@ -17,6 +18,7 @@ protected:
     void SetUp() override {
         Platform::Engine::Init();
         Platform::SceneManager::SetBuildList({});
+        Platform::AssetErrors::Clear();  // an earlier test's broken asset is not this one's
     }
     void TearDown() override { Platform::Engine::Shutdown(); }
 
