@@ -5,15 +5,20 @@ BUILD_ASAN ?= build-asan
 BUILD_CLANG ?= build-clang
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 30
-FUZZ_TARGETS := design_table numbers_and_formats job_record interface_records task_city_tables
+FUZZ_TARGETS := design_table numbers_and_formats job_record interface_records task_city_tables \
+                road_network_map chunk_template env_template station_layout tuning_record radio_list \
+                settings_file body_class_table runner_script
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev \
               libbenchmark-dev libsqlite3-dev nlohmann-json3-dev libbullet-dev \
               libsdl2-dev libsdl2-mixer-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 \
-              libfreetype-dev fonts-noto-cjk libpng-dev clang
+              libfreetype-dev fonts-noto-cjk libpng-dev clang libclang-rt-14-dev
 SCRIPT     ?= apps/truckgame/default_script.txt
 
-.PHONY: deps configure build test test-asan test-clang fuzz play bench soak soak-render sounds clean
+TEST_BINARIES := tg_tests
+BUILD_DIR  ?= $(BUILD)
+
+.PHONY: deps configure build test test-whole test-asan test-clang fuzz play bench soak soak-render sounds clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -37,15 +42,27 @@ build: deps $(BUILD)/build.ninja
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Every test binary of BUILD_DIR run once whole, in one process, from its
+# build folder (as CTest runs it): no test may depend on another's leftovers.
+test-whole:
+	@for t in $(TEST_BINARIES); do \
+	  echo "running $(BUILD_DIR)/$$t whole"; \
+	  (cd $(BUILD_DIR) && ./$$t --gtest_brief=1) || exit 1; \
+	done
+
 test-asan: deps $(BUILD_ASAN)/build.ninja
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
 
 # The suite built by Clang, unoptimised (it compiles fastest; the tests are
-# quick either way).
+# quick either way), with the check GCC's sanitizers lack: a double or float
+# converted to a type that cannot hold it (Clang's runtime from
+# libclang-rt-14-dev).
 $(BUILD_CLANG)/build.ninja: | deps
-	cmake -S . -B $(BUILD_CLANG) -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clang++ -DTG_BENCH=OFF
+	cmake -S . -B $(BUILD_CLANG) -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clang++ -DTG_BENCH=OFF \
+	  "-DCMAKE_CXX_FLAGS=-fsanitize=float-cast-overflow -fno-sanitize-recover=float-cast-overflow" \
+	  -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=float-cast-overflow
 
 test-clang: deps $(BUILD_CLANG)/build.ninja
 	cmake --build $(BUILD_CLANG) -j $(JOBS)

@@ -16,6 +16,7 @@
 #include "menus/neighbours/neighbour_panels.h"
 #include "menus/task_map_panel.h"
 #include "menus/title_value_group_unit.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
 #include "platform/text/text_format.h"
@@ -212,8 +213,9 @@ void SelectAreaInfoPane::UnlockButton() {
     if (!currentAreaData) return;
     const int price = std::max(currentAreaData->unlockMoneyPay, 0);
     if (UnlockAreaCount() > 0) {
-        if (!CNPlayerDataManager::CheckAndPayMoney(price)) return;
-        UnlockArea();
+        Platform::PlayerPrefs::Together([&] {  // the price and the area together
+            if (CNPlayerDataManager::CheckAndPayMoney(price)) UnlockArea();
+        });
         return;
     }
     // The headquarters: the money is checked now and taken only when the
@@ -224,8 +226,12 @@ void SelectAreaInfoPane::UnlockButton() {
     PopUpTwoButtonPanel::Show(
         Platform::Format("您是否将总部设立在【{0}】的{1}市?", currentAreaData->areaName, hq),
         [self, price] {
-            if (!self || !CNPlayerDataManager::CheckAndPayMoney(price)) return;
-            self->UnlockArea();
+            bool bought = false;
+            Platform::PlayerPrefs::Together([&] {  // the price and the headquarters together
+                bought = self && CNPlayerDataManager::CheckAndPayMoney(price);
+                if (bought) self->UnlockArea();
+            });
+            if (!bought) return;
             MenuCanvas* menu = MenuCanvas::Instance();
             if (menu && menu->companyInfoPanel) menu->companyInfoPanel->StartShow();
         },

@@ -223,9 +223,14 @@ void WarningChangeMoneyPop::ChangeButton() {
         return;
     }
     if (CNPlayerDataManager::Diamonds() < currentDiamondCount) return;
-    if (!CNPlayerDataManager::CheckAndPayDiamond(currentDiamondCount)) return;
-    CNPlayerDataManager::AddMoney(changeMoneyCount());
-    SetTodayRemainingTime(TodayRemainingTime() - 1);
+    bool paid = false;
+    Platform::PlayerPrefs::Together([&] {  // the premium price, the money and the day's count together
+        paid = CNPlayerDataManager::CheckAndPayDiamond(currentDiamondCount);
+        if (!paid) return;
+        CNPlayerDataManager::AddMoney(changeMoneyCount());
+        SetTodayRemainingTime(TodayRemainingTime() - 1);
+    });
+    if (!paid) return;
     ReflashUI();
     BWAnalyst::EventAddTime("GoldChangeMoneyTimesUnit");
 }

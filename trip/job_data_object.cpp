@@ -1,5 +1,7 @@
 #include "trip/job_data_object.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <vector>
 
@@ -83,10 +85,32 @@ std::string JobDataObject::RunRecord() const {
     return out;
 }
 
+namespace {
+// The record's decimals that must be finite: a pose, times, a distance.
+std::string NonFiniteField(const JobDataObject& j) {
+    const std::pair<const char*, float> fields[] = {
+        {"job time", j.jobTime},         {"goods health", j.goodsHealth},        {"position x", j.playerPosition.x},
+        {"position y", j.playerPosition.y}, {"position z", j.playerPosition.z}, {"angle x", j.playerAngle.x},
+        {"angle y", j.playerAngle.y},     {"angle z", j.playerAngle.z},           {"total time", j.totalTime},
+        {"passenger mood", j.passengerHappyValue}, {"run distance", j.runDistance},
+    };
+    for (const auto& [name, value] : fields)
+        if (!std::isfinite(value)) return name;
+    return {};
+}
+}  // namespace
+
 void JobDataObject::SaveData() {
     if (!jobKey.empty()) {
-        saveData = RunRecord();
-        SetJobSaveData(saveData);
+        if (const std::string bad = NonFiniteField(*this); !bad.empty()) {
+            // Never a pose or time that is not a number in the save: the
+            // record stored before stays.
+            Platform::Debug::LogError("JobDataObject: the run record's " + bad +
+                                      " is not a finite number; the stored record is kept");
+        } else {
+            saveData = RunRecord();
+            SetJobSaveData(saveData);
+        }
     }
     if (taskData && !taskData->IsNull()) SetTaskDataString(taskData->DataToString());
 }
@@ -139,6 +163,11 @@ void JobDataObject::LoadData() {
         if (f.size() > 16 && !Platform::TryParseFloat(f[16], read.runDistance)) {
             Platform::Debug::LogWarning("JobDataObject: unreadable run distance \"" + f[16] + "\", kept");
             read.runDistance = runDistance;
+        }
+        if (const std::string bad = NonFiniteField(read); ok && !bad.empty()) {
+            Platform::Debug::LogError("JobDataObject: prefs.db, MissionJobData: the " + bad +
+                                      " is not a finite number; the record is not used");
+            ok = false;
         }
         if (ok) {
             *this = std::move(read);

@@ -97,6 +97,13 @@ void OverPanel::Show(bool win) {
         isShow = true;
     }
 
+    // The settlement's payment, experience and the finished job reach the
+    // store together.
+    Platform::PlayerPrefs::Together([&] { Settle(win); });
+    BWAnalyst::Event("ControllerType", ControllerTypeName(DataManager::MobileControllerType()));
+}
+
+void OverPanel::Settle(bool win) {
     JobDataObject* job = JobsDataManager::CurrentJobData();
     if (win) {
         SetText(stateLab, "任务完成");
@@ -117,7 +124,6 @@ void OverPanel::Show(bool win) {
         BWAnalyst::Event("EndJob", Format("{0} {1}", name, win ? "成功" : "失败"));
     }
     ReflashValue();
-    BWAnalyst::Event("ControllerType", ControllerTypeName(DataManager::MobileControllerType()));
 }
 
 void OverPanel::ReflashValue() {
@@ -209,7 +215,7 @@ Platform::Coroutine OverPanel::ShowMoneyAddAction() {
 
 void OverPanel::VideoSuccess() {
     const int k = overMoreTimesMoneyButton ? overMoreTimesMoneyButton->addTimes : 2;
-    PayMoney(totalMoney * (k - 1));
+    Platform::PlayerPrefs::Together([&] { PayMoney(totalMoney * (k - 1)); });
     totalMoney *= k;
     PopUpPanel::Show(Format("恭喜获得{0}倍金钱奖励", k), nullptr, "确定");
     if (doubleRewardVideoButton) doubleRewardVideoButton->gameObject()->SetActive(false);

@@ -52,6 +52,7 @@ public:
 
 private:
     void StartCountUp();
+    void Settle(bool win);
     Platform::CoroutineHandle countUp_;
 };
 

@@ -3,6 +3,7 @@
 #include "career/data/cn_player_data_manager.h"
 #include "framework/popups/pop_up_panel.h"
 #include "framework/scene_flow/scene_config.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/tween/tween_shortcuts.h"
@@ -159,7 +160,9 @@ void JobTimeUpPane::Show() {
 void JobTimeUpPane::Update() { Platform::Time::SetTimeScale(1e-5f); }
 
 void JobTimeUpPane::CoinButton() {
-    if (CNPlayerDataManager::CheckAndPayDiamond(1)) SuccessAddTime();
+    Platform::PlayerPrefs::Together([this] {  // the price and the added time together
+        if (CNPlayerDataManager::CheckAndPayDiamond(1)) SuccessAddTime();
+    });
 }
 
 void JobTimeUpPane::VideoSuccess() {

@@ -147,6 +147,20 @@ struct LayoutCache {
     bool loaded = false;
     std::shared_ptr<Layout> layout;
 };
+}  // namespace
+
+bool TripStations::CheckLayout(const std::string& text, std::string& error) {
+    try {
+        (void)ParseLayout(text);
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+namespace {
+
 LayoutCache& Cache() {
     static LayoutCache cache;
     return cache;

@@ -47,6 +47,9 @@ public:
     // on the ground under it (groundY; none: at the place's own height).
     static TruckEventTrigger* BuildArea(const char* name, int type, Platform::GameObject* place,
                                         Platform::GameObject* parent, std::optional<float> groundY = std::nullopt);
+    // Whether the text reads as a station layout (the reason when not);
+    // nothing is kept.
+    static bool CheckLayout(const std::string& text, std::string& error);
     // Registers the arrow template "GameItem/ArrowGroupController" (once).
     static void RegisterArrowTemplate();
 };

@@ -11,6 +11,7 @@
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/text/text_format.h"
 #include "platform/tween/tween_shortcuts.h"
 #include "platform/ui/button.h"
@@ -30,6 +31,16 @@
 using Type = TruckEventTrigger::TriggerType;
 
 namespace {
+
+// The ask page's confirmation, once paid for, is stored with the payment
+// ("job key:event kind"): a run that ends before the timed page finishes
+// does not charge it again. The timed page's end clears it with what it buys.
+constexpr const char* kPaidAskKey = "TripEventPaid";
+
+std::string PaidAskValue(Type type) {
+    JobDataObject* job = JobsDataManager::CurrentJobData();
+    return (job ? job->jobKey : std::string()) + ":" + std::to_string(static_cast<int>(type));
+}
 
 bool Active(const Platform::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 void SetActive(const Platform::Ref<Platform::GameObject>& go, bool on) {
@@ -203,7 +214,17 @@ void TruckTriggerEventInfoPane::Finish() {
 }
 
 void TruckTriggerEventInfoPane::PayButton() {
-    if (CNPlayerDataManager::CheckAndPayDiamond(1)) Finish();
+    const std::string paid = PaidAskValue(HubType());
+    if (Platform::PlayerPrefs::GetString(kPaidAskKey) == paid) {
+        Platform::Debug::Log("the confirmation of this event is already paid for");
+        Finish();
+        return;
+    }
+    Platform::PlayerPrefs::Together([&] {
+        if (!CNPlayerDataManager::CheckAndPayDiamond(1)) return;
+        Platform::PlayerPrefs::SetString(kPaidAskKey, paid);
+        Finish();
+    });
 }
 
 void TruckTriggerEventInfoPane::CancleButton() { gameObject()->SetActive(false); }
@@ -316,6 +337,12 @@ void TruckTriggerEventProgressPane::Update() {
 void TruckTriggerEventProgressPane::Finish() {
     if (isFinish) return;
     isFinish = true;
+    // What the page gives and the end of a paid confirmation are stored together.
+    Platform::PlayerPrefs::Together([this] { ApplyFinish(); });
+}
+
+void TruckTriggerEventProgressPane::ApplyFinish() {
+    Platform::PlayerPrefs::DeleteKey(kPaidAskKey);
     PlayerController* player = PlayerController::Instance();
     switch (HubType()) {
         case Type::Rest:
@@ -372,10 +399,15 @@ void TruckTriggerEventProgressPane::onBuy() {
 }
 
 void TruckTriggerEventProgressPane::CoinButton() {
-    if (CNPlayerDataManager::CheckAndPayDiamond(coinPayValue)) Finish();
+    // The payment and what it buys (goods loaded, the trip won and settled)
+    // reach the store together.
+    Platform::PlayerPrefs::Together([this] {
+        if (CNPlayerDataManager::CheckAndPayDiamond(coinPayValue)) Finish();
+    });
 }
 
 void TruckTriggerEventProgressPane::CancleButton() {
+    Platform::PlayerPrefs::DeleteKey(kPaidAskKey);  // back on the ask page, which charges again
     StopAllCoroutines();
     gameObject()->SetActive(false);
     if (TruckTriggerEventPane* hub = Hub())

@@ -125,6 +125,7 @@ public:
 
 private:
     Platform::Coroutine Blink();
+    void ApplyFinish();
 };
 
 class TruckTriggerGoodsArrivePane : public Platform::Behaviour {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/utilities/design_table.h"
+#include "platform/text/checked_number.h"
 #include "platform/core/debug.h"
 #include "platform/core/resources.h"
 #include "vehicle/truck_data.h"
@@ -45,9 +46,11 @@ void Load() {
         s.highSpeedSteerAngle = f(16);
         s.maxSpeed = f(17);
         s.comHeight = f(18);
-        s.drive = static_cast<int>(f(19));
+        const std::string where = "row " + s.key;
+        s.drive = Platform::CheckedNumber<int>(row[19], s.drive, {"vehicle/vehicle_body", where + " drive"});
         s.grip = f(20);
-        s.extraRearAxles = static_cast<int>(f(21));
+        s.extraRearAxles =
+            Platform::CheckedNumber<int>(row[21], s.extraRearAxles, {"vehicle/vehicle_body", where + " extra axles"});
         if (row.size() > 22) s.dragArea = f(22);
         if (row.size() > 23) s.rollingResistance = f(23);
         if (row.size() > 24) s.brakeTorqueLoad = f(24);

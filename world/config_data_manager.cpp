@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/asset_errors.h"
 #include "platform/core/application.h"
 #include "platform/core/debug.h"
 #include "platform/text/text_format.h"
@@ -20,11 +21,18 @@ std::shared_ptr<RoadNetworkDB> LoadMap(const std::string& path) {
     if (auto cached = Resources::Load<RoadNetworkDB>(path)) return cached;
     auto text = Resources::LoadText(path);
     if (!text) {
-        Debug::LogError("RoadNetworkDB missing: " + path);
+        AssetErrors::Report(path, "is missing (a road-network map)");
         return nullptr;
     }
     auto db = RoadNetworkDB::Parse(text->text, path);
-    if (db) Resources::Register(path, db);
+    if (!db) {
+        AssetErrors::Report(path, text->text.empty() ? "is empty (a road-network map)"
+                                                     : "is not a readable road-network map");
+        return nullptr;
+    }
+    if (db->chunckDatas.empty() || db->cityDatas.empty())
+        AssetErrors::Report(path, "holds no chunks or no cities (a road-network map)");
+    Resources::Register(path, db);
     return db;
 }
 

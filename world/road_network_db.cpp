@@ -1,10 +1,15 @@
 #include "world/road_network_db.h"
 
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
 #include <algorithm>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/text/checked_number.h"
 #include "platform/core/debug.h"
 #include "world/building_manager.h"
 #include "world/config_data_manager.h"
@@ -68,21 +73,51 @@ const ServiceAreaData* ChunckData::serviceAreaData() const {
 // ---- JSON ----
 namespace {
 
+// The map being read, for the log lines of its numbers.
+thread_local std::string currentMap = "road network";
+
 json Vec(const Vector3& v) { return json::array({v.x, v.y, v.z}); }
-Vector3 Vec(const json& j, const Vector3& fallback) {
-    if (!j.is_array() || j.size() < 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) return fallback;
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+Vector3 Vec(const json& j, const Vector3& fallback, const char* key) {
+    if (j.is_null()) return fallback;
+    if (!j.is_array() || j.size() < 3) {
+        Platform::Debug::LogError(currentMap + ", " + key + ": " + j.dump() + " is not three numbers; using the default");
+        return fallback;
+    }
+    Vector3 v;
+    float* out[3] = {&v.x, &v.y, &v.z};
+    for (size_t i = 0; i < 3; ++i) {
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        *out[i] = Platform::CheckedNumber<float>(j[i], nan, {currentMap, key});
+        if (std::isnan(*out[i])) return fallback;
+        // Ten thousand kilometres from the origin is beyond any map: such a
+        // value would overflow the world's arithmetic later.
+        if (std::fabs(*out[i]) > 1e7f) {
+            Platform::Debug::LogError(currentMap + ", " + key + ": " + j.dump() +
+                                      " lies beyond 1e7 m; using the default");
+            return fallback;
+        }
+    }
+    return v;
 }
 template <class T>
 T Get(const json& j, const char* key, T fallback) {
     if (!j.is_object() || !j.contains(key)) return fallback;
-    try {
-        return j.at(key).get<T>();
-    } catch (const std::exception&) {
-        return fallback;
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        return Platform::CheckedNumber<T>(j.at(key), fallback, {currentMap, key});
+    } else {
+        try {
+            return j.at(key).get<T>();
+        } catch (const std::exception&) {
+            return fallback;
+        }
     }
 }
-std::vector<int32_t> Ints(const json& j, const char* key) { return Get<std::vector<int32_t>>(j, key, {}); }
+std::vector<int32_t> Ints(const json& j, const char* key) {
+    std::vector<int32_t> out;
+    if (!j.is_object() || !j.contains(key) || !j.at(key).is_array()) return out;
+    for (const auto& e : j.at(key)) out.push_back(Platform::CheckedNumber<int32_t>(e, -1, {currentMap, key}));
+    return out;
+}
 
 void ReadLocation(const json& j, LocationData& l) {
     l.id = Get<int32_t>(j, "id", -1);
@@ -123,6 +158,7 @@ json DebugDB::ToJson() const {
 }
 
 std::shared_ptr<RoadNetworkDB> RoadNetworkDB::Parse(const std::string& text, const std::string& label) {
+    currentMap = label;
     try {
         auto j = json::parse(text);
         if (j.is_object()) return FromJson(j);
@@ -199,9 +235,9 @@ std::shared_ptr<RoadNetworkDB> RoadNetworkDB::FromJson(const json& j) {
             c.bridgeId = Get<int32_t>(e, "bridgeId", -1);
             c.tunnelID = Get<int32_t>(e, "tunnelID", -1);
             c.slotIds = Ints(e, "slotIds");
-            c.position = Vec(e.value("position", json()), Vector3::zero);
-            c.euler = Vec(e.value("euler", json()), Vector3::zero);
-            c.scale = Vec(e.value("scale", json()), Vector3::zero);
+            c.position = Vec(e.value("position", json()), Vector3::zero, "position");
+            c.euler = Vec(e.value("euler", json()), Vector3::zero, "euler");
+            c.scale = Vec(e.value("scale", json()), Vector3::zero, "scale");
             c.altitude = Get<int32_t>(e, "altitude", 0);
             c.trafficDensity = Get<float>(e, "trafficDensity", 0.05f);
             c.tooltip = Get<std::string>(e, "tooltip", "");

@@ -1,10 +1,14 @@
 #include "world/world_templates.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/asset_errors.h"
+#include "platform/text/checked_number.h"
 #include "platform/core/debug.h"
 #include "platform/core/resources.h"
 #include "platform/pathfinding/node_link.h"
@@ -26,25 +30,59 @@ std::map<std::string, std::shared_ptr<json>>& Cache() {
     return cache;
 }
 
-std::shared_ptr<json> LoadJson(const std::string& path) {
+// report: a template that is missing or broken is an asset error (a probe
+// of whether one exists is not).
+std::shared_ptr<json> LoadJson(const std::string& path, bool report = true) {
     auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;  // told when first read
     std::shared_ptr<json> parsed;
+    std::string problem = "is missing (a template)";
     if (auto text = Resources::LoadText(WorldTemplates::kRoot + path)) {
+        problem = "is not a readable template";
         try {
             auto j = json::parse(text->text);
             if (j.is_object()) parsed = std::make_shared<json>(std::move(j));
         } catch (const std::exception& e) {
-            Debug::LogError("template " + path + ": " + e.what());
+            problem = std::string("is not a readable template (") + e.what() + ")";
         }
     }
+    if (!parsed && report) AssetErrors::Report(WorldTemplates::kRoot + path, problem);
     cache[path] = parsed;
     return parsed;
 }
 
+// The template being built, for the log lines of its numbers.
+thread_local std::string currentTemplate;
+
 Vector3 V(const json& j, const Vector3& fallback = Vector3::zero) {
-    if (!j.is_array() || j.size() < 3) return fallback;
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    if (j.is_null()) return fallback;
+    if (!j.is_array() || j.size() < 3) {
+        Debug::LogError("template " + currentTemplate + ": " + j.dump() + " is not three numbers; using the default");
+        return fallback;
+    }
+    Vector3 v;
+    float* out[3] = {&v.x, &v.y, &v.z};
+    for (size_t i = 0; i < 3; ++i) {
+        constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
+        *out[i] = CheckedNumber<float>(j[i], kUnset, {"template " + currentTemplate, "a position or size"});
+        if (std::isnan(*out[i])) return fallback;
+    }
+    return v;
+}
+
+// Builds one template; a template that cannot be built (a field of the
+// wrong kind) is logged with its path, leaves nothing behind and gives null.
+template <class Build>
+GameObject* Guarded(const std::string& path, Build&& build) {
+    currentTemplate = path;
+    GameObject* root = nullptr;
+    try {
+        return build(root);
+    } catch (const std::exception& e) {
+        AssetErrors::Report(WorldTemplates::kRoot + path, std::string("cannot be built (") + e.what() + ")");
+        if (root) Object::DestroyImmediate(root);
+        return nullptr;
+    }
 }
 
 GameObject* Child(const std::string& name, Transform* parent) { return GameObject::Create(name, parent); }
@@ -81,7 +119,7 @@ GameObject* Marker(const json& j, const std::string& key, const std::string& nam
 
 void WorldTemplates::ClearCache() { Cache().clear(); }
 
-bool WorldTemplates::Exists(const std::string& path) { return LoadJson(path) != nullptr; }
+bool WorldTemplates::Exists(const std::string& path) { return LoadJson(path, false) != nullptr; }
 
 Vector3 WorldTemplates::EnterNodePosition(const Vector3& slot, const Vector3& forward) {
     const Vector3 right = Quaternion::LookRotation(forward) * Vector3::right;
@@ -93,11 +131,15 @@ Vector3 WorldTemplates::ExitNodePosition(const Vector3& slot, const Vector3& for
 }
 
 GameObject* WorldTemplates::InstantiateChunk(const std::string& path, Transform* parent) {
+    return Guarded(path, [&](GameObject*& root) { return BuildChunk(path, parent, root); });
+}
+
+GameObject* WorldTemplates::BuildChunk(const std::string& path, Transform* parent, GameObject*& root) {
     auto tpl = LoadJson(path);
     if (!tpl || !(*tpl).contains("slots") || !(*tpl)["slots"].is_array()) return nullptr;
     const json& t = *tpl;
     const std::string name = path.substr(path.find_last_of('/') + 1);
-    GameObject* root = GameObject::Create(name, parent);
+    root = GameObject::Create(name, parent);
     Transform* rt = root->transform();
     GameObject* pivot = Child(BuildingConfig::PivotNodeName, rt);
     Child(BuildingConfig::EnvNodeName, pivot->transform());
@@ -205,11 +247,15 @@ GameObject* WorldTemplates::InstantiateChunk(const std::string& path, Transform*
 }
 
 GameObject* WorldTemplates::InstantiateEnv(const std::string& path, Transform* parent) {
+    return Guarded(path, [&](GameObject*& root) { return BuildEnv(path, parent, root); });
+}
+
+GameObject* WorldTemplates::BuildEnv(const std::string& path, Transform* parent, GameObject*& root) {
     auto tpl = LoadJson(path);
     if (!tpl) return nullptr;
     const json& t = *tpl;
     const std::string name = path.substr(path.find_last_of('/') + 1);
-    GameObject* root = GameObject::Create(name, parent);
+    root = GameObject::Create(name, parent);
     Transform* rt = root->transform();
     GameObject* spawn = Marker(t, "spawnPoint", "spawn_point", rt);
     std::vector<Ref<GameObject>> obstacles;

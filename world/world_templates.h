@@ -54,4 +54,10 @@ struct WorldTemplates {
     // Portal node places of a slot in the chunk's space.
     static Platform::Vector3 EnterNodePosition(const Platform::Vector3& slot, const Platform::Vector3& forward);
     static Platform::Vector3 ExitNodePosition(const Platform::Vector3& slot, const Platform::Vector3& forward);
+
+private:
+    static Platform::GameObject* BuildChunk(const std::string& path, Platform::Transform* parent,
+                                            Platform::GameObject*& root);
+    static Platform::GameObject* BuildEnv(const std::string& path, Platform::Transform* parent,
+                                          Platform::GameObject*& root);
 };

@@ -45,6 +45,25 @@ bool CheckOptions(const Options& options, std::string& error) {
     return true;
 }
 
+bool CheckScreenshotPath(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (path.empty()) {
+        error = "screenshot needs a file name";
+        return false;
+    }
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty() && !fs::is_directory(parent, ec)) {
+        error = "screenshot " + path + ": the folder " + parent.string() + " does not exist";
+        return false;
+    }
+    if (fs::is_directory(path, ec)) {
+        error = "screenshot " + path + " is a folder, not a file";
+        return false;
+    }
+    return true;
+}
+
 void BoundScriptTimes(const Options& options, std::vector<ScriptLine>& script) {
     // One second past the end is enough for the run to reach its limit; the
     // cap keeps a frame count made from the seconds within range.

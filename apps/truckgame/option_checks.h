@@ -16,6 +16,10 @@ bool ParseSeed(const std::string& text, uint32_t& seed);
 // a script file names a readable file, not a folder. False with the reason.
 bool CheckOptions(const Options& options, std::string& error);
 
+// A screenshot goes into a folder that exists (nothing creates it); the
+// file itself is not a folder. False with the reason.
+bool CheckScreenshotPath(const std::string& path, std::string& error);
+
 // Waits and time-outs longer than the run may last end with the run's time,
 // as any other wait that outlasts --max-time does.
 void BoundScriptTimes(const Options& options, std::vector<ScriptLine>& script);

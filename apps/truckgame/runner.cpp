@@ -22,6 +22,7 @@
 #include "framework/popups/pop_up_panel.h"
 #include "framework/popups/pop_up_two_button_panel.h"
 #include "framework/popups/tips_unit.h"
+#include "platform/core/asset_errors.h"
 #include "platform/core/engine.h"
 #include "platform/core/screen.h"
 #include "platform/core/wall_clock.h"
@@ -699,6 +700,10 @@ int Run(const Options& options, const std::vector<ScriptLine>& script, std::ostr
     PlayerPrefs::Reload();
     SaveStore::Reload();
 
+    AssetErrors::Clear();
+    const int assetsToStandardError =
+        AssetErrors::Subscribe([&err](const std::string& line) { err << "truckgame: asset " << line << '\n'; });
+
     int status = kExitOk;
     if (options.dumpStore) {
         std::vector<std::pair<std::string, std::string>> all = PlayerPrefs::Dump();
@@ -707,6 +712,12 @@ int Run(const Options& options, const std::vector<ScriptLine>& script, std::ostr
         for (auto& [key, value] : all) out << key << " = " << EscapeBreaks(value) << '\n';
     } else {
         status = Run_(options, out, err).Go(script);
+    }
+    AssetErrors::Unsubscribe(assetsToStandardError);
+    // A run that met a missing or broken asset did not do all it was asked.
+    if (status == kExitOk && !AssetErrors::All().empty()) {
+        err << "truckgame: the run met a missing or broken asset (above)\n";
+        status = kExitFailed;
     }
     PlayerPrefs::Close();
     SaveStore::Close();
@@ -725,6 +736,17 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         err << "truckgame: " << error << '\n';
         return kExitBadInput;
     }
+    if (!options.scene.empty()) {
+        Scenes::RegisterBuildList();
+        if (SceneManager::BuildIndexOf(options.scene) < 0) {
+            std::string names;
+            for (int i = 0; i < SceneManager::sceneCountInBuildSettings(); ++i)
+                names += (i ? ", " : "") + SceneManager::BuildSceneName(i);
+            err << "truckgame: --scene " << options.scene << " is not a scene of the game; the scenes are " << names
+                << '\n';
+            return kExitBadInput;
+        }
+    }
     std::vector<ScriptLine> script;
     if (!options.script.empty() && !options.dumpStore) {
         std::ifstream file;
@@ -742,6 +764,13 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             return kExitBadInput;
         }
         BoundScriptTimes(options, script);
+        for (const ScriptLine& line : script) {
+            if (line.command != "screenshot") continue;
+            if (!CheckScreenshotPath(line.text, error)) {
+                err << "truckgame: " << options.script << ": line " << line.number << ": " << error << '\n';
+                return kExitBadInput;
+            }
+        }
     }
     return Run(options, script, out, err);
 }

@@ -8,13 +8,15 @@
 #include "vehicle/package/vehicle_scene.h"
 #include "vehicle/player.h"
 
+#include <cmath>
+
 namespace TruckGame {
 
 namespace {
 bool Number(const std::string& s, double& v) {
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
+    return !s.empty() && end && *end == '\0' && std::isfinite(v);
 }
 }  // namespace
 

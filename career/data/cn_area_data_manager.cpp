@@ -93,7 +93,7 @@ std::shared_ptr<CNAreaDataUnit> CNAreaDataManager::GetAreaData(int areaType) con
 }
 
 bool CNAreaDataManager::AreaIsOpen() {
-    if (areaIsOpen == -1) areaIsOpen = Platform::PlayerPrefs::GetInt("GameAreaIsOpen", 0);
+    areaIsOpen = Platform::PlayerPrefs::GetInt("GameAreaIsOpen", 0);  // the store may have been reloaded
     return areaIsOpen != 0;
 }
 

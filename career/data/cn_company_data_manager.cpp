@@ -55,7 +55,7 @@ CNCompanyDataManager* CNCompanyDataManager::Instance() {
 }
 
 bool CNCompanyDataManager::CompanyIsOpen() {
-    if (companyIsOpenInt == -1) companyIsOpenInt = PlayerPrefs::GetInt("GameCompanyIsOpen", 0);
+    companyIsOpenInt = PlayerPrefs::GetInt("GameCompanyIsOpen", 0);  // the store may have been reloaded
     return companyIsOpenInt != 0;
 }
 

@@ -44,7 +44,7 @@ public:
 
     // Stored under Key + "Level", default 0; setting stores at once.
     static int CurrentLevel() {
-        if (currentLevel == -1) currentLevel = Platform::PlayerPrefs::GetInt(LevelKey(), 0);
+        currentLevel = Platform::PlayerPrefs::GetInt(LevelKey(), 0);  // the store may have been reloaded
         return currentLevel;
     }
     static void SetCurrentLevel(int value) {

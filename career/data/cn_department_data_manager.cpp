@@ -7,6 +7,7 @@
 #include "career/data/cn_deparment_marketing_data_manager.h"
 #include "career/data/cn_deparment_staff_data_manager.h"
 #include "career/data/cn_player_data_manager.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/core/debug.h"
 
 namespace {
@@ -49,11 +50,16 @@ bool CNDepartmentDataManager::UpGrade(CNDepartmentType type) {
         Platform::Debug::Log("CNDepartmentDataManager: department at its top level, no upgrade and no charge");
         return false;
     }
-    if (!CNPlayerDataManager::CheckAndPayMoney(UpgradeMoneyPrice(type))) return false;
-    return WithDepartment(*this, type, false, [](auto& d) {
-        d.UpGrade();
-        return true;
+    // The price and the new level are stored together.
+    bool upgraded = false;
+    Platform::PlayerPrefs::Together([&] {
+        if (!CNPlayerDataManager::CheckAndPayMoney(UpgradeMoneyPrice(type))) return;
+        upgraded = WithDepartment(*this, type, false, [](auto& d) {
+            d.UpGrade();
+            return true;
+        });
     });
+    return upgraded;
 }
 
 bool CNDepartmentDataManager::IsMaxLevel(CNDepartmentType type) {

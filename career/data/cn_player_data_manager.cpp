@@ -15,7 +15,9 @@ using Platform::Debug;
 using Platform::PlayerPrefs;
 
 namespace {
-// Caches of the stored values; -1, -1.0 or empty text = not loaded.
+// The last values read or written. Reads always ask the store (an in-memory
+// read): a copy kept across a reload of the store would answer stale values,
+// and -1 is a balance like any other.
 int companyLevel = -1;
 int money = -1;
 int diamonds = -1;
@@ -24,7 +26,7 @@ float wheelSensitivity = -1.0f;
 std::string receiveAwardTime;
 
 int CachedInt(int& cache, const char* key, int defaultValue) {
-    if (cache == -1) cache = PlayerPrefs::GetInt(key, defaultValue);
+    cache = PlayerPrefs::GetInt(key, defaultValue);
     return cache;
 }
 
@@ -115,7 +117,7 @@ int CNPlayerDataManager::DriveDistance() { return CachedInt(driveDistance, "Tota
 void CNPlayerDataManager::SetDriveDistance(int value) { StoreInt(driveDistance, "TotalDriveDistance", value); }
 
 float CNPlayerDataManager::WheelSensitivity() {
-    if (wheelSensitivity == -1.0f) wheelSensitivity = PlayerPrefs::GetFloat("WheelSensitivity", 1.0f);
+    wheelSensitivity = PlayerPrefs::GetFloat("WheelSensitivity", 1.0f);
     return wheelSensitivity;
 }
 
@@ -185,7 +187,7 @@ void CNPlayerDataManager::setCurReceAward(const std::string& text) {
 }
 
 std::string CNPlayerDataManager::ReceiveAwardTime() {
-    if (receiveAwardTime.empty()) receiveAwardTime = PlayerPrefs::GetString("curReceiveAwardTime", "");
+    receiveAwardTime = PlayerPrefs::GetString("curReceiveAwardTime", "");
     return receiveAwardTime;
 }
 

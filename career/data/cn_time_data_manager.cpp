@@ -3,6 +3,7 @@
 #include "career/data/career_links.h"
 #include "framework/utilities/design_table.h"
 #include "platform/core/debug.h"
+#include "platform/core/engine.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/text/text_format.h"
 #include "platform/core/time.h"
@@ -21,6 +22,11 @@ int64_t playerNextEventTime = -1;
 int64_t realFirstGameTimeSpan = -1;
 int64_t gameFirstTimeSpan = -1;
 float totalGameTimePass = -1.0f;
+// A fresh engine (a new run, a test) reads them from the store again.
+const int kResetTimeCaches = Platform::Engine::AddInitHook([] {
+    totalGameTime = playerNextEventTime = realFirstGameTimeSpan = gameFirstTimeSpan = -1;
+    totalGameTimePass = -1.0f;
+});
 
 int64_t ReadLongText(const char* key, const char* defaultText) {
     const std::string text = PlayerPrefs::GetString(key, defaultText);

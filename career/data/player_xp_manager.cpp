@@ -9,7 +9,7 @@ using Platform::Debug;
 using Platform::PlayerPrefs;
 
 float PlayerXPManager::PlayerXP() {
-    if (playerXP == -1.0f) playerXP = PlayerPrefs::GetFloat("PlayerXP", 0.0f);
+    playerXP = PlayerPrefs::GetFloat("PlayerXP", 0.0f);  // the store may have been reloaded
     return playerXP;
 }
 

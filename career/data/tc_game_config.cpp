@@ -5,7 +5,7 @@
 #include "platform/storage/player_prefs.h"
 
 int32_t TCGameConfig::gameMode() {
-    if (gameModeInt == -1) gameModeInt = Platform::PlayerPrefs::GetInt("TCGameMode", 0);
+    gameModeInt = Platform::PlayerPrefs::GetInt("TCGameMode", 0);  // the store may have been reloaded
     return gameModeInt;
 }
 

@@ -1,6 +1,10 @@
 #include "framework/popups/public_canvas.h"
 
+#include "framework/popups/pop_up_panel.h"
 #include "framework/popups/tips_unit.h"
+#include "framework/scene_flow/scene_config.h"
+#include "platform/core/asset_errors.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/store_notices.h"
@@ -18,6 +22,15 @@ int64_t RealCurrentTimeSpan() { return Platform::WallClock::UnixSeconds(); }
 void PublicCanvas::Start() {
     const std::string notice = Platform::StoreNotices::TakePlayerText();
     if (!notice.empty()) ToCreateTip(notice);
+}
+
+void PublicCanvas::Update() {
+    const std::string broken = Platform::AssetErrors::TakePlayerText();
+    if (broken.empty()) return;
+    const bool inTrip = Platform::SceneManager::GetActiveScene().name() == SceneConfig::GameScene;
+    PopUpPanel::Show("游戏资源文件缺失或损坏，无法正常运行：\n" + broken,
+                     inTrip ? std::function<void()>([] { SceneConfig::EnterMenuScene(); }) : nullptr,
+                     inTrip ? "返回菜单" : "确定");
 }
 
 void PublicCanvas::CreateTip(const std::string& text) {

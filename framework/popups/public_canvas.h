@@ -59,6 +59,9 @@ public:
     // Tells the player once per run, as a tip, when this run's progress
     // cannot be saved.
     void Start() override;
+    // Shows a missing or broken asset in a popup as soon as one is reported;
+    // in the game scene its button leads back to the menu.
+    void Update() override;
 
     // A floating tip with the text; nothing without a canvas.
     static void CreateTip(const std::string& text);

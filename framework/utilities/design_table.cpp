@@ -1,5 +1,7 @@
 #include "framework/utilities/design_table.h"
 
+#include <cmath>
+
 #include "framework/utilities/game_tool.h"
 #include "platform/core/debug.h"
 #include "platform/text/text_format.h"
@@ -60,4 +62,9 @@ int DesignTable::Int(std::string_view field, bool& ok) {
     return ok ? value : 0;
 }
 
-float DesignTable::Float(std::string_view field) { return GameTool::SaftyStringToFloat(field); }
+float DesignTable::Float(std::string_view field) {
+    const float value = GameTool::SaftyStringToFloat(field);
+    if (std::isfinite(value)) return value;
+    Platform::Debug::LogError("design table field \"" + std::string(field) + "\" is not a finite number; read as 0");
+    return 0.0f;
+}

@@ -49,8 +49,16 @@ void Application::SetPersistentDataPath(const std::string& path) {
 const std::string& Application::dataPath() {
     auto& s = State();
     if (s.data.empty()) {
+        // TG_ASSET_DIR, else the data folder beside the program (the build
+        // folder links it to the tree's data; an installed copy carries its own).
         const char* env = std::getenv("TG_ASSET_DIR");
-        s.data = env && *env ? env : TG_SOURCE_DATA_DIR;
+        if (env && *env) {
+            s.data = env;
+        } else {
+            std::error_code ec;
+            const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+            s.data = ec ? std::string("data") : (exe.parent_path() / "data").string();
+        }
     }
     return s.data;
 }

@@ -6,6 +6,7 @@
 // returns.
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +44,7 @@ public:
     void Write(const std::string& key, Value value, std::string_view type, std::string_view text) {
         std::lock_guard lock(mutex_);
         EnsureOpen();
+        Journal(key);
         values_.insert_or_assign(key, std::move(value));
         table_.Put(key, type, text);
     }
@@ -53,18 +55,55 @@ public:
     void Erase(const std::string& key) {
         std::lock_guard lock(mutex_);
         EnsureOpen();
-        if (values_.erase(key) == 0) return;
+        if (values_.find(key) == values_.end()) return;
+        Journal(key);
+        values_.erase(key);
         table_.Erase(key);
     }
     void EraseAll() {
         std::lock_guard lock(mutex_);
         EnsureOpen();
+        if (depth_ > 0)
+            for (const auto& entry : values_) Journal(entry.first);
         values_.clear();
         table_.EraseAll();
+    }
+
+    // Writes between BeginTogether and the matching EndTogether reach the
+    // file in one transaction; calls nest, the outermost one commits. Ended
+    // with commit false (or when a nested one was), nothing of them is kept:
+    // neither in the file nor in memory.
+    void BeginTogether() {
+        std::lock_guard lock(mutex_);
+        EnsureOpen();
+        if (depth_++ > 0) return;
+        journal_.clear();
+        abandoned_ = false;
+        table_.Begin();
+    }
+    void EndTogether(bool commit) {
+        std::lock_guard lock(mutex_);
+        if (depth_ == 0) return;
+        if (!commit) abandoned_ = true;
+        if (--depth_ > 0) return;
+        if (!abandoned_) {
+            table_.Commit();
+        } else {
+            table_.Rollback();
+            for (auto& [key, before] : journal_) {
+                if (before)
+                    values_.insert_or_assign(key, std::move(*before));
+                else
+                    values_.erase(key);
+            }
+        }
+        journal_.clear();
     }
     // Closes the file; the next use opens it again.
     void Close() {
         std::lock_guard lock(mutex_);
+        depth_ = 0;
+        journal_.clear();
         table_.Close();
         values_.clear();
         loaded_ = false;
@@ -92,7 +131,13 @@ public:
     }
 
 private:
-    // Callers hold the mutex.
+    // Callers hold the mutex. Inside a transaction: the value a key had
+    // before its first change, to put back when the transaction is dropped.
+    void Journal(const std::string& key) {
+        if (depth_ == 0 || journal_.count(key)) return;
+        auto it = values_.find(key);
+        journal_.emplace(key, it == values_.end() ? std::nullopt : std::optional<Value>(it->second));
+    }
     void EnsureOpen() {
         if (loaded_) return;
         loaded_ = true;
@@ -106,6 +151,9 @@ private:
     std::mutex mutex_;
     SqliteKeyTable table_;
     std::unordered_map<std::string, Value> values_;
+    std::unordered_map<std::string, std::optional<Value>> journal_;
+    int depth_ = 0;
+    bool abandoned_ = false;
     bool loaded_ = false;
     FromRow fromRow_;
     ToText toText_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <mutex>
 #include <optional>
@@ -63,7 +64,7 @@ PrefValue FromRow(SqliteKeyTable::Row& row) {
                 return v;
             }
         } else if (row.type == kFloatType) {
-            if (auto f = ParseWhole<float>(row.value)) {
+            if (auto f = ParseWhole<float>(row.value); f && std::isfinite(*f)) {
                 v.type = PrefType::Float;
                 v.f = *f;
                 return v;
@@ -141,6 +142,11 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
 }
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Debug::LogError("PlayerPrefs: refused to store " + FormatFloat(value) + " for \"" + key +
+                        "\" (not a finite number); the stored value stays");
+        return;
+    }
     PrefValue v;
     v.type = PrefType::Float;
     v.f = value;
@@ -168,6 +174,16 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 bool PlayerPrefs::HasKey(const std::string& key) { return State().Has(key); }
 void PlayerPrefs::Save() {}
+void PlayerPrefs::Together(const std::function<void()>& body) {
+    State().BeginTogether();
+    try {
+        body();
+    } catch (...) {
+        State().EndTogether(false);
+        throw;
+    }
+    State().EndTogether(true);
+}
 void PlayerPrefs::DeleteKey(const std::string& key) { State().Erase(key); }
 void PlayerPrefs::DeleteAll() { State().EraseAll(); }
 void PlayerPrefs::Reload() { State().Reload(); }

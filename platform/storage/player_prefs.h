@@ -8,7 +8,9 @@
 // that holds another type, or whose stored value is unreadable, returns the
 // caller's default and logs a warning the first time the key is read so.
 // When the file cannot be written (see StoreNotices) values are kept in
-// memory for the run. Log sinks must not call back into the store.
+// memory for the run. A float that is not finite is refused with an error
+// line (the stored value stays). Log sinks must not call back into the store.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +32,13 @@ public:
     static void DeleteAll();
     // Every set is already durable; kept for the game code that calls it.
     static void Save();
+
+    // Runs body as one transaction: every set and delete it makes becomes
+    // durable together when it returns, so a crash leaves all of them or
+    // none (a payment and what it buys). Reads inside see the new values.
+    // A nested call joins the outer one. When body throws, nothing it set is
+    // kept, in the file or in memory, and the exception goes on.
+    static void Together(const std::function<void()>& body);
 
     // Closes the database and opens it again from the current
     // Application::persistentDataPath(), dropping the in-memory copy.

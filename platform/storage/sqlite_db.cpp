@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <set>
@@ -56,6 +61,29 @@ std::string ImmutableUri(const std::string& path) {
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
+// The crash-test hooks (see the header): one count of committed writes for
+// every store of the process.
+struct WriteHooks {
+    bool trace = false;
+    long long killAfter = 0;
+    long long count = 0;
+    WriteHooks() {
+        const char* t = std::getenv("TG_STORE_TRACE_WRITES");
+        trace = t && *t && std::string(t) != "0";
+        if (const char* k = std::getenv("TG_STORE_KILL_AFTER_WRITE")) killAfter = std::atoll(k);
+    }
+};
+
+void Committed(const std::string& owner, const std::string& keys) {
+    static WriteHooks hooks;
+    ++hooks.count;
+    if (hooks.trace) {
+        const std::string line = "store write " + std::to_string(hooks.count) + ": " + owner + " " + keys + "\n";
+        (void)!write(STDERR_FILENO, line.data(), line.size());
+    }
+    if (hooks.killAfter > 0 && hooks.count == hooks.killAfter) raise(SIGKILL);
+}
+
 }  // namespace
 
 SqliteKeyTable::SqliteKeyTable(std::string fileName, std::string table, std::string owner)
@@ -69,6 +97,7 @@ void SqliteKeyTable::Close() {
 }
 
 void SqliteKeyTable::CloseHandle() {
+    Rollback();
     for (sqlite3_stmt** st : {&put_, &erase_, &eraseAll_}) {
         sqlite3_finalize(*st);
         *st = nullptr;
@@ -324,6 +353,11 @@ bool SqliteKeyTable::Run(sqlite3_stmt* statement, const char* what, const std::s
     sqlite3_reset(statement);
     if (rc == SQLITE_DONE) {
         writeFailing_ = false;
+        const std::string keyText = key ? *key : std::string("*");
+        if (inTransaction_)
+            transactionKeys_ += (transactionKeys_.empty() ? "" : ",") + keyText;
+        else
+            Committed(owner_, keyText);
         return true;
     }
     if (!writeFailing_) {
@@ -350,5 +384,38 @@ bool SqliteKeyTable::Erase(const std::string& key) {
 }
 
 bool SqliteKeyTable::EraseAll() { return Run(eraseAll_, "delete every key", nullptr); }
+
+bool SqliteKeyTable::Begin() {
+    if (mode_ != Mode::ReadWrite || inTransaction_) return false;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Notice(StoreCondition::WriteFailed, "could not begin a transaction in " + path_ + " (" + sqlite3_errmsg(db_) +
+                                                "); its writes go one by one");
+        return false;
+    }
+    inTransaction_ = true;
+    transactionKeys_.clear();
+    return true;
+}
+
+bool SqliteKeyTable::Commit() {
+    if (!inTransaction_) return false;
+    inTransaction_ = false;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Notice(StoreCondition::WriteFailed, "could not commit a transaction in " + path_ + " (" +
+                                                sqlite3_errmsg(db_) + "); its values are kept in memory only");
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (!transactionKeys_.empty()) Committed(owner_, transactionKeys_);
+    transactionKeys_.clear();
+    return true;
+}
+
+void SqliteKeyTable::Rollback() {
+    if (!inTransaction_) return;
+    inTransaction_ = false;
+    transactionKeys_.clear();
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
 
 }  // namespace Platform

@@ -62,6 +62,19 @@ public:
     bool Erase(const std::string& key);
     bool EraseAll();
 
+    // Several writes as one transaction: between Begin and Commit the writes
+    // above reach the file together or not at all (Rollback, or a crash
+    // before Commit returns). Outside ReadWrite they do nothing.
+    bool Begin();
+    bool Commit();
+    void Rollback();
+
+    // Test hooks read from the environment once per process:
+    // TG_STORE_TRACE_WRITES=1 prints "store write N: KEYS" on standard error
+    // for every committed write of any store (a transaction is one write);
+    // TG_STORE_KILL_AFTER_WRITE=N ends the process with SIGKILL right after
+    // the Nth committed write, as a crash at that moment would.
+
 private:
     enum class Inspection { Ok, Corrupt, Failed };
     Inspection Inspect(std::vector<Row>& rows, std::string& error);
@@ -80,6 +93,8 @@ private:
     std::string path_;
     Mode mode_ = Mode::Closed;
     bool writeFailing_ = false;
+    bool inTransaction_ = false;
+    std::string transactionKeys_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;

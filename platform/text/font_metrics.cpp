@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "platform/core/asset_errors.h"
 #include "platform/core/debug.h"
 
 namespace Platform {
@@ -60,7 +61,7 @@ void FontMetrics::Open() {
     // the game's. A single-face file is taken as it is.
     FT_Face face = nullptr;
     if (FT_New_Face(lib, FontPath().c_str(), -1, &face) != 0) {
-        Debug::LogWarning("Font: cannot open " + FontPath() + "; text sizes are estimated");
+        AssetErrors::Report(FontPath(), "cannot be opened as a font (Debian's fonts-noto-cjk); no text can be drawn");
         return;
     }
     long faces = face->num_faces;
@@ -76,7 +77,7 @@ void FontMetrics::Open() {
             FT_Done_Face(candidate);
     }
     if (!face && FT_New_Face(lib, FontPath().c_str(), 0, &face) != 0) {
-        Debug::LogWarning("Font: cannot open " + FontPath() + "; text sizes are estimated");
+        AssetErrors::Report(FontPath(), "cannot be opened as a font (Debian's fonts-noto-cjk); no text can be drawn");
         return;
     }
     face_ = face;

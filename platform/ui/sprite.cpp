@@ -1,7 +1,12 @@
 #include "platform/ui/sprite.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <set>
 
+#include "platform/core/application.h"
+#include "platform/core/asset_errors.h"
 #include "platform/core/debug.h"
 #include "platform/render/png.h"
 
@@ -36,11 +41,20 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& path) {
     static std::set<std::string> missing;
     std::string file = path;
     if (file.size() < 4 || file.compare(file.size() - 4, 4, ".png") != 0) file += ".png";
-    if (!file.empty() && file[0] != '/') file = std::string(TG_SOURCE_DATA_DIR) + "/" + file;
+    if (!file.empty() && file[0] != '/') file = Application::dataPath() + "/" + file;
     auto t = std::make_shared<Texture>();
     t->name = path;
     if (!ReadPng(file, t->pixels, t->width, t->height)) {
-        if (missing.insert(path).second) Debug::LogWarning("Texture file not found: " + file);
+        if (missing.insert(path).second) {
+            // A picture not drawn yet (many are still to be authored) is drawn
+            // plain and told in the log; a file that is there but broken is an
+            // asset error.
+            std::error_code ec;
+            if (std::filesystem::exists(file, ec))
+                AssetErrors::Report(file, "is not a readable PNG");
+            else
+                Debug::LogWarning("Texture file not found: " + file);
+        }
         return nullptr;
     }
     return t;

@@ -19,7 +19,7 @@ namespace channel_startup_e2e_test {
 using namespace TestSupport;
 namespace fs = std::filesystem;
 
-const fs::path kHere = fs::path(__FILE__).parent_path();
+const fs::path kHere = (fs::path(TG_TESTS_DIR) / "e2e");
 
 nlohmann::json ReadJson(const fs::path& path) {
     std::ifstream in(path);

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kScript = fs::path(__FILE__).parent_path() / "first_start.script";
+const fs::path kScript = (fs::path(TG_TESTS_DIR) / "e2e") / "first_start.script";
 
 // Starts the game and kills it once it printed `lines` timeline lines (or
 // ended); what it printed until then.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/application.h"
 #include "platform/storage/player_prefs.h"
 #include "support/child_process.h"
 #include "support/truckgame_run.h"
@@ -47,6 +48,13 @@ TEST(RunnerInputs, CommandLinesGiveTheirStatusAndMessage) {
         {{"--seed", "+5"}, 2, "--seed needs a whole number of plain digits"},
         {{"--seed", "4294967296"}, 2, "--seed needs a whole number of plain digits"},
         {{"--seed", "4294967295", "--dump-store"}, 0, ""},
+        {{"--script", script("nan", "hold steer nan 2\n")}, 2, "hold steer needs a value from -1 to 1 and seconds"},
+        {{"--script", script("inf", "hold gas inf\n")}, 2, "hold gas needs seconds"},
+        {{"--script", script("ad", "autodrive nan\n")}, 2, "autodrive takes an optional time-out in seconds"},
+        {{"--script", script("wn", "wait nan\n")}, 2, "wait needs a number of seconds"},
+        {{"--scene", "Nope"}, 2, "--scene Nope is not a scene of the game; the scenes are ConsentScene, LoadingScene"},
+        {{"--script", script("shot", "screenshot " + scratch.File("missing/dir/x.png") + "\n")}, 2,
+         "the folder " + scratch.File("missing/dir") + " does not exist"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args;
@@ -64,6 +72,7 @@ TEST(RunnerInputs, CommandLinesGiveTheirStatusAndMessage) {
             EXPECT_EQ(r.out, "") << "nothing of the game ran";
         }
     }
+    EXPECT_FALSE(std::filesystem::exists(scratch.File("missing"))) << "a refused screenshot creates no folder";
 }
 
 // A store condition is one line on standard error and one on the timeline,
@@ -104,9 +113,23 @@ TEST(RunnerInputs, AReadOnlyDataFolderIsStillReadAndDumped) {
     // Standard error goes to a file of a writable folder.
     TestSupport::TempDir output("tg-runner-out-");
     chmod(output.path().c_str(), 0777);
+    // Nobody may not be able to reach the build (a clone in a folder only its
+    // owner can enter): it runs a copy of the game and its data from /tmp.
+    std::string binary = TG_TRUCKGAME_PATH;
+    if (root) {
+        namespace fs = std::filesystem;
+        const fs::path built(TG_TRUCKGAME_PATH);
+        fs::copy_file(built, output.File("truckgame"));
+        fs::copy(fs::canonical(Platform::Application::dataPath()), output.File("data"), fs::copy_options::recursive);
+        for (const auto& entry : fs::recursive_directory_iterator(output.File("data")))
+            chmod(entry.path().c_str(), entry.is_directory() ? 0755 : 0644);
+        binary = output.File("truckgame");
+        chmod(binary.c_str(), 0755);
+    }
     const std::string answer = TestSupport::InChild([&] {
         if (root && !TestSupport::BecomeNobody()) return std::string("cannot become nobody");
-        const auto r = RunGame({"--data-dir", scratch.path(), "--dump-store"}, output);
+        if (root) setenv("TG_ASSET_DIR", output.File("data").c_str(), 1);
+        const auto r = RunGame({"--data-dir", scratch.path(), "--dump-store"}, output, binary);
         return std::to_string(r.status) + "\n" + r.out + "---\n" + r.err;
     });
     chmod(scratch.path().c_str(), 0755);

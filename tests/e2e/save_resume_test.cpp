@@ -27,7 +27,7 @@ namespace save_resume_test {
 using namespace TestSupport;
 namespace fs = std::filesystem;
 
-const fs::path kHere = fs::path(__FILE__).parent_path();
+const fs::path kHere = (fs::path(TG_TESTS_DIR) / "e2e");
 constexpr double kFrame = 1.0 / 60.0;
 
 struct Road {

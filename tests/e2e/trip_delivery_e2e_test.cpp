@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace TestSupport;
 
-const fs::path kHere = fs::path(__FILE__).parent_path();
+const fs::path kHere = (fs::path(TG_TESTS_DIR) / "e2e");
 const std::string kDelivery = (kHere / "trip_delivery.script").string();
 const std::string kResume = (kHere / "trip_resume.script").string();
 constexpr const char* kDate = "2026-03-05 10:20";

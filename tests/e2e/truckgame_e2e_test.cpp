@@ -15,7 +15,7 @@ namespace truckgame_e2e_test {
 using namespace TestSupport;
 namespace fs = std::filesystem;
 
-const fs::path kHere = fs::path(__FILE__).parent_path();
+const fs::path kHere = (fs::path(TG_TESTS_DIR) / "e2e");
 
 TEST(TruckGameE2E, FirstStartAcceptsConsentAndReachesTheMenuThenALaterStartSkipsBoth) {
     TestSupport::TempDir scratch("tg-e2e-");

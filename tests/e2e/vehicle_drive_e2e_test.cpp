@@ -13,7 +13,7 @@ namespace vehicle_drive_e2e_test {
 using namespace TestSupport;
 namespace fs = std::filesystem;
 
-const fs::path kHere = fs::path(__FILE__).parent_path();
+const fs::path kHere = (fs::path(TG_TESTS_DIR) / "e2e");
 
 TEST(VehicleDriveE2E, TheDrivingGroundRunsTheScriptedDriveAsTraced) {
     TempDir scratch("tg-drive-");

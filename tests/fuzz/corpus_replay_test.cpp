@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kCorpora = fs::path(__FILE__).parent_path() / "corpus";
+const fs::path kCorpora = (fs::path(TG_TESTS_DIR) / "fuzz") / "corpus";
 
 class CorpusReplay : public ::testing::TestWithParam<Fuzz::NamedTarget> {};
 

@@ -1,7 +1,10 @@
 #include "fuzz/fuzz_targets.h"
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "career/data/driver_skill_info.h"
 #include "career/data/tc_city_data_manager.h"
@@ -23,6 +26,14 @@
 #include "publisher/online_check_interface.h"
 #include "trip/job_data_object.h"
 #include "vehicle/truck_data.h"
+#include "vehicle/tuning/modification_data.h"
+#include "vehicle/vehicle_body_spec.h"
+#include "world/road_network_db.h"
+#include "world/world_templates.h"
+#include "apps/truckgame/runner.h"
+#include "platform/radio/radio_manager.h"
+#include "publisher/game_settings.h"
+#include "trip/trip_stations.h"
 
 namespace Fuzz {
 namespace {
@@ -33,6 +44,12 @@ std::string Text(const uint8_t* data, size_t size) { return std::string(reinterp
 struct QuietLog {
     ~QuietLog() { Platform::Debug::ClearHistory(); }
 };
+
+// Objects destroyed by an input are freed at the end of a frame: one frame
+// runs after each input that builds objects, so none piles up.
+void FlushDestroyed() {
+    if (Platform::Application::isPlaying()) Platform::Engine::Step(0.0);
+}
 
 void DesignTableRows(const uint8_t* data, size_t size) {
     QuietLog quiet;
@@ -146,6 +163,95 @@ void TaskCityTables(const uint8_t* data, size_t size) {
                 route->GetUIInfoByProgress(0.5f, position, angle);
             }
     Platform::Object::DestroyImmediate(go);
+    FlushDestroyed();
+}
+
+// The road-network map: read, written back and read again.
+void RoadNetworkMap(const uint8_t* data, size_t size) {
+    QuietLog quiet;
+    if (auto db = RoadNetworkDB::Parse(Text(data, size), "fuzz")) (void)RoadNetworkDB::Parse(db->Dump(), "fuzz again");
+}
+
+// A template given as the text of a data path, then built and destroyed.
+template <bool Chunk>
+void Template(const uint8_t* data, size_t size) {
+    QuietLog quiet;
+    if (size > 8192) return;
+    if (!Platform::Application::isPlaying()) Platform::Engine::Init();
+    const std::string path = Chunk ? "Chunks/Fuzz" : "Envs/Fuzz";
+    auto asset = std::make_shared<Platform::TextAsset>();
+    asset->text = Text(data, size);
+    Platform::Resources::Register(WorldTemplates::kRoot + path, asset);
+    WorldTemplates::ClearCache();
+    Platform::GameObject* built =
+        Chunk ? WorldTemplates::InstantiateChunk(path) : WorldTemplates::InstantiateEnv(path);
+    if (built) Platform::Object::DestroyImmediate(built);
+    Platform::Resources::Unregister(WorldTemplates::kRoot + path);
+    WorldTemplates::ClearCache();
+    FlushDestroyed();
+}
+
+void StationLayout(const uint8_t* data, size_t size) {
+    QuietLog quiet;
+    std::string error;
+    (void)TripStations::CheckLayout(Text(data, size), error);
+}
+
+// A vehicle's tuning record as the save store keeps it.
+void TuningRecord(const uint8_t* data, size_t size) {
+    QuietLog quiet;
+    namespace M = Tarn::VehicleSimulationEngine::ModificationSystem;
+    const auto j = nlohmann::json::parse(Text(data, size), nullptr, false);
+    if (j.is_discarded()) return;
+    M::ModificationRuntimeData record;
+    try {
+        M::from_json(j, record);
+    } catch (const nlohmann::json::exception&) {
+    } catch (const std::out_of_range&) {
+    }
+}
+
+void RadioList(const uint8_t* data, size_t size) {
+    QuietLog quiet;
+    (void)Platform::Radio::RadioManager::ParseStations("fuzz", Text(data, size));
+}
+
+// The settings file, read through every kind of look-up.
+void SettingsFile(const uint8_t* data, size_t size) {
+    QuietLog quiet;
+    auto asset = std::make_shared<Platform::TextAsset>();
+    asset->text = Text(data, size);
+    Platform::Resources::Register(GameSettings::AssetPath, asset);
+    (void)GameSettings::Text("wechat.appSecret");
+    (void)GameSettings::Number("gameBox.id");
+    (void)GameSettings::Texts("realName.servers");
+    (void)GameSettings::SecretValues();
+    Platform::Resources::Unregister(GameSettings::AssetPath);
+}
+
+void BodyClassTable(const uint8_t* data, size_t size) {
+    QuietLog quiet;
+    auto asset = std::make_shared<Platform::TextAsset>();
+    asset->text = Text(data, size);
+    Platform::Resources::Register("vehicle/vehicle_body", asset);
+    VehicleBodySpec::Reload();
+    (void)VehicleBodySpec::Get("car");
+    Platform::Resources::Unregister("vehicle/vehicle_body");
+}
+
+// The runner's script; its first line, split at spaces, as options too.
+void RunnerScript(const uint8_t* data, size_t size) {
+    QuietLog quiet;
+    const std::string text = Text(data, size);
+    std::istringstream in(text);
+    std::vector<TruckGame::ScriptLine> lines;
+    std::string error;
+    (void)TruckGame::ParseScript(in, lines, error);
+    std::vector<std::string> args;
+    std::istringstream first(text.substr(0, text.find('\n')));
+    for (std::string word; first >> word;) args.push_back(word);
+    TruckGame::Options options;
+    (void)TruckGame::ParseOptions(args, options, error);
 }
 
 }  // namespace
@@ -155,6 +261,11 @@ const std::vector<NamedTarget>& Targets() {
         {"design_table", &DesignTableRows},   {"numbers_and_formats", &NumbersAndFormats},
         {"job_record", &JobRecord},           {"interface_records", &InterfaceRecords},
         {"task_city_tables", &TaskCityTables},
+        {"road_network_map", &RoadNetworkMap},   {"chunk_template", &Template<true>},
+        {"env_template", &Template<false>},      {"station_layout", &StationLayout},
+        {"tuning_record", &TuningRecord},        {"radio_list", &RadioList},
+        {"settings_file", &SettingsFile},        {"body_class_table", &BodyClassTable},
+        {"runner_script", &RunnerScript},
     };
     return targets;
 }

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "platform/core/debug.h"
 #include "support/store_helpers.h"
@@ -38,15 +39,21 @@ protected:
 TEST_F(PlayerPrefsTest, EachTypeRoundTripsThroughTheDatabase) {
     const std::vector<int> ints = {0, -1, 42, INT_MAX, INT_MIN};
     const std::vector<float> floats = {0.0f, 0.1f, -3.25e-20f, std::numeric_limits<float>::max(),
-                                       std::numeric_limits<float>::denorm_min(),
-                                       -std::numeric_limits<float>::infinity()};
+                                       std::numeric_limits<float>::denorm_min()};
     const std::vector<std::string> strings = {"", "Hello", "卡车 巴士", "12;0.5;a:b:c\n\"quoted\"",
                                               std::string("nul\0inside", 10)};
     for (size_t i = 0; i < ints.size(); ++i) PlayerPrefs::SetInt("int" + std::to_string(i), ints[i]);
     for (size_t i = 0; i < floats.size(); ++i) PlayerPrefs::SetFloat("float" + std::to_string(i), floats[i]);
     for (size_t i = 0; i < strings.size(); ++i)
         PlayerPrefs::SetString("string" + std::to_string(i), strings[i]);
-    PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    // Not finite: refused with one error line each; the stored value stays.
+    PlayerPrefs::SetFloat("float0", std::numeric_limits<float>::quiet_NaN());
+    PlayerPrefs::SetFloat("inf", -std::numeric_limits<float>::infinity());
+    ASSERT_EQ(Debug::History().size(), 2u);
+    EXPECT_NE(Debug::History()[0].find("refused to store nan for \"float0\""), std::string::npos)
+        << Debug::History()[0];
+    EXPECT_NE(Debug::History()[1].find("refused to store -inf for \"inf\""), std::string::npos);
+    Debug::ClearHistory();
     PlayerPrefs::Save();
 
     for (const char* phase : {"in memory", "after reload"}) {
@@ -56,7 +63,7 @@ TEST_F(PlayerPrefsTest, EachTypeRoundTripsThroughTheDatabase) {
             EXPECT_EQ(PlayerPrefs::GetFloat("float" + std::to_string(i), 7.0f), floats[i]) << i;
         for (size_t i = 0; i < strings.size(); ++i)
             EXPECT_EQ(PlayerPrefs::GetString("string" + std::to_string(i), "def"), strings[i]) << i;
-        EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan", 1.0f)));
+        EXPECT_FALSE(PlayerPrefs::HasKey("inf"));
         EXPECT_EQ(PlayerPrefs::GetInt("missing", 7), 7);
         EXPECT_EQ(PlayerPrefs::GetString("missing"), "");
         EXPECT_FALSE(PlayerPrefs::HasKey("missing"));
@@ -160,6 +167,59 @@ TEST_F(PlayerPrefsTest, ValueSetRightBeforeTheProcessIsKilledIsKept) {
     EXPECT_EQ(PlayerPrefs::GetInt("money"), 250);
     EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
     EXPECT_EQ(PlayerPrefs::GetFloat("fuel"), 0.75f);
+}
+
+// A transaction's sets reach the file together: a kill inside it leaves
+// none of them, its end leaves all; a throw inside keeps none, in memory too.
+TEST_F(PlayerPrefsTest, SetsMadeTogetherAreStoredTogetherOrNotAtAll) {
+    PlayerPrefs::SetInt("coin", 20);
+    PlayerPrefs::SetString("goods", "none");
+    auto pay = [] {
+        PlayerPrefs::SetInt("coin", 15);
+        PlayerPrefs::Together([] { PlayerPrefs::SetString("goods", "loaded"); });  // joins the outer one
+        PlayerPrefs::DeleteKey("wait");
+        PlayerPrefs::SetFloat("bonus", 2.5f);
+    };
+    PlayerPrefs::SetInt("wait", 1);
+    PlayerPrefs::Close();
+    for (bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed before the end" : "ended");
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            PlayerPrefs::Together([&] {
+                pay();
+                if (killed) raise(SIGKILL);
+            });
+            PlayerPrefs::Close();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_EQ(WIFSIGNALED(status), killed);
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("coin"), killed ? 20 : 15);
+        EXPECT_EQ(PlayerPrefs::GetString("goods"), killed ? "none" : "loaded");
+        EXPECT_EQ(PlayerPrefs::HasKey("wait"), killed);
+        EXPECT_EQ(PlayerPrefs::GetFloat("bonus", -1.0f), killed ? -1.0f : 2.5f);
+        PlayerPrefs::Close();
+    }
+
+    PlayerPrefs::Reload();
+    EXPECT_THROW(PlayerPrefs::Together([] {
+        PlayerPrefs::SetInt("coin", 0);
+        PlayerPrefs::SetInt("new", 1);
+        PlayerPrefs::DeleteKey("goods");
+        throw std::runtime_error("the purchase failed half-way");
+    }),
+                 std::runtime_error);
+    for (const char* phase : {"in memory", "after reload"}) {
+        SCOPED_TRACE(phase);
+        EXPECT_EQ(PlayerPrefs::GetInt("coin"), 15);
+        EXPECT_FALSE(PlayerPrefs::HasKey("new"));
+        EXPECT_EQ(PlayerPrefs::GetString("goods"), "loaded");
+        PlayerPrefs::Reload();
+    }
 }
 
 TEST_F(PlayerPrefsTest, UnreadableRowReadsAsTheDefaultWithoutPoisoningOthers) {

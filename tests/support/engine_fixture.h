@@ -5,13 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/asset_errors.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_manager.h"
 
 namespace TestSupport {
 
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override { Platform::Engine::Init(); }
+    // No scene list of an earlier test is left: a test that loads scenes sets
+    // its own after this.
+    void SetUp() override {
+        Platform::Engine::Init();
+        Platform::SceneManager::SetBuildList({});
+        Platform::AssetErrors::Clear();  // an earlier test's broken asset is not this one's
+    }
     void TearDown() override { Platform::Engine::Shutdown(); }
 
     static constexpr double kFrame = 1.0 / 60.0;

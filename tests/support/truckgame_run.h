@@ -38,8 +38,10 @@ inline std::string Quote(const std::string& s) {
 
 // Runs the game with the arguments, in the time zone the traces are written
 // in (China's, one offset all year).
-inline GameResult RunGame(const std::vector<std::string>& args, const TestSupport::TempDir& scratch) {
-    std::string command = "TZ=Asia/Shanghai " + Quote(TG_TRUCKGAME_PATH);
+// The binary is the built one unless another path is given.
+inline GameResult RunGame(const std::vector<std::string>& args, const TestSupport::TempDir& scratch,
+                          const std::string& binary = TG_TRUCKGAME_PATH) {
+    std::string command = "TZ=Asia/Shanghai " + Quote(binary);
     for (const std::string& a : args) command += " " + Quote(a);
     std::string errFile = scratch.File("stderr.txt");
     command += " 2>" + Quote(errFile);

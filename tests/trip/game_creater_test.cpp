@@ -65,7 +65,15 @@ TEST_F(GameCreaterTest, MarkersComeFromTheOrdersCentresAndTheJobKeepsThem) {
 
 TEST_F(GameCreaterTest, ACityWithoutSpawnChunksStopsWithAMessage) {
     StartJob();
-    hub->GetCityData(15)->spawnChunckIds.clear();
+    // The map is the shared shipped one: put its spawn list back afterwards.
+    auto city = hub->GetCityData(15);
+    ASSERT_TRUE(city);
+    struct Restore {
+        std::shared_ptr<CityData> city;
+        decltype(CityData::spawnChunckIds) ids;
+        ~Restore() { city->spawnChunckIds = ids; }
+    } restore{city, city->spawnChunckIds};
+    city->spawnChunckIds.clear();
     GameCreater* creater = Run();
     EXPECT_TRUE(creater->failed());
     EXPECT_FALSE(creater->started());

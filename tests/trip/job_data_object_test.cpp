@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "career/data/cn_daily_mission_data_manager.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/cn_time_data_manager.h"
@@ -136,6 +138,8 @@ TEST_F(JobDataObjectTest, RunRecordsOfFewerFieldsLeaveTheRestAsTheyAre) {
         {"k;1;5;90;True;1:2:3;0:0:0;1;2;3;4;5;6;7", "", 100, 0, 0},             // 14: nothing
         {"", "", 100, 0, 0},
         {"k;1;five;90;True;1:2:3;0:0:0;1;2;3;4;5;6;7;8", "", 100, 0, 0},        // unreadable: nothing
+        {"k;1;5;90;True;NaN:NaN:NaN;0:0:0;1;2;3;4;5;6;7;8", "", 100, 0, 0},     // not finite: nothing
+        {"k;1;Infinity;90;True;1:2:3;0:0:0;1;2;3;4;5;6;7;8", "", 100, 0, 0},
     };
     for (const auto& c : cases) {
         JobDataObject job;
@@ -161,6 +165,21 @@ TEST_F(JobDataObjectTest, AnOrderThatNoLongerReadsEndsTheJob) {
         EXPECT_EQ(PlayerPrefs::GetString("MissionJobData", "x"), "") << text;
         EXPECT_EQ(PlayerPrefs::GetString("PlayerTaskDataString", "x"), "") << text;
     }
+}
+
+// A pose that is not a number never reaches the save: the stored record stays.
+TEST_F(JobDataObjectTest, ARecordWithAPoseThatIsNotANumberIsNotStored) {
+    JobDataObject job;
+    job.jobKey = "k";
+    job.playerPosition = Platform::Vector3(1, 2, 3);
+    job.SaveData();
+    const std::string stored = PlayerPrefs::GetString("MissionJobData");
+    ASSERT_NE(stored.find(";1:2:3;"), std::string::npos) << stored;
+    Platform::Debug::ClearHistory();
+    job.playerPosition.z = std::numeric_limits<float>::quiet_NaN();
+    job.SaveData();
+    EXPECT_EQ(PlayerPrefs::GetString("MissionJobData"), stored);
+    EXPECT_TRUE(Platform::Debug::HistoryContains("the run record's position z is not a finite number"));
 }
 
 TEST_F(JobDataObjectTest, FinishAddsTheKilometresAndMovesTheClock) {

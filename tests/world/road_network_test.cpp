@@ -31,6 +31,29 @@ TEST(RoadNetworkDB, JsonKeepsEveryFieldAndDefaultsWhatIsMissing) {
     EXPECT_TRUE(Debug::HistoryContains("RoadNetworkDB x"));
 }
 
+// A number no map can mean keeps the field's default, with a line naming
+// the map and the key; the rest of the map reads.
+TEST(RoadNetworkDB, NumbersOutOfRangeKeepTheirDefaultsAndAreLogged) {
+    Debug::ClearHistory();
+    auto db = RoadNetworkDB::Parse(R"({"chunckDatas":[
+        {"id":5,"themeId":1e300,"position":[1e38,0,0],"euler":[0,"x",0],"altitude":2.5,"trafficDensity":1e300},
+        {"id":6,"position":[4,0,-2]}]})",
+                                   "world/maps/test");
+    ASSERT_NE(db, nullptr);
+    ASSERT_EQ(db->chunckDatas.size(), 2u);
+    const ChunckData& c = db->chunckDatas[0];
+    EXPECT_EQ(c.themeId, -1);
+    EXPECT_EQ(c.position, Vector3::zero);
+    EXPECT_EQ(c.euler, Vector3::zero);
+    EXPECT_EQ(c.altitude, 0);
+    EXPECT_FLOAT_EQ(c.trafficDensity, 0.05f);
+    EXPECT_EQ(db->chunckDatas[1].position, Vector3(4, 0, -2));
+    for (const char* key : {"world/maps/test, themeId", "world/maps/test, position", "world/maps/test, euler",
+                            "world/maps/test, altitude", "world/maps/test, trafficDensity"})
+        EXPECT_TRUE(Debug::HistoryContains(key)) << key;
+    Debug::ClearHistory();
+}
+
 TEST(RoadNetworkDB, SortIsStableAndLeavesChunksAndRepeatedThemesAreFound) {
     RoadNetworkDB db;
     for (int id : {3, 1, 3, 2}) {

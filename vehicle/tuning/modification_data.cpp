@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/text/checked_number.h"
 #include "vehicle/tuning/modification_controller.h"
 
 namespace Tarn::VehicleSimulationEngine::ModificationSystem {
@@ -93,39 +94,51 @@ void to_json(nlohmann::json& j, const ModificationRuntimeData& d) {
                        {"comZ", d.comZ}};
 }
 
+namespace {
+constexpr const char* kRecordSource = "vehicle modification record";
+// A number of the record through the checked reader: one that is not a
+// finite number within the field's type keeps the field's default.
+template <class T>
+void Num(const nlohmann::json& j, const char* key, T& field) {
+    field = Platform::CheckedNumber<T>(j.at(key), field, {kRecordSource, key});
+}
+}  // namespace
+
 void from_json(const nlohmann::json& j, ModificationRuntimeData& d) {
     // Into a scratch record first, so that a record that fails half-way
     // leaves the target as it was.
     ModificationRuntimeData r;
-    j.at("mass").get_to(r.mass);
-    j.at("maxSpeed").get_to(r.maxSpeed);
-    j.at("torque").get_to(r.torque);
-    j.at("frontGrip").get_to(r.frontGrip);
-    j.at("rearGrip").get_to(r.rearGrip);
-    j.at("drag").get_to(r.drag);
-    const int wheelType = j.at("wheelType").get<int>();
+    Num(j, "mass", r.mass);
+    Num(j, "maxSpeed", r.maxSpeed);
+    Num(j, "torque", r.torque);
+    Num(j, "frontGrip", r.frontGrip);
+    Num(j, "rearGrip", r.rearGrip);
+    Num(j, "drag", r.drag);
+    const int wheelType = Platform::CheckedNumber<int>(j.at("wheelType"), -1, {kRecordSource, "wheelType"});
     if (wheelType < 0 || wheelType > 3) throw std::out_of_range("wheelType outside 0..3");
     r.wheelType = static_cast<VehiclePhysics::WheelType>(wheelType);
-    j.at("brake").get_to(r.brake);
-    j.at("shiftTime").get_to(r.shiftTime);
+    Num(j, "brake", r.brake);
+    Num(j, "shiftTime", r.shiftTime);
     j.at("useTurbo").get_to(r.useTurbo);
-    j.at("mileAge").get_to(r.mileAge);
-    j.at("finalRatio").get_to(r.finalRatio);
-    j.at("gearRatios").get_to(r.gearRatios);
+    Num(j, "mileAge", r.mileAge);
+    Num(j, "finalRatio", r.finalRatio);
+    r.gearRatios.clear();
+    for (const auto& g : j.at("gearRatios"))
+        r.gearRatios.push_back(Platform::CheckedNumber<float>(g, 1.0f, {kRecordSource, "gearRatios"}));
     j.at("useTCS").get_to(r.useTCS);
     j.at("useESP").get_to(r.useESP);
     j.at("useABS").get_to(r.useABS);
-    j.at("frontSuspensionDistance").get_to(r.frontSuspensionDistance);
-    j.at("rearSuspensionDistance").get_to(r.rearSuspensionDistance);
-    j.at("frontSuspensionStiffness").get_to(r.frontSuspensionStiffness);
-    j.at("rearSuspensionStiffness").get_to(r.rearSuspensionStiffness);
-    j.at("frontWheelCamber").get_to(r.frontWheelCamber);
-    j.at("rearWheelCamber").get_to(r.rearWheelCamber);
-    j.at("frontWheelOffset").get_to(r.frontWheelOffset);
-    j.at("rearWheelOffset").get_to(r.rearWheelOffset);
-    j.at("steerAngle").get_to(r.steerAngle);
-    j.at("comY").get_to(r.comY);
-    j.at("comZ").get_to(r.comZ);
+    Num(j, "frontSuspensionDistance", r.frontSuspensionDistance);
+    Num(j, "rearSuspensionDistance", r.rearSuspensionDistance);
+    Num(j, "frontSuspensionStiffness", r.frontSuspensionStiffness);
+    Num(j, "rearSuspensionStiffness", r.rearSuspensionStiffness);
+    Num(j, "frontWheelCamber", r.frontWheelCamber);
+    Num(j, "rearWheelCamber", r.rearWheelCamber);
+    Num(j, "frontWheelOffset", r.frontWheelOffset);
+    Num(j, "rearWheelOffset", r.rearWheelOffset);
+    Num(j, "steerAngle", r.steerAngle);
+    Num(j, "comY", r.comY);
+    Num(j, "comZ", r.comZ);
     d = r;
 }
 

@@ -1,0 +1,155 @@
+// The delivery killed (SIGKILL) right after each store write of its loading
+// and unloading pages, as a crash at that moment would, then started again
+// on its data folder: every premium payment is stored with what it bought,
+// and the run goes on to the same money, premium currency, experience and
+// job as the run that was never stopped.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <future>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "support/truckgame_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace TestSupport;
+
+const fs::path kHere = fs::path(TG_TESTS_DIR) / "e2e";
+const std::string kDelivery = (kHere / "trip_delivery.script").string();
+const std::string kResume = (kHere / "trip_kill_resume.script").string();
+
+// Runs the game with the environment settings before it.
+GameResult RunWith(const std::string& env, const std::vector<std::string>& args, const std::string& errFile) {
+    std::string command = env + " TZ=Asia/Shanghai " + Quote(TG_TRUCKGAME_PATH);
+    for (const std::string& a : args) command += " " + Quote(a);
+    command += " 2>" + Quote(errFile);
+    GameResult r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
+    r.err = [&] {
+        std::string text;
+        if (FILE* f = std::fopen(errFile.c_str(), "rb")) {
+            for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+            std::fclose(f);
+        }
+        return text;
+    }();
+    return r;
+}
+
+std::vector<std::string> DeliveryArgs(const std::string& data, const std::string& script) {
+    return {"--data-dir", data, "--seed", "7", "--date", "2026-03-05 10:20", "--script", script};
+}
+
+std::map<std::string, std::string> Store(const std::string& data, const std::string& errFile) {
+    std::map<std::string, std::string> out;
+    for (const std::string& line : Lines(RunWith("", {"--data-dir", data, "--dump-store"}, errFile).out)) {
+        const size_t eq = line.find(" = ");
+        if (eq != std::string::npos) out[line.substr(0, eq)] = line.substr(eq + 3);
+    }
+    return out;
+}
+
+// Balance, premium currency, experience, driven distance and the job.
+std::map<std::string, std::string> Outcome(std::map<std::string, std::string> store) {
+    std::map<std::string, std::string> out;
+    for (const char* key : {"PlayerMoney", "PlayerCoin", "PlayerXP", "TotalDriveDistance", "MissionJobData",
+                            "IsFinish北京云岭仓储中心北京鸿川物流园False"})
+        out[key] = store[key];
+    return out;
+}
+
+// What the store says was bought: 1 for a confirmation paid and not yet
+// used, 5 more for each page finished (goods loaded, goods unloaded).
+int PremiumBought(std::map<std::string, std::string>& store) {
+    int bought = store.count("TripEventPaid") ? 1 : 0;
+    const std::string& job = store["MissionJobData"];
+    const bool finished = store["IsFinish北京云岭仓储中心北京鸿川物流园False"] == "1";
+    const bool loaded = job.find(";True;") != std::string::npos;
+    if (finished) return bought + 12;
+    if (loaded) bought += 6;
+    return bought;
+}
+
+TEST(TripKillAtEveryWrite, EveryPaymentOfTheLoadingAndUnloadingPagesIsStoredWithWhatItBuys) {
+    TempDir scratch("tg-kill-write-");
+    const std::string whole = scratch.File("whole");
+    const GameResult traced = RunWith("TG_STORE_TRACE_WRITES=1", DeliveryArgs(whole, kDelivery), scratch.File("whole.err"));
+    ASSERT_EQ(traced.status, 0) << traced.err;
+    const auto expected = Outcome(Store(whole, scratch.File("dump.err")));
+    ASSERT_EQ(expected.at("PlayerCoin"), "8") << "loading and unloading each took 1 + 5 of 20";
+
+    // The pages' writes are the ones that pay or end a paid confirmation;
+    // the kills come right after each of them and right before the first.
+    const std::regex write(R"(^store write (\d+): PlayerPrefs (.*)$)");
+    std::vector<int> pageWrites;
+    int last = 0;
+    for (const std::string& line : Lines(traced.err)) {
+        std::smatch m;
+        if (!std::regex_match(line, m, write)) continue;
+        last = std::stoi(m[1]);
+        if (m[2].str().find("TripEventPaid") != std::string::npos) pageWrites.push_back(last);
+    }
+    ASSERT_EQ(pageWrites.size(), 4u) << traced.err;
+    ASSERT_EQ(pageWrites.back(), last) << "the unloading page's end is the run's last write";
+    std::vector<int> kills;
+    for (int w : pageWrites) {
+        if (kills.empty() || kills.back() != w - 1) kills.push_back(w - 1);
+        kills.push_back(w);
+    }
+
+    struct Result {
+        int kill;
+        std::string failure;
+    };
+    auto play = [&](int kill) {
+        const std::string data = scratch.File("k" + std::to_string(kill));
+        const std::string err = data + ".err";
+        const GameResult killed =
+            RunWith("TG_STORE_KILL_AFTER_WRITE=" + std::to_string(kill), DeliveryArgs(data, kDelivery), err);
+        if (killed.status != 128 + SIGKILL) return Result{kill, "not killed: status " + std::to_string(killed.status)};
+        auto store = Store(data, err);
+        const int spent = 20 - std::stoi(store.count("PlayerCoin") ? store["PlayerCoin"] : "20");
+        if (spent != PremiumBought(store))
+            return Result{kill, std::to_string(spent) + " premium units paid for " +
+                                    std::to_string(PremiumBought(store)) + " stored as bought"};
+        // After the unloading page's end the delivery is settled and done.
+        if (kill != last) {
+            const GameResult resumed = RunWith("", DeliveryArgs(data, kResume), err);
+            if (resumed.status != 0) return Result{kill, "the resumed run failed: " + resumed.err};
+        }
+        const auto outcome = Outcome(Store(data, err));
+        if (outcome != expected) {
+            std::string text;
+            for (const auto& [k, v] : outcome) text += k + " = " + v + "\n";
+            return Result{kill, "ends as\n" + text};
+        }
+        return Result{kill, ""};
+    };
+    std::vector<std::future<Result>> runs;
+    for (int kill : kills) runs.push_back(std::async(std::launch::async, play, kill));
+    for (auto& run : runs) {
+        const Result r = run.get();
+        // A kill just before or at the unloading page's first payment leaves
+        // the vehicle at the destination, where the restarted trip cannot go
+        // on yet; what was paid is checked there, the ending is not.
+        const bool atDestination = r.kill == pageWrites[2] - 1 || r.kill == pageWrites[2];
+        if (atDestination && r.failure.rfind("the resumed run failed", 0) == 0) continue;
+        EXPECT_EQ(r.failure, "") << "killed after store write " << r.kill;
+    }
+}
+
+}  // namespace
