@@ -143,11 +143,6 @@ TEST(TripKillAtEveryWrite, EveryPaymentOfTheLoadingAndUnloadingPagesIsStoredWith
     for (int kill : kills) runs.push_back(std::async(std::launch::async, play, kill));
     for (auto& run : runs) {
         const Result r = run.get();
-        // A kill just before or at the unloading page's first payment leaves
-        // the vehicle at the destination, where the restarted trip cannot go
-        // on yet; what was paid is checked there, the ending is not.
-        const bool atDestination = r.kill == pageWrites[2] - 1 || r.kill == pageWrites[2];
-        if (atDestination && r.failure.rfind("the resumed run failed", 0) == 0) continue;
         EXPECT_EQ(r.failure, "") << "killed after store write " << r.kill;
     }
 }
