@@ -72,6 +72,35 @@ void CareerLinks::OpenCoinShop() {
 }
 
 int CareerLinks::OpenCityCount() { return openCityCount ? openCityCount() : 0; }
+void CareerLinks::Reset() {
+    analyticsEvent = nullptr;
+    onlineInt = nullptr;
+    applicationVersion = nullptr;
+    platformInfoVersion = nullptr;
+    bigTruckOwnCount = nullptr;
+    trailOwnCount = nullptr;
+    trailerByName = nullptr;
+    itemId = nullptr;
+    openMoneyShop = nullptr;
+    openCoinShop = nullptr;
+    openCityCount = nullptr;
+    ownGarageCount = nullptr;
+    inUseStaffCount = nullptr;
+    staffCount = nullptr;
+    inUseCityCount = nullptr;
+    cityNamesUnlockedAt = nullptr;
+    showWarningText = nullptr;
+    showCompanyUpgradePop = nullptr;
+    showCompanyReward = nullptr;
+    showRewardList = nullptr;
+    warningPopupShowing = nullptr;
+    menuGuideStep = nullptr;
+    setCompensationLastVersion = nullptr;
+    refreshMoneyLabels = nullptr;
+    refreshCoinLabels = nullptr;
+    navigate = nullptr;
+}
+
 int CareerLinks::OwnGarageCount() { return ownGarageCount ? ownGarageCount() : 0; }
 int CareerLinks::InUseStaffCount() { return inUseStaffCount ? inUseStaffCount() : 0; }
 int CareerLinks::StaffCount() { return staffCount ? staffCount() : 0; }

@@ -71,6 +71,10 @@ struct CareerLinks {
     // Navigation of the career menus; default: a log line naming the step.
     static inline std::function<void(const std::string&)> navigate;
 
+    // Every entry back on its default (a test that stood in for a neighbour
+    // leaves nothing behind).
+    static void Reset();
+
     // ---- the calls the career code makes ----
     static void AnalyticsEvent(const std::string& eventId, const std::string& label);
     static int OnlineInt(const std::string& key, int defaultValue);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "career/data/career_links.h"
 #include "career/data/cn_company_data_manager.h"
 #include "career/data/cn_daily_mission_data_manager.h"
 #include "career/data/cn_data_manager.h"
@@ -129,6 +130,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
+        CareerLinks::Reset();
         Platform::WallClock::UseSystem();
     }
 
