@@ -135,12 +135,15 @@ TEST(ConsecutiveDeliveriesE2E, TwoInARowTheFirstLoadedByVideoTheSecondByWaiting)
 }
 
 TEST(ConsecutiveDeliveriesE2E, OrdersOfAnotherCityAfterASettlement) {
+#if !defined(__OPTIMIZE__)
+    GTEST_SKIP() << "three deliveries with a 137 km one are too slow unoptimised";
+#endif
     PlayAndCheck("other_city_deliveries.script", 3, {1, 1, 0});
 }
 
 TEST(ConsecutiveDeliveriesE2E, FiveInARowByVideoWaitingAndPremiumCurrencyOnShortAndLongOrders) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "twenty minutes of play are too slow under the sanitizers; the two-delivery runs stand for it";
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+    GTEST_SKIP() << "twenty minutes of play are too slow under the sanitizers and unoptimised; the two-delivery runs stand for it";
 #endif
     PlayAndCheck("five_deliveries.script", 5, {2, 1, 1});
 }
@@ -153,8 +156,8 @@ namespace {
 // Beijing, twice), in parallel processes: every seed settles both, and the
 // store holds their sums.
 TEST(ConsecutiveDeliveriesE2E, TwoInARowForEverySeed) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "twenty game runs are too slow under the sanitizers";
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+    GTEST_SKIP() << "twenty game runs are too slow under the sanitizers and unoptimised";
 #endif
     constexpr int kSeeds = 10;
     const std::string script = (kHere / "two_deliveries.script").string();

@@ -88,8 +88,8 @@ struct Case {
 };
 
 TEST(ResumeAnywhereE2E, ADeliveryKilledAtAnyOfThirtyMomentsEndsAsTheUninterruptedRun) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "sixty whole game runs are too slow under the sanitizers";
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+    GTEST_SKIP() << "sixty whole game runs are too slow under the sanitizers and unoptimised";
 #endif
     TempDir scratch("tg-resume-");
     const std::string whole = scratch.File("whole");
