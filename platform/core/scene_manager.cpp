@@ -1,4 +1,5 @@
 // The build list of scenes, their loading and unloading.
+#include "platform/core/bindings.h"
 #include "platform/core/engine_state.h"
 
 namespace Platform {
@@ -44,6 +45,8 @@ void EngineAccess::LoadNow(int buildIndex, LoadSceneMode mode) {
         for (auto& s : e.scenes)
             if (s.handle != kPersistentHandle) handles.push_back(s.handle);
         for (int h : handles) UnloadSceneNow(h);
+        // The new scene's set-up binds what its components call.
+        Bindings::Clear();
     }
     const auto& entry = P().buildList[static_cast<size_t>(buildIndex)];
     int handle = NewScene(entry.first, buildIndex);

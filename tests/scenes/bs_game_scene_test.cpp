@@ -4,6 +4,7 @@
 // components call are set to the scene's own parts, not left empty.
 #include <gtest/gtest.h>
 
+#include "platform/core/bindings.h"
 #include "platform/core/scene_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -74,6 +75,13 @@ protected:
         return car ? car->speed : 0.0f;
     }
 };
+
+TEST_F(GameSceneSetUp, EveryInterfaceItsComponentsCallIsBound) {
+    EnterGameScene();
+    std::string listed;
+    for (const auto& m : Platform::Bindings::Missing()) listed += "  " + m + "\n";
+    EXPECT_TRUE(listed.empty()) << "the game scene leaves unbound:\n" << listed;
+}
 
 TEST_F(GameSceneSetUp, EveryDrivingControlIsPlacedAndBound) {
     EnterGameScene();

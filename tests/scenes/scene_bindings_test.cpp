@@ -1,0 +1,42 @@
+// Every real scene, entered as the game enters it, has every interface bound
+// that a component of it calls.
+#include <gtest/gtest.h>
+
+#include "platform/core/bindings.h"
+#include "platform/core/scene_manager.h"
+#include "framework/scene_flow/scene_config.h"
+#include "scenes/consent_scene.h"
+#include "scenes/loading_scene.h"
+#include "scenes/loading_scene_yrd.h"
+#include "scenes/vehicle_test_scene.h"
+#include "support/menu_scene_fixture.h"
+
+namespace {
+
+std::string Listed(const std::vector<std::string>& missing) {
+    std::string out;
+    for (const auto& m : missing) out += "  " + m + "\n";
+    return out;
+}
+
+class SceneBindings : public TestSupport::MenuSceneTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(SceneBindings, EveryInterfaceItsComponentsCallIsBound) {
+    Platform::SceneManager::LoadScene(GetParam(), Platform::LoadSceneMode::Single);
+    Frame(3);
+    ASSERT_EQ(ActiveScene(), GetParam());
+    const auto missing = Platform::Bindings::Missing();
+    EXPECT_TRUE(missing.empty()) << GetParam() << " leaves unbound:\n" << Listed(missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealScenes, SceneBindings,
+                         ::testing::Values(Scenes::ConsentSceneName, Scenes::LoadingSceneName,
+                                           std::string("TransitionScene"), SceneConfig::MenuScene,
+                                           Scenes::VehicleTestSceneName, Scenes::LoadingSceneYRDName,
+                                           Scenes::MenuSceneYRDName),
+                         [](const auto& info) { return info.param; });
+
+// The game scene is entered only through a delivery: its check stands with
+// the game scene's set-up tests.
+
+}  // namespace
