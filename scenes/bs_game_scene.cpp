@@ -1,6 +1,5 @@
 #include "scenes/bs_game_scene.h"
 
-#include "career/data/cn_city_data_manager.h"
 #include "framework/scene_flow/scene_config.h"
 #include "framework/sound/game_sound_manager.h"
 #include "platform/audio/audio_source.h"
@@ -21,6 +20,7 @@
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/trip_canvas_prefab.h"
 #include "scenes/ui_builders.h"
+#include "scenes/world_bindings.h"
 #include "trip/city_data_manager.h"
 #include "trip/game_creater.h"
 #include "trip/truck_trigger_event_pane.h"
@@ -28,7 +28,6 @@
 #include "world/building_manager.h"
 #include "world/config_data_manager.h"
 #include "world/navigation_manager.h"
-#include "world/world_links.h"
 
 namespace Scenes {
 
@@ -68,13 +67,6 @@ bool ReadScreenRegion(int x, int y, int width, int height, std::vector<uint8_t>&
     return true;
 }
 
-// The career's unlock state closes the toll-booth road into a locked city.
-bool CareerCityLocked(int cityId) {
-    CNCityDataManager* cities = CNCityDataManager::Instance();
-    auto city = cities ? cities->GetCityByID(cityId) : nullptr;
-    return city && !city->isUnlock();
-}
-
 // Goods loaded: the route from the current road block to the destination.
 void StartFirstNavigation() {
     if (NavigationManager* nav = NavigationManager::Instance()) nav->StartFirstNavigation();
@@ -83,7 +75,6 @@ void StartFirstNavigation() {
 // A fresh engine starts with the scene's bindings cleared; the game scene
 // sets them again when it is built.
 const int kResetBindings = Platform::Engine::AddInitHook([] {
-    WorldLinks::careerCityLocked = nullptr;
     TruckTriggerEventPane::startFirstNavigation = nullptr;
 });
 
@@ -92,7 +83,7 @@ const int kResetBindings = Platform::Engine::AddInitHook([] {
 void BuildBSGameScene(Platform::Scene) {
     using Platform::GameObject;
     BuildCareerData();
-    WorldLinks::careerCityLocked = CareerCityLocked;
+    BindWorld();
     TruckTriggerEventPane::startFirstNavigation = StartFirstNavigation;
     {
         Platform::Engine::BuildScope scope;
