@@ -61,9 +61,9 @@ struct VoiceTriggerList {
     std::vector<Platform::Ref<VoiceNavigationTrigger>> list;
 };
 
-// A collider of an environment as far as the world needs it: a component
-// that can be switched on and off. The physics layer's colliders register
-// here through the adapter (EnvReference::ColliderSwitch).
+// The root of an environment: its obstacles, spawn and end points, its
+// colliders (switched off and on around a world shift) and its junction
+// signs and voice prompts.
 class EnvReference : public Platform::Behaviour {
 public:
     static constexpr float StraightNum = 0.95f;
