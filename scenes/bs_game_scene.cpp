@@ -20,6 +20,7 @@
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/trip_canvas_prefab.h"
 #include "scenes/ui_builders.h"
+#include "scenes/vehicle_bindings.h"
 #include "scenes/world_bindings.h"
 #include "trip/city_data_manager.h"
 #include "trip/game_creater.h"
@@ -84,6 +85,7 @@ void BuildBSGameScene(Platform::Scene) {
     using Platform::GameObject;
     BuildCareerData();
     BindWorld();
+    BindVehicle();
     TruckTriggerEventPane::startFirstNavigation = StartFirstNavigation;
     {
         Platform::Engine::BuildScope scope;

@@ -48,6 +48,7 @@
 #include "scenes/menu_shell_prefab.h"
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/ui_builders.h"
+#include "scenes/vehicle_bindings.h"
 #include "trip/jobs_data_manager.h"
 #include "vehicle/input/control_setting_base.h"
 #include "vehicle/cameras/camera_show_rotate.h"
@@ -696,6 +697,7 @@ void BuildShowroom() {
 }  // namespace
 
 void BuildBSMenuScene(Platform::Scene) {
+    BindVehicle();
     BuildCareerData();
     // The legacy advert manager comes with the interface record from the
     // loading screen and stays for the run; a menu started on its own gets

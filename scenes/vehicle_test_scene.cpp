@@ -12,6 +12,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/ui_builders.h"
+#include "scenes/vehicle_bindings.h"
 #include "vehicle/cameras/chase_fit.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/chase_camera.h"
@@ -114,6 +115,7 @@ void BuildTestBench(VehiclePhysics::CarController* car) {
 }  // namespace
 
 void BuildVehicleTestScene(Scene) {
+    BindVehicle();
     TruckConfig* config = nullptr;
     {
         Engine::BuildScope scope;

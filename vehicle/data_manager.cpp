@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "career/data/cn_player_data_manager.h"
-#include "menus/coin_text.h"
-#include "menus/money_text.h"
+#include "platform/core/bindings.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/save_store.h"
 #include "vehicle/driver_manager.h"
 #include "vehicle/package/vehicle_scene.h"
 #include "vehicle/truck_config.h"
+#include "vehicle/vehicle_host.h"
 
 using Platform::PlayerPrefs;
 using Platform::SaveStore;
@@ -110,7 +110,7 @@ float DataManager::TotalTime() { return SaveStore::Load<float>("GameTotalTime", 
 
 void DataManager::SetTotalTime(float seconds) {
     SaveStore::Save("GameTotalTime", seconds);
-    MoneyText::ReflashAll();
+    if (VehicleMenus* menus = Platform::Bindings::Find<VehicleMenus>()) menus->RefreshMoneyLabels();
 }
 
 float DataManager::PlayerMoney() { return static_cast<float>(CNPlayerDataManager::Money()); }
@@ -126,7 +126,7 @@ int DataManager::PlayerCoins() { return CNPlayerDataManager::Diamonds(); }
 
 void DataManager::SetPlayerCoins(int coins) {
     CNPlayerDataManager::SetDiamonds(coins);
-    CoinText::ReflashAll();
+    if (VehicleMenus* menus = Platform::Bindings::Find<VehicleMenus>()) menus->RefreshCoinLabels();
 }
 
 float DataManager::PlayerEngrgy() {

@@ -2,6 +2,7 @@
 
 #include "framework/templates/event_handler.h"
 #include "framework/ui_stack/ui_manager.h"
+#include "platform/core/bindings.h"
 #include "platform/core/event.h"
 #include "platform/input/input.h"
 #include "platform/text/text_format.h"
@@ -10,6 +11,7 @@
 #include "vehicle/data_manager.h"
 #include "vehicle/package/vehicle_scene.h"
 #include "vehicle/player.h"
+#include "vehicle/vehicle_host.h"
 
 using namespace Platform;
 using Tarn::Utility::EventHandler;
@@ -34,7 +36,8 @@ void HudController::Start() {
     DataManager::SetMobileControllerType(type);
     VehiclePhysics::VehicleScene::SetMobileController(static_cast<VehiclePhysics::MobileController>(type));
     float mission = 0, elapsed = 0;
-    if (timeRoot && levelTimer) timeRoot->SetActive(levelTimer(mission, elapsed));
+    VehicleLevelFeeds* level = Bindings::Find<VehicleLevelFeeds>();
+    if (timeRoot && level) timeRoot->SetActive(level->LevelTimer(mission, elapsed));
     if (controlSetting) controlSetting->ApplyControlChange();
     StartCoroutine(CenterGearBar());
 }
@@ -106,11 +109,12 @@ void HudController::Inputs() {
 
 void HudController::Update() {
     Inputs();
+    VehicleLevelFeeds* level = Bindings::Find<VehicleLevelFeeds>();
     float remain = 0.0f;
-    if (remainDistance && remainingDistance && remainingDistance(remain))
+    if (remainDistance && level && level->RemainingDistance(remain))
         remainDistance->SetText(Format("{0:F1} KM", remain * 5.0f / 1000.0f));
     float mission = 0, elapsed = 0;
-    if (timeLabel && levelTimer && levelTimer(mission, elapsed)) {
+    if (timeLabel && level && level->LevelTimer(mission, elapsed)) {
         float left = mission - elapsed;
         int whole = static_cast<int>(left);
         timeLabel->SetText(Format("{0:D2}:{1:D2}", whole / 60, whole % 60));

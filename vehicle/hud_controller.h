@@ -3,7 +3,6 @@
 // tilt or the on-screen wheel), writes the wheel and tilt values into the
 // vehicle's input bridge, runs the indicator buttons, the gear states, the
 // remaining-distance text and the level timer.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,11 +40,8 @@ public:
     Platform::Ref<Platform::Text> remainDistance;
     Platform::Ref<ControlSettingBase> controlSetting;
 
-    // The neighbours the HUD reads, each optional: the route finder's
-    // remaining distance (in its units) and the level mode's timer.
-    static inline std::function<bool(float&)> remainingDistance;
-    // Level with a time mission: the mission's seconds and the elapsed ones.
-    static inline std::function<bool(float& missionTime, float& elapsed)> levelTimer;
+    // The route finder's remaining distance and the level mode's timer come
+    // from VehicleLevelFeeds, when a scene binds it (vehicle/vehicle_host.h).
 
     void OnLeftIndicatorClick();
     void OnRightIndicatorClick();

@@ -4,11 +4,13 @@
 
 #include "framework/utilities/scene_object_extension.h"
 #include "framework/utilities/transform_extension.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/core/random.h"
 #include "platform/physics/wheel_collider.h"
 #include "vehicle/door_animation.h"
 #include "vehicle/player_auto_drive.h"
+#include "vehicle/vehicle_host.h"
 
 using namespace Platform;
 
@@ -124,7 +126,8 @@ void Player::SetHazardLights(bool value) {
 }
 void Player::UpdateWeather() {
     if (!weatherEffect) return;
-    weatherEffect->SetActive(isRaining && isRaining());
+    VehicleWeather* weather = Bindings::Find<VehicleWeather>();
+    weatherEffect->SetActive(weather && weather->IsRaining());
 }
 
 Transform* Player::GetSeat() {

@@ -59,9 +59,8 @@ public:
     void SetFrontLight(bool value);
     // Both signals, only when both exist.
     void SetHazardLights(bool value);
-    // Shown while it rains (the weather's query; no weather: dry).
+    // Shown while it rains (VehicleWeather, when bound; no weather: dry).
     void UpdateWeather();
-    static inline std::function<bool()> isRaining;
 
     // A random free seat, moved to usedSeats; with no free seat a log line
     // and none.

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "framework/utilities/game_tool.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/text/text_format.h"
-#include "trip/jobs_data_manager.h"
 #include "vehicle/bus_path_text.h"
 #include "vehicle/license_number_text.h"
+#include "vehicle/vehicle_host.h"
 
 using Platform::Color;
 using Platform::PlayerPrefs;
@@ -137,9 +138,9 @@ float TruckData::MaxFuelMoney() const { return (maxFuel - fuel) * 5.68f; }
 float TruckData::MaxHealthTime() const { return maxHealth - health; }
 float TruckData::MaxHealthMoney() const { return (maxHealth - health) * repairPayUnit; }
 float TruckData::LoadCapacityTime() const {
-    JobsDataManager* jobs = JobsDataManager::Instance();
-    const JobDataObject* job = jobs ? jobs->jobDataObject.get() : nullptr;
-    if (job && job->HaveJob() && job->jobsData) return job->jobsData->loadTime;
+    float seconds = 0.0f;
+    VehicleTrip* trip = Platform::Bindings::Find<VehicleTrip>();
+    if (trip && trip->OrderLoadTime(seconds)) return seconds;
     return LoadCapacity * 10.0f * 60.0f;
 }
 float TruckData::UnloadCapacityTime() const { return LoadCapacityTime(); }

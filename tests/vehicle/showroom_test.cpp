@@ -253,7 +253,8 @@ TEST_F(ShowroomTest, TrailerPlatesFollowThePlayersShownVehicle) {
     Frame();
     EXPECT_EQ(noShow->text->text(), "沪A·12345");
     EXPECT_TRUE(noShow->gameObject()->activeSelf());
-    EXPECT_EQ(noShow->playerController.get(), PlayerController::Instance());
+    EXPECT_TRUE(noShow->underTripVehicle);
+    EXPECT_FALSE(loose->underTripVehicle);
     EXPECT_FALSE(noText->gameObject()->activeSelf());
     EXPECT_FALSE(loose->gameObject()->activeSelf());
 

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine, a fresh data folder with both stores opened in it, an empty
-// asset registry and an empty log, plus small builders for catalogue records.
+// asset registry and an empty log, the vehicle's interfaces bound as a scene
+// binds them, plus small builders for catalogue records.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "platform/storage/player_prefs.h"
 #include "platform/core/resources.h"
 #include "platform/storage/save_store.h"
+#include "scenes/vehicle_bindings.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 #include "vehicle/data_manager.h"
@@ -28,6 +30,7 @@ protected:
         Platform::Resources::ClearRegistry();
         Platform::Debug::ClearHistory();
         DataManager::companyName.clear();
+        Scenes::BindVehicle();
     }
 
     static std::shared_ptr<TruckData> Truck(const std::string& id, TCCarType type = TCCarType::Truck,

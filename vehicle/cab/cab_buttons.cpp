@@ -1,12 +1,15 @@
 #include "vehicle/cab/cab_buttons.h"
 
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
-#include "trip/player_controller.h"
-#include "trip/road_objects.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/vehicle_scene.h"
+#include "vehicle/vehicle_host.h"
 
 using namespace Platform;
+
+static const Needs<SafetyBeltButton, VehicleTrip> kBeltNeeds;
+static const Needs<WindShieldButton, VehicleWipers> kWiperNeeds;
 
 namespace {
 
@@ -44,19 +47,23 @@ void HeadLightButton::ReflashLight() {
 }
 
 void SafetyBeltButton::TouchButton() {
-    if (PlayerController* p = PlayerController::Instance()) p->IsSafetyBelt = !p->IsSafetyBelt;
+    VehicleTrip* trip = Bindings::Get<VehicleTrip>();
+    if (trip && trip->Driving()) trip->SetSafetyBelt(!trip->SafetyBelt());
 }
 
 void SafetyBeltButton::Update() {
-    if (PlayerController* p = PlayerController::Instance()) ShowMark(markImage.get(), markSprites, p->IsSafetyBelt ? 1 : 0);
+    VehicleTrip* trip = Bindings::Get<VehicleTrip>();
+    if (trip && trip->Driving()) ShowMark(markImage.get(), markSprites, trip->SafetyBelt() ? 1 : 0);
 }
 
 void WindShieldButton::TouchButton() {
-    if (WindShieldController* w = WindShieldController::Instance()) w->SetStage(!w->isOpen);
+    VehicleWipers* wipers = Bindings::Get<VehicleWipers>();
+    if (wipers && wipers->Present()) wipers->SetOpen(!wipers->IsOpen());
 }
 
 void WindShieldButton::Update() {
-    if (WindShieldController* w = WindShieldController::Instance()) ShowMark(markImage.get(), markSprites, w->isOpen ? 1 : 0);
+    VehicleWipers* wipers = Bindings::Get<VehicleWipers>();
+    if (wipers && wipers->Present()) ShowMark(markImage.get(), markSprites, wipers->IsOpen() ? 1 : 0);
 }
 
 void MirrorPane::Start() {

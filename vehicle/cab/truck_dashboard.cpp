@@ -4,19 +4,28 @@
 #include <string>
 
 #include "framework/sound/game_sound_manager.h"
+#include "platform/core/bindings.h"
 #include "platform/core/time.h"
 #include "platform/tween/tween_shortcuts.h"
-#include "trip/game_creater.h"
-#include "trip/jobs_data_manager.h"
-#include "trip/player_controller.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/package/vehicle_scene.h"
 #include "vehicle/player.h"
 #include "vehicle/truck_data.h"
+#include "vehicle/vehicle_host.h"
 
 using namespace Platform;
 
+static const Needs<TruckDashboardUnit, VehicleTrip> kUnitNeeds;
+static const Needs<TruckDashRoundBoardController, VehicleTrip> kLampNeeds;
+static const Needs<TruckDashboardLayout, VehicleTrip> kLayoutNeeds;
+
 namespace {
+
+// A trip is being driven.
+bool Driving() {
+    VehicleTrip* trip = Bindings::Get<VehicleTrip>();
+    return trip && trip->Driving();
+}
 
 std::string Percent(float fraction) { return std::to_string(static_cast<int>(std::ceil(100.0f * fraction))) + "%"; }
 
@@ -29,9 +38,12 @@ void TruckDashboardUnit::ReadValue(ValueType type, float& value, float& maximum)
     maximum = 1.0f;
     switch (type) {
         case ValueType::GoodsHealth:
-            if (JobDataObject* job = JobsDataManager::CurrentJobData()) {
-                value = job->goodsHealth;
-                maximum = JobDataObject::goodsMaxHealth;
+            if (VehicleTrip* trip = Platform::Bindings::Get<VehicleTrip>()) {
+                float health = 0.0f, most = 0.0f;
+                if (trip->GoodsHealth(health, most)) {
+                    value = health;
+                    maximum = most;
+                }
             }
             break;
         case ValueType::PlayerEnergy:
@@ -40,7 +52,8 @@ void TruckDashboardUnit::ReadValue(ValueType type, float& value, float& maximum)
             break;
         case ValueType::Fuel:
         case ValueType::Health: {
-            TruckData* truck = GameCreater::Instance ? GameCreater::Instance->currentTruckData.get() : nullptr;
+            VehicleTrip* trip = Platform::Bindings::Get<VehicleTrip>();
+            TruckData* truck = trip ? trip->TripTruck() : nullptr;
             // Only a record whose state was loaded or saved has a run state;
             // the others keep their zero defaults and read as full.
             if (!truck || truck->data.empty()) break;
@@ -100,7 +113,7 @@ void TruckDashboardUnit::DoScale() {
 }
 
 void TruckDashboardUnit::Update() {
-    if (!PlayerController::Instance()) return;
+    if (!Driving()) return;
     float value = 1.0f, maximum = 1.0f;
     ReadValue(valueType, value, maximum);
     Show(value, maximum);
@@ -115,7 +128,7 @@ void TruckDashBoardWarningUnit::SetState(State state) {
 }
 
 void TruckDashRoundBoardController::Update() {
-    if (!PlayerController::Instance()) return;
+    if (!Driving()) return;
     bool warn = !(DataManager::PlayerEngrgy() > 0.3f * DataManager::PlayerEngrgyMax());
     if (reset) reset->SetState(warn ? TruckDashBoardWarningUnit::State::Warning : TruckDashBoardWarningUnit::State::Normal);
     if (restShown_ && warn == restWarned_) return;
@@ -135,11 +148,11 @@ void TruckDashboardLayout::Start() {
 }
 
 void TruckDashboardLayout::Update() {
-    PlayerController* player = PlayerController::Instance();
-    if (player) {
+    VehicleTrip* trip = Platform::Bindings::Get<VehicleTrip>();
+    if (trip && trip->Driving()) {
+        const bool loaded = trip->GoodsLoaded();
         for (auto& u : unitList)
-            if (u && u->valueType == TruckDashboardUnit::ValueType::GoodsHealth)
-                u->gameObject()->SetActive(player->isLoadGoods);
+            if (u && u->valueType == TruckDashboardUnit::ValueType::GoodsHealth) u->gameObject()->SetActive(loaded);
     }
     if (hideObject && canvasGroup) {
         float goal = hideObject->activeSelf() ? 0.0f : 1.0f;

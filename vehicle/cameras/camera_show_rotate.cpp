@@ -1,9 +1,11 @@
 #include "vehicle/cameras/camera_show_rotate.h"
 
-#include "menus/menu_canvas.h"
+#include "platform/core/bindings.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
-#include "trip/jobs_data_manager.h"
+#include "vehicle/vehicle_host.h"
+
+static const Platform::Needs<CameraShowRotate, VehicleMenus, VehicleTrip> kNeeds;
 
 using namespace Platform;
 
@@ -60,6 +62,10 @@ void CameraShowRotate::Update() {
                                             Quaternion::Lerp(transform()->rotation(), targetRotation, t));
     }
 
-    if (MenuCanvas::Instance())
-        camLeft = Mathf::Lerp(camLeft, JobsDataManager::CurrentJobData() ? cameraLeftDefault : 0.0f, dt * 5.0f);
+    VehicleMenus* menus = Platform::Bindings::Get<VehicleMenus>();
+    if (menus && menus->MenuShown()) {
+        VehicleTrip* trip = Platform::Bindings::Get<VehicleTrip>();
+        const bool job = trip && trip->HasCurrentJob();
+        camLeft = Mathf::Lerp(camLeft, job ? cameraLeftDefault : 0.0f, dt * 5.0f);
+    }
 }

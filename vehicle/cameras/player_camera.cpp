@@ -1,11 +1,13 @@
 #include "vehicle/cameras/player_camera.h"
 
+#include "platform/core/bindings.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/event_system.h"
 #include "vehicle/player.h"
+#include "vehicle/vehicle_host.h"
 
 using namespace Platform;
 
@@ -26,7 +28,8 @@ void PlayerCamera::Update() {
 
 void PlayerCamera::ChangeCamera() {
     cameraIdx = cameraIdx == 0 ? 1 : 0;
-    if (replaceMinimap) replaceMinimap();
+    // The minimap re-places its root, when there is one.
+    if (VehicleMinimap* minimap = Bindings::Find<VehicleMinimap>()) minimap->ReplaceRoot();
     ChangeCamera(static_cast<CameraMode>(cameraIdx));
 }
 

@@ -33,8 +33,6 @@ public:
     void ChangeToLoadPassenger();
     void OnCameraChanged();
     bool getIsOpenMobleNavigh() const { return false; }
-    // Asks the minimap to re-place its root (none without a minimap).
-    static inline std::function<void()> replaceMinimap;
 
     void Start() override;
     void Update() override;

@@ -1,7 +1,10 @@
 #include "vehicle/cameras/trailer_license_plate.h"
 
-#include "trip/player_controller.h"
+#include "platform/core/bindings.h"
 #include "vehicle/cameras/truck_show_creater.h"
+#include "vehicle/vehicle_host.h"
+
+static const Platform::Needs<TrailerLicensePlate, VehicleTrip> kNeeds;
 
 void TrailerLicensePlate::Start() {
     text = GetComponentInChildren<Platform::Text>(true);
@@ -9,13 +12,15 @@ void TrailerLicensePlate::Start() {
         gameObject()->SetActive(false);
         return;
     }
-    carAIController = findTrafficCar ? findTrafficCar(this) : nullptr;
+    VehicleTraffic* traffic = Platform::Bindings::Find<VehicleTraffic>();
+    carAIController = traffic ? traffic->TrafficCarAbove(*this) : nullptr;
     if (carAIController) {
-        if (joinCarPlate) joinCarPlate(carAIController.get(), text.get());
+        traffic->JoinCarPlate(*carAIController, *text);
         return;
     }
-    playerController = GetComponentInParent<PlayerController>(true);
-    if (playerController) {
+    VehicleTrip* trip = Platform::Bindings::Get<VehicleTrip>();
+    underTripVehicle = trip && trip->UnderTripVehicle(*this);
+    if (underTripVehicle) {
         if (TruckShowCreater* show = TruckShowCreater::Instance())
             if (auto record = show->CurrentTruckData()) text->SetText(record->LicenseNumberShow());
         return;

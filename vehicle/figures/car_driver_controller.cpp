@@ -1,21 +1,25 @@
 #include "vehicle/figures/car_driver_controller.h"
 
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
-#include "trip/player_controller.h"
 #include "vehicle/cab/cab_buttons.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/hud_controller.h"
 #include "vehicle/package/car_controller.h"
+#include "vehicle/vehicle_host.h"
 
 using namespace Platform;
+
+static const Needs<CarDriverController, VehicleTrip> kNeeds;
 
 namespace {
 
 // While the trip runs, the physics controller of the vehicle the seat is in
 // (a seat is only ever in the cab of the vehicle it belongs to).
 VehiclePhysics::CarController* TripCar(const Component* seat) {
-    if (!PlayerController::Instance()) return nullptr;
+    VehicleTrip* trip = Bindings::Get<VehicleTrip>();
+    if (!trip || !trip->Driving()) return nullptr;
     return seat->GetComponentInParent<VehiclePhysics::CarController>(true);
 }
 
