@@ -13,6 +13,7 @@
 #include "world/building_manager.h"
 #include "world/config_data_manager.h"
 #include "world/navigation_manager.h"
+#include "scenes/vehicle_bindings.h"
 #include "scenes/world_bindings.h"
 #include "world/world_templates.h"
 
@@ -27,6 +28,7 @@ protected:
     void SetUp() override {
         TCWorldTest::SetUp();
         Scenes::BindWorld();
+        Scenes::BindVehicle();
         WorldTemplates::ClearCache();
         AddVehicle("1", TCCarType::Truck, 2, 500, 200, 10, true);
         Build({});

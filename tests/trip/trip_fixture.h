@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/text.h"
 #include "publisher/analytics_service.h"
+#include "scenes/vehicle_bindings.h"
 #include "trip/game_canvas.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/over_panel.h"
@@ -34,6 +35,9 @@ protected:
 
     void SetUp() override {
         TCWorldTest::SetUp();
+        // The dashboard and cab parts of the trip's canvas ask the trip
+        // through the vehicle's interfaces, as in the game scene.
+        Scenes::BindVehicle();
         AddVehicle("1", TCCarType::Truck, 2, 500, 200, 10, true);
         Build(kTripWorld);
     }
