@@ -11,6 +11,7 @@
 #include <string>
 
 #include "framework/templates/singleton_component.h"
+#include "vehicle/driver_data.h"
 
 class DataManager : public Tarn::Template::SingletonComponent<DataManager> {
 public:
@@ -90,7 +91,7 @@ public:
     // Writing clamps to 0..100 and does nothing without a main driver.
     static float PlayerEngrgy();
     static void SetPlayerEngrgy(float energy);
-    static constexpr float PlayerEngrgyMax() { return 100.0f; }
+    static constexpr float PlayerEngrgyMax() { return DriverData::kMaxEngrgy; }
     // The duration of the rest event.
     static constexpr float PlayerEnergyMaxTime() { return 90.0f; }
 

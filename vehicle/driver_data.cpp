@@ -4,16 +4,15 @@
 
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/save_store.h"
-#include "vehicle/data_manager.h"
 
 float DriverData::Engrgy() {
-    if (pEngrgy <= -100.0f) pEngrgy = Platform::SaveStore::Load<float>(Key() + "Energy", DataManager::PlayerEngrgyMax());
+    if (pEngrgy <= -100.0f) pEngrgy = Platform::SaveStore::Load<float>(Key() + "Energy", kMaxEngrgy);
     return pEngrgy;
 }
 
 void DriverData::SetEngrgy(float value) {
     // max(0, min(v, 100)) also takes a NaN to 0.
-    pEngrgy = std::max(0.0f, std::min(value, DataManager::PlayerEngrgyMax()));
+    pEngrgy = std::max(0.0f, std::min(value, kMaxEngrgy));
     Platform::SaveStore::Save(Key() + "Energy", pEngrgy);
 }
 

@@ -18,6 +18,9 @@ public:
     int32_t driverID = 0;  // index in the roster, set when the roster starts
     float pEngrgy = -101.0f;  // cache of the stored energy; -100 or less: not read yet
 
+    // A rested driver's energy.
+    static constexpr float kMaxEngrgy = 100.0f;
+
     // "DriverKey" + keyID.
     std::string Key() const { return "DriverKey" + keyID; }
 

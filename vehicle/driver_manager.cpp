@@ -5,7 +5,6 @@
 #include "framework/utilities/design_table.h"
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
-#include "vehicle/data_manager.h"
 
 using Platform::PlayerPrefs;
 
@@ -50,8 +49,8 @@ DriverType DriverManager::GetDriverType(const DriverData* driverData) const {
 void DriverManager::FullEnergy() {
     float gain = 0.0f;
     if (DriverData* main = MainDriverData()) {
-        gain = DataManager::PlayerEngrgyMax() - main->Engrgy();
-        main->SetEngrgy(DataManager::PlayerEngrgyMax());
+        gain = DriverData::kMaxEngrgy - main->Engrgy();
+        main->SetEngrgy(DriverData::kMaxEngrgy);
     }
     if (DriverData* copilot = CopilotData()) copilot->SetEngrgy(copilot->Engrgy() + gain);
 }
