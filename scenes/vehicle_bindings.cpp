@@ -1,5 +1,6 @@
 #include "scenes/vehicle_bindings.h"
 
+#include "framework/panels/menu_canvases.h"
 #include "menus/coin_text.h"
 #include "menus/menu_canvas.h"
 #include "menus/money_text.h"
@@ -68,6 +69,10 @@ public:
 class MenusOfTheScene : public VehicleMenus {
 public:
     bool MenuShown() override { return MenuCanvas::Instance() != nullptr; }
+    void ShowVehicle(const TruckData& record) override {
+        if (TCMenuCanvas* canvas = TCMenuCanvas::Instance())
+            if (canvas->mainPanel) canvas->mainPanel->SetData(record);
+    }
     void RefreshMoneyLabels() override { MoneyText::ReflashAll(); }
     void RefreshCoinLabels() override { CoinText::ReflashAll(); }
 };

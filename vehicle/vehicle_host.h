@@ -55,6 +55,8 @@ struct VehicleMenus {
     virtual ~VehicleMenus() = default;
     // The menu's canvas is up.
     virtual bool MenuShown() = 0;
+    // The showroom put record on its stand: the menu's vehicle panel shows it.
+    virtual void ShowVehicle(const TruckData& record) = 0;
     // Redraws every money label, every premium-currency label.
     virtual void RefreshMoneyLabels() = 0;
     virtual void RefreshCoinLabels() = 0;

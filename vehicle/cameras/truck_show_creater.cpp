@@ -1,13 +1,16 @@
 #include "vehicle/cameras/truck_show_creater.h"
 
-#include "framework/panels/menu_canvases.h"
+#include "platform/core/bindings.h"
 #include "platform/core/prefabs.h"
 #include "platform/physics/rigidbody.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/tuning/modification_controller.h"
+#include "vehicle/vehicle_host.h"
 #include "vehicle/vehicle_model_builder.h"
 
 using namespace Platform;
+
+static const Needs<TruckShowCreater, VehicleMenus> kNeeds;
 
 void TruckShowCreater::Start() { CreateTruck(DataManager::SelectShowTruckID()); }
 
@@ -54,6 +57,5 @@ Coroutine TruckShowCreater::Show() {
     currentShowTruck = model;
     record->ReadMaterialColor();
 
-    if (TCMenuCanvas* canvas = TCMenuCanvas::Instance())
-        if (canvas->mainPanel) canvas->mainPanel->SetData(*record);
+    if (VehicleMenus* menus = Bindings::Get<VehicleMenus>()) menus->ShowVehicle(*record);
 }
