@@ -26,6 +26,7 @@
 #include "platform/storage/player_prefs.h"
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/trip_canvas_prefab.h"
+#include "scenes/vehicle_bindings.h"
 #include "trip/eye_effect_pane.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
@@ -58,6 +59,7 @@ void BM_TripFrame(benchmark::State& state) {
     TripVehicleState vehicle;
     vehicle.speedKmh = 80;
     Platform::GameObject::Create("Jobs")->AddComponent<JobsDataManager>();
+    ::Scenes::BindVehicle();
     ::Scenes::BuildPublicCanvas();
     ::Scenes::BuildTripCanvas();
     auto* player = Platform::GameObject::Create("Truck")->AddComponent<PlayerController>();

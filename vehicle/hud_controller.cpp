@@ -109,7 +109,8 @@ void HudController::Inputs() {
 
 void HudController::Update() {
     Inputs();
-    VehicleLevelFeeds* level = Bindings::Find<VehicleLevelFeeds>();
+    // The level mode's feeds, looked up only for a HUD that shows them.
+    VehicleLevelFeeds* level = remainDistance || timeLabel ? Bindings::Find<VehicleLevelFeeds>() : nullptr;
     float remain = 0.0f;
     if (remainDistance && level && level->RemainingDistance(remain))
         remainDistance->SetText(Format("{0:F1} KM", remain * 5.0f / 1000.0f));

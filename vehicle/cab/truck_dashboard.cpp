@@ -33,17 +33,14 @@ std::string Percent(float fraction) { return std::to_string(static_cast<int>(std
 
 // ---- gauges ----
 
-void TruckDashboardUnit::ReadValue(ValueType type, float& value, float& maximum) {
+void TruckDashboardUnit::ReadValue(VehicleTrip& trip, ValueType type, float& value, float& maximum) {
     value = 1.0f;
     maximum = 1.0f;
     switch (type) {
         case ValueType::GoodsHealth:
-            if (VehicleTrip* trip = Platform::Bindings::Get<VehicleTrip>()) {
-                float health = 0.0f, most = 0.0f;
-                if (trip->GoodsHealth(health, most)) {
-                    value = health;
-                    maximum = most;
-                }
+            if (float health = 0.0f, most = 0.0f; trip.GoodsHealth(health, most)) {
+                value = health;
+                maximum = most;
             }
             break;
         case ValueType::PlayerEnergy:
@@ -52,8 +49,7 @@ void TruckDashboardUnit::ReadValue(ValueType type, float& value, float& maximum)
             break;
         case ValueType::Fuel:
         case ValueType::Health: {
-            VehicleTrip* trip = Platform::Bindings::Get<VehicleTrip>();
-            TruckData* truck = trip ? trip->TripTruck() : nullptr;
+            TruckData* truck = trip.TripTruck();
             // Only a record whose state was loaded or saved has a run state;
             // the others keep their zero defaults and read as full.
             if (!truck || truck->data.empty()) break;
@@ -113,9 +109,10 @@ void TruckDashboardUnit::DoScale() {
 }
 
 void TruckDashboardUnit::Update() {
-    if (!Driving()) return;
+    VehicleTrip* trip = Bindings::Get<VehicleTrip>();
+    if (!trip || !trip->Driving()) return;
     float value = 1.0f, maximum = 1.0f;
-    ReadValue(valueType, value, maximum);
+    ReadValue(*trip, valueType, value, maximum);
     Show(value, maximum);
 }
 

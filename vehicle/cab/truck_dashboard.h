@@ -13,6 +13,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+struct VehicleTrip;
+
 class TruckDashboardUnit : public Platform::Behaviour {
 public:
     enum class ValueType : int { Fuel = 0, Health = 1, GoodsHealth = 2, PlayerEnergy = 3 };
@@ -33,7 +35,7 @@ public:
     // The value and maximum of a kind: the goods of the current job, the
     // driver's energy, or the fuel and health of the trip's vehicle (1 of 1
     // where the trip has no vehicle record or its state was never loaded).
-    static void ReadValue(ValueType type, float& value, float& maximum);
+    static void ReadValue(VehicleTrip& trip, ValueType type, float& value, float& maximum);
     // The voice played as a gauge of this kind enters the tenth b (b is
     // ceil(10 x value)); none above 40 % and for the goods gauge.
     static const char* Voice(ValueType type, int tenth);
