@@ -5,6 +5,7 @@
 #include "framework/sound/game_sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/camera.h"
+#include "scenes/career_bindings.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/chase_camera.h"
 #include "platform/core/engine.h"
@@ -91,6 +92,7 @@ const int kResetBindings = Platform::Engine::AddInitHook([] {
 
 void BuildBSGameScene(Platform::Scene) {
     using Platform::GameObject;
+    BindCareer();
     BuildCareerData();
     WorldLinks::careerCityLocked = CareerCityLocked;
     TruckTriggerEventPane::startFirstNavigation = StartFirstNavigation;

@@ -1,6 +1,6 @@
 #include "career/data/tc_game_config.h"
 
-#include "career/data/career_links.h"
+#include "publisher/bw_analyst.h"
 #include "career/data/tc_task_data.h"
 #include "platform/storage/player_prefs.h"
 
@@ -33,4 +33,4 @@ std::string TCGameConfig::CarTypeName(int carType) {
     return names[carType];
 }
 
-int TCGameConfig::FreeModeNeedCarCount() { return CareerLinks::OnlineInt("FreeModeNeedCarCount", 3); }
+int TCGameConfig::FreeModeNeedCarCount() { return BWAnalyst::GetIntValue("FreeModeNeedCarCount", 3); }
