@@ -3,8 +3,10 @@
 #include "career/data/career_menus.h"
 #include "career/data/career_staff_roster.h"
 #include "career/data/career_vehicles.h"
+#include "career/data/tc_vehicle_classes.h"
 #include "menus/career_menu_links.h"
 #include "platform/core/bindings.h"
+#include "vehicle/tc_vehicle_catalogue.h"
 #include "vehicle/truck_config.h"
 
 namespace Scenes {
@@ -32,6 +34,13 @@ public:
         }
         return info;
     }
+    std::shared_ptr<TruckData> TruckTitled(const std::string& title) override {
+        const TruckConfig* catalogue = TruckConfig::Instance();
+        if (!catalogue || catalogue->truckList.empty()) return nullptr;
+        for (const auto& truck : catalogue->truckList)
+            if (truck && truck->title == title) return truck;
+        return catalogue->truckList.front();
+    }
 };
 
 // No hired drivers and no candidates: the hiring market is not in the game.
@@ -51,6 +60,7 @@ EmptyStaffRoster roster;
 void BindCareerWith(CareerMenuLinks& menus) {
     Platform::Bindings::Bind<CareerVehicles>(&vehicles);
     Platform::Bindings::Bind<CareerStaffRoster>(&roster);
+    Platform::Bindings::Bind<TCVehicleClasses>(&TCVehicleCatalogue::Classes());
     Platform::Bindings::Bind<CareerMenus>(&menus);
     Platform::Bindings::Bind<CareerShops>(&menus);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The career data's neighbours, bound for a scene: the vehicle catalogue
-// (CareerVehicles), the hired drivers (CareerStaffRoster, an empty roster:
+// (CareerVehicles, and TCVehicleClasses for the orders), the hired drivers (CareerStaffRoster, an empty roster:
 // the hiring market is not in the game) and the career menus and shops
 // (CareerMenus, CareerShops).
 

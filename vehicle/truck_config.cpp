@@ -4,7 +4,7 @@
 
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/tc_game_config.h"
-#include "career/data/tc_vehicle_catalogue.h"
+#include "vehicle/tc_vehicle_catalogue.h"
 #include "platform/core/debug.h"
 #include "platform/core/random.h"
 #include "platform/text/text_format.h"

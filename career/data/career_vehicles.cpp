@@ -21,4 +21,9 @@ CareerVehicles::TrailerInfo TrailerByName(const std::string& name) {
     return vehicles ? vehicles->TrailerByName(name) : CareerVehicles::TrailerInfo{0, true};
 }
 
+std::shared_ptr<TruckData> TruckTitled(const std::string& title) {
+    auto* vehicles = Bindings::Get<CareerVehicles>();
+    return vehicles ? vehicles->TruckTitled(title) : nullptr;
+}
+
 }  // namespace CareerVehicle

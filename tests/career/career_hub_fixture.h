@@ -31,6 +31,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/wall_clock.h"
 #include "support/career_fakes.h"
+#include "vehicle/tc_vehicle_catalogue.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
@@ -129,6 +130,8 @@ protected:
         Platform::Debug::ClearHistory();
         EngineTest::SetUp();
         neighbours.BindAll();
+        // The orders ask the catalogue list a test fills.
+        Platform::Bindings::Bind<TCVehicleClasses>(&TCVehicleCatalogue::Classes());
     }
     void TearDown() override {
         neighbours.UnbindAll();

@@ -96,6 +96,7 @@ public:
             if (t.name == name) return t.info;
         return TrailerInfo{0, true};
     }
+    std::shared_ptr<TruckData> TruckTitled(const std::string&) override { return nullptr; }
 };
 
 }  // namespace TestSupport

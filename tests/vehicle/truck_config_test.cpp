@@ -7,7 +7,7 @@
 #include "career/data/career_vehicles.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/tc_game_config.h"
-#include "career/data/tc_vehicle_catalogue.h"
+#include "vehicle/tc_vehicle_catalogue.h"
 #include "platform/core/material.h"
 #include "platform/core/random.h"
 #include "scenes/career_bindings.h"
