@@ -1,6 +1,6 @@
 #include "career/data/career_menus.h"
 
-#include "career/data/cn_reward_data_manager.h"
+#include "career/data/cn_reward_data_unit.h"
 #include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
