@@ -4,6 +4,7 @@
 #include "framework/sound/game_sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/camera.h"
+#include "scenes/career_bindings.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/chase_camera.h"
 #include "platform/core/engine.h"
@@ -82,6 +83,7 @@ const int kResetBindings = Platform::Engine::AddInitHook([] {
 
 void BuildBSGameScene(Platform::Scene) {
     using Platform::GameObject;
+    BindCareer();
     BuildCareerData();
     BindWorld();
     TruckTriggerEventPane::startFirstNavigation = StartFirstNavigation;
