@@ -5,6 +5,7 @@
 #include "framework/sound/game_sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/camera.h"
+#include "scenes/framework_bindings.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/chase_camera.h"
 #include "platform/core/engine.h"
@@ -90,6 +91,7 @@ const int kResetBindings = Platform::Engine::AddInitHook([] {
 }  // namespace
 
 void BuildBSGameScene(Platform::Scene) {
+    Scenes::BindFramework();
     using Platform::GameObject;
     BuildCareerData();
     WorldLinks::careerCityLocked = CareerCityLocked;

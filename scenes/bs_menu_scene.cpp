@@ -45,6 +45,7 @@
 #include "publisher/game_video_button.h"
 #include "publisher/sdk_jump_button_manager.h"
 #include "scenes/career_data_prefab.h"
+#include "scenes/framework_bindings.h"
 #include "scenes/menu_shell_prefab.h"
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/ui_builders.h"
@@ -696,6 +697,7 @@ void BuildShowroom() {
 }  // namespace
 
 void BuildBSMenuScene(Platform::Scene) {
+    Scenes::BindFramework();
     BuildCareerData();
     // The legacy advert manager comes with the interface record from the
     // loading screen and stays for the run; a menu started on its own gets

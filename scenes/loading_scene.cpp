@@ -11,6 +11,7 @@
 #include "publisher/ad_manager.h"
 #include "publisher/interface_manager.h"
 #include "publisher/popup_manager.h"
+#include "scenes/framework_bindings.h"
 #include "scenes/ui_builders.h"
 
 namespace Scenes {
@@ -90,6 +91,7 @@ void BuildLoadingCanvas() {
 }  // namespace
 
 void BuildLoadingScene(Platform::Scene) {
+    Scenes::BindFramework();
     BuildLoadingCanvas();
 
     GameObject::Create("InterfaceManager")->AddComponent<InterfaceManager>()->defaultConfigAndroid =

@@ -11,6 +11,7 @@
 #include "publisher/bw_analyst.h"
 #include "publisher/interface_manager.h"
 #include "publisher/sdk_manager.h"
+#include "scenes/framework_bindings.h"
 #include "scenes/loading_scene.h"
 #include "scenes/ui_builders.h"
 
@@ -183,6 +184,7 @@ void BuildAuthentication() {
 }  // namespace
 
 void BuildLoadingSceneYRD(Platform::Scene) {
+    Scenes::BindFramework();
     GameObject::Create("SDKManager")->AddComponent<SDKManager>();
     BuildLoadingCanvas();
     BuildAuthentication();

@@ -2,11 +2,13 @@
 
 #include "framework/scene_flow/transition_controller.h"
 #include "platform/ui/ui.h"
+#include "scenes/framework_bindings.h"
 #include "scenes/ui_builders.h"
 
 namespace Scenes {
 
 void BuildTransitionScene(Platform::Scene) {
+    Scenes::BindFramework();
     using Platform::Color;
     using Platform::GameObject;
     using Platform::RectTransform;

@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
+#include "scenes/framework_bindings.h"
 #include "scenes/ui_builders.h"
 #include "vehicle/cameras/chase_fit.h"
 #include "vehicle/cameras/player_camera.h"
@@ -114,6 +115,7 @@ void BuildTestBench(VehiclePhysics::CarController* car) {
 }  // namespace
 
 void BuildVehicleTestScene(Scene) {
+    Scenes::BindFramework();
     TruckConfig* config = nullptr;
     {
         Engine::BuildScope scope;

@@ -94,7 +94,7 @@ TEST_F(MenuSceneBuild, TheCareerDatasCallsIntoTheMenuAreBoundWhileTheSceneLives)
             {"refreshCoinLabels", bool(CareerLinks::refreshCoinLabels)},
             {"openCityCount", bool(CareerLinks::openCityCount)},
             {"bigTruckOwnCount", bool(CareerLinks::bigTruckOwnCount)},
-            {"legacyAdvertRecord", bool(InterfaceManager::legacyAdvertRecord)},
+            {"advert record lent", InterfaceManager::AdvertRecordLent()},
         };
     };
     for (const Hook& h : hooks()) EXPECT_TRUE(h.set) << h.name << " is unset in the menu scene";

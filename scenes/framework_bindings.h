@@ -1,0 +1,7 @@
+#pragma once
+// The framework's hosts a scene binds: the world configuration hub's clips
+// and the profile's sound flag for the sound players.
+namespace Scenes {
+// Binds every framework interface; called once by each scene's set-up.
+void BindFramework();
+}  // namespace Scenes
