@@ -1,5 +1,6 @@
 #include "scenes/framework_bindings.h"
 
+#include "framework/settings/driving_settings.h"
 #include "framework/sound/sound_hosts.h"
 #include "platform/core/bindings.h"
 #include "vehicle/data_manager.h"
@@ -24,14 +25,26 @@ struct ProfileSound final : ProfileSoundSwitch {
     }
 };
 
+// The profile's driving settings, which live in the store.
+struct ProfileDriving final : DrivingSettings {
+    int MobileControllerType() override { return DataManager::MobileControllerType(); }
+    void SetMobileControllerType(int type) override { DataManager::SetMobileControllerType(type); }
+    int TrafficCarDensity() override { return DataManager::TrafficCarDensity(); }
+    void SetTrafficCarDensity(int density) override { DataManager::SetTrafficCarDensity(density); }
+    bool OpenTrafficCar() override { return DataManager::OpenTrafficCar(); }
+    void SetOpenTrafficCar(bool open) override { DataManager::SetOpenTrafficCar(open); }
+};
+
 HubClips hubClips;
 ProfileSound profileSound;
+ProfileDriving profileDriving;
 
 }  // namespace
 
 void BindFramework() {
     Platform::Bindings::Bind<SoundClipHub>(&hubClips);
     Platform::Bindings::Bind<ProfileSoundSwitch>(&profileSound);
+    Platform::Bindings::Bind<DrivingSettings>(&profileDriving);
 }
 
 }  // namespace Scenes

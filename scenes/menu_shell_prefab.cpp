@@ -28,6 +28,7 @@
 #include "platform/ui/ui.h"
 #include "scenes/ui_builders.h"
 #include "vehicle/input/control_setting_base.h"
+#include "vehicle/input/setting_slider_unit.h"
 
 namespace Scenes {
 

@@ -28,6 +28,7 @@
 #include "publisher/interface_manager.h"
 #include "support/menu_scene_fixture.h"
 #include "vehicle/input/control_setting_base.h"
+#include "vehicle/input/setting_slider_unit.h"
 
 namespace menu_scene_test {
 
