@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/camera.h"
 #include "scenes/career_bindings.h"
+#include "scenes/framework_bindings.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/chase_camera.h"
 #include "platform/core/engine.h"
@@ -82,6 +83,7 @@ const int kResetBindings = Platform::Engine::AddInitHook([] {
 }  // namespace
 
 void BuildBSGameScene(Platform::Scene) {
+    Scenes::BindFramework();
     using Platform::GameObject;
     BindCareer();
     BuildCareerData();

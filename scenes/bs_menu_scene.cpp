@@ -22,12 +22,12 @@
 #include "career/data/tc_data_manager.h"
 #include "career/data/tc_logistics_center_data_manager.h"
 #include "career/data/tc_task_data_manager.h"
-#include "framework/panels/menu_canvases.h"
 #include "framework/scroll_views/navigation_map_scroll_view.h"
 #include "career/screens/reward_unit_pane.h"
 #include "menus/current_job_panes.h"
 #include "menus/in_use_city_task_list_pane.h"
 #include "menus/menu_canvas.h"
+#include "menus/menu_canvases.h"
 #include "menus/neighbours/neighbour_panels.h"
 #include "menus/red_point_manager.h"
 #include "menus/select_area_panel.h"
@@ -45,6 +45,7 @@
 #include "publisher/sdk_jump_button_manager.h"
 #include "scenes/career_bindings.h"
 #include "scenes/career_data_prefab.h"
+#include "scenes/framework_bindings.h"
 #include "scenes/menu_shell_prefab.h"
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/ui_builders.h"
@@ -697,6 +698,7 @@ void BuildShowroom() {
 
 void BuildBSMenuScene(Platform::Scene) {
     BindCareerMenu();
+    Scenes::BindFramework();
     BuildCareerData();
     // The legacy advert manager comes with the interface record from the
     // loading screen and stays for the run; a menu started on its own gets

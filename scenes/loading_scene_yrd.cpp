@@ -12,6 +12,7 @@
 #include "publisher/interface_manager.h"
 #include "publisher/sdk_manager.h"
 #include "scenes/career_bindings.h"
+#include "scenes/framework_bindings.h"
 #include "scenes/loading_scene.h"
 #include "scenes/ui_builders.h"
 
@@ -185,6 +186,7 @@ void BuildAuthentication() {
 
 void BuildLoadingSceneYRD(Platform::Scene) {
     BindCareer();
+    Scenes::BindFramework();
     GameObject::Create("SDKManager")->AddComponent<SDKManager>();
     BuildLoadingCanvas();
     BuildAuthentication();

@@ -13,11 +13,11 @@
 #include "career/screens/department_panel.h"
 #include "career/screens/reward_unit_pane.h"
 #include "career/screens/select_tip_unit.h"
-#include "framework/panels/menu_canvases.h"
 #include "framework/settings/setting_units.h"
 #include "menus/coin_text.h"
 #include "menus/menu_back_key.h"
 #include "menus/menu_canvas.h"
+#include "menus/menu_canvases.h"
 #include "menus/money_text.h"
 #include "menus/neighbours/neighbour_panels.h"
 #include "menus/player_xp_pane.h"
@@ -28,6 +28,7 @@
 #include "platform/ui/ui.h"
 #include "scenes/ui_builders.h"
 #include "vehicle/input/control_setting_base.h"
+#include "vehicle/input/setting_slider_unit.h"
 
 namespace Scenes {
 

@@ -12,6 +12,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/career_bindings.h"
+#include "scenes/framework_bindings.h"
 #include "scenes/ui_builders.h"
 #include "vehicle/cameras/chase_fit.h"
 #include "vehicle/cameras/player_camera.h"
@@ -116,6 +117,7 @@ void BuildTestBench(VehiclePhysics::CarController* car) {
 
 void BuildVehicleTestScene(Scene) {
     BindCareer();
+    Scenes::BindFramework();
     TruckConfig* config = nullptr;
     {
         Engine::BuildScope scope;

@@ -32,6 +32,7 @@
 #include "publisher/interface_manager.h"
 #include "support/menu_scene_fixture.h"
 #include "vehicle/input/control_setting_base.h"
+#include "vehicle/input/setting_slider_unit.h"
 
 namespace menu_scene_test {
 
@@ -84,7 +85,7 @@ TEST_F(MenuSceneBuild, TheCareerDatasCallsIntoTheMenuAreBoundWhileTheSceneLives)
     EXPECT_EQ(Bindings::Find<CareerShops>(), static_cast<CareerShops*>(&CareerMenuLinks::Menu()));
     EXPECT_TRUE(Bindings::IsBound<CareerStaffRoster>());
     EXPECT_TRUE(Bindings::IsBound<CareerVehicles>());
-    EXPECT_TRUE(InterfaceManager::legacyAdvertRecord) << "legacyAdvertRecord is unset in the menu scene";
+    EXPECT_TRUE(InterfaceManager::AdvertRecordLent()) << "the advert record is not lent in the menu scene";
 
     // A refusal of the career data reaches the player as a warning popup.
     CareerMenu::ShowWarningText("部门等级不能超过公司等级");

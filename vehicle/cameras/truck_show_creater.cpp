@@ -1,6 +1,6 @@
 #include "vehicle/cameras/truck_show_creater.h"
 
-#include "framework/panels/menu_canvases.h"
+#include "menus/menu_canvases.h"
 #include "platform/core/prefabs.h"
 #include "platform/physics/rigidbody.h"
 #include "vehicle/data_manager.h"
