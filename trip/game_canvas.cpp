@@ -8,20 +8,24 @@
 #include "trip/game_hud.h"
 #include "trip/player_controller.h"
 #include "trip/trip_world_links.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
-#include "menus/current_job_panes.h"
 #include "publisher/bw_ad_manager.h"
 #include "publisher/bw_analyst.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/over_panel.h"
 #include "trip/pause_panel_yrd.h"
+#include "trip/trip_host.h"
 #include "trip/truck_trigger_event_pane.h"
 
 namespace {
 bool Active(const Platform::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+// A fresh engine starts with no driving display.
+const int kNoDisplayAtStart = Platform::Engine::AddInitHook([] { PlayerController::drivingDisplay = false; });
 }  // namespace
 
 bool GameCanvas::ModalOpen() const {
@@ -29,6 +33,16 @@ bool GameCanvas::ModalOpen() const {
     if (resultPageActive && resultPageActive()) return true;
     if (gamePanel && Active(gamePanel->jobTimeUpPane.get())) return true;
     if (Active(pausePanelYRD.get())) return true;
+    return TruckTriggerEventPane::PageOpen();
+}
+
+bool GameCanvas::IsStopTime() {
+    GameCanvas* canvas = Instance();
+    if (!canvas) return false;
+    if (canvas->gamePanel && canvas->gamePanel->jobTimeUpPane &&
+        canvas->gamePanel->jobTimeUpPane->gameObject()->activeInHierarchy())
+        return true;
+    if (canvas->pausePanelYRD && canvas->pausePanelYRD->gameObject()->activeInHierarchy()) return true;
     return TruckTriggerEventPane::PageOpen();
 }
 
@@ -43,22 +57,22 @@ void GameCanvas::OnWake() {
     SingletonComponent::OnWake();
     if (Instance() != this) return;
     TripWorldLinks::Install();
-    // The current-job pane, when the game scene shows it, closes the pause
-    // page before it leaves for the menu.
-    MenuCurrentJobPane::hidePausePage = [](std::function<void()> then) {
-        GameCanvas* canvas = Instance();
-        if (!canvas) return;  // the menu scene: nothing more happens
-        if (canvas->pausePanelYRD)
-            canvas->pausePanelYRD->Hide(std::move(then));
-        else if (then)
-            then();
-    };
+    PlayerController::drivingDisplay = true;
 }
 
 void GameCanvas::OnDestroyed() {
     const bool registered = Instance() == this;
     SingletonComponent::OnDestroyed();
-    if (registered) MenuCurrentJobPane::hidePausePage = nullptr;
+    if (registered) PlayerController::drivingDisplay = false;
+}
+
+void GameCanvas::HidePausePage(std::function<void()> then) {
+    GameCanvas* canvas = Instance();
+    if (!canvas) return;  // no driving display (the menu scene): nothing more happens
+    if (canvas->pausePanelYRD)
+        canvas->pausePanelYRD->Hide(std::move(then));
+    else if (then)
+        then();
 }
 
 void GameCanvas::Start() {
@@ -106,13 +120,13 @@ void GamePanel::CheckTimeScale(int mapScaler) {
     GameCanvas* canvas = GameCanvas::Instance();
     if (!canvas) return;
     if (canvas->gamePanel) canvas->gamePanel->timeScale = static_cast<float>(mapScaler);
-    if (setDayLengthMinutes) setDayLengthMinutes(DayLengthMinutes(mapScaler));
+    if (auto* sky = Platform::Bindings::Find<TripSky>()) sky->SetDayLengthMinutes(DayLengthMinutes(mapScaler));
 }
 
 void GamePanel::Update() {
     GameCanvas* canvas = GameCanvas::Instance();
     if (!canvas || !canvas->busLineTaskCurrent || !canvas->busLineTaskCurrent()) return;
-    if (!PlayerController::IsStopTime()) {
+    if (!GameCanvas::IsStopTime()) {
         gameTimePass += Platform::Time::deltaTime();
         if (gameTimePass >= 1.0f) {
             if (canvas->busLineAddTaskTime)
@@ -132,7 +146,7 @@ void GamePanel::onShowCapture() {
 
 void GamePanel::onShowLuck() {
     // The luck draw of the shared top canvas, once the reward screens exist.
-    if (showLuckDraw) showLuckDraw();
+    if (auto* shop = Platform::Bindings::Find<TripShop>()) shop->ShowLuckDraw();
 }
 
 void GamePanel::onShowRadio() {
@@ -142,13 +156,13 @@ void GamePanel::onShowRadio() {
 }
 
 void GamePanel::ShowRubbishPanel() {
-    if (openRubbish) openRubbish();
+    if (auto* bus = Platform::Bindings::Find<TripBusLine>()) bus->OpenRubbish();
     if (hudPanel) hudPanel->SetActive(false);
     MiniMapManager::SetShown(false);
 }
 
 void GamePanel::HideRubbishPanel() {
-    if (closeRubbish) closeRubbish();
+    if (auto* bus = Platform::Bindings::Find<TripBusLine>()) bus->CloseRubbish();
     if (hudPanel) hudPanel->SetActive(true);
     MiniMapManager::SetShown(true);
 }

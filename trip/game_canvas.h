@@ -47,6 +47,12 @@ public:
     // Some modal page of the display is open (result, time-up, pause, trip
     // event page).
     bool ModalOpen() const;
+    // The trip's clock stands: the time-up page, the pause page or a trip
+    // event page is open.
+    static bool IsStopTime();
+    // Hides the pause page, then runs the continuation; without a driving
+    // display (the menu scene) nothing happens.
+    static void HidePausePage(std::function<void()> then);
 
     void Start() override;
     void Update() override;
@@ -77,9 +83,6 @@ public:
     static void CheckTimeScale(int mapScaler);
     // 1440 / scale minutes (integer division), 0 for scale 0.
     static int DayLengthMinutes(int mapScaler);
-    // Set by the sky package when it exists.
-    static inline std::function<void(int)> setDayLengthMinutes;
-    static inline std::function<void()> showLuckDraw;
 
     void PauseButton();
     void onShowCapture();
@@ -88,7 +91,6 @@ public:
     void onShowRefitCar() {}
     // The bus cleaning game (the bus runtime's), over a hidden HUD.
     Platform::Ref<Platform::GameObject> hudPanel;
-    static inline std::function<void()> openRubbish, closeRubbish;
     void ShowRubbishPanel();
     void HideRubbishPanel();
     void Start() override;

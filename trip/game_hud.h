@@ -54,17 +54,14 @@ public:
     int idx = 0;
     bool flg = false;
     // Puts the vehicle back at its last safe position (the road world's).
-    static inline std::function<void()> resetPosition;
     void RescueTruck();
     void switchSpr();
 };
 
 class WeahterButton : public Platform::Behaviour {
 public:
-    static inline std::function<void()> toggleWeatherUI;
-    void WeaerButton() {
-        if (toggleWeatherUI) toggleWeatherUI();
-    }
+    // The weather page, when the scene has one.
+    void WeaerButton();
 };
 
 class RefitCar : public Platform::Behaviour {

@@ -3,6 +3,7 @@
 #include "career/data/cn_player_data_manager.h"
 #include "framework/popups/pop_up_panel.h"
 #include "framework/scene_flow/scene_config.h"
+#include "platform/core/bindings.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -15,9 +16,15 @@
 #include "platform/ui/rect_transform.h"
 #include "trip/game_canvas.h"
 #include "trip/jobs_data_manager.h"
+#include "trip/trip_host.h"
 #include "trip/trip_sound.h"
 #include "trip/truck_trigger_event_pane.h"
 #include "vehicle/data_manager.h"
+
+namespace {
+// The bus runtime, when the scene has one.
+TripBusLine* BusLine() { return Platform::Bindings::Find<TripBusLine>(); }
+}  // namespace
 
 // ---- pause page ----
 
@@ -53,15 +60,16 @@ void PausePanelYRD::CloseButton() { Hide(nullptr); }
 
 void PausePanelYRD::QuitGameButton() {
     Hide([] {
-        if (busLineTaskCurrent && busLineTaskCurrent() && saveBusLineTask) saveBusLineTask();
+        if (TripBusLine* bus = BusLine(); bus && bus->TaskCurrent()) bus->SaveTask();
         SceneConfig::EnterMenuScene();
     });
 }
 
 void PausePanelYRD::GiveUpButton() {
     Hide([] {
-        const bool busLine = busLineTaskCurrent && busLineTaskCurrent();
-        if (busLine && clearBusLineTask) clearBusLineTask();
+        TripBusLine* bus = BusLine();
+        const bool busLine = bus && bus->TaskCurrent();
+        if (busLine) bus->ClearTask();
         SceneConfig::EnterMenuScene();
         // Only a task that was given up ends here; a delivery job stays current.
         if (busLine) BWAnalyst::Event("TaskEnd", "暂停界面放弃任务");
@@ -171,7 +179,7 @@ void JobTimeUpPane::VideoSuccess() {
 }
 
 void JobTimeUpPane::SuccessAddTime() {
-    if (reduceBusLineTaskTime) reduceBusLineTaskTime(7200.0f);
+    if (TripBusLine* bus = BusLine()) bus->ReduceTaskTime(7200.0f);
     gameObject()->SetActive(false);
     Platform::Time::SetTimeScale(1.0f);
 }

@@ -16,7 +16,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "trip/truck_event_trigger.h"
-#include "trip/toll_station_controller.h"
+#include "trip/trip_traffic_car.h"
 #include "trip/trip_vehicle.h"
 
 class PlayerGoodsController;
@@ -73,10 +73,11 @@ public:
     static inline Platform::Event<const std::string&> complaint;
     static inline Platform::Event<int> passengerDemand;
     static constexpr int kCarHitDemand = 6;
+    // The driving display is up: the game canvas says so while it lives,
+    // and the per-frame checks run only then.
+    static inline bool drivingDisplay = false;
     // A device vibration (strong: above 10 m/s), for the platform's haptics.
     static inline Platform::Event<bool> vibrate;
-    // Set by the bus runtime: the passengers-loaded flag of a bus-line task.
-    static inline std::function<void(bool)> busLinePassengersLoaded;
 
     void SetGoodsLoad(bool isLoad);
     // Tip, money taken without a balance check, sound.
@@ -92,8 +93,6 @@ public:
     // The vehicle hit another body; car is the traffic car when it was one.
     void BodyHit(TripTrafficCar* car, float relativeSpeed);
     float Speed() const { return carController ? carController->speed() : 0.0f; }
-    // Any page that stops the task clock shows.
-    static bool IsStopTime();
     int WheelGroundedCount() const { return carController ? carController->WheelGroundedCount() : 0; }
     // The wrong-way rule of a lane trigger the vehicle stays in.
     void TrafficTriggerStay(const Platform::Vector3& triggerForward, float speedMetresPerSecond);

@@ -84,11 +84,4 @@ void TripWorldLinks::Install() {
         MiniMapManager* minimap = MiniMapManager::Instance();
         return minimap ? minimap->gameObject() : nullptr;
     };
-    TripCamera::index = []() -> int {
-        PlayerCamera* camera = PlayerCamera::Instance();
-        return camera ? camera->cameraIdx : 0;
-    };
-    TripCamera::init = [](int idx) {
-        if (PlayerCamera* camera = PlayerCamera::Instance()) camera->initCamera(idx);
-    };
 }

@@ -76,8 +76,6 @@ public:
     std::vector<TripTrailerWheel*> wheelColliders;
     // The trailer part of the package on the trailer object.
     TripTrailerCoupling* coupling = nullptr;
-    // The player camera's chase distance and height (set by the camera).
-    static inline std::function<void(float distance, float height)> setChaseCamera;
 
     // Takes the package's trailer (a child of the truck) with its coupling
     // and wheels through the package.

@@ -8,6 +8,7 @@
 #include "framework/popups/public_canvas.h"
 #include "framework/popups/video_round_popup.h"
 #include "framework/utilities/game_tool.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -24,9 +25,11 @@
 #include "trip/game_canvas.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
+#include "trip/trip_host.h"
 #include "trip/trip_sound.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/driver_manager.h"
+#include "world/navigation_manager.h"
 
 using Type = TruckEventTrigger::TriggerType;
 
@@ -361,8 +364,9 @@ void TruckTriggerEventProgressPane::ApplyFinish() {
                 player->parkingType = 0;
             }
             EffectPane::CreateTip("装货完成");
+            // The first navigation leg, from the loading centre to the destination.
             try {
-                if (TruckTriggerEventPane::startFirstNavigation) TruckTriggerEventPane::startFirstNavigation();
+                if (NavigationManager* nav = NavigationManager::Instance()) nav->StartFirstNavigation();
             } catch (const std::exception& e) {
                 Platform::Debug::LogWarning(std::string("first navigation failed: ") + e.what());
             }
@@ -392,8 +396,8 @@ void TruckTriggerEventProgressPane::onShiYong() {
 }
 
 void TruckTriggerEventProgressPane::onBuy() {
-    if (TruckTriggerEventPane::openItemShop)
-        TruckTriggerEventPane::openItemShop();
+    if (TripShop* shop = Platform::Bindings::Find<TripShop>())
+        shop->OpenItemShop();
     else
         Platform::Debug::Log("no item shop in this scene");
 }
@@ -513,7 +517,7 @@ void TruckReplenishPane::onShiYong() {
 }
 
 void TruckReplenishPane::onBuy() {
-    if (TruckTriggerEventPane::openItemShop) TruckTriggerEventPane::openItemShop();
+    if (TripShop* shop = Platform::Bindings::Find<TripShop>()) shop->OpenItemShop();
 }
 
 void TruckReplenishPane::onClose() { gameObject()->SetActive(false); }

@@ -45,11 +45,6 @@ public:
     Platform::Ref<Platform::GameObject> replenishTipsBtn;
     std::vector<std::shared_ptr<Platform::Sprite>> topMarkSprite, markSprite, buttonMarkSprite;
 
-    // The first navigation leg after loading; set by the navigation.
-    static inline std::function<void()> startFirstNavigation;
-    // Opens the item shop of the shared top canvas; set by the shop.
-    static inline std::function<void()> openItemShop;
-
     // The ask, progress, arrival or emergency fuel page is active.
     static bool PageOpen();
     void onTiaoGuo();

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "career/data/tc_game_config.h"
+#include "platform/core/bindings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite.h"
 #include "trip/effect_pane.h"
 #include "trip/game_hud.h"
 #include "trip/pause_panel_yrd.h"
+#include "trip/trip_host.h"
 #include "trip_fixture.h"
 
 namespace {
@@ -66,15 +68,20 @@ TEST_F(DrivingDisplay, TheBusLineClockOpensTheTimeUpPageAtZeroWholeSeconds) {
 
 TEST_F(DrivingDisplay, DayLengthFollowsTheMapScale) {
     for (auto [scale, minutes] : {std::pair{3, 480}, {1, 1440}, {7, 205}, {0, 0}}) EXPECT_EQ(GamePanel::DayLengthMinutes(scale), minutes);
-    int told = -1;
-    GamePanel::setDayLengthMinutes = [&](int m) { told = m; };
+    struct Sky : TripSky {
+        int told = -1;
+        void SetDayLengthMinutes(int m) override { told = m; }
+        void ToggleWeatherUI() override {}
+    } sky;
+    Platform::Bindings::Bind<TripSky>(&sky);
+    const int& told = sky.told;
     GamePanel::CheckTimeScale(3);
     EXPECT_EQ(told, -1);  // no display: nothing
     Display();
     GamePanel::CheckTimeScale(3);
     EXPECT_EQ(told, 480);
     EXPECT_FLOAT_EQ(Display()->gamePanel->timeScale, 3);
-    GamePanel::setDayLengthMinutes = nullptr;
+    Platform::Bindings::Unbind<TripSky>();
 }
 
 TEST_F(DrivingDisplay, PassengerFacesFollowTheMood) {

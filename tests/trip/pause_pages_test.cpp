@@ -5,6 +5,7 @@
 #include "career/data/cn_player_data_manager.h"
 #include "framework/popups/pop_up_panel.h"
 #include "framework/popups/public_canvas.h"
+#include "platform/core/bindings.h"
 #include "platform/core/time.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
@@ -12,6 +13,7 @@
 #include "publisher/channel_adapter.h"
 #include "publisher/game_video_button.h"
 #include "scenes/public_canvas_prefab.h"
+#include "trip/trip_host.h"
 #include "trip/truck_trigger_event_pane.h"
 #include "trip_fixture.h"
 
@@ -75,7 +77,7 @@ TEST_F(PausePages, PauseHoldsTheTimeAndResumes) {
     Display()->gamePanel->PauseButton();
     EXPECT_TRUE(pause->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1e-5f);
-    EXPECT_TRUE(PlayerController::IsStopTime());
+    EXPECT_TRUE(GameCanvas::IsStopTime());
     Seconds(0.5);
     pause->CloseButton();
     EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1.0f);
@@ -141,12 +143,22 @@ TEST_F(PausePages, TimeUpAddsTwoHoursOrLosesTheTrip) {
     upGo->SetActive(false);
     auto* up = upGo->AddComponent<JobTimeUpPane>();
     Display()->gamePanel->jobTimeUpPane = up;
-    float spent = 1000;
-    JobTimeUpPane::reduceBusLineTaskTime = [&spent](float s) { spent = std::max(0.0f, spent - s); };
+    struct BusLine : TripBusLine {
+        float spent = 1000;
+        bool TaskCurrent() override { return true; }
+        void SaveTask() override {}
+        void ClearTask() override {}
+        void ReduceTaskTime(float s) override { spent = std::max(0.0f, spent - s); }
+        void PassengersLoaded(bool) override {}
+        void OpenRubbish() override {}
+        void CloseRubbish() override {}
+    } bus;
+    Platform::Bindings::Bind<TripBusLine>(&bus);
+    const float& spent = bus.spent;
 
     up->Show();
     EXPECT_TRUE(upGo->activeSelf());
-    EXPECT_TRUE(PlayerController::IsStopTime());
+    EXPECT_TRUE(GameCanvas::IsStopTime());
     Frame();
     EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1e-5f);
     CNPlayerDataManager::SetDiamonds(1);
@@ -164,7 +176,7 @@ TEST_F(PausePages, TimeUpAddsTwoHoursOrLosesTheTrip) {
     up->CancleButton();
     EXPECT_TRUE(Display()->goodsOverPanel->gameObject()->activeSelf());
     EXPECT_FALSE(Display()->goodsOverPanel->isWin);
-    JobTimeUpPane::reduceBusLineTaskTime = nullptr;
+    Platform::Bindings::Unbind<TripBusLine>();
 }
 
 }  // namespace

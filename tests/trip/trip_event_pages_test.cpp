@@ -9,11 +9,13 @@
 #include "framework/popups/public_canvas.h"
 #include "framework/popups/video_round_popup.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/debug.h"
 #include "platform/core/time.h"
 #include "publisher/game_video_button.h"
 #include "scenes/public_canvas_prefab.h"
 #include "trip_fixture.h"
 #include "vehicle/data_manager.h"
+#include "world/navigation_manager.h"
 
 namespace {
 
@@ -22,7 +24,6 @@ using Type = TruckEventTrigger::TriggerType;
 class TripEventPages : public TestSupport::TripTest {
 protected:
     TruckTriggerEventPane* hub = nullptr;
-    int navigations = 0;
 
     void SetUp() override {
         TripTest::SetUp();
@@ -48,13 +49,17 @@ protected:
         }
         hub->goodsArrivePane = arrive;
         hub->replenishPane = Page<TruckReplenishPane>("ReplenishPane");
-        TruckTriggerEventPane::startFirstNavigation = [this] { ++navigations; };
+        // The navigation, in a scene with no roads: each first leg asked for
+        // is refused with a log line.
+        Platform::Debug::ClearHistory();
+        Platform::GameObject::Create("NavigationManager")->AddComponent<NavigationManager>();
         Player();
         Frame();
     }
-    void TearDown() override {
-        TruckTriggerEventPane::startFirstNavigation = nullptr;
-        TripTest::TearDown();
+    static int Navigations() {
+        int n = 0;
+        for (const std::string& line : Platform::Debug::History()) n += line.find("第一个导航点未设置") != std::string::npos;
+        return n;
     }
     template <class T>
     T* Page(const std::string& name) {
@@ -99,7 +104,7 @@ TEST_F(TripEventPages, LoadingRunsFromTheButtonThroughTheAskPageToTheTimedPage) 
     EXPECT_TRUE(Player()->isLoadGoods);
     EXPECT_TRUE(job.isGoodsLoad);
     EXPECT_EQ(Player()->parkingType, 0);
-    EXPECT_EQ(navigations, 1);
+    EXPECT_EQ(Navigations(), 1);
     Frame(2);
     EXPECT_FALSE(vehicle.kinematic);
 }
@@ -148,10 +153,10 @@ TEST_F(TripEventPages, TheAskPagesVideoConfirmsItAndLeavesTheGameRunning) {
 
 TEST_F(TripEventPages, AFailingFirstNavigationStillLoads) {
     StartJob();
-    TruckTriggerEventPane::startFirstNavigation = [] { throw std::runtime_error("no route"); };
     Enter(Type::Load);
     hub->infoPane->Finish();
     hub->progressPane->CoinButton();  // 5 premium units of the 20 the profile starts with
+    EXPECT_EQ(Navigations(), 1);
     EXPECT_TRUE(Player()->isLoadGoods);
     EXPECT_EQ(CNPlayerDataManager::Diamonds(), 15);
 }
