@@ -58,12 +58,19 @@ void GameCanvas::OnWake() {
     if (Instance() != this) return;
     TripWorldLinks::Install();
     PlayerController::drivingDisplay = true;
+    TruckTriggerEventProgressPane::goodsUnloaded.Add(this, &GameCanvas::GoodsUnloaded);
 }
 
 void GameCanvas::OnDestroyed() {
     const bool registered = Instance() == this;
     SingletonComponent::OnDestroyed();
-    if (registered) PlayerController::drivingDisplay = false;
+    if (!registered) return;
+    PlayerController::drivingDisplay = false;
+    TruckTriggerEventProgressPane::goodsUnloaded.Remove(this, &GameCanvas::GoodsUnloaded);
+}
+
+void GameCanvas::GoodsUnloaded() {
+    if (gamePanel) gamePanel->GameWin();
 }
 
 void GameCanvas::HidePausePage(std::function<void()> then) {

@@ -60,6 +60,9 @@ public:
 protected:
     void OnWake() override;
     void OnDestroyed() override;
+
+private:
+    void GoodsUnloaded();
 };
 
 class GamePanel : public Platform::Behaviour {

@@ -14,7 +14,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/text/text_format.h"
-#include "trip/effect_pane.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/trip_sound.h"
 #include "trip/trip_world_links.h"
@@ -70,7 +69,7 @@ void PlayerController::SetGoodsLoad(bool isLoad) {
 }
 
 void PlayerController::TollStationPayMoney(int payMoney) {
-    EffectPane::CreateTip(Platform::Format("高速费{0}元", payMoney));
+    tip.Invoke(Platform::Format("高速费{0}元", payMoney));
     CNPlayerDataManager::AddMoney(-payMoney);
     TripSound::PlayOneShot("收费站");
 }

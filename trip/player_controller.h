@@ -15,7 +15,7 @@
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
-#include "trip/truck_event_trigger.h"
+#include "trip/trip_event_type.h"
 #include "trip/trip_traffic_car.h"
 #include "trip/trip_vehicle.h"
 
@@ -45,7 +45,7 @@ public:
     // All colliders of the vehicle, taken on wake.
     std::vector<Platform::Ref<Platform::Component>> colliders;
     float overSpeedMax = 120.0f;
-    TruckEventTrigger::TriggerType currentEvent = TruckEventTrigger::TriggerType::None;
+    TripEventType currentEvent = TripEventType::None;
     // The vehicle's bound markers, taken at start; empty: no markers.
     std::vector<Platform::Ref<TruckBoundUnit>> boundUnits;
     int parkingType = 0;
@@ -73,6 +73,9 @@ public:
     static inline Platform::Event<const std::string&> complaint;
     static inline Platform::Event<int> passengerDemand;
     static constexpr int kCarHitDemand = 6;
+    // A tip for the driving display (the toll paid); the tip pane shows it
+    // while it lives.
+    static inline Platform::Event<const std::string&> tip;
     // The driving display is up: the game canvas says so while it lives,
     // and the per-frame checks run only then.
     static inline bool drivingDisplay = false;

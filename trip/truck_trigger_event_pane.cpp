@@ -22,7 +22,6 @@
 #include "publisher/bw_analyst.h"
 #include "publisher/game_video_button.h"
 #include "trip/effect_pane.h"
-#include "trip/game_canvas.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
 #include "trip/trip_host.h"
@@ -355,8 +354,7 @@ void TruckTriggerEventProgressPane::ApplyFinish() {
         case Type::Unload:
             if (player) player->SetGoodsLoad(false);
             EffectPane::CreateTip("卸货完成");
-            if (GameCanvas* canvas = GameCanvas::Instance())
-                if (canvas->gamePanel) canvas->gamePanel->GameWin();
+            goodsUnloaded.Invoke();
             break;
         case Type::Load:
             if (player) {

@@ -12,6 +12,7 @@
 
 #include "framework/templates/singleton_component.h"
 #include "platform/core/coroutine.h"
+#include "platform/core/event.h"
 #include "platform/core/object.h"
 #include "trip/truck_event_trigger.h"
 
@@ -102,6 +103,9 @@ public:
 
     // The waits this build gives each kind before its page opens.
     static float WaitFor(TruckEventTrigger::TriggerType type);
+    // The goods are off the vehicle: the trip is won, and the driving
+    // display, listening while it lives, opens its result page.
+    static inline Platform::Event<> goodsUnloaded;
 
     void Show();
     void SetInfo();
