@@ -4,6 +4,7 @@
 #include "framework/popups/pop_up_panel.h"
 #include "framework/scene_flow/scene_config.h"
 #include "platform/core/bindings.h"
+#include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -107,8 +108,23 @@ void PauseEventVideoLayout::OnVideoCompleted() {
 }
 
 void PauseEventVideoLayout::CoinButton(Type eventType) {
-    // Two units, through the profile's check so a shortage is told the usual way.
-    if (DataManager::PlayerCoins() > 1 && CNPlayerDataManager::CheckAndPayDiamond(2)) {
+    // Paid for before the trip stopped: it opens without a charge.
+    if (TruckTriggerEventPane::ShortcutPaid(eventType)) {
+        Platform::Debug::Log("this shortcut is already paid for");
+        currentEventType = eventType;
+        VideoSuccess();
+        return;
+    }
+    // Two units, through the profile's check so a shortage is told the usual
+    // way; the price and the shortcut it buys are stored together.
+    bool paid = false;
+    Platform::PlayerPrefs::Together([&] {
+        if (DataManager::PlayerCoins() > 1 && CNPlayerDataManager::CheckAndPayDiamond(2)) {
+            TruckTriggerEventPane::StoreShortcutPaid(eventType);
+            paid = true;
+        }
+    });
+    if (paid) {
         currentEventType = eventType;
         VideoSuccess();
     } else {

@@ -44,6 +44,39 @@ std::string PaidAskValue(Type type) {
     return (job ? job->jobKey : std::string()) + ":" + std::to_string(static_cast<int>(type));
 }
 
+// A pause-page shortcut, once paid for, is stored with its price ("job
+// key:event kind"): a restart opens its ask page again instead of charging
+// it again. The event's timed page ends it with what it gives; an ask page
+// the player declines ends it too.
+constexpr const char* kPaidShortcutKey = "TripShortcutPaid";
+
+// The seconds the speed-up item took off a timed page ("job key:event
+// kind:seconds"), stored with the item spent: a restart finds the wait as
+// short as the item made it. The page's end or its cancel clears it.
+constexpr const char* kSpedUpKey = "TripEventSpedUp";
+constexpr float kSpeedUpSeconds = 200.0f;
+
+// The seconds stored for this job and kind, 0 when none.
+float SpedUpSeconds(Type type) {
+    const std::string stored = Platform::PlayerPrefs::GetString(kSpedUpKey);
+    const std::string prefix = PaidAskValue(type) + ":";
+    if (stored.compare(0, prefix.size(), prefix) != 0) return 0.0f;
+    const std::string seconds = stored.substr(prefix.size());
+    if (seconds.empty() || seconds.find_first_not_of("0123456789") != std::string::npos || seconds.size() > 6) {
+        Platform::Debug::LogWarning("TripEventSpedUp: unreadable seconds \"" + seconds + "\", none used");
+        return 0.0f;
+    }
+    return static_cast<float>(std::stoi(seconds));
+}
+
+void ForgetSpedUp(Type type) {
+    if (SpedUpSeconds(type) > 0.0f) Platform::PlayerPrefs::DeleteKey(kSpedUpKey);
+}
+
+void ForgetShortcut(Type type) {
+    if (TruckTriggerEventPane::ShortcutPaid(type)) Platform::PlayerPrefs::DeleteKey(kPaidShortcutKey);
+}
+
 bool Active(const Platform::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 void SetActive(const Platform::Ref<Platform::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -96,9 +129,33 @@ void TruckTriggerEventPane::Start() {
     Wire(replenishTipsBtn, this, &TruckTriggerEventPane::onShowReplenish);
 }
 
+bool TruckTriggerEventPane::ShortcutPaid(Type type) {
+    return type != Type::None && Platform::PlayerPrefs::GetString(kPaidShortcutKey) == PaidAskValue(type);
+}
+
+void TruckTriggerEventPane::StoreShortcutPaid(Type type) {
+    Platform::PlayerPrefs::SetString(kPaidShortcutKey, PaidAskValue(type));
+}
+
+void TruckTriggerEventPane::ReopenPaidShortcut() {
+    const std::string stored = Platform::PlayerPrefs::GetString(kPaidShortcutKey);
+    if (stored.empty()) return;
+    for (Type type : {Type::Fuel, Type::Fix, Type::Rest}) {
+        if (stored != PaidAskValue(type)) continue;
+        Platform::Debug::Log("a shortcut paid for before the trip stopped opens again");
+        currentType = type;
+        if (infoPane) infoPane->Show();
+        return;
+    }
+}
+
 void TruckTriggerEventPane::Update() {
     PlayerController* player = PlayerController::Instance();
     if (!player) return;
+    if (!shortcutChecked_ && JobsDataManager::CurrentJobData()) {
+        shortcutChecked_ = true;
+        ReopenPaidShortcut();
+    }
     if (player->currentEvent == Type::None) {
         if (buttonPane) buttonPane->Hide();
     } else if (PageOpen()) {
@@ -229,7 +286,10 @@ void TruckTriggerEventInfoPane::PayButton() {
     });
 }
 
-void TruckTriggerEventInfoPane::CancleButton() { gameObject()->SetActive(false); }
+void TruckTriggerEventInfoPane::CancleButton() {
+    ForgetShortcut(HubType());  // declined: the shortcut is used up
+    gameObject()->SetActive(false);
+}
 
 void TruckTriggerEventInfoPane::VideoSuccess() { Finish(); }
 
@@ -303,7 +363,8 @@ void TruckTriggerEventProgressPane::SetInfo() {
             break;
         default: break;
     }
-    currentTime = 0.0f;
+    // What the speed-up item took off this wait before the trip stopped.
+    currentTime = SpedUpSeconds(type);
     StartCoroutine(Blink());
 }
 
@@ -345,6 +406,8 @@ void TruckTriggerEventProgressPane::Finish() {
 
 void TruckTriggerEventProgressPane::ApplyFinish() {
     Platform::PlayerPrefs::DeleteKey(kPaidAskKey);
+    ForgetShortcut(HubType());
+    ForgetSpedUp(HubType());
     PlayerController* player = PlayerController::Instance();
     switch (HubType()) {
         case Type::Rest:
@@ -388,8 +451,14 @@ void TruckTriggerEventProgressPane::onRefresh() {
 void TruckTriggerEventProgressPane::onShiYong() {
     const int count = CNPlayerDataManager::GetItemNum(kSpeedUpItem);
     if (count <= 0) return;
-    CNPlayerDataManager::saveItemNum(kSpeedUpItem, count - 1);
-    currentTime += 200.0f;
+    // The item spent and the time it takes off the wait are stored together.
+    const Type type = HubType();
+    const int seconds = static_cast<int>(SpedUpSeconds(type) + kSpeedUpSeconds);
+    Platform::PlayerPrefs::Together([&] {
+        CNPlayerDataManager::saveItemNum(kSpeedUpItem, count - 1);
+        Platform::PlayerPrefs::SetString(kSpedUpKey, PaidAskValue(type) + ":" + std::to_string(seconds));
+    });
+    currentTime += kSpeedUpSeconds;
     onRefresh();
 }
 
@@ -410,6 +479,7 @@ void TruckTriggerEventProgressPane::CoinButton() {
 
 void TruckTriggerEventProgressPane::CancleButton() {
     Platform::PlayerPrefs::DeleteKey(kPaidAskKey);  // back on the ask page, which charges again
+    ForgetSpedUp(HubType());                         // and a new wait
     StopAllCoroutines();
     gameObject()->SetActive(false);
     if (TruckTriggerEventPane* hub = Hub())

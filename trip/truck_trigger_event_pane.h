@@ -48,11 +48,21 @@ public:
 
     // The ask, progress, arrival or emergency fuel page is active.
     static bool PageOpen();
+    // A pause-page shortcut to this kind's ask page is paid for in this job
+    // (stored with its price; see the pause page).
+    static bool ShortcutPaid(Type type);
+    static void StoreShortcutPaid(Type type);
     void onTiaoGuo();
     void onShowReplenish();
 
     void Start() override;
     void Update() override;
+
+private:
+    // A shortcut paid for and not used when the trip stopped opens its ask
+    // page again, once, when the trip is back.
+    void ReopenPaidShortcut();
+    bool shortcutChecked_ = false;
 };
 
 class TruckTriggerEventButtonPane : public Platform::Behaviour {

@@ -7,6 +7,7 @@
 #include "framework/popups/public_canvas.h"
 #include "platform/core/bindings.h"
 #include "platform/core/time.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "publisher/bw_ad_manager.h"
@@ -102,6 +103,45 @@ TEST_F(PausePages, PremiumShortcutNeedsTwoUnitsAndOpensTheAskPage) {
     EXPECT_TRUE(hub->infoPane->gameObject()->activeSelf());
     EXPECT_EQ(hub->currentType, Type::Fix);
     EXPECT_EQ(layout->currentEventType, Type::None);
+}
+
+TEST_F(PausePages, APaidShortcutIsStoredWithItsPriceAndOpensAgainAfterARestart) {
+    StartJob();
+    CNPlayerDataManager::SetDiamonds(5);
+    Display()->gamePanel->PauseButton();
+    repair->CoinButton();
+    EXPECT_EQ(CNPlayerDataManager::Diamonds(), 3);
+    EXPECT_TRUE(TruckTriggerEventPane::ShortcutPaid(Type::Fix));
+    Seconds(0.5);
+    ASSERT_TRUE(hub->infoPane->gameObject()->activeSelf());
+
+    // The trip stops before the ask page is answered; the trip built again
+    // opens the page at once, and the shortcut pressed again is not charged.
+    Platform::PlayerPrefs::Reload();
+    hub->infoPane->gameObject()->SetActive(false);
+    Platform::Object::DestroyImmediate(hub->gameObject());
+    auto* hubGo = Platform::GameObject::Create("Events", Display()->transform());
+    hub = hubGo->AddComponent<TruckTriggerEventPane>();
+    hub->viodBtn = Platform::GameObject::Create("Skip", hubGo->transform());
+    auto* info = Platform::GameObject::Create("Info", hubGo->transform());
+    info->SetActive(false);
+    hub->infoPane = info->AddComponent<TruckTriggerEventInfoPane>();
+    Frame();
+    EXPECT_TRUE(hub->infoPane->gameObject()->activeSelf());
+    EXPECT_EQ(hub->currentType, Type::Fix);
+    hub->infoPane->gameObject()->SetActive(false);
+    Display()->gamePanel->PauseButton();
+    repair->CoinButton();
+    Seconds(0.5);
+    EXPECT_EQ(CNPlayerDataManager::Diamonds(), 3);
+    EXPECT_TRUE(hub->infoPane->gameObject()->activeSelf());
+
+    // Declined on the ask page: used up, the next one is paid for.
+    hub->infoPane->CancleButton();
+    EXPECT_FALSE(TruckTriggerEventPane::ShortcutPaid(Type::Fix));
+    Display()->gamePanel->PauseButton();
+    repair->CoinButton();
+    EXPECT_EQ(CNPlayerDataManager::Diamonds(), 1);
 }
 
 TEST_F(PausePages, VideoShortcutGrantsWhenTheVideoCompletes) {

@@ -11,6 +11,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
+#include "platform/storage/player_prefs.h"
 #include "publisher/game_video_button.h"
 #include "scenes/public_canvas_prefab.h"
 #include "trip_fixture.h"
@@ -177,6 +178,7 @@ TEST_F(TripEventPages, SpeedUpsOfTheTimedPage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type) * 1000 + static_cast<int>(c.left));
+        Platform::PlayerPrefs::DeleteKey("TripEventSpedUp");  // a fresh wait: no item's time kept from the case before
         CNPlayerDataManager::saveItemNum(3, c.items);
         hub->currentType = c.type;
         hub->progressPane->Show();
@@ -196,6 +198,38 @@ TEST_F(TripEventPages, SpeedUpsOfTheTimedPage) {
             hub->progressPane->gameObject()->SetActive(false);
         }
     }
+}
+
+TEST_F(TripEventPages, TheTimeAnItemTookOffIsStoredWithTheItemAndEndsWithThePage) {
+    StartJob();
+    CNPlayerDataManager::saveItemNum(3, 2);
+    hub->currentType = Type::Load;
+    hub->progressPane->Show();
+    hub->progressPane->needTime = 300;
+    hub->progressPane->onShiYong();
+    EXPECT_EQ(CNPlayerDataManager::GetItemNum(3), 1);
+    // The trip stops with the page open; the page shown again keeps the time.
+    Platform::PlayerPrefs::Reload();
+    hub->progressPane->gameObject()->SetActive(false);
+    hub->progressPane->Show();
+    hub->progressPane->needTime = 300;
+    EXPECT_FLOAT_EQ(hub->progressPane->currentTime, 200);
+    EXPECT_EQ(CNPlayerDataManager::GetItemNum(3), 1);
+    hub->progressPane->onShiYong();
+    EXPECT_FLOAT_EQ(hub->progressPane->currentTime, 400);
+    const std::string stored = Platform::PlayerPrefs::GetString("TripEventSpedUp");
+    EXPECT_EQ(stored.substr(stored.rfind(':')), ":400") << stored;
+    Frame();
+    EXPECT_FALSE(Open(hub->progressPane));
+    EXPECT_TRUE(Player()->isLoadGoods);
+    EXPECT_FALSE(Platform::PlayerPrefs::HasKey("TripEventSpedUp")) << "the page's end takes the stored time with it";
+
+    // Another kind's page, or another job's, starts its whole wait.
+    Platform::PlayerPrefs::SetString("TripEventSpedUp", "another job:5:200");
+    hub->currentType = Type::Unload;
+    hub->progressPane->Show();
+    EXPECT_FLOAT_EQ(hub->progressPane->currentTime, 0);
+    hub->progressPane->gameObject()->SetActive(false);
 }
 
 TEST_F(TripEventPages, OnlyARepairSetsTheRepairFlag) {
