@@ -24,16 +24,27 @@
 
 namespace {
 bool Active(const Platform::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+// The bus-line task, when the bus runtime has one current.
+TripBusLine* BusLineTask() {
+    TripBusLine* bus = Platform::Bindings::Find<TripBusLine>();
+    return bus && bus->TaskCurrent() ? bus : nullptr;
+}
 // A fresh engine starts with no driving display.
 const int kNoDisplayAtStart = Platform::Engine::AddInitHook([] { PlayerController::drivingDisplay = false; });
 }  // namespace
 
 bool GameCanvas::ModalOpen() const {
     if (Active(goodsOverPanel.get())) return true;
-    if (resultPageActive && resultPageActive()) return true;
+    if (RuntimeResultPageOpen()) return true;
     if (gamePanel && Active(gamePanel->jobTimeUpPane.get())) return true;
     if (Active(pausePanelYRD.get())) return true;
     return TruckTriggerEventPane::PageOpen();
+}
+
+bool GameCanvas::RuntimeResultPageOpen() {
+    if (TripBusLine* bus = Platform::Bindings::Find<TripBusLine>(); bus && bus->ResultPageOpen()) return true;
+    TripPassengers* passengers = Platform::Bindings::Find<TripPassengers>();
+    return passengers && passengers->ResultPageOpen();
 }
 
 bool GameCanvas::IsStopTime() {
@@ -106,14 +117,14 @@ void GamePanel::GameOver() { EndTrip(false); }
 void GamePanel::EndTrip(bool win) {
     GameCanvas* canvas = GameCanvas::Instance();
     if (!canvas) return;
-    if (canvas->busLineTaskCurrent && canvas->busLineTaskCurrent()) {
-        if (canvas->busLineResult) canvas->busLineResult(win);
+    if (TripBusLine* bus = BusLineTask()) {
+        bus->ShowResult(win);
         return;
     }
     JobDataObject* job = JobsDataManager::CurrentJobData();
     if (job && job->taskData && job->taskData->carType != TCCarType::Truck) {
-        if (canvas->passengerResult)
-            canvas->passengerResult(win);
+        if (TripPassengers* passengers = Platform::Bindings::Find<TripPassengers>())
+            passengers->ShowResult(win);
         else
             Platform::Debug::LogWarning("GamePanel: no passenger result page in this scene");
         return;
@@ -132,16 +143,16 @@ void GamePanel::CheckTimeScale(int mapScaler) {
 
 void GamePanel::Update() {
     GameCanvas* canvas = GameCanvas::Instance();
-    if (!canvas || !canvas->busLineTaskCurrent || !canvas->busLineTaskCurrent()) return;
+    TripBusLine* bus = BusLineTask();
+    if (!canvas || !bus) return;
     if (!GameCanvas::IsStopTime()) {
         gameTimePass += Platform::Time::deltaTime();
         if (gameTimePass >= 1.0f) {
-            if (canvas->busLineAddTaskTime)
-                canvas->busLineAddTaskTime(gameTimePass * static_cast<float>(CNTimeDataManager::GameTimeScale));
+            bus->AddTaskTime(gameTimePass * static_cast<float>(CNTimeDataManager::GameTimeScale));
             gameTimePass = 0.0f;
         }
     }
-    const float left = canvas->busLineTimeLeave ? canvas->busLineTimeLeave() : 60.0f;
+    const float left = bus->TimeLeft();
     if (jobTimeText) jobTimeText->SetText("剩余时间 " + CNTimeDataManager::SecondToStringHM(static_cast<int64_t>(left)));
     // Whole seconds: 0.9 s left counts as none.
     if (static_cast<int64_t>(left) <= 0 && jobTimeUpPane) jobTimeUpPane->Show();

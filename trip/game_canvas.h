@@ -26,18 +26,9 @@ public:
     Platform::Ref<Platform::Canvas> canvasSelf;
     Platform::Ref<GamePanel> gamePanel;
     Platform::Ref<PausePanelYRD> pausePanelYRD;
-    // The goods settlement page. (The bus-line result page, the canvas's
-    // overPanel, comes with the bus runtime through busLineResult.)
+    // The goods settlement page. (The result pages of the bus-line and
+    // passenger trips belong to their runtimes: TripBusLine, TripPassengers.)
     Platform::Ref<OverPanel> goodsOverPanel;
-    // The result pages of the bus-line and passenger trips belong to the bus
-    // runtime; it sets these to open them (argument: win).
-    std::function<void(bool)> busLineResult;
-    std::function<void(bool)> passengerResult;
-    std::function<bool()> busLineTaskCurrent;
-    std::function<bool()> resultPageActive;
-    // The bus-line task's time left and its spent-time counter (in-game s).
-    std::function<float()> busLineTimeLeave;
-    std::function<void(float)> busLineAddTaskTime;
     // Three passenger faces: sad, plain, happy.
     std::vector<std::shared_ptr<Platform::Sprite>> passengerSprites;
 
@@ -47,6 +38,8 @@ public:
     // Some modal page of the display is open (result, time-up, pause, trip
     // event page).
     bool ModalOpen() const;
+    // A result page of a bus-line or passenger trip is open.
+    static bool RuntimeResultPageOpen();
     // The trip's clock stands: the time-up page, the pause page or a trip
     // event page is open.
     static bool IsStopTime();

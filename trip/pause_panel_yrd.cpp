@@ -171,7 +171,7 @@ void JobTimeUpPane::OnDisable() {
 void JobTimeUpPane::Show() {
     if (gameObject()->activeSelf()) return;
     GameCanvas* canvas = GameCanvas::Instance();
-    if (canvas && canvas->resultPageActive && canvas->resultPageActive()) return;
+    if (GameCanvas::RuntimeResultPageOpen()) return;
     TripSound::PlayOneShot("您已超时");
     if (haveShow) {
         if (canvas && canvas->gamePanel) canvas->gamePanel->GameOver();

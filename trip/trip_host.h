@@ -5,8 +5,8 @@
 // through Platform::Bindings.
 //
 // Only the screen reader has an implementation in this build. The bus-line
-// runtime, the sky, the weather page, the shared shop pages and the showroom
-// do not exist yet: their interfaces stay unbound in every scene, the trip
+// and passenger runtimes, the sky, the weather page, the shared shop pages
+// and the showroom do not exist yet: their interfaces stay unbound in every scene, the trip
 // asks for them with Bindings::Find and does without, as it always has.
 #include <cstdint>
 #include <string>
@@ -36,6 +36,21 @@ struct TripBusLine {
     // The bus cleaning game, opened over the hidden driving display.
     virtual void OpenRubbish() = 0;
     virtual void CloseRubbish() = 0;
+    // The task's clock: its time left and its spent-time counter, in-game
+    // seconds.
+    virtual float TimeLeft() = 0;
+    virtual void AddTaskTime(float seconds) = 0;
+    // The task's result page (argument: won), and whether it is open.
+    virtual void ShowResult(bool win) = 0;
+    virtual bool ResultPageOpen() = 0;
+};
+
+// A passenger trip (a car order): its result page lives with the passenger
+// runtime.
+struct TripPassengers {
+    virtual ~TripPassengers() = default;
+    virtual void ShowResult(bool win) = 0;
+    virtual bool ResultPageOpen() = 0;
 };
 
 // The sky and the weather page.

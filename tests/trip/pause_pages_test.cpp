@@ -185,13 +185,18 @@ TEST_F(PausePages, TimeUpAddsTwoHoursOrLosesTheTrip) {
     Display()->gamePanel->jobTimeUpPane = up;
     struct BusLine : TripBusLine {
         float spent = 1000;
-        bool TaskCurrent() override { return true; }
+        bool resultOpen = false;
+        bool TaskCurrent() override { return false; }  // the page's own behaviour, not the bus clock's
         void SaveTask() override {}
         void ClearTask() override {}
         void ReduceTaskTime(float s) override { spent = std::max(0.0f, spent - s); }
         void PassengersLoaded(bool) override {}
         void OpenRubbish() override {}
         void CloseRubbish() override {}
+        float TimeLeft() override { return 60; }
+        void AddTaskTime(float) override {}
+        void ShowResult(bool) override {}
+        bool ResultPageOpen() override { return resultOpen; }
     } bus;
     Platform::Bindings::Bind<TripBusLine>(&bus);
     const float& spent = bus.spent;
@@ -208,10 +213,10 @@ TEST_F(PausePages, TimeUpAddsTwoHoursOrLosesTheTrip) {
     EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1.0f);
 
     // With the result page open nothing happens; a cancel loses the trip.
-    Display()->resultPageActive = [] { return true; };
+    bus.resultOpen = true;
     up->Show();
     EXPECT_FALSE(upGo->activeSelf());
-    Display()->resultPageActive = nullptr;
+    bus.resultOpen = false;
     up->Show();
     up->CancleButton();
     EXPECT_TRUE(Display()->goodsOverPanel->gameObject()->activeSelf());
