@@ -7,13 +7,14 @@
 #include <cmath>
 #include <queue>
 
+#include "platform/core/bindings.h"
 #include "platform/core/engine.h"
 #include "platform/pathfinding/path_finder.h"
 #include "world/building_manager.h"
 #include "world/chunck.h"
 #include "world/config_data_manager.h"
 #include "world/navigation_manager.h"
-#include "world/world_links.h"
+#include "world/world_host.h"
 #include "world/world_templates.h"
 
 using namespace Platform;
@@ -21,24 +22,39 @@ using namespace Platform::Pathfinding;
 
 namespace {
 
+// The player's vehicle as a bare object.
+struct BenchVehicle : WorldPlayerVehicle {
+    GameObject* vehicle = nullptr;
+    GameObject* Vehicle() override { return vehicle; }
+    std::vector<Component*> BodyColliders() override { return {vehicle->transform()}; }
+    void Teleport(const Vector3& position) override { vehicle->transform()->SetPosition(position); }
+    void SetAIPath(const std::vector<Splines::Spline*>&) override {}
+    GameObject* Trailer() override { return nullptr; }
+    float SpeedKmh() override { return 0.0f; }
+    float VerticalSpeed() override { return 0.0f; }
+    int WheelGroundedCount() override { return 0; }
+};
+
 struct Scene {
     ConfigDataManager* hub = nullptr;
     BuildingManager* world = nullptr;
     PathFinder* finder = nullptr;
     GameObject* vehicle = nullptr;
+    BenchVehicle player;
     void Make(bool build = true) {
         Engine::Init();
         hub = GameObject::Create("hub")->AddComponent<ConfigDataManager>();
         hub->LoadShippedData();
         vehicle = GameObject::Create("vehicle");
-        WorldLinks::playerVehicle = [v = vehicle] { return v; };
+        player.vehicle = vehicle;
+        Bindings::Bind<WorldPlayerVehicle>(&player);
         finder = GameObject::Create("PathFinder")->AddComponent<PathFinder>();
         world = GameObject::Create("BuildingManager")->AddComponent<BuildingManager>();
         world->debug = false;
         if (build) world->BuildMap();
     }
     ~Scene() {
-        WorldLinks::Reset();
+        Bindings::Unbind<WorldPlayerVehicle>();
         Engine::Shutdown();
     }
 };

@@ -1,6 +1,5 @@
 #include "scenes/bs_game_scene.h"
 
-#include "career/data/cn_city_data_manager.h"
 #include "framework/scene_flow/scene_config.h"
 #include "framework/sound/game_sound_manager.h"
 #include "platform/audio/audio_source.h"
@@ -21,13 +20,13 @@
 #include "scenes/trip_canvas_prefab.h"
 #include "scenes/trip_bindings.h"
 #include "scenes/ui_builders.h"
+#include "scenes/world_bindings.h"
 #include "trip/city_data_manager.h"
 #include "trip/game_creater.h"
 #include "vehicle/truck_config.h"
 #include "world/building_manager.h"
 #include "world/config_data_manager.h"
 #include "world/navigation_manager.h"
-#include "world/world_links.h"
 
 namespace Scenes {
 
@@ -46,25 +45,12 @@ Platform::GameObject* BuildStartFailedPane(Platform::Text** message) {
     return root;
 }
 
-// The career's unlock state closes the toll-booth road into a locked city.
-bool CareerCityLocked(int cityId) {
-    CNCityDataManager* cities = CNCityDataManager::Instance();
-    auto city = cities ? cities->GetCityByID(cityId) : nullptr;
-    return city && !city->isUnlock();
-}
-
-// A fresh engine starts with the scene's bindings cleared; the game scene
-// sets them again when it is built.
-const int kResetBindings = Platform::Engine::AddInitHook([] {
-    WorldLinks::careerCityLocked = nullptr;
-});
-
 }  // namespace
 
 void BuildBSGameScene(Platform::Scene) {
     using Platform::GameObject;
     BuildCareerData();
-    WorldLinks::careerCityLocked = CareerCityLocked;
+    BindWorld();
     BindTrip();
     {
         Platform::Engine::BuildScope scope;

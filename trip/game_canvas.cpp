@@ -7,7 +7,6 @@
 #include "trip/capture_btn.h"
 #include "trip/game_hud.h"
 #include "trip/player_controller.h"
-#include "trip/trip_world_links.h"
 #include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/core/engine.h"
@@ -67,7 +66,6 @@ std::shared_ptr<Platform::Sprite> GameCanvas::GetPassengerFaceSprite() const {
 void GameCanvas::OnWake() {
     SingletonComponent::OnWake();
     if (Instance() != this) return;
-    TripWorldLinks::Install();
     PlayerController::drivingDisplay = true;
     TruckTriggerEventProgressPane::goodsUnloaded.Add(this, &GameCanvas::GoodsUnloaded);
 }

@@ -16,14 +16,12 @@
 #include "platform/text/text_format.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/trip_sound.h"
-#include "trip/trip_world_links.h"
 #include "trip/trip_host.h"
 #include "vehicle/data_manager.h"
 
 void PlayerController::OnWake() {
     SingletonComponent::OnWake();
     if (Instance() != this) return;
-    TripWorldLinks::Install();
     if (!carController)
         if (auto* car = GetComponent<VehiclePhysics::CarController>()) {
             ownVehicle_ = std::make_shared<CarTripVehicle>(car);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/core/engine.h"
 #include "platform/text/text_format.h"
@@ -11,10 +12,19 @@
 #include "world/env_reference.h"
 #include "world/navigation_manager.h"
 #include "world/player_point.h"
-#include "world/world_links.h"
+#include "world/world_host.h"
 #include "world/world_templates.h"
 
 using namespace Platform;
+
+namespace {
+const Needs<BuildingManager, WorldPlayerVehicle, WorldDrivingDisplay> kNeeds;
+
+GameObject* PlayerVehicle() {
+    WorldPlayerVehicle* v = Bindings::Get<WorldPlayerVehicle>();
+    return v ? v->Vehicle() : nullptr;
+}
+}  // namespace
 
 void BuildingManager::OnWake() { SingletonComponent::OnWake(); }
 
@@ -91,7 +101,7 @@ void BuildingManager::BuildMap() {
 
 void BuildingManager::UpdateChunck(Chunck* current) {
     Debug::Log("UpdateChunck");
-    GameObject* vehicle = WorldLinks::PlayerVehicle();
+    GameObject* vehicle = PlayerVehicle();
     if (!vehicle) {
         Debug::Log("UpdateChunck 11");
         return;
@@ -135,7 +145,8 @@ void BuildingManager::DelayMoveWorld(Chunck* chunck) {
     });
     pendingShift_.SetTarget(this);
     moveId = nextMoveId_++;
-    WorldLinks::CheckTimeScale(chunck);
+    if (chunck)
+        if (auto* display = Bindings::Get<WorldDrivingDisplay>()) display->CheckTimeScale(chunck->data.mapScaler);
 }
 
 void BuildingManager::MoveWorld(Chunck* chunck) {
@@ -150,12 +161,14 @@ void BuildingManager::MoveWorld(Chunck* chunck) {
     // the engine's origin shift moves every root (and every body) at once.
     // The vehicle is put at its shifted place explicitly too (Teleport also
     // settles its bodies); the minimap root moves with the other roots.
-    GameObject* vehicle = WorldLinks::PlayerVehicle();
+    WorldPlayerVehicle* player = Bindings::Get<WorldPlayerVehicle>();
+    GameObject* vehicle = player ? player->Vehicle() : nullptr;
     const Vector3 vehicleBefore = vehicle ? vehicle->transform()->position() : Vector3::zero;
     Engine::ShiftOrigin(offset);
-    if (vehicle) WorldLinks::TeleportPlayer(vehicleBefore + offset);
+    if (vehicle) player->Teleport(vehicleBefore + offset);
     if (nav) nav->RefreshMinimaps();
-    WorldLinks::TrafficAddOffset(offset);
+    // The traffic and the pedestrians (not built yet) add the offset here,
+    // through an interface of the world the game scene will bind with them.
     if (env) env->SetCollidersEnable(true);
     if (PlayerPoint* pp = PlayerPoint::Instance()) {
         pp->SavePosition();

@@ -11,7 +11,7 @@
 #include "world/config_data_manager.h"
 #include "world/env_reference.h"
 #include "world/navigation_manager.h"
-#include "world/world_links.h"
+#include "world/world_host.h"
 #include "world/world_templates.h"
 
 using namespace Platform;
@@ -134,7 +134,7 @@ void Chunck::Start() {
     TollBoothData* booth = tollBoothData();
     if (!booth) return;
     auto city = booth->city();
-    if (city && WorldLinks::CareerCityLocked(city->id)) {
+    if (city && World::CareerCityLocked(city->id)) {
         if (Transform* nav = transform()->Find(BuildingConfig::NavRootNodeName)) nav->gameObject()->SetActive(false);
     }
 }

@@ -1,5 +1,6 @@
 #include "world/chunck_triggers.h"
 
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
@@ -7,7 +8,7 @@
 #include "world/chunck.h"
 #include "world/env_reference.h"
 #include "world/navigation_manager.h"
-#include "world/world_links.h"
+#include "world/world_host.h"
 
 using namespace Platform;
 
@@ -24,9 +25,14 @@ void ChunckPortalTrigger::Start() {
 
 void ChunckPortalTrigger::OnTriggerEnter(Collider* other) { Pass(other); }
 
+namespace {
+const Platform::Needs<ChunckPortalTrigger, WorldPlayerVehicle> kNeeds;
+}
+
 bool ChunckPortalTrigger::Pass(Component* collider) {
     if (!collider || !collider->gameObject() || !collider->gameObject()->CompareTag("Player")) return false;
-    const auto bodies = WorldLinks::PlayerBodyColliders();
+    WorldPlayerVehicle* player = Platform::Bindings::Get<WorldPlayerVehicle>();
+    const auto bodies = player ? player->BodyColliders() : std::vector<Component*>{};
     if (bodies.empty() || bodies.front() != collider) return false;
     const bool enter = isEnter();
     if (enter) Debug::Log("ChunckEnterTrigger 11");

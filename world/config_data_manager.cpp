@@ -8,7 +8,6 @@
 #include "platform/text/text_format.h"
 #include "world/building_manager.h"
 #include "world/chunck.h"
-#include "world/world_links.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/truck_data.h"
 
@@ -66,7 +65,7 @@ void ConfigDataManager::LoadShippedData() {
 }
 
 RoadNetworkDB* ConfigDataManager::roadNetworkDb() const {
-    const std::string city = WorldLinks::BusTaskCityId();
+    const std::string& city = busTaskCityId;
     if (city.empty()) return editorRoadNetwarkDB.get();
     if (city == "10000") return roadNetworkDatas[0].get();
     if (city == "20000") return roadNetworkDatas[1].get();

@@ -33,6 +33,10 @@ public:
     std::shared_ptr<RoadNetworkDB> editorRoadNetwarkDB;
     // The bus-line city maps "10000", "20000", "30000".
     std::vector<std::shared_ptr<RoadNetworkDB>> roadNetworkDatas{nullptr, nullptr, nullptr};
+    // The city id text of the current bus-line task, empty without one: the
+    // bus-line task (not built yet) sets it when it starts and clears it
+    // when it ends.
+    std::string busTaskCityId;
     std::shared_ptr<LevelData> debugLevelData;
     bool debug = false;
     std::vector<std::shared_ptr<Platform::Sprite>> stars;    // 0 earned, 1 not

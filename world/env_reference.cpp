@@ -1,8 +1,8 @@
 #include "world/env_reference.h"
 
-#include "platform/physics/collider.h"
-
+#include "framework/sound/game_sound_manager.h"
 #include "platform/core/debug.h"
+#include "platform/physics/collider.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/text/text_format.h"
@@ -22,7 +22,7 @@ bool VoiceNavigationTrigger::Enter(Component* collider) {
     if (BuildingConfig::DisableEnvLayout) return false;
     if (Time::time() - lastTime < TriggerDelta) return false;
     if (!collider || !collider->gameObject() || !collider->gameObject()->CompareTag("Player")) return false;
-    if ((!navigationSoundOpen || navigationSoundOpen()) && playOneShot) playOneShot(voice);
+    if (GameSoundManager::NavigationSoundOpen()) GameSoundManager::PlayOneShot(voice);
     if (isAutoDisable) gameObject()->SetActive(false);
     lastTime = Time::time();
     return true;
@@ -31,8 +31,7 @@ bool VoiceNavigationTrigger::Enter(Component* collider) {
 void EnvReference::Awake() {
     colliders.clear();
     for (Behaviour* b : GetComponentsInChildren<Behaviour>(true)) {
-        const bool isOne = isCollider ? isCollider(b) : dynamic_cast<EnvCollider*>(b) != nullptr;
-        if (isOne) colliders.push_back(b);
+        if (dynamic_cast<EnvCollider*>(b)) colliders.push_back(b);
     }
     for (auto& o : obstacles)
         if (o) o->SetActive(false);
@@ -213,8 +212,7 @@ void AttachEnable::OnDisable() {
 }
 
 void ActivateChance::Awake() {
-    const float r = draw ? draw() : Random::value();
-    if (r <= activateChance && myObject) myObject->SetActive(true);
+    if (Random::value() <= activateChance && myObject) myObject->SetActive(true);
 }
 
 void FreezeWorldRotation::LateUpdate() {

@@ -4,7 +4,6 @@
 // around a world shift), the guard-rail flag the chunk triggers read, and
 // the road-sign and voice layout of junctions (switched off for the game by
 // BuildingConfig::DisableEnvLayout).
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,12 +40,8 @@ public:
     static std::vector<std::string> Voices();
     void SetEnable(bool value);
     // A collider entered; true when the prompt spoke (or would have with the
-    // navigation voice on).
+    // navigation voice on). The voice plays on the game's sound source.
     bool Enter(Platform::Component* collider);
-    // The sound layer's navigation voice switch and one-shot playback;
-    // defaults: on, and nothing played.
-    static inline std::function<bool()> navigationSoundOpen;
-    static inline std::function<void(const std::string&)> playOneShot;
 };
 
 // A city-and-road text of a sign; it takes the records and shows nothing.
@@ -66,9 +61,9 @@ struct VoiceTriggerList {
     std::vector<Platform::Ref<VoiceNavigationTrigger>> list;
 };
 
-// A collider of an environment as far as the world needs it: a component
-// that can be switched on and off. The physics layer's colliders register
-// here through the adapter (EnvReference::ColliderSwitch).
+// The root of an environment: its obstacles, spawn and end points, its
+// colliders (switched off and on around a world shift) and its junction
+// signs and voice prompts.
 class EnvReference : public Platform::Behaviour {
 public:
     static constexpr float StraightNum = 0.95f;
@@ -77,9 +72,9 @@ public:
     Platform::Ref<Platform::GameObject> spawnPoint;
     Platform::Ref<Platform::GameObject> endPoint;
     bool noGuardrail = false;
-    // Every collider of the environment, gathered on wake (any behaviour
-    // whose enabled flag is its collider's switch: box and mesh colliders of
-    // the physics layer, or the template's collider records).
+    // Every collider of the environment, gathered on wake: the template's
+    // collider records (EnvCollider), whose enabled flag switches the
+    // physics box beside each.
     std::vector<Platform::Ref<Platform::Behaviour>> colliders;
     EnvLayout layout = EnvLayout::None;
     int32_t layoutId = 0;
@@ -88,10 +83,6 @@ public:
     std::vector<Platform::Ref<RoadSign>> y_1, y_1_notice;
     std::vector<VoiceTriggerList> additionVoiceTriggers;
     Platform::Ref<Chunck> chunck;
-
-    // How colliders are recognised among the environment's components;
-    // default: the template's collider records (EnvCollider).
-    static inline std::function<bool(Platform::Component*)> isCollider;
 
     void Awake() override;
     void Init(Chunck* ck);
@@ -137,8 +128,7 @@ public:
     float activateChance = 1.0f;
     Platform::Ref<Platform::GameObject> myObject;
     void Awake() override;
-    // The draw is injectable for tests; default the engine's random source.
-    static inline std::function<float()> draw;
+    // Draws once from the engine's random source.
 };
 
 class FreezeWorldRotation : public Platform::Behaviour {

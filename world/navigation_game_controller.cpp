@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/core/bindings.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/text/text_format.h"
 #include "world/chunck.h"
 #include "world/chunck_curved_line_controller.h"
-#include "world/world_links.h"
+#include "world/world_host.h"
 
 using namespace Platform;
 
@@ -44,11 +45,16 @@ float NavigationGameController::SumRemainDistance() const {
     return sum;
 }
 
+namespace {
+const Platform::Needs<NavigationGameController, WorldCurrentJob, WorldDrivingDisplay> kNeeds;
+}
+
 float NavigationGameController::TaskRemainDistance() {
-    if (!WorldLinks::HasCurrentJob()) return 1.0f;
+    WorldCurrentJob* job = Platform::Bindings::Get<WorldCurrentJob>();
+    if (!job || !job->HasCurrentJob()) return 1.0f;
     const float total = TotalDistance();
     if (total <= 0.0f) return 0.0f;
-    return RemainDistance() * (WorldLinks::JobTotalDistanceKm() * 1000.0f) / total;
+    return RemainDistance() * (job->TotalDistanceKm() * 1000.0f) / total;
 }
 
 float NavigationGameController::TotalGameDistance() const {
@@ -64,12 +70,16 @@ std::string NavigationGameController::RemainDistanceText() {
 
 void NavigationGameController::Start() { StartCoroutine(MeasureJobStart()); }
 
-void NavigationGameController::Update() { WorldLinks::SetRemainDistanceText(RemainDistanceText()); }
+void NavigationGameController::Update() {
+    if (auto* display = Platform::Bindings::Get<WorldDrivingDisplay>()) display->SetRemainDistanceText(RemainDistanceText());
+}
 
 Coroutine NavigationGameController::MeasureJobStart() {
-    if (!WorldLinks::IsNewJob()) co_return;
+    WorldCurrentJob* job = Platform::Bindings::Get<WorldCurrentJob>();
+    if (!job || !job->IsNewJob()) co_return;
     while (RemainDistance() <= 0.0f) co_await WaitForEndOfFrame();
     SetTotalDistance(RemainDistance());
     if (!navChunckList.empty() && navChunckList.front())
-        WorldLinks::SetGameTimeScale(static_cast<float>(navChunckList.front()->data.mapScaler));
+        if (auto* display = Platform::Bindings::Get<WorldDrivingDisplay>())
+            display->SetGameTimeScale(static_cast<float>(navChunckList.front()->data.mapScaler));
 }

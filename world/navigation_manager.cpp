@@ -2,18 +2,27 @@
 
 #include <climits>
 
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
 #include "world/building_manager.h"
 #include "world/chunck.h"
 #include "world/chunck_triggers.h"
 #include "world/navigation_game_controller.h"
-#include "world/world_links.h"
+#include "world/world_host.h"
 
 using namespace Platform;
 using namespace Platform::Pathfinding;
 
 namespace {
+
+const Needs<NavigationManager, WorldPlayerVehicle> kNeeds;
+
+GameObject* PlayerVehicle() {
+    WorldPlayerVehicle* v = Bindings::Get<WorldPlayerVehicle>();
+    return v ? v->Vehicle() : nullptr;
+}
+
 // The drive spline of a chunk's link (the spline at its route line's index).
 Splines::Spline* SplineOf(Chunck* ck, const Chunck::NodeLink* link) {
     GameObject* line = ck && link ? ck->LineOf(link) : nullptr;
@@ -178,7 +187,7 @@ void NavigationManager::OnPathComplete(const std::shared_ptr<Path>& path) {
             splinePath = s;
         }
     }
-    WorldLinks::SetAIPath(list);
+    if (auto* player = Bindings::Get<WorldPlayerVehicle>()) player->SetAIPath(list);
     RefreshMinimaps();
 }
 
@@ -243,7 +252,7 @@ void NavigationManager::Update() {
     if (pending_ && Time::time() - lastNavTimestamp >= 1.0) RequestNow(pendingStart_, pendingEnd_);
     remainDistance = 0.0f;
     if (Splines::Spline* s = splinePath.get()) {
-        GameObject* vehicle = WorldLinks::PlayerVehicle();
+        GameObject* vehicle = PlayerVehicle();
         const Vector3 p = vehicle ? vehicle->transform()->position() : Vector3::zero;
         const float t = s->GetNearestParameter(p);
         remainDistance = s->Length() - s->GetDistance(t) + remainDistance2;
@@ -329,6 +338,6 @@ void NavigationManager::DebugPath() {
 }
 void NavigationManager::DebugPath2() { StartPath(debugStart, debugEnd); }
 void NavigationManager::DebugPath3() {
-    GameObject* v = WorldLinks::PlayerVehicle();
+    GameObject* v = PlayerVehicle();
     if (v && debugPoint) StartPath(v->transform()->position(), debugPoint->transform()->position());
 }

@@ -6,6 +6,7 @@
 
 #include "framework/utilities/layer_enum.h"
 #include "framework/utilities/math_util.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics.h"
@@ -16,12 +17,14 @@
 #include "world/building_manager.h"
 #include "world/chunck.h"
 #include "world/navigation_manager.h"
-#include "world/world_links.h"
+#include "world/world_host.h"
 
 using namespace Platform;
 using Platform::Splines::Spline;
 
 namespace {
+
+const Needs<PlayerAIControllerV2, WorldDrivingDisplay> kNeeds;
 
 constexpr int kGroundMask = LayerEnum::Bit(LayerEnum::ELayer::Default);
 constexpr float kRayLength = 20.0f;
@@ -385,7 +388,7 @@ float PlayerAIControllerV2::FrontReach() const {
 
 void PlayerAIControllerV2::HandBack(const std::string& tip, const std::string& why) {
     Debug::Log("PlayerAIControllerV2: " + why + "; the vehicle is handed back to its driver");
-    WorldLinks::ShowTip(tip);
+    if (auto* display = Bindings::Get<WorldDrivingDisplay>()) display->ShowTip(tip);
     if (Player* player = GetComponent<Player>()) player->StopAI();
     else SetEnabled(false);
 }

@@ -2,11 +2,34 @@
 
 #include <cmath>
 
+#include "platform/core/bindings.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
-#include "world/world_links.h"
+#include "platform/physics/rigidbody.h"
+#include "publisher/bw_analyst.h"
+#include "world/world_host.h"
 
 using namespace Platform;
+
+namespace {
+
+const Needs<PlayerPoint, WorldPlayerVehicle> kNeeds;
+
+GameObject* PlayerTrailer() {
+    WorldPlayerVehicle* v = Bindings::Get<WorldPlayerVehicle>();
+    return v ? v->Trailer() : nullptr;
+}
+
+void StopBodiesOf(GameObject* go) {
+    if (!go) return;
+    for (Rigidbody* rb : go->GetComponentsInChildren<Rigidbody>(true)) {
+        if (rb->isKinematic()) continue;
+        rb->SetVelocity(Vector3::zero);
+        rb->SetAngularVelocity(Vector3::zero);
+    }
+}
+
+}  // namespace
 
 bool PlayerPoint::IsIn(const Transform* point, float distance) {
     PlayerPoint* pp = Instance();
@@ -25,13 +48,13 @@ void PlayerPoint::SavePosition() {
     lastTruckLocalPosition = transform()->localPosition();
     lastTruckY = lastTruckLocalPosition.y;
     lastTruckLocalEulerAngles = transform()->localEulerAngles();
-    if (GameObject* trailer = WorldLinks::PlayerTrailer()) lastTrailEulerAngles = trailer->transform()->localEulerAngles();
+    if (GameObject* trailer = PlayerTrailer()) lastTrailEulerAngles = trailer->transform()->localEulerAngles();
 }
 
 void PlayerPoint::SaveReflashPosition() {
     lastReflashLocalPosition = transform()->localPosition();
     lastReflashTruckLocalEulerAngles = transform()->localEulerAngles();
-    if (GameObject* trailer = WorldLinks::PlayerTrailer())
+    if (GameObject* trailer = PlayerTrailer())
         lastReflashTrailEulerAngles = trailer->transform()->localEulerAngles();
 }
 
@@ -39,7 +62,7 @@ void PlayerPoint::Restore(const Vector3& pos, const Vector3& euler, const Vector
     if (lastTruckLocalPosition == Vector3::zero) return;
     transform()->SetLocalPosition(pos);
     transform()->SetLocalEulerAngles(euler);
-    if (GameObject* trailer = WorldLinks::PlayerTrailer()) trailer->transform()->SetLocalEulerAngles(trail);
+    if (GameObject* trailer = PlayerTrailer()) trailer->transform()->SetLocalEulerAngles(trail);
     StopRigid();
     CleanCar();
 }
@@ -50,17 +73,21 @@ void PlayerPoint::ResetReflashPosition() {
 }
 
 void PlayerPoint::StopRigid() {
-    if (stopBodies) stopBodies(gameObject());
+    StopBodiesOf(gameObject());
+    StopBodiesOf(PlayerTrailer());
 }
 
 void PlayerPoint::CleanCar() {
-    if (despawnCarsNear) despawnCarsNear(transform()->position(), 20.0f);
+    // The traffic (not built yet) removes its cars within 20 m of the
+    // vehicle here, through an interface of the world the game scene will
+    // bind with it.
 }
 
 void PlayerPoint::CheckFallDownUpdate() {
-    if (stopReflashPositionCheck && stopReflashPositionCheck() == 1) return;
-    if (transform()->localPosition().y < lastReflashLocalPosition.y - 500.0f && WorldLinks::PlayerVerticalSpeed() < -5.0f)
-        ResetReflashPosition();
+    if (BWAnalyst::GetIntValue("StopReflashPositionCheck", 0) == 1) return;
+    if (transform()->localPosition().y >= lastReflashLocalPosition.y - 500.0f) return;
+    WorldPlayerVehicle* v = Bindings::Get<WorldPlayerVehicle>();
+    if (v && v->VerticalSpeed() < -5.0f) ResetReflashPosition();
 }
 
 void PlayerPoint::Start() { StartCoroutine(StartRoutine()); }
@@ -77,9 +104,11 @@ Coroutine PlayerPoint::StartRoutine() {
 void PlayerPoint::Update() {
     if (lastTruckLocalPosition == Vector3::zero) SavePosition();
     const Vector3 p = transform()->localPosition();
-    if (Vector3::Distance(p, lastTruckLocalPosition) > 30.0f && std::abs(WorldLinks::PlayerVerticalSpeed()) < 1.0f &&
-        WorldLinks::PlayerSpeedKmh() > 30.0f && WorldLinks::WheelGroundedCount() >= 4)
-        SavePosition();
+    if (Vector3::Distance(p, lastTruckLocalPosition) > 30.0f) {
+        WorldPlayerVehicle* v = Bindings::Get<WorldPlayerVehicle>();
+        if (v && std::abs(v->VerticalSpeed()) < 1.0f && v->SpeedKmh() > 30.0f && v->WheelGroundedCount() >= 4)
+            SavePosition();
+    }
     CheckFallDownUpdate();
     if (Input::GetKeyDown(KeyCode::N)) ResetPosition();
 }

@@ -3,8 +3,6 @@
 // pose: refreshed while it drives steadily, restored by the rescue button,
 // and a reset pose (refreshed at start and after every world shift)
 // restored when the vehicle falls far below the road.
-#include <functional>
-
 #include "framework/templates/singleton_component.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/math.h"
@@ -26,15 +24,10 @@ public:
     void ResetPosition();
     void ResetReflashPosition();
     void CheckFallDownUpdate();
+    // Stops the rigid bodies of the vehicle and of its trailer.
     void StopRigid();
+    // Clears the NPC cars within 20 m (once there is traffic).
     void CleanCar();
-
-    // Rigid bodies under the vehicle are stopped through this (the physics
-    // layer sets it); NPC cars within 20 m are removed through WorldLinks.
-    static inline std::function<void(Platform::GameObject*)> stopBodies;
-    static inline std::function<void(const Platform::Vector3&, float)> despawnCarsNear;
-    // The online parameter "StopReflashPositionCheck" (default 0).
-    static inline std::function<int()> stopReflashPositionCheck;
 
     void Start() override;
     void Update() override;

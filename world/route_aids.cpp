@@ -60,9 +60,8 @@ void ServiceAreaText::Start() {
     ready_ = true;
 }
 
-void ServiceAreaText::Update() {
+void ServiceAreaText::SetNight(bool night) {
     if (!ready_ || areaType == AreaType::ServiceBoard || !text_) return;
-    const bool night = isNight ? isNight() : false;
     if (night == night_) return;
     night_ = night;
     text_->SetColor(night ? nightColor : dayColor_);

@@ -1,7 +1,6 @@
 #pragma once
 // Small roadside aids of the chunk templates: the facility sign text, a
 // blinking object and a spinning object.
-#include <functional>
 #include <string>
 
 #include "platform/core/behaviour.h"
@@ -14,14 +13,14 @@ public:
     enum class AreaType { Service, ServiceBoard, Highway, TruckStation, Bridge, Tunnel };
     AreaType areaType = AreaType::Service;
     Platform::Color nightColor = Platform::Color::red;
-    // The sky's night flag (game scene's sky, else the menu's); default day.
-    static inline std::function<bool()> isNight;
 
     // The name as the sign shows it.
     static std::string SignName(const std::string& name, AreaType type);
 
     void Start() override;
-    void Update() override;
+    // Night or day colours. The sky (not built yet) will tell the signs when
+    // night falls and ends; until then every sign keeps its day colour.
+    void SetNight(bool night);
 
 private:
     Platform::Ref<Platform::Text> text_;

@@ -22,7 +22,7 @@
 #include "world/chunck.h"
 #include "world/navigation_manager.h"
 #include "world/road_network_db.h"
-#include "world/world_links.h"
+#include "world/world_host.h"
 #include "trip/capture_btn.h"
 #include "trip/game_hud.h"
 #include "trip/player_controller.h"
@@ -221,18 +221,17 @@ TEST_F(GameSceneSetUp, ACollisionOfTheTruckReachesTheTripController) {
 // display carries the replenish page's button.
 TEST_F(GameSceneSetUp, TheTripsCityNavigationAndReplenishHooksAreSet) {
     EnterGameScene();
-    ASSERT_TRUE(WorldLinks::careerCityLocked) << "a locked city's toll-booth road would stay open";
     CNCityDataManager* careerCities = CNCityDataManager::Instance();
     ASSERT_NE(careerCities, nullptr);
     int locked = 0;
     for (const auto& city : careerCities->cityList) {
         const int id = std::stoi(city->cityID);
-        EXPECT_EQ(WorldLinks::CareerCityLocked(id), !city->isUnlock()) << city->cityName;
+        EXPECT_EQ(World::CareerCityLocked(id), !city->isUnlock()) << city->cityName;
         locked += city->isUnlock() ? 0 : 1;
     }
     EXPECT_GT(locked, 0) << "a new company has cities still locked";
-    EXPECT_FALSE(WorldLinks::CareerCityLocked(1)) << "Beijing is open";
-    EXPECT_FALSE(WorldLinks::CareerCityLocked(99999)) << "no such city: nothing closed";
+    EXPECT_FALSE(World::CareerCityLocked(1)) << "Beijing is open";
+    EXPECT_FALSE(World::CareerCityLocked(99999)) << "no such city: nothing closed";
     // On the built map every toll booth of a locked city has its road closed,
     // every other booth's road is open.
     BuildingManager* world = BuildingManager::Instance();
@@ -244,7 +243,7 @@ TEST_F(GameSceneSetUp, TheTripsCityNavigationAndReplenishHooksAreSet) {
         auto city = booth ? booth->city() : nullptr;
         Platform::Transform* nav = chunck->transform()->Find(BuildingConfig::NavRootNodeName);
         if (!city || !nav) continue;
-        const bool isLocked = WorldLinks::CareerCityLocked(city->id);
+        const bool isLocked = World::CareerCityLocked(city->id);
         EXPECT_EQ(nav->gameObject()->activeSelf(), !isLocked) << "chunck " << chunck->data.id;
         ++(isLocked ? closed : open);
     }

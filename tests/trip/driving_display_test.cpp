@@ -161,7 +161,7 @@ TEST_F(DrivingDisplay, TheTopWarningShowsInTaskModeUntilLoadingOrAParkingChoice)
 }  // namespace
 
 #include "world/chunck.h"
-#include "world/world_links.h"
+#include "trip/trip_world_links.h"
 
 namespace {
 
@@ -171,14 +171,15 @@ TEST_F(DrivingDisplay, TheRoadWorldReachesTheDisplayAndTheVehicle) {
     vehicle.speedKmh = 42;
     auto* chunck = Platform::GameObject::Create("Chunck")->AddComponent<Chunck>();
     chunck->data.mapScaler = 3;
-    WorldLinks::CheckTimeScale(chunck);
+    TripDrivingDisplay display;
+    TripPlayerVehicle world;
+    display.CheckTimeScale(chunck->data.mapScaler);
     EXPECT_FLOAT_EQ(Display()->gamePanel->timeScale, 3);
     Display()->gamePanel->remainDistanceText = AddText(Display()->gamePanel->gameObject(), "Remain");
-    WorldLinks::SetRemainDistanceText("剩余：12公里");
+    display.SetRemainDistanceText("剩余：12公里");
     EXPECT_EQ(Shown(Display()->gamePanel->remainDistanceText), "剩余：12公里");
-    EXPECT_EQ(WorldLinks::PlayerVehicle(), Player()->gameObject());
-    EXPECT_FLOAT_EQ(WorldLinks::PlayerSpeedKmh(), 42);
-    WorldLinks::Reset();
+    EXPECT_EQ(world.Vehicle(), Player()->gameObject());
+    EXPECT_FLOAT_EQ(world.SpeedKmh(), 42);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "world/building_manager.h"
 #include "world/config_data_manager.h"
 #include "world/navigation_manager.h"
-#include "world/world_links.h"
+#include "scenes/world_bindings.h"
 #include "world/world_templates.h"
 
 using namespace Platform;
@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override {
         TripTest::SetUp();
-        WorldLinks::Reset();
+        Scenes::BindWorld();
         WorldTemplates::ClearCache();
         hub = GameObject::Create("ConfigDataManager")->AddComponent<ConfigDataManager>();
         hub->LoadShippedData();
@@ -31,7 +31,6 @@ protected:
         GameObject::Create("NavigationManager")->AddComponent<NavigationManager>();
     }
     void TearDown() override {
-        WorldLinks::Reset();
         TripTest::TearDown();
     }
     GameCreater* Run(int frames = 4) {

@@ -13,7 +13,7 @@
 #include "world/building_manager.h"
 #include "world/config_data_manager.h"
 #include "world/navigation_manager.h"
-#include "world/world_links.h"
+#include "scenes/world_bindings.h"
 #include "world/world_templates.h"
 
 namespace TestSupport {
@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override {
         TCWorldTest::SetUp();
-        WorldLinks::Reset();
+        Scenes::BindWorld();
         WorldTemplates::ClearCache();
         AddVehicle("1", TCCarType::Truck, 2, 500, 200, 10, true);
         Build({});
@@ -43,7 +43,6 @@ protected:
         GameObject::Create("Jobs")->AddComponent<JobsDataManager>();
     }
     void TearDown() override {
-        WorldLinks::Reset();
         TCWorldTest::TearDown();
     }
 

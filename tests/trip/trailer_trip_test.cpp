@@ -32,7 +32,6 @@
 #include "world/building_manager.h"
 #include "world/config_data_manager.h"
 #include "world/navigation_manager.h"
-#include "world/world_links.h"
 #include "world/world_templates.h"
 
 using namespace Platform;

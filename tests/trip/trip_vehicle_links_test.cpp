@@ -13,7 +13,7 @@
 #include "world/building_manager.h"
 #include "world/chunck.h"
 #include "world/navigation_manager.h"
-#include "world/world_links.h"
+#include "trip/trip_world_links.h"
 
 using namespace Platform;
 using Type = TruckEventTrigger::TriggerType;
@@ -28,7 +28,6 @@ protected:
 
     void SetUp() override {
         TripTest::SetUp();
-        WorldLinks::Reset();
         vehicle = GameObject::Create("Truck");
         vehicle->SetLayer(9);
         auto* rb = vehicle->AddComponent<Rigidbody>();
@@ -41,7 +40,6 @@ protected:
         Frame();
     }
     void TearDown() override {
-        WorldLinks::Reset();
         TripTest::TearDown();
     }
 };
@@ -58,13 +56,14 @@ TEST_F(TripVehicleLinksTest, TheTripReadsAndSetsTheCarControllerAndTheWorldReach
     trip->carController->SetKinematic(true);
     EXPECT_TRUE(car->isKinematic());
 
-    EXPECT_EQ(WorldLinks::PlayerVehicle(), vehicle);
-    const auto bodies = WorldLinks::PlayerBodyColliders();
+    TripPlayerVehicle world;
+    EXPECT_EQ(world.Vehicle(), vehicle);
+    const auto bodies = world.BodyColliders();
     ASSERT_FALSE(bodies.empty());
     EXPECT_EQ(bodies.front(), body);
     EXPECT_EQ(body->gameObject()->tag(), "Player");
-    EXPECT_EQ(WorldLinks::PlayerSpeedKmh(), 72.0f);
-    WorldLinks::TeleportPlayer({5, 1, -3});
+    EXPECT_EQ(world.SpeedKmh(), 72.0f);
+    world.Teleport({5, 1, -3});
     EXPECT_EQ(vehicle->transform()->position(), Vector3(5, 1, -3));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/sound/game_sound_manager.h"
+#include "platform/audio/audio_source.h"
 #include "world/building_config.h"
 #include "world/building_editor_manager.h"
 #include "world/env_reference.h"
@@ -102,8 +104,9 @@ TEST_F(VoicePrompt, SilentWhileTheLayoutIsOffThenSixteenSecondsApart) {
     v->isAutoDisable = false;
     GameObject* player = GameObject::Create("player");
     player->SetTag("Player");
-    std::vector<std::string> played;
-    VoiceNavigationTrigger::playOneShot = [&](const std::string& n) { played.push_back(n); };
+    GameObject* sound = GameObject::Create("Sound");
+    sound->AddComponent<GameSoundManager>()->audioSource = sound->AddComponent<AudioSource>();
+    AudioClip::Register("Sounds/Game/voicenav_3", 1.0f);
     EXPECT_FALSE(v->Enter(player->transform()));
     BuildingConfig::DisableEnvLayout = false;
     EXPECT_TRUE(v->Enter(player->transform()));
@@ -111,9 +114,8 @@ TEST_F(VoicePrompt, SilentWhileTheLayoutIsOffThenSixteenSecondsApart) {
     EXPECT_FALSE(v->Enter(player->transform()));
     Seconds(6.1);
     EXPECT_TRUE(v->Enter(player->transform()));
-    EXPECT_EQ(played, (std::vector<std::string>{"voicenav_3", "voicenav_3"}));
+    EXPECT_EQ(AudioLog::Count("voicenav_3"), 2);
     BuildingConfig::DisableEnvLayout = true;
-    VoiceNavigationTrigger::playOneShot = {};
     EXPECT_EQ(VoiceNavigationTrigger::Voices().size(), 32u);
     EXPECT_EQ(VoiceNavigationTrigger::Voices().back(), "voicenav_31");
 }

@@ -22,8 +22,8 @@
 #include "world/chunck.h"
 #include "world/navigation_manager.h"
 #include "world/player_ai_controller_v2.h"
-#include "world/world_links.h"
 #include "world/world_templates.h"
+#include "world_fakes.h"
 
 using namespace Platform;
 using Platform::Splines::Spline;
@@ -41,11 +41,13 @@ protected:
     VehiclePhysics::CarController* car = nullptr;
     PlayerAIControllerV2* ai = nullptr;
     Player* player = nullptr;
-    std::vector<std::string> tips;
+    WorldTest::FakeWorldHost host;
+    // The tips the driving display was given.
+    const std::vector<std::string>& tips = host.display.tips;
 
     void SetUp() override {
         EngineTest::SetUp();
-        WorldLinks::Reset();
+        host.Bind();
         WorldTemplates::ClearCache();
         Debug::ClearHistory();
         world = GameObject::Create("BuildingManager")->AddComponent<BuildingManager>();
@@ -71,13 +73,11 @@ protected:
         ai = vehicle->AddComponent<PlayerAIControllerV2>();
         ai->CreateRayPoint();
         player = vehicle->AddComponent<Player>();
-        WorldLinks::playerVehicle = [this] { return vehicle; };
-        WorldLinks::setAIPath = [this](const std::vector<Spline*>& s) { player->SetAIPath(s); };
-        WorldLinks::showTip = [this](const std::string& t) { tips.push_back(t); };
+        host.vehicle.vehicle = vehicle;
+        host.vehicle.onAIPath = [this](const std::vector<Spline*>& s) { player->SetAIPath(s); };
         Frame();
     }
     void TearDown() override {
-        WorldLinks::Reset();
         EngineTest::TearDown();
     }
 

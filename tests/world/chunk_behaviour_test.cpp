@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "career/data/cn_city_data_manager.h"
+#include "platform/core/random.h"
 #include "world/env_reference.h"
 #include "world_fixture.h"
 
@@ -13,7 +15,7 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         hub->LoadShippedData();
-        WorldLinks::busTaskCityId = [] { return std::string("30000"); };
+        hub->busTaskCityId = "30000";
         Build(nullptr);
     }
     GameObject* Marker(const Vector3& p) {
@@ -82,7 +84,13 @@ TEST_F(BusGrid, ShowingARouteLineWritesTheNavigationLogLineWithTheLayoutOff) {
 class LockedToll : public WorldFixture {};
 
 TEST_F(LockedToll, ALockedCitysTollBoothSwitchesItsPortalsOff) {
-    WorldLinks::careerCityLocked = [](int city) { return city == 2; };
+    // The career's cities: city 2 still locked, no other city known.
+    auto* cities = GameObject::Create("Career")->AddComponent<CNCityDataManager>();
+    CNCityDataManager::SetInstance(cities);
+    auto city2 = std::make_shared<CNCityDataManager::CityData>();
+    city2->cityID = "2";
+    city2->unlockID = 99;
+    cities->cityList.push_back(city2);
     Build();
     int locked = 0, open = 0;
     Frame();
@@ -103,26 +111,27 @@ TEST_F(LockedToll, ALockedCitysTollBoothSwitchesItsPortalsOff) {
     EXPECT_GT(open, 0);
 }
 
+// Each case's draw is the engine's next random value, read ahead and put
+// back; the case's chance sits on or beside it.
 TEST(EnvSmallParts, ActivateChanceDrawsAgainstItsChance) {
     Engine::Init();
-    float draw = 0.5f;
-    ActivateChance::draw = [&] { return draw; };
     struct Case {
-        float chance, draw;
+        float aboveDraw;  // the chance less the draw
         bool active;
     };
-    for (auto c : {Case{1.0f, 0.99f, true}, Case{0.0f, 0.0f, true}, Case{0.0f, 0.01f, false}, Case{0.5f, 0.5f, true}}) {
-        draw = c.draw;
+    for (auto c : {Case{1.0f, true}, Case{0.0f, true}, Case{-1e-3f, false}, Case{-1.0f, false}}) {
+        const Random::State before = Random::state();
+        const float draw = Random::value();
+        Random::SetState(before);
         GameObject* target = GameObject::Create("t");
         target->SetActive(false);
         GameObject* host = GameObject::Create("h");
         host->SetActive(false);
         auto* ac = host->AddComponent<ActivateChance>();
-        ac->activateChance = c.chance;
+        ac->activateChance = draw + c.aboveDraw;
         ac->myObject = target;
         host->SetActive(true);
-        EXPECT_EQ(target->activeSelf(), c.active) << c.chance << " " << c.draw;
+        EXPECT_EQ(target->activeSelf(), c.active) << c.aboveDraw << " " << draw;
     }
-    ActivateChance::draw = {};
     Engine::Shutdown();
 }

@@ -66,7 +66,7 @@ TEST_F(ChunkWorld, StreamingRadiusTakesThirteenCellsWhateverTheirAltitude) {
     world->UpdateChunck(nullptr);
     EXPECT_EQ(world->currentChunck->data.position, Vector3(1, 0, 0));
     // Without a vehicle nothing changes.
-    WorldLinks::playerVehicle = [] { return static_cast<GameObject*>(nullptr); };
+    host.vehicle.vehicle = nullptr;
     world->UpdateChunck(centre);
     EXPECT_EQ(world->currentChunck->data.position, Vector3(1, 0, 0));
     EXPECT_TRUE(Debug::HistoryContains("UpdateChunck 11"));
@@ -74,8 +74,6 @@ TEST_F(ChunkWorld, StreamingRadiusTakesThirteenCellsWhateverTheirAltitude) {
 
 TEST_F(ChunkWorld, TwoEntriesWithinASecondShiftOnceOntoTheSecond) {
     Build(GridMap({{0, 0, 0}, {0, 1, 0}, {0, 2, 1}}));
-    int scaleChecks = 0;
-    WorldLinks::checkTimeScale = [&](Chunck*) { ++scaleChecks; };
     vehicle->transform()->SetPosition({0, 0, 600});
     world->DelayMoveWorld(world->GetChunck(2));
     Seconds(0.5);
@@ -83,7 +81,7 @@ TEST_F(ChunkWorld, TwoEntriesWithinASecondShiftOnceOntoTheSecond) {
     Seconds(0.9);
     EXPECT_EQ(world->offsetTotal, Vector3::zero);
     Seconds(0.2);
-    EXPECT_EQ(scaleChecks, 2);
+    EXPECT_EQ(host.display.timeScaleChecks.size(), 2u);
     EXPECT_EQ(world->offsetTotal, Vector3(0, -25, -1000));
     EXPECT_LT(world->GetChunck(3)->transform()->position().magnitude(), 1e-3f);
     EXPECT_NEAR(vehicle->transform()->position().z, -400.0f, 1e-3f);

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(EnvColliders, ABodyRestsOnTheGroundOfAStreamedChunk) {
-    WorldLinks::busTaskCityId = [] { return std::string("20000"); };
+    hub->busTaskCityId = "20000";
     Build(nullptr);
     Chunck* ck = world->GetChunck(1);
     ASSERT_NE(ck, nullptr);

@@ -82,7 +82,7 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         hub->LoadShippedData();
-        WorldLinks::busTaskCityId = [] { return std::string("20000"); };
+        hub->busTaskCityId = "20000";
         Build(nullptr);
         a = world->GetChunck(1);
         b = world->GetChunck(2);
@@ -107,7 +107,7 @@ TEST_F(PortalTriggers, FirstPassCountsAndTheDebounceIsTwoSecondsPerTrigger) {
 TEST_F(PortalTriggers, OnlyThePlayersMainBodyCounts) {
     GameObject* wheel = GameObject::Create("wheel", vehicle->transform());
     wheel->SetTag("Player");
-    WorldLinks::playerBodyColliders = [&] { return std::vector<Component*>{vehicle->transform(), wheel->transform()}; };
+    host.vehicle.bodies = {vehicle->transform(), wheel->transform()};
     EXPECT_FALSE(enterB->Pass(wheel->transform()));
     GameObject* other = GameObject::Create("npc");
     EXPECT_FALSE(enterB->Pass(other->transform()));
@@ -139,13 +139,12 @@ TEST_F(PortalTriggers, ThePlayersBodyThroughTheTriggerBoxMakesItsChunkCurrent) {
     auto* body = vehicle->AddComponent<BoxCollider>();
     body->SetSize({2, 2, 4});
     vehicle->AddComponent<Rigidbody>()->SetKinematic(true);
-    WorldLinks::playerBodyColliders = [body] { return std::vector<Component*>{body}; };
+    host.vehicle.bodies = {body};
     Transform* portal = enterB->transform();
     const Vector3 through = portal->forward();
     for (int i = -20; i <= 20; ++i) {
         vehicle->transform()->SetPosition(portal->TransformPoint(enterB->boxCenter) + through * (0.5f * i));
         Engine::Step(0.02);
     }
-    WorldLinks::playerBodyColliders = nullptr;
     EXPECT_EQ(world->currentChunck.get(), b);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/physics/rigidbody.h"
 #include "world/player_point.h"
 #include "world_fixture.h"
 
@@ -9,13 +10,12 @@ using namespace WorldTest;
 class SafePoint : public WorldFixture {
 protected:
     PlayerPoint* pp = nullptr;
-    float speed = 0, vertical = 0;
-    int wheels = 4;
+    float& speed = host.vehicle.speedKmh;
+    float& vertical = host.vehicle.verticalSpeed;
+    int& wheels = host.vehicle.wheels;
     void SetUp() override {
         WorldFixture::SetUp();
-        WorldLinks::playerSpeedKmh = [this] { return speed; };
-        WorldLinks::playerVerticalSpeed = [this] { return vertical; };
-        WorldLinks::wheelGroundedCount = [this] { return wheels; };
+        wheels = 4;
         vehicle->transform()->SetPosition({100, 10, 100});
         pp = vehicle->AddComponent<PlayerPoint>();
         Seconds(2.5);  // the start routine has saved both poses
@@ -38,18 +38,20 @@ TEST_F(SafePoint, SafePoseFollowsSteadyDrivingOnly) {
     EXPECT_EQ(pp->lastTruckLocalPosition, Vector3(140, 10, 100)) << "not on all wheels";
 }
 
-TEST_F(SafePoint, FallFarBelowTheResetHeightRestoresTheResetPose) {
-    std::vector<float> cleaned;
-    PlayerPoint::despawnCarsNear = [&](const Vector3&, float r) { cleaned.push_back(r); };
+TEST_F(SafePoint, FallFarBelowTheResetHeightRestoresTheResetPoseAndStopsTheBody) {
+    auto* body = vehicle->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
     vertical = -50;
     vehicle->transform()->SetPosition({100, 10 - 499, 100});
     Frame();
     EXPECT_FLOAT_EQ(vehicle->transform()->position().y, 10 - 499.0f);
     vehicle->transform()->SetPosition({100, 10 - 501, 100});
+    body->SetVelocity({3, -50, 0});
+    body->SetAngularVelocity({0, 1, 0});
     Frame();
     EXPECT_EQ(vehicle->transform()->position(), Vector3(100, 10, 100));
-    EXPECT_EQ(cleaned, std::vector<float>{20.0f});
-    PlayerPoint::despawnCarsNear = {};
+    EXPECT_EQ(body->velocity(), Vector3::zero);
+    EXPECT_EQ(body->angularVelocity(), Vector3::zero);
 }
 
 TEST_F(SafePoint, RangeTestsNeedThePointAndLookForward) {

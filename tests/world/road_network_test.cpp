@@ -82,8 +82,6 @@ class Hub : public WorldFixture {};
 
 TEST_F(Hub, BusTaskCitySelectsTheMap) {
     hub->LoadShippedData();
-    std::string city;
-    WorldLinks::busTaskCityId = [&] { return city; };
     struct Case {
         const char* id;
         RoadNetworkDB* map;
@@ -91,7 +89,7 @@ TEST_F(Hub, BusTaskCitySelectsTheMap) {
     for (const Case& c : {Case{"", hub->editorRoadNetwarkDB.get()}, Case{"10000", hub->roadNetworkDatas[0].get()},
                           Case{"20000", hub->roadNetworkDatas[1].get()}, Case{"30000", hub->roadNetworkDatas[2].get()},
                           Case{"40000", hub->editorRoadNetwarkDB.get()}}) {
-        city = c.id;
+        hub->busTaskCityId = c.id;
         EXPECT_EQ(hub->roadNetworkDb(), c.map) << c.id;
         ASSERT_NE(c.map, nullptr);
     }

@@ -37,20 +37,15 @@ protected:
 };
 
 TEST_F(RouteDistance, WorkedExampleGivesEightyFiveThenFortyFive) {
-    WorldLinks::hasCurrentJob = [] { return true; };
-    WorldLinks::isNewJob = [] { return true; };
-    WorldLinks::jobTotalDistanceKm = [] { return 85.0f; };
-    std::string shown;
-    WorldLinks::setRemainDistanceText = [&](const std::string& t) { shown = t; };
-    float timeScale = 0;
-    WorldLinks::setGameTimeScale = [&](float s) { timeScale = s; };
+    host.job.Take(85.0f, true);
+    const std::string& shown = host.display.remainText;
     MakeRow({500, 400, 300, 600}, {2, 2, 1, 1});
     Route(0);
     EXPECT_FLOAT_EQ(ctrl->RemainDistance(), 1700.0f);
     Frame(2);
     EXPECT_FLOAT_EQ(ctrl->TotalDistance(), 1700.0f);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(NavigationGameController::kTotalDistanceKey), 1700.0f);
-    EXPECT_FLOAT_EQ(timeScale, 2.0f);
+    EXPECT_FLOAT_EQ(host.display.gameTimeScale, 2.0f);
     EXPECT_EQ(shown, "剩余：85公里");
     Route(1);
     EXPECT_FLOAT_EQ(ctrl->RemainDistance(), 900.0f);
@@ -79,9 +74,7 @@ TEST_F(RouteDistance, KeptDistanceFollowsLinesShownHiddenAndChunksGone) {
 
 TEST_F(RouteDistance, ResumedJobUsesTheStoredTotalAndNoJobShowsZero) {
     PlayerPrefs::SetFloat(NavigationGameController::kTotalDistanceKey, 3400.0f);
-    WorldLinks::hasCurrentJob = [] { return true; };
-    WorldLinks::isNewJob = [] { return false; };
-    WorldLinks::jobTotalDistanceKm = [] { return 85.0f; };
+    host.job.Take(85.0f, false);
     MakeRow({500, 400, 300, 600}, {2, 2, 1, 1});
     Route(0);
     Frame(3);
@@ -92,15 +85,13 @@ TEST_F(RouteDistance, ResumedJobUsesTheStoredTotalAndNoJobShowsZero) {
     ctrl->totalDistance = -1;
     EXPECT_FLOAT_EQ(ctrl->TotalDistance(), 100.0f) << "nothing stored reads 100";
 
-    WorldLinks::hasCurrentJob = [] { return false; };
+    host.job.has = false;
     EXPECT_FLOAT_EQ(ctrl->TaskRemainDistance(), 1.0f);
     EXPECT_EQ(ctrl->RemainDistanceText(), "剩余：0公里");
 }
 
 TEST_F(RouteDistance, ZeroScalersKeepTheStartMeasurementWaiting) {
-    WorldLinks::hasCurrentJob = [] { return true; };
-    WorldLinks::isNewJob = [] { return true; };
-    WorldLinks::jobTotalDistanceKm = [] { return 85.0f; };
+    host.job.Take(85.0f, true);
     MakeRow({500, 400}, {0, 0});
     Route(0);
     Frame(5);
@@ -113,7 +104,7 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         hub->LoadShippedData();
-        WorldLinks::busTaskCityId = [] { return std::string("10000"); };
+        hub->busTaskCityId = "10000";
         Build(nullptr);
     }
     Vector3 Node(int chunkId, int portal) {
@@ -127,8 +118,7 @@ TEST_F(RouteFinder, RouteShowsItsLinesHandsTheSplineAndRemembersTheFirstLink) {
     start->transform()->SetPosition(Node(1, 0));
     end->transform()->SetPosition(Node(9, 5));
     nav->SetStartAndEnd(start, end);
-    std::vector<Splines::Spline*> handed;
-    WorldLinks::setAIPath = [&](const std::vector<Splines::Spline*>& s) { handed = s; };
+    std::vector<Splines::Spline*>& handed = host.vehicle.aiPath;
     Seconds(1.5);  // past the gate's first second
     nav->Build();
     Frame(2);
@@ -197,6 +187,7 @@ TEST_F(RouteFinder, LengthProbeWaitsAndGivesMaxForUnreachable) {
 
 #include "platform/ui/text.h"
 #include "trip/game_canvas.h"
+#include "trip/trip_world_links.h"
 
 TEST_F(RouteDistance, TheDrivingDisplayShowsTheDistanceAndTakesTheScale) {
     GameObject* canvasObject = GameObject::Create("GameCanvas");
@@ -205,14 +196,16 @@ TEST_F(RouteDistance, TheDrivingDisplayShowsTheDistanceAndTakesTheScale) {
     auto* panel = panelObject->AddComponent<GamePanel>();
     panel->remainDistanceText = GameObject::Create("remain", panelObject->transform())->AddComponent<Text>();
     canvas->gamePanel = panel;
-    WorldLinks::hasCurrentJob = [] { return true; };
-    WorldLinks::isNewJob = [] { return true; };
-    WorldLinks::jobTotalDistanceKm = [] { return 85.0f; };
+    // The trip's driving display in place of the stand-in.
+    TripDrivingDisplay display;
+    Bindings::Bind<WorldDrivingDisplay>(&display);
+    host.job.Take(85.0f, true);
     MakeRow({500, 400, 300, 600}, {2, 2, 1, 1});
     Route(0);
     Frame(2);
     EXPECT_EQ(panel->remainDistanceText->text(), "剩余：85公里");
     EXPECT_FLOAT_EQ(panel->timeScale, 2.0f);
-    WorldLinks::CheckTimeScale(chunks[2]);
+    display.CheckTimeScale(chunks[2]->data.mapScaler);
     EXPECT_FLOAT_EQ(panel->timeScale, 1.0f);
+    Bindings::Unbind<WorldDrivingDisplay>();
 }

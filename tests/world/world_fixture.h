@@ -1,7 +1,8 @@
 #pragma once
 // A game scene's road world: the configuration hub with the shipped maps,
-// the chunk world, the path-finding service, the route finder and a player
-// vehicle object standing in for the vehicle layer.
+// the chunk world, the path-finding service, the route finder, and a player
+// vehicle object, a driving display and a job standing in for the layers
+// above the world.
 #include <gtest/gtest.h>
 
 #include "platform/core/debug.h"
@@ -9,13 +10,13 @@
 #include "platform/pathfinding/path_finder.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
+#include "world_fakes.h"
 #include "world/building_manager.h"
 #include "world/chunck.h"
 #include "world/chunck_triggers.h"
 #include "world/config_data_manager.h"
 #include "world/navigation_game_controller.h"
 #include "world/navigation_manager.h"
-#include "world/world_links.h"
 #include "world/world_templates.h"
 
 namespace WorldTest {
@@ -28,20 +29,20 @@ protected:
     NavigationManager* nav = nullptr;
     Platform::GameObject* vehicle = nullptr;
     std::unique_ptr<TestSupport::TempDir> dir;
+    FakeWorldHost host;
 
     void SetUp() override {
         EngineTest::SetUp();
         dir = std::make_unique<TestSupport::TempDir>("tg-world-");
-        WorldLinks::Reset();
         WorldTemplates::ClearCache();
         Platform::Resources::ClearRegistry();
         hub = Platform::GameObject::Create("ConfigDataManager")->AddComponent<ConfigDataManager>();
         vehicle = Platform::GameObject::Create("PlayerVehicle");
         vehicle->SetTag("Player");
-        WorldLinks::playerVehicle = [this] { return vehicle; };
+        host.vehicle.vehicle = vehicle;
+        host.Bind();
     }
     void TearDown() override {
-        WorldLinks::Reset();
         EngineTest::TearDown();
         dir.reset();
     }

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(WorldRender, FromAboveAJunctionTheRoadsCrossOnTheGround) {
     hub->LoadShippedData();
-    WorldLinks::busTaskCityId = [] { return std::string("10000"); };
+    hub->busTaskCityId = "10000";
     Build(nullptr);
     Chunck* junction = world->GetChunck(5);
     world->UpdateChunck(junction);
