@@ -2,7 +2,6 @@
 // The HUD buttons and small panes of the driving display: cruise, camera,
 // driver swap, rescue, weather, the refit page, the reversing beeper, the
 // gear mirror and the mirror cameras.
-#include <functional>
 #include <memory>
 #include <vector>
 

@@ -6,7 +6,6 @@
 // frame, while the driving display exists, it runs its cool-downs, the
 // overspeed and wrong-way checks, the driver's energy, cruise control and
 // the brake sound.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

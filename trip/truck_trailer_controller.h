@@ -5,7 +5,6 @@
 // farther back with a trailer than without. The goods weigh what the order
 // says while they are on board: on the coupled trailer, or on a rigid
 // truck's own body (TruckGoodsLoad).
-#include <functional>
 #include <memory>
 #include <vector>
 

@@ -6,7 +6,6 @@
 // Finishing unloading wins the trip; finishing loading starts the first
 // navigation leg. While the ask, progress, arrival or emergency fuel page is
 // open the vehicle is held still.
-#include <functional>
 #include <memory>
 #include <vector>
 
