@@ -7,19 +7,9 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
+#include "trip/trip_traffic_car.h"
 
 class Door;
-
-// A traffic car as the toll lanes hold and release it.
-class TripTrafficCar {
-public:
-    virtual ~TripTrafficCar() = default;
-    virtual void SetMustStop(bool stop) = 0;
-    // Clears the stop flags so that the car drives on.
-    virtual void MustStopFinish() = 0;
-    // It was hit: its hazard lights go on.
-    virtual void ByHit() {}
-};
 
 // On the toll booth above its lanes: the toll in money.
 class TollStationEnterExitPayMoney : public Platform::Behaviour {
