@@ -19,6 +19,7 @@
 #include "trip/road_objects.h"
 #include "trip/screen_shot_controller.h"
 #include "scenes/public_canvas_prefab.h"
+#include "scenes/road_object_bindings.h"
 #include "scenes/trip_canvas_prefab.h"
 #include "scenes/ui_builders.h"
 #include "trip/city_data_manager.h"
@@ -92,6 +93,7 @@ const int kResetBindings = Platform::Engine::AddInitHook([] {
 void BuildBSGameScene(Platform::Scene) {
     using Platform::GameObject;
     BuildCareerData();
+    SetUpRoadObjects();
     WorldLinks::careerCityLocked = CareerCityLocked;
     TruckTriggerEventPane::startFirstNavigation = StartFirstNavigation;
     {

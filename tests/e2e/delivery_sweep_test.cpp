@@ -5,7 +5,8 @@
 // (Beijing's whole list and the first order of up to three other cities
 // with an order list), each case runs in its own game process, several at
 // a time, and the test prints a table of seed x order: settled, or where
-// the run stopped.
+// the run stopped. Every order between two cities pays the two toll booths
+// of its expressway.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -167,6 +168,15 @@ std::vector<Order> OrdersOf(const Played& probe) {
     return orders;
 }
 
+// An order between two cities ("(北京) → ...(天津)") leaves by one toll
+// booth of their expressway and enters by the other: two tolls; an order
+// within a city pays none.
+int TollsDue(const std::string& what) {
+    const std::regex cities(R"(\((.+)\) → .*\((.+)\))");
+    std::smatch m;
+    return std::regex_search(what, m, cities) && m[1] != m[2] ? 2 : 0;
+}
+
 // Where a run that did not settle stopped: the failed line, the vehicle's
 // last reported place and the last tip.
 std::string WhereItStopped(const Played& p) {
@@ -207,16 +217,18 @@ TEST_P(DeliverySweepE2E, EveryOrderOfAFreshCareerIsDrivenToItsSettlement) {
     });
 
     std::ostringstream table;
-    table << "seed | order | outcome\n";
+    table << "seed | order | outcome, tolls paid\n";
     for (size_t i = 0; i < orders.size(); ++i) {
         const Order& o = orders[i];
         const Played& run = runs[i];
         const bool unloaded = run.status == 0 && run.out.find("] tip 卸货完成") != std::string::npos;
+        const int tolls = CountContaining(run.out, "] tip 高速费");
         std::string outcome = !unloaded ? "stopped: " + WhereItStopped(run)
                               : o.truck ? "settled"
                                         : "unloaded (a car order has no settlement page: passenger tasks are not in the game)";
-        table << seed << " | " << o.city << " TaskUnit" << o.unit << " " << o.what << " | " << outcome << "\n";
+        table << seed << " | " << o.city << " TaskUnit" << o.unit << " " << o.what << " | " << outcome << ", " << tolls << " tolls\n";
         EXPECT_TRUE(unloaded) << o.city << " TaskUnit" << o.unit << " (" << o.what << "): " << WhereItStopped(run);
+        if (unloaded) EXPECT_EQ(tolls, TollsDue(o.what)) << o.city << " TaskUnit" << o.unit << " (" << o.what << ")";
     }
     std::cout << table.str();
 }
