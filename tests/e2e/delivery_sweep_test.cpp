@@ -5,8 +5,9 @@
 // (Beijing's whole list and the first order of up to three other cities
 // with an order list), each case runs in its own game process, several at
 // a time, and the test prints a table of seed x order: settled, or where
-// the run stopped. Every order between two cities pays the two toll booths
-// of its expressway.
+// the run stopped. Every order between two cities stops at its
+// expressway's service area to refuel and pays the two toll booths of the
+// expressway.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -47,7 +48,8 @@ const char* const kToTaskMap =
     "wait 1\n";
 
 // The trip from the order list on: loading and unloading each hurried with
-// premium currency (1 and 5 of a new company's 20), no parking. A goods
+// premium currency (1 and 5 of a new company's 20; a fuel stop takes one
+// more), no parking. A goods
 // order then settles; a car order ends with its unloading, as passenger
 // tasks have no settlement page in the game yet.
 const char* const kToUnloading =
@@ -58,7 +60,14 @@ const char* const kToUnloading =
     "tap 1金条\n"
     "tap 5金条\n"
     "wait 1\n"
-    "autodrive 10\n"
+    "autodrive 10\n";
+// On the expressway between two cities: a stop at the service area's fuel
+// area, confirmed with premium currency, and the refuelling waited out.
+const char* const kFuelStop =
+    "tap 加油 600\n"
+    "tap 1金条\n"
+    "wait 11\n";
+const char* const kToUnloadingEnd =
     "tap 到达 900\n"
     "tap 跳过入库\n"
     "tap 确定\n"
@@ -177,6 +186,14 @@ int TollsDue(const std::string& what) {
     return std::regex_search(what, m, cities) && m[1] != m[2] ? 2 : 0;
 }
 
+// An order between two cities of 100 km or more ("... 137公里") passes the
+// service area of its expressway.
+bool ServiceAreaOnTheWay(const std::string& what) {
+    const std::regex km(R"((\d+)公里)");
+    std::smatch m;
+    return TollsDue(what) > 0 && std::regex_search(what, m, km) && std::stoi(m[1]) >= 100;
+}
+
 // Where a run that did not settle stopped: the failed line, the vehicle's
 // last reported place and the last tip.
 std::string WhereItStopped(const Played& p) {
@@ -212,6 +229,7 @@ TEST_P(DeliverySweepE2E, EveryOrderOfAFreshCareerIsDrivenToItsSettlement) {
         const Order& o = orders[i];
         const std::string script = std::string(kToTaskMap) + o.opening + "tap-path " + kOrderPath +
                                    std::to_string(o.unit) + "\n" + kToUnloading +
+                                   (ServiceAreaOnTheWay(o.what) ? kFuelStop : "") + kToUnloadingEnd +
                                    (o.truck ? kSettlement : "wait 1\n");
         runs[i] = Play(seed, scratch.File("order" + std::to_string(i)), script);
     });
