@@ -74,6 +74,7 @@ void TollLane(Chunck& chunck, GameObject& envRoot, const EnvRoadObject& o) {
     GameObject* go = Placed("TollLane", o, booth->transform());
     TriggerBox(go, o.size);
     auto* lane = go->AddComponent<TollStationController>();
+    lane->boothId = chunck.data.tollBoothId;
     if (TollBoothData* record = chunck.tollBoothData())
         if (auto city = record->city()) lane->boothCityId = city->id;
     go->AddComponent<TollLaneTrigger>();

@@ -40,6 +40,11 @@ public:
     bool playerCharged = false;
     // The city id of the chunk's toll booth, when the lane lies in a chunk.
     int boothCityId = -1;
+    // The id of that booth (-1: none). A job pays a booth once: the booth
+    // paid last is stored in the job's record with the payment, so a
+    // delivery resumed after a crash short of the booth is not charged
+    // again.
+    int boothId = -1;
 
     void CarEnter(Platform::Component* car);
     void CarExit(Platform::Component* car);
@@ -51,4 +56,5 @@ public:
 
 private:
     void CloseBarrier();
+    void Pay(int payMoney);
 };

@@ -2,10 +2,16 @@
 // game: the 137 km order from Beijing to Tianjin passes the expressway's two
 // toll booths (a speed camera before each) and pays both tolls out of the
 // reward; a driver who stops at the service area's fuel area on the way is
-// held there while the refuelling runs and then drives on to Tianjin.
+// held there while the refuelling runs and then drives on to Tianjin; a
+// delivery killed as a toll is paid and resumed pays each booth once.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <future>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace TestSupport;
 
-const fs::path kHere = fs::path(__FILE__).parent_path();
+const fs::path kHere = fs::path(TG_TESTS_DIR) / "e2e";
 constexpr const char* kDate = "2026-03-05 10:20";
 // A new company's balance.
 constexpr long kStartMoney = 5000;
@@ -84,6 +90,71 @@ TEST(RoadObjectsE2E, AStopAtTheServiceAreasFuelAreaHoldsTheVehicleWhileItRefuels
     EXPECT_EQ(vehicle[0].rfind("vehicle speed 0.0 km/h", 0), 0u) << vehicle[0];
     EXPECT_EQ(vehicle[1].find("vehicle speed 0.0 km/h"), std::string::npos) << vehicle[1];
     EXPECT_EQ(CountContaining(run.out, "] tip 卸货完成"), 1);
+}
+
+// Runs the game with the environment settings before it; a killed run's
+// status is 128 + the signal.
+GameResult RunWith(const std::string& env, const std::vector<std::string>& args, const std::string& errFile) {
+    std::string command = env + " TZ=Asia/Shanghai " + Quote(TG_TRUCKGAME_PATH);
+    for (const std::string& a : args) command += " " + Quote(a);
+    command += " 2>" + Quote(errFile);
+    GameResult r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
+    if (FILE* f = std::fopen(errFile.c_str(), "rb")) {
+        for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) r.err.append(buf, n);
+        std::fclose(f);
+    }
+    return r;
+}
+
+std::vector<std::string> Args(const std::string& data, const std::string& script) {
+    return {"--data-dir", data, "--seed", "7", "--date", kDate, "--max-time", "1500", "--script", (kHere / script).string()};
+}
+
+// Balance, experience, driven distance and the job.
+std::string Outcome(const std::string& store) {
+    std::string out;
+    for (const char* key : {"PlayerMoney", "PlayerXP", "TotalDriveDistance", "MissionJobData"})
+        out += std::string(key) + " = " + StoreValue(store, key) + "\n";
+    return out;
+}
+
+TEST(RoadObjectsE2E, ADeliveryKilledAsATollIsPaidAndResumedPaysEachBoothOnce) {
+    TempDir scratch("tg-toll-kill-");
+    const std::string whole = scratch.File("whole");
+    const GameResult traced = RunWith("TG_STORE_TRACE_WRITES=1", Args(whole, "toll_delivery.script"), whole + ".err");
+    ASSERT_EQ(traced.status, 0) << traced.err;
+    // The uninterrupted run's balance: the reward less both tolls.
+    const std::string expected = Outcome(RunGame({"--data-dir", whole, "--dump-store"}, scratch).out);
+    // A toll is paid and the job stored with it in one write.
+    const std::regex write(R"(^store write (\d+): PlayerPrefs PlayerMoney,MissionJobData,PlayerTaskDataString$)");
+    std::vector<int> kills;
+    for (const std::string& line : Lines(traced.err)) {
+        std::smatch m;
+        if (!std::regex_match(line, m, write)) continue;
+        kills.push_back(std::stoi(m[1]) - 1);
+        kills.push_back(std::stoi(m[1]));
+    }
+    ASSERT_EQ(kills.size(), 4u) << traced.err;
+
+    std::vector<std::future<std::string>> runs;
+    for (int kill : kills)
+        runs.push_back(std::async(std::launch::async, [&, kill]() -> std::string {
+            const std::string data = scratch.File("k" + std::to_string(kill)), err = data + ".err";
+            const GameResult killed =
+                RunWith("TG_STORE_KILL_AFTER_WRITE=" + std::to_string(kill), Args(data, "toll_delivery.script"), err);
+            if (killed.status != 128 + SIGKILL) return "not killed: status " + std::to_string(killed.status);
+            const GameResult resumed = RunWith("", Args(data, "trip_kill_resume.script"), err);
+            if (resumed.status != 0) return "the resumed run failed: " + resumed.err;
+            const std::string outcome = Outcome(RunWith("", {"--data-dir", data, "--dump-store"}, err).out);
+            return outcome == expected ? "" : "ends as\n" + outcome;
+        }));
+    for (size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].get(), "") << "killed after write " << kills[i];
 }
 
 }  // namespace
