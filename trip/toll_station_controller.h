@@ -2,7 +2,8 @@
 // A toll lane: it queues traffic cars and holds them, opens its barrier
 // after a short wait (the player's vehicle waits 1/21 of a car's wait) and
 // takes the toll from the player, once per pass of the vehicle through the
-// lane, whatever traffic enters or leaves meanwhile.
+// lane, whatever traffic enters or leaves meanwhile, and once per job for
+// each booth.
 #include <vector>
 
 #include "platform/core/behaviour.h"
