@@ -125,6 +125,9 @@ std::string Outcome(const std::string& store) {
 }
 
 TEST(RoadObjectsE2E, ADeliveryKilledAsATollIsPaidAndResumedPaysEachBoothOnce) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+    GTEST_SKIP() << "nine 137 km runs: the kill test runs in the optimised build";
+#endif
     TempDir scratch("tg-toll-kill-");
     const std::string whole = scratch.File("whole");
     const GameResult traced = RunWith("TG_STORE_TRACE_WRITES=1", Args(whole, "toll_delivery.script"), whole + ".err");
