@@ -19,6 +19,7 @@
 #include "trip/road_objects.h"
 #include "trip/screen_shot_controller.h"
 #include "scenes/public_canvas_prefab.h"
+#include "scenes/road_object_bindings.h"
 #include "scenes/trip_canvas_prefab.h"
 #include "scenes/trip_bindings.h"
 #include "scenes/ui_builders.h"
@@ -56,6 +57,7 @@ void BuildBSGameScene(Platform::Scene) {
     BuildCareerData();
     BindWorld();
     BindTrip();
+    SetUpRoadObjects();
     {
         Platform::Engine::BuildScope scope;
         GameObject::Create("TruckConfig")->AddComponent<TruckConfig>()->UseShippedCatalogue();

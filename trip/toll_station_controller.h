@@ -2,7 +2,8 @@
 // A toll lane: it queues traffic cars and holds them, opens its barrier
 // after a short wait (the player's vehicle waits 1/21 of a car's wait) and
 // takes the toll from the player, once per pass of the vehicle through the
-// lane, whatever traffic enters or leaves meanwhile.
+// lane, whatever traffic enters or leaves meanwhile, and once per job for
+// each booth.
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -30,6 +31,11 @@ public:
     bool playerCharged = false;
     // The city id of the chunk's toll booth, when the lane lies in a chunk.
     int boothCityId = -1;
+    // The id of that booth (-1: none). A job pays a booth once: the booth
+    // paid last is stored in the job's record with the payment, so a
+    // delivery resumed after a crash short of the booth is not charged
+    // again.
+    int boothId = -1;
 
     void CarEnter(Platform::Component* car);
     void CarExit(Platform::Component* car);
@@ -41,4 +47,5 @@ public:
 
 private:
     void CloseBarrier();
+    void Pay(int payMoney);
 };
