@@ -72,7 +72,7 @@ void BuildPanel(GameCanvas* canvas, GameObject* root) {
     auto* photo = Button("PhotoButton", go->transform(), {860, 280}, "拍照", kPlain, {160, 80});
     photo->onClick.Add(panel, &GamePanel::onShowCapture);
     for (Platform::Button* b : {pause, cruise, photo}) UI::Pin(b->gameObject(), UI::kTopRight);
-    UI::Pin(UI::Label("ForfeitCaption", go->transform(), {160, 50}, {-860, 480}, "违章", {.fontSize = 30})->gameObject(),
+    UI::Pin(UI::Label("ForfeitCaption", go->transform(), {120, 50}, {-860, 480}, "违章", {.fontSize = 30})->gameObject(),
             UI::kTopLeft);
     panel->forfeitText = Text("Forfeit", go->transform(), {-740, 480}, 30, {120, 50});
     UI::Pin(panel->forfeitText->gameObject(), UI::kTopLeft);
