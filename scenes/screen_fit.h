@@ -3,8 +3,9 @@
 // game runs on: phones from 16:9 to 21:9 and 4:3 tablets.
 //
 // On a phone the canvas keeps the layout's height (1080 units) and grows
-// wider with the screen; on a tablet (PublicCanvas::IsPad) it keeps the
-// layout's width (1920 units) and grows taller. So the whole 1920 x 1080
+// wider with the screen; on a tablet (PublicCanvas::IsPad), and on any
+// screen narrower than 16:9, it keeps the layout's width (1920 units) and
+// grows taller. So the whole 1920 x 1080
 // layout is always on screen, and objects pinned to a corner or an edge of
 // the canvas move out to the screen's edges as the screen grows.
 #include "platform/core/behaviour.h"
@@ -23,7 +24,7 @@ namespace Scenes {
 class ScreenFit : public Platform::Behaviour {
 public:
     // The match for the present screen: 1 (height) on a phone, 0 (width) on
-    // a tablet.
+    // a tablet or a screen narrower than 16:9.
     static float Match();
     // Sets the scaler's match for the present screen.
     static void Apply(Platform::CanvasScaler* scaler);

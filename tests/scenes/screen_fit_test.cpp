@@ -1,8 +1,9 @@
 // The driving display of the real game scene on every screen shape the game
-// supports, phones from 16:9 to 21:9 and 4:3 tablets: every control, gauge
-// and line lies wholly on the screen, no two of them overlap, the event and
-// skip-parking buttons stay clear of the trip pages they open, and the
-// centre's name stays clear of the band the floating tips rise through.
+// supports, phones from 16:9 to 21:9, 4:3 tablets and the shapes between
+// (16:10, 3:2): every control, gauge and line lies wholly on the screen, no
+// two of them overlap, the event and skip-parking buttons stay clear of the
+// trip pages they open, and the centre's name stays clear of the band the
+// floating tips rise through.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -120,7 +121,8 @@ TEST_P(ScreenFit, TheDrivingDisplayFitsTheScreenWithNothingOverlapping) {
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit,
                          testing::Values(Shape{"Phone16x9", 1280, 720}, Shape{"Phone18x9", 2160, 1080},
                                          Shape{"Phone19_5x9", 2340, 1080}, Shape{"Phone20x9", 2400, 1080},
-                                         Shape{"Phone21x9", 2520, 1080}, Shape{"Tablet4x3", 1024, 768},
+                                         Shape{"Phone21x9", 2520, 1080}, Shape{"Tablet4x3", 1024, 768}, Shape{"Screen16x10", 1920, 1200},
+                                         Shape{"Screen3x2", 2160, 1440},
                                          Shape{"Tablet4x3Large", 2048, 1536}),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
