@@ -22,6 +22,7 @@
 #include "trip/game_creater.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
+#include "trip/truck_event_trigger.h"
 #include "vehicle/player.h"
 #include "world/navigation_manager.h"
 

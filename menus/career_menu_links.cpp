@@ -2,47 +2,67 @@
 
 #include <string>
 
-#include "career/data/career_links.h"
+#include "menus/coin_text.h"
 #include "menus/menu_canvas.h"
+#include "menus/money_text.h"
 #include "menus/neighbours/neighbour_panels.h"
 #include "menus/task_city_widgets.h"
 #include "menus/task_map_panel.h"
 #include "menus/truck_factory_panel.h"
 #include "menus/warning_pop_up_panel.h"
+#include "platform/core/debug.h"
 
-void CareerMenuLinks::Awake() {
-    bound_ = this;
-    CareerLinks::showWarningText = [](const std::string& text) { WarningPopUpPanel::Show(text); };
-    CareerLinks::showCompanyUpgradePop = [] { WarningCompanyUpgradePop::Show(); };
-    CareerLinks::showCompanyReward = [](int money, int diamond, const std::string& text) {
-        WarningCompanyUpgradePop::ShowGetReward(money, diamond, text);
-    };
-    CareerLinks::showRewardList = [](const std::vector<CNRewardDataUnit>& list, const std::string& title) {
-        WarningGetRewardPop::Show(list, title);
-    };
-    CareerLinks::warningPopupShowing = [] { return WarningPopUpPanel::isShow(); };
-    CareerLinks::menuGuideStep = [] { return static_cast<int>(MenuGuidePanel::CurrentStep()); };
-    CareerLinks::setCompensationLastVersion = [](float version) { WarningCompensatePop::lastVersion = version; };
-    // Money is had here by exchanging premium currency.
-    CareerLinks::openMoneyShop = [] { WarningPopUpPanel::Show(WarningPopUpType::ChangeMoney); };
-    CareerLinks::navigate = &CareerMenuLinks::Navigate;
+CareerMenuLinks& CareerMenuLinks::Menu() {
+    static CareerMenuLinks menu(true);
+    return menu;
 }
 
-void CareerMenuLinks::OnDestroy() {
-    if (bound_ != this) return;
-    bound_ = nullptr;
-    CareerLinks::showWarningText = nullptr;
-    CareerLinks::showCompanyUpgradePop = nullptr;
-    CareerLinks::showCompanyReward = nullptr;
-    CareerLinks::showRewardList = nullptr;
-    CareerLinks::warningPopupShowing = nullptr;
-    CareerLinks::menuGuideStep = nullptr;
-    CareerLinks::setCompensationLastVersion = nullptr;
-    CareerLinks::openMoneyShop = nullptr;
-    CareerLinks::navigate = nullptr;
+CareerMenuLinks& CareerMenuLinks::Away() {
+    static CareerMenuLinks away(false);
+    return away;
 }
+
+void CareerMenuLinks::ShowWarningText(const std::string& text) {
+    if (inMenu_) WarningPopUpPanel::Show(text);
+}
+
+void CareerMenuLinks::ShowCompanyUpgradePop() {
+    if (inMenu_) WarningCompanyUpgradePop::Show();
+}
+
+void CareerMenuLinks::ShowCompanyReward(int money, int diamond, const std::string& text) {
+    if (inMenu_) WarningCompanyUpgradePop::ShowGetReward(money, diamond, text);
+}
+
+void CareerMenuLinks::ShowRewardList(const std::vector<CNRewardDataUnit>& list, const std::string& title) {
+    if (inMenu_) WarningGetRewardPop::Show(list, title);
+}
+
+bool CareerMenuLinks::WarningPopupShowing() { return inMenu_ && WarningPopUpPanel::isShow(); }
+
+int CareerMenuLinks::MenuGuideStep() {
+    return inMenu_ ? static_cast<int>(MenuGuidePanel::CurrentStep()) : CareerMenu::StoredMenuGuideStep();
+}
+
+void CareerMenuLinks::SetCompensationLastVersion(float version) {
+    if (inMenu_) WarningCompensatePop::lastVersion = version;
+}
+
+void CareerMenuLinks::OpenMoneyShop() {
+    // Money is had in the menu by exchanging premium currency.
+    if (inMenu_)
+        WarningPopUpPanel::Show(WarningPopUpType::ChangeMoney);
+    else
+        Platform::Debug::Log("Navigate MoneyShopPopUp");
+}
+
+void CareerMenuLinks::OpenCoinShop() { Platform::Debug::Log("Navigate CoinShopPopUp"); }
+
+void CareerMenuLinks::RefreshMoneyLabels() { MoneyText::ReflashAll(); }
+void CareerMenuLinks::RefreshCoinLabels() { CoinText::ReflashAll(); }
 
 void CareerMenuLinks::Navigate(const std::string& step) {
+    if (!inMenu_) return;
     MenuCanvas* menu = MenuCanvas::Instance();
     if (!menu) return;
     if ((step == "CloseDailyMission" || step == "CloseDailyMissionThenStart") && menu->topPanel) {

@@ -1,22 +1,37 @@
 #pragma once
-// Points the career data's calls into the menus (CareerLinks) at the menu
-// scene's panels while the scene lives: the warning popups, the reward and
-// company popups, the exchange popup for money, the tutorial's step and the
-// task map's hide. It unbinds them when its scene goes, so the career data
-// falls back to its logged defaults outside the menu.
+// The menus' side of what the career data asks of them (CareerMenus,
+// CareerShops). Two of them, bound by each scene's set-up:
+// - Menu(): the live menu's warning popups, reward and company popups, the
+//   exchange popup for money, the tutorial's step and the menu pages.
+// - Away(): a scene without the career menu: nothing is shown (the career
+//   data's log lines stand for it), the tutorial's step is the stored one,
+//   a shop is named in the log.
+// Both redraw the live currency labels. Each is an object of static storage
+// that looks up the live menu at every call, so a binding never dangles.
 #include <string>
 
-#include "platform/core/behaviour.h"
+#include "career/data/career_menus.h"
 
-class CareerMenuLinks : public Platform::Behaviour {
+class CareerMenuLinks : public CareerMenus, public CareerShops {
 public:
-    void Awake() override;
-    void OnDestroy() override;
-    // Steps of CareerLinks::Navigate that the menu carries out.
-    static void Navigate(const std::string& step);
+    static CareerMenuLinks& Menu();
+    static CareerMenuLinks& Away();
+
+    void ShowWarningText(const std::string& text) override;
+    void ShowCompanyUpgradePop() override;
+    void ShowCompanyReward(int money, int diamond, const std::string& text) override;
+    void ShowRewardList(const std::vector<CNRewardDataUnit>& list, const std::string& title) override;
+    bool WarningPopupShowing() override;
+    int MenuGuideStep() override;
+    void SetCompensationLastVersion(float version) override;
+    void Navigate(const std::string& step) override;
+
+    void OpenMoneyShop() override;
+    void OpenCoinShop() override;
+    void RefreshMoneyLabels() override;
+    void RefreshCoinLabels() override;
 
 private:
-    // The binder in force; a menu that goes after a newer one has woken
-    // leaves the newer one's bindings alone.
-    static inline CareerMenuLinks* bound_ = nullptr;
+    explicit CareerMenuLinks(bool inMenu) : inMenu_(inMenu) {}
+    const bool inMenu_;
 };

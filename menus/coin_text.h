@@ -3,11 +3,10 @@
 // profile's premium currency changes. From CurrencyText: `text` (the text on
 // the label's own object, taken at start), Start, and the static ReflashAll,
 // which redraws every live premium-currency label in list order; the
-// profile's premium setter calls it through CareerLinks::refreshCoinLabels.
-#include "career/data/career_links.h"
+// menus' CareerShops calls it when the profile's premium currency changes.
 #include "menus/currency_text.h"
 
-class CoinText : public CurrencyText<CoinText, &CareerLinks::refreshCoinLabels> {
+class CoinText : public CurrencyText<CoinText> {
 public:
     // "{0}" of the profile's premium currency.
     void Reflash();

@@ -1,11 +1,10 @@
 #pragma once
-// CurrencyText<T, RefreshEntry>: what the currency labels (MoneyText,
-// CoinText) share. A label is listed from its wake; waking points the
-// profile's refresh entry for that currency at T::ReflashAll, which redraws
-// every live label of T in list order. At start a label takes the text on its
+// CurrencyText<T>: what the currency labels (MoneyText, CoinText) share. A
+// label is listed from its wake; T::ReflashAll redraws every live label of T
+// in list order (the menus' CareerShops calls it when the profile's amount
+// changes). At start a label takes the text on its
 // own object and draws itself. T writes its amount in T::Reflash (through
 // Show) and opens its shop in T::ShopButton.
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +13,7 @@
 #include "platform/text/text_format.h"
 #include "platform/ui/text.h"
 
-template <class T, std::function<void()>* RefreshEntry>
+template <class T>
 class CurrencyText : public Tarn::Template::ListedComponent<T> {
 public:
     // The text on the label's own object (taken at start).
@@ -31,11 +30,6 @@ public:
     }
 
 protected:
-    void OnWake() override {
-        Tarn::Template::ListedComponent<T>::OnWake();
-        *RefreshEntry = &CurrencyText::ReflashAll;
-    }
-
     // Writes amount in format, when the label has its text.
     void Show(std::string_view format, int amount) {
         if (text) text->SetText(Platform::Format(format, amount));

@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_view.h"
 #include "publisher/bw_analyst.h"
+#include "trip/game_canvas.h"
 #include "trip/jobs_data_manager.h"
 #include "vehicle/data_manager.h"
 
@@ -66,7 +67,9 @@ void MenuCurrentJobPane::GiveUpButton() {
         job->GiveUpJob();
         BWAnalyst::Event("TaskEnd", "主页放弃任务");
     }
-    if (hidePausePage) hidePausePage([] { SceneConfig::EnterMenuScene(); });
+    // In the game scene the driving display's pause page closes first; in
+    // the menu scene nothing more happens.
+    GameCanvas::HidePausePage([] { SceneConfig::EnterMenuScene(); });
 }
 
 // ---- the current-job panel ----

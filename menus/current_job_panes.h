@@ -25,11 +25,6 @@ public:
     // Optional.
     Platform::Ref<Platform::Text> startCityText, endCityText;
 
-    // In the game scene: hides the driving display's pause page and runs
-    // the continuation once it is hidden. The driving display's canvas sets
-    // it while it lives; unset in the menu scene.
-    static inline std::function<void(std::function<void()>)> hidePausePage;
-
     // "{0}%" of the goods share x 100, truncated.
     static std::string GoodsHealthText(float goodsHealth);
 

@@ -3,11 +3,10 @@
 // redraws whenever the profile's money changes. From CurrencyText: `text`
 // (the text on the label's own object, taken at start), Start, and the static
 // ReflashAll, which redraws every live money label in list order; the
-// profile's money setter calls it through CareerLinks::refreshMoneyLabels.
-#include "career/data/career_links.h"
+// menus' CareerShops calls it when the profile's money changes.
 #include "menus/currency_text.h"
 
-class MoneyText : public CurrencyText<MoneyText, &CareerLinks::refreshMoneyLabels> {
+class MoneyText : public CurrencyText<MoneyText> {
 public:
     // "{0:N0}" of the profile's money.
     void Reflash();

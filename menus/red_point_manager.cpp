@@ -9,10 +9,14 @@
 #include "career/data/cn_deparment_marketing_data_manager.h"
 #include "career/data/cn_deparment_staff_data_manager.h"
 #include "career/data/cn_player_data_manager.h"
-#include "menus/menu_links.h"
+#include "career/data/career_staff_roster.h"
+#include "platform/core/bindings.h"
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "vehicle/truck_config.h"
+
+// What this component calls.
+static const Platform::Needs<RedPointManager, CareerStaffRoster> kNeeds;
 
 namespace {
 
@@ -64,14 +68,14 @@ void RedPointManager::CompanyUpgradeUpdate() {
 }
 
 void RedPointManager::StaffCenterUpdate() {
-    if (redPointType == RedPointType::StaffCenter) Set(MenuLinks::StaffCenterHaveNewReflash(), true);
+    if (redPointType == RedPointType::StaffCenter) Set(CareerStaff::HaveNewCandidates(), true);
 }
 
 void RedPointManager::StaffManagerUpdate() {
     if (redPointType != RedPointType::StaffManager) return;
     CNCityDataManager* cities = CNCityDataManager::Instance();
-    const int garages = cities ? cities->OwnGarageCount() : CareerLinks::OwnGarageCount();
-    Set(MenuLinks::InUseStaffCount() < garages && MenuLinks::NoGarageStaffCount() > 0, true);
+    const int garages = cities ? cities->OwnGarageCount() : 0;
+    Set(CareerStaff::InUseStaffCount() < garages && CareerStaff::NoGarageStaffCount() > 0, true);
 }
 
 void RedPointManager::SkillUpgradeUpdate() {

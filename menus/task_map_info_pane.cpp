@@ -7,11 +7,12 @@
 #include "career/data/player_xp_manager.h"
 #include "career/data/tc_city_data.h"
 #include "menus/in_use_city_task_list_pane.h"
-#include "menus/menu_links.h"
+#include "career/data/career_staff_roster.h"
 #include "menus/neighbours/neighbour_panels.h"
 #include "menus/task_city_widgets.h"
 #include "menus/task_map_panel.h"
 #include "menus/warning_pop_up_panel.h"
+#include "platform/core/bindings.h"
 #include "platform/core/math.h"
 #include "platform/text/text_format.h"
 #include "platform/tween/tween_shortcuts.h"
@@ -19,6 +20,9 @@
 #include "platform/ui/text.h"
 #include "publisher/bw_analyst.h"
 #include "publisher/game_video_button.h"
+
+// What this component calls.
+static const Platform::Needs<TaskMapInfoPane, CareerStaffRoster> kNeeds;
 
 using Platform::RectTransform;
 using Platform::Vector2;
@@ -225,7 +229,7 @@ void TaskMapInfoPane::HideSoon() {
 void TaskMapInfoPane::ReflashLeftRightButton() {
     bool wanted = false;
     if (currentInfoType == InfoType::Staff)
-        wanted = MenuLinks::StaffCount() > 1;
+        wanted = CareerStaff::StaffCount() > 1;
     else if (currentInfoType == InfoType::City && currentCityPoint && currentCityPoint->cityData)
         wanted = currentCityPoint->cityData->CityStage() != TCCityStage::Lock;
     TaskMapPanel* map = TaskMapPanel::Instance();

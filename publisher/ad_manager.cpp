@@ -142,10 +142,7 @@ AdManager::AdManager() {
 
 void AdManager::Awake() {
     instance_ = this;
-    Platform::Ref<AdManager> self = this;
-    InterfaceManager::legacyAdvertRecord = [self]() -> const BrookwayInterface* {
-        return self ? self->m_bwInterface.get() : nullptr;
-    };
+    InterfaceManager::LendAdvertRecord(this, &m_bwInterface);
 }
 
 void AdManager::Start() {

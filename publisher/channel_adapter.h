@@ -96,7 +96,8 @@ private:
 };
 
 namespace Channels {
-// Registers the templates of the channels this build holds; defined by the
-// channel folder, run once before the first registration or look-up.
+// Registers the templates of the channels this build holds; defined with the
+// scenes (scenes/channel_templates.cpp), run once before the first
+// registration or look-up.
 void RegisterBuildChannels();
 }  // namespace Channels

@@ -22,7 +22,7 @@ using Platform::PlayerPrefs;
 // A fresh run of the app starts with the class defaults.
 const int kResetHook = Platform::Engine::AddInitHook([] {
     InterfaceManager::isUseBWService = true;
-    InterfaceManager::legacyAdvertRecord = nullptr;
+    InterfaceManager::LendAdvertRecord(nullptr, nullptr);
 });
 
 // The record of a text: a default record for an empty or unreadable text
@@ -44,9 +44,17 @@ std::string AppQuery() {
 
 }  // namespace
 
+void InterfaceManager::LendAdvertRecord(const Platform::Behaviour* manager,
+                                        const std::unique_ptr<BrookwayInterface>* record) {
+    advertManager_ = manager;
+    advertRecord_ = manager ? record : nullptr;
+}
+
+bool InterfaceManager::AdvertRecordLent() { return advertManager_ && advertRecord_; }
+
 bool InterfaceManager::IsFakeGame() {
-    if (!legacyAdvertRecord) return true;
-    const BrookwayInterface* record = legacyAdvertRecord();
+    if (!AdvertRecordLent()) return true;
+    const BrookwayInterface* record = advertRecord_->get();
     return !(record && record->market_reviwed_status == 1);
 }
 

@@ -14,7 +14,7 @@
 //   void LoadingMenu::HandleonInterfaceFinish(const BrookwayInterface& record);
 //
 // A listener that subscribes after the announcement has missed it.
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/behaviour.h"
@@ -44,9 +44,12 @@ public:
     // record and that record is released (status 1). Reads the advert
     // manager's copy, never this manager's.
     static bool IsFakeGame();
-    // How the legacy advert manager lends its record to IsFakeGame: it sets
-    // this while it lives (null answers: no manager or no record).
-    static inline std::function<const BrookwayInterface*()> legacyAdvertRecord;
+    // The legacy advert manager lends IsFakeGame its copy of the record on
+    // wake: the manager, and where it holds the copy (empty until it has
+    // one). The loan ends with the manager or with a new run.
+    static void LendAdvertRecord(const Platform::Behaviour* manager, const std::unique_ptr<BrookwayInterface>* record);
+    // True while a living advert manager lends its record.
+    static bool AdvertRecordLent();
 
     // Key-value store key of the store check.
     std::string checkOnLineKey = "CheckAppHaveOnLine";
@@ -85,5 +88,7 @@ public:
 
 private:
     static inline Platform::Ref<InterfaceManager> instance_;
+    static inline Platform::Ref<const Platform::Behaviour> advertManager_;
+    static inline const std::unique_ptr<BrookwayInterface>* advertRecord_ = nullptr;
     BrookwayInterface bwInterface_;
 };

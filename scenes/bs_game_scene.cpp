@@ -4,6 +4,8 @@
 #include "framework/sound/game_sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/camera.h"
+#include "scenes/career_bindings.h"
+#include "scenes/framework_bindings.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/chase_camera.h"
 #include "platform/core/engine.h"
@@ -11,20 +13,20 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
-#include "platform/render/render_system.h"
 #include "scenes/career_data_prefab.h"
 #include "scenes/drive_hud_prefab.h"
 #include "trip/game_canvas.h"
 #include "trip/road_objects.h"
 #include "trip/screen_shot_controller.h"
 #include "scenes/public_canvas_prefab.h"
+#include "scenes/road_object_bindings.h"
 #include "scenes/trip_canvas_prefab.h"
+#include "scenes/trip_bindings.h"
 #include "scenes/ui_builders.h"
 #include "scenes/vehicle_bindings.h"
 #include "scenes/world_bindings.h"
 #include "trip/city_data_manager.h"
 #include "trip/game_creater.h"
-#include "trip/truck_trigger_event_pane.h"
 #include "vehicle/truck_config.h"
 #include "world/building_manager.h"
 #include "world/config_data_manager.h"
@@ -47,46 +49,17 @@ Platform::GameObject* BuildStartFailedPane(Platform::Text** message) {
     return root;
 }
 
-// The drawn frame's region (x, y from the bottom left) as 24-bit RGB rows,
-// top row first; false when nothing is drawn (a headless run).
-bool ReadScreenRegion(int x, int y, int width, int height, std::vector<uint8_t>& rgb) {
-    std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    if (!Platform::RenderSystem::ReadPixels(rgba, w, h)) return false;
-    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > w || y + height > h) return false;
-    rgb.resize(static_cast<size_t>(width) * height * 3);
-    for (int row = 0; row < height; ++row) {
-        const int screenRow = h - (y + height) + row;  // top-first row of the frame
-        const uint8_t* from = &rgba[(static_cast<size_t>(screenRow) * w + x) * 4];
-        uint8_t* to = &rgb[static_cast<size_t>(row) * width * 3];
-        for (int col = 0; col < width; ++col) {
-            to[col * 3 + 0] = from[col * 4 + 0];
-            to[col * 3 + 1] = from[col * 4 + 1];
-            to[col * 3 + 2] = from[col * 4 + 2];
-        }
-    }
-    return true;
-}
-
-// Goods loaded: the route from the current road block to the destination.
-void StartFirstNavigation() {
-    if (NavigationManager* nav = NavigationManager::Instance()) nav->StartFirstNavigation();
-}
-
-// A fresh engine starts with the scene's bindings cleared; the game scene
-// sets them again when it is built.
-const int kResetBindings = Platform::Engine::AddInitHook([] {
-    TruckTriggerEventPane::startFirstNavigation = nullptr;
-});
-
 }  // namespace
 
 void BuildBSGameScene(Platform::Scene) {
+    Scenes::BindFramework();
     using Platform::GameObject;
+    BindCareer();
     BuildCareerData();
     BindWorld();
+    BindTrip();
     BindVehicle();
-    TruckTriggerEventPane::startFirstNavigation = StartFirstNavigation;
+    SetUpRoadObjects();
     {
         Platform::Engine::BuildScope scope;
         GameObject::Create("TruckConfig")->AddComponent<TruckConfig>()->UseShippedCatalogue();
@@ -118,7 +91,6 @@ void BuildBSGameScene(Platform::Scene) {
         GameObject::Create("Wipers")->AddComponent<WindShieldController>();
         // Photos are read from the drawn frame.
         GameObject::Create("ScreenShot")->AddComponent<ScreenShotController>();
-        ScreenShotController::capture = ReadScreenRegion;
     }
     GameCanvas* canvas = BuildTripCanvas();
     BuildDriveHud(canvas->gamePanel->transform());

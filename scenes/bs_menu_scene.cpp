@@ -22,13 +22,12 @@
 #include "career/data/tc_data_manager.h"
 #include "career/data/tc_logistics_center_data_manager.h"
 #include "career/data/tc_task_data_manager.h"
-#include "framework/panels/menu_canvases.h"
 #include "framework/scroll_views/navigation_map_scroll_view.h"
 #include "career/screens/reward_unit_pane.h"
-#include "menus/career_menu_links.h"
 #include "menus/current_job_panes.h"
 #include "menus/in_use_city_task_list_pane.h"
 #include "menus/menu_canvas.h"
+#include "menus/menu_canvases.h"
 #include "menus/neighbours/neighbour_panels.h"
 #include "menus/red_point_manager.h"
 #include "menus/select_area_panel.h"
@@ -44,7 +43,9 @@
 #include "publisher/bw_ad_manager.h"
 #include "publisher/game_video_button.h"
 #include "publisher/sdk_jump_button_manager.h"
+#include "scenes/career_bindings.h"
 #include "scenes/career_data_prefab.h"
+#include "scenes/framework_bindings.h"
 #include "scenes/menu_shell_prefab.h"
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/ui_builders.h"
@@ -697,6 +698,8 @@ void BuildShowroom() {
 }  // namespace
 
 void BuildBSMenuScene(Platform::Scene) {
+    BindCareerMenu();
+    Scenes::BindFramework();
     BindVehicle();
     BuildCareerData();
     // The legacy advert manager comes with the interface record from the
@@ -707,8 +710,6 @@ void BuildBSMenuScene(Platform::Scene) {
     GameObject* root = UI::ScaledCanvas("MenuRoot");
     auto* menu = root->AddComponent<MenuCanvas>();
     menu->rectSelf = RectTransform::Of(root);
-    // The career data's calls into the menu's popups and pages.
-    root->AddComponent<CareerMenuLinks>();
     // The control settings that the settings panel's sensitivity row edits.
     GameObject::Create("ControlSetting", root->transform())->AddComponent<ControlSettingTruck>();
     auto* config = root->AddComponent<TaskMapConfig>();

@@ -4,7 +4,7 @@
 // changer come along as persistent objects.
 //
 // Object tree:
-//   MenuRoot                 the menu's canvas (MenuCanvas, CareerMenuLinks,
+//   MenuRoot                 the menu's canvas (MenuCanvas,
 //                            TaskMapConfig, ControlSetting), in drawing order:
 //     TruckFactoryPanel      the career hub over the showroom: the intro logo,
 //                            its bottom row into the task map, staff, garages,

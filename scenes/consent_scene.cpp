@@ -6,11 +6,15 @@
 #include "publisher/bw_sdk_canvas.h"
 #include "publisher/privacy_canvas.h"
 #include "publisher/sdk_manager.h"
+#include "scenes/career_bindings.h"
+#include "scenes/framework_bindings.h"
 #include "scenes/privacy_pop_up_prefab.h"
 
 namespace Scenes {
 
 void BuildConsentScene(Platform::Scene) {
+    BindCareer();
+    Scenes::BindFramework();
     Platform::GameObject::Create("SDKManager")->AddComponent<SDKManager>();
     // The persistent sound service: the buttons' clicks play through it.
     Platform::GameObject* sound = Platform::GameObject::Create("SoundManager");

@@ -11,6 +11,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
+#include "scenes/screen_fit.h"
 #include "scenes/ui_builders.h"
 #include "trip/capture_btn.h"
 #include "trip/game_hud.h"
@@ -107,20 +108,29 @@ HudController* BuildDriveHud(Transform* gamePanel) {
     slider->rect = Platform::RectTransform::Of(gas->gameObject());
     slider->barImage = UI::AddFillBar(UI::Node("Bar", gas->transform(), {110, 12}, {0, -114}), UI::kAccent, false);
     slider->pressPoint = Platform::RectTransform::Of(UI::Node("PressPoint", gas->transform(), {10, 10}, {0, 0}));
-    HoldControl("Brake", root->transform(), {150, 140}, {740, -440}, kBrake, "刹车", "Vertical", -1.0f);
-    HoldControl("Handbrake", root->transform(), {130, 120}, {590, -440}, kPedal, "手刹", "Handbrake", 1.0f, false);
+    UI::Pin(gas->gameObject(), UI::kBottomRight);
+    UI::Pin(HoldControl("Brake", root->transform(), {150, 140}, {740, -440}, kBrake, "刹车", "Vertical", -1.0f)
+                ->gameObject(),
+            UI::kBottomRight);
+    UI::Pin(HoldControl("Handbrake", root->transform(), {130, 120}, {590, -440}, kPedal, "手刹", "Handbrake", 1.0f,
+                        false)
+                ->gameObject(),
+            UI::kBottomRight);
 
     // Steering: two buttons or the wheel, lower left above the gauges.
     InputMapping::TouchButton* left =
         HoldControl("SteerLeft", root->transform(), {200, 170}, {-820, -250}, kPedal, "←", "Horizontal", -1.0f);
     InputMapping::TouchButton* right =
         HoldControl("SteerRight", root->transform(), {200, 170}, {-590, -250}, kPedal, "→", "Horizontal", 1.0f);
+    UI::Pin(left->gameObject(), UI::kBottomLeft);
+    UI::Pin(right->gameObject(), UI::kBottomLeft);
     hud->leftButton = left->gameObject();
     hud->rightButton = right->gameObject();
     settings->leftButton = left;
     settings->rightButton = right;
 
     GameObject* wheelGo = UI::Node("SteeringWheel", root->transform(), {300, 300}, {-700, -200});
+    UI::Pin(wheelGo, UI::kBottomLeft);
     UI::AddImage(wheelGo, {0.12f, 0.13f, 0.15f, 0.75f});
     UI::AddImage(UI::Node("Spoke", wheelGo->transform(), {300, 36}, {0, 0}), kKey, false);
     UI::AddImage(UI::Node("Top", wheelGo->transform(), {36, 60}, {0, 120}), UI::kAccent, false);
@@ -135,6 +145,7 @@ HudController* BuildDriveHud(Transform* gamePanel) {
     Platform::Button* l = Key("LeftIndicator", root->transform(), {-860, 380}, "左转");
     Platform::Button* h = Key("Hazard", root->transform(), {-700, 380}, "双闪");
     Platform::Button* r = Key("RightIndicator", root->transform(), {-540, 380}, "右转");
+    for (Platform::Button* b : {l, h, r}) UI::Pin(b->gameObject(), UI::kTopLeft);
     l->onClick.Add(hud, &HudController::OnLeftIndicatorClick);
     h->onClick.Add(hud, &HudController::OnHazardClick);
     r->onClick.Add(hud, &HudController::OnRightIndicatorClick);
@@ -159,8 +170,10 @@ HudController* BuildDriveHud(Transform* gamePanel) {
     hornSound->SetActive(false);
     hornPane->hornSound = source;
     horn->gameObject()->AddComponent<HornPointer>();
+    UI::Pin(horn->gameObject(), UI::kTopLeft);
 
     Platform::Button* lights = Key("Lights", root->transform(), {-700, 280}, "大灯");
+    UI::Pin(lights->gameObject(), UI::kTopLeft);
     auto* headLights = lights->gameObject()->AddComponent<HeadLightButton>();
     headLights->markSprites = {StateSprite("LightsOff", kKey), StateSprite("LightsLow", {0.62f, 0.58f, 0.3f, 0.95f}),
                                StateSprite("LightsHigh", {0.9f, 0.8f, 0.25f, 0.95f})};
@@ -168,6 +181,7 @@ HudController* BuildDriveHud(Transform* gamePanel) {
     lights->onClick.Add(headLights, &HeadLightButton::ChangeLight);
 
     Platform::Button* wipers = Key("Wipers", root->transform(), {-540, 280}, "雨刷");
+    UI::Pin(wipers->gameObject(), UI::kTopLeft);
     auto* wiperButton = wipers->gameObject()->AddComponent<WindShieldButton>();
     wiperButton->markSprites = {StateSprite("WipersOff", kKey), StateSprite("WipersOn", kOn)};
     wiperButton->markImage = StateImage(wipers, wiperButton->markSprites);
@@ -176,6 +190,7 @@ HudController* BuildDriveHud(Transform* gamePanel) {
     // The camera switch, in the right-hand column under the radio.
     auto camera = UI::CaptionButton("CameraButton", gamePanel, {160, 80}, {860, 80}, {0.3f, 0.34f, 0.4f, 1.0f}, "视角",
                                     {.fontSize = 34});
+    UI::Pin(camera.button->gameObject(), UI::kTopRight);
     auto* cameraButton = camera.button->gameObject()->AddComponent<ChangeCameraButton>();
     // The chase view, the cab view.
     cameraButton->markSprites = {StateSprite("CameraChase", {0.3f, 0.34f, 0.4f, 1.0f}),
@@ -194,28 +209,38 @@ CaptureBtn* BuildPhotoMode(VehiclePhysics::ChaseCamera* chase, Transform* mainCa
     GameObject* frame = UI::StretchedNode("PreviewFrame", root->transform());
     GameObject* preview = UI::StretchedNode("Preview", frame->transform());
     capture->img = UI::AddImage(preview, {1, 1, 1, 0}, false);
-    UI::AddImage(UI::Node("Border", frame->transform(), {1920, 8}, {0, 536}), Color::white, false);
+    // A line along the top of the screen, whatever its width.
+    UI::AddImage(UI::AnchoredNode("Border", frame->transform(), UI::kTopLeft, UI::kTopRight, {0, 8}, {0, -4}),
+                 Color::white, false);
     preview->SetActive(false);
     frame->SetActive(false);
     capture->imgGroup = frame;
 
     GameObject* controls = UI::StretchedNode("Controls", root->transform());
-    UI::CaptionButton("Shutter", controls->transform(), {200, 200}, {820, 0}, UI::kAccent, "快门", {.fontSize = 40})
-        .button->onClick.Add(capture, &CaptureBtn::onConfirm);
-    UI::CaptionButton("Leave", controls->transform(), {160, 80}, {860, 480}, kKey, "返回", {.fontSize = 34})
-        .button->onClick.Add(capture, &CaptureBtn::onCancel);
+    Platform::Button* shutter =
+        UI::CaptionButton("Shutter", controls->transform(), {200, 200}, {820, 0}, UI::kAccent, "快门", {.fontSize = 40})
+            .button;
+    shutter->onClick.Add(capture, &CaptureBtn::onConfirm);
+    UI::Pin(shutter->gameObject(), UI::kRight);
+    Platform::Button* leave =
+        UI::CaptionButton("Leave", controls->transform(), {160, 80}, {860, 480}, kKey, "返回", {.fontSize = 34}).button;
+    leave->onClick.Add(capture, &CaptureBtn::onCancel);
+    UI::Pin(leave->gameObject(), UI::kTopRight);
     GameObject* distance = UI::Node("Distance", controls->transform(), {600, 30}, {0, -480});
+    UI::Pin(distance, UI::kBottom);
     UI::AddImage(distance, {0.2f, 0.23f, 0.28f, 0.9f}, true);
     auto* shiju = distance->AddComponent<Platform::Slider>();
     GameObject* fill = UI::StretchedNode("Fill", distance->transform());
     UI::AddImage(fill, UI::kAccent, false);
     shiju->fillRect = Platform::RectTransform::Of(fill);
-    UI::Label("Caption", controls->transform(), {200, 40}, {-420, -480}, "远近", {.fontSize = 28});
+    UI::Pin(UI::Label("Caption", controls->transform(), {200, 40}, {-420, -480}, "远近", {.fontSize = 28})->gameObject(),
+            UI::kBottom);
     controls->SetActive(false);
     capture->group = controls;
 
     capture->logo = UI::Label("Logo", root->transform(), {420, 60}, {-720, -490}, "卡车巴士模拟", {.fontSize = 40})
                         ->gameObject();
+    UI::Pin(capture->logo, UI::kBottomLeft);
     capture->logo->SetActive(false);
 
     GameObject* share = UI::StretchedNode("Share", root->transform());

@@ -3,14 +3,16 @@
 #include <memory>
 
 #include "framework/scene_flow/loading_manager.h"
-#include "framework/scene_flow/loading_menu.h"
 #include "framework/quality/performance_score_controller.h"
 #include "platform/core/material.h"
 #include "platform/ui/ui.h"
 #include "publisher/bw_analyst.h"
 #include "publisher/ad_manager.h"
 #include "publisher/interface_manager.h"
+#include "publisher/loading_menu.h"
 #include "publisher/popup_manager.h"
+#include "scenes/career_bindings.h"
+#include "scenes/framework_bindings.h"
 #include "scenes/ui_builders.h"
 
 namespace Scenes {
@@ -90,6 +92,8 @@ void BuildLoadingCanvas() {
 }  // namespace
 
 void BuildLoadingScene(Platform::Scene) {
+    BindCareer();
+    Scenes::BindFramework();
     BuildLoadingCanvas();
 
     GameObject::Create("InterfaceManager")->AddComponent<InterfaceManager>()->defaultConfigAndroid =

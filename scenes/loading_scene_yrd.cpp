@@ -11,6 +11,8 @@
 #include "publisher/bw_analyst.h"
 #include "publisher/interface_manager.h"
 #include "publisher/sdk_manager.h"
+#include "scenes/career_bindings.h"
+#include "scenes/framework_bindings.h"
 #include "scenes/loading_scene.h"
 #include "scenes/ui_builders.h"
 
@@ -183,6 +185,8 @@ void BuildAuthentication() {
 }  // namespace
 
 void BuildLoadingSceneYRD(Platform::Scene) {
+    BindCareer();
+    Scenes::BindFramework();
     GameObject::Create("SDKManager")->AddComponent<SDKManager>();
     BuildLoadingCanvas();
     BuildAuthentication();

@@ -2,11 +2,15 @@
 
 #include "framework/scene_flow/transition_controller.h"
 #include "platform/ui/ui.h"
+#include "scenes/career_bindings.h"
+#include "scenes/framework_bindings.h"
 #include "scenes/ui_builders.h"
 
 namespace Scenes {
 
 void BuildTransitionScene(Platform::Scene) {
+    BindCareer();
+    Scenes::BindFramework();
     using Platform::Color;
     using Platform::GameObject;
     using Platform::RectTransform;

@@ -11,6 +11,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/slider.h"
 #include "publisher/game_video_button.h"
+#include "scenes/screen_fit.h"
 #include "scenes/ui_builders.h"
 #include "trip/effect_pane.h"
 #include "trip/game_canvas.h"
@@ -63,13 +64,20 @@ void BuildPanel(GameCanvas* canvas, GameObject* root) {
     GameObject* go = UI::StretchedNode("GamePanel", root->transform());
     auto* panel = go->AddComponent<GamePanel>();
     canvas->gamePanel = panel;
-    Button("PauseButton", go->transform(), {860, 480}, "暂停", kPlain, {160, 80})->onClick.Add(panel, &GamePanel::PauseButton);
+    // The right-hand column of buttons, from the top.
+    auto* pause = Button("PauseButton", go->transform(), {860, 480}, "暂停", kPlain, {160, 80});
+    pause->onClick.Add(panel, &GamePanel::PauseButton);
     auto* cruise = Button("CruiseButton", go->transform(), {860, 380}, "定速", kPlain, {160, 80});
     cruise->onClick.Add(cruise->gameObject()->AddComponent<AutoCruiseButton>(), &AutoCruiseButton::TouchButton);
-    Button("PhotoButton", go->transform(), {860, 280}, "拍照", kPlain, {160, 80})->onClick.Add(panel, &GamePanel::onShowCapture);
-    UI::Label("ForfeitCaption", go->transform(), {160, 50}, {-860, 480}, "违章", {.fontSize = 30});
+    auto* photo = Button("PhotoButton", go->transform(), {860, 280}, "拍照", kPlain, {160, 80});
+    photo->onClick.Add(panel, &GamePanel::onShowCapture);
+    for (Platform::Button* b : {pause, cruise, photo}) UI::Pin(b->gameObject(), UI::kTopRight);
+    UI::Pin(UI::Label("ForfeitCaption", go->transform(), {120, 50}, {-860, 480}, "违章", {.fontSize = 30})->gameObject(),
+            UI::kTopLeft);
     panel->forfeitText = Text("Forfeit", go->transform(), {-740, 480}, 30, {120, 50});
+    UI::Pin(panel->forfeitText->gameObject(), UI::kTopLeft);
     panel->remainDistanceText = Text("RemainDistance", go->transform(), {0, 480}, 34, {600, 50});
+    UI::Pin(panel->remainDistanceText->gameObject(), UI::kTop);
 
     GameObject* up = Page("TimeUpPane", go->transform(), {1000, 560});
     auto* timeUp = up->AddComponent<JobTimeUpPane>();
@@ -84,8 +92,11 @@ void BuildPanel(GameCanvas* canvas, GameObject* root) {
 // The radio panel, opened by the display's radio button: on/off with the
 // reception state, the volume and the station list of the scene's radio.
 void BuildRadio(GamePanel* panel, GameObject* root) {
-    Button("RadioButton", root->transform(), {860, 180}, "电台", kPlain, {160, 80})->onClick.Add(panel, &GamePanel::onShowRadio);
+    auto* radioButton = Button("RadioButton", root->transform(), {860, 180}, "电台", kPlain, {160, 80});
+    radioButton->onClick.Add(panel, &GamePanel::onShowRadio);
+    UI::Pin(radioButton->gameObject(), UI::kTopRight);
     GameObject* go = UI::Node("RadioPanel", root->transform(), {560, 640}, {520, 0});
+    UI::Pin(go, UI::kRight);
     UI::AddImage(go, kPage);
     auto* radio = go->AddComponent<RadioController>();
     radio->stateTitle = Text("State", go->transform(), {0, 270}, 36, {500, 50});
@@ -135,6 +146,7 @@ TruckDashboardLayout* BuildDashboard(GameObject* root) {
     auto* layout = go->AddComponent<TruckDashboardLayout>();
     layout->canvasGroup = go->AddComponent<Platform::CanvasGroup>();
     GameObject* gaugeRow = UI::Node("Gauges", go->transform(), {760, 150}, {-560, -440});
+    UI::Pin(gaugeRow, UI::kBottomLeft);
     using Kind = TruckDashboardUnit::ValueType;
     const std::pair<Kind, const char*> gauges[] = {
         {Kind::Fuel, "油量"}, {Kind::Health, "车况"}, {Kind::GoodsHealth, "货物"}, {Kind::PlayerEnergy, "精力"}};
@@ -149,9 +161,14 @@ TruckDashboardLayout* BuildDashboard(GameObject* root) {
         unit->perText = Text("Percent", cell->transform(), {0, -32}, 26, {170, 36});
     }
     GameObject* speed = UI::Node("Speed", go->transform(), {220, 110}, {-60, -440});
+    UI::Pin(speed, UI::kBottom);
+    // A dark round board, so that the figure reads over the road and the route arrow.
+    UI::AddImage(speed, {0.0f, 0.0f, 0.0f, 0.5f}, false);
     auto* board = speed->AddComponent<TruckSpeedRoundBoard>();
-    board->speedText = Text("SpeedText", speed->transform(), {0, 0}, 44, {220, 60});
+    board->speedText = Text("SpeedText", speed->transform(), {0, 12}, 44, {220, 60});
+    UI::Label("Unit", speed->transform(), {220, 36}, {0, -34}, "km/h", {.fontSize = 26});
     GameObject* lamps = UI::Node("Lamps", go->transform(), {300, 50}, {200, -440});
+    UI::Pin(lamps, UI::kBottom);
     auto* round = lamps->AddComponent<TruckDashRoundBoardController>();
     const char* names[4] = {"SafetyBelt", "Health", "Fuel", "Reset"};
     Platform::Ref<TruckDashBoardWarningUnit>* slots[4] = {&round->safetyBelt, &round->health, &round->fuel, &round->reset};
@@ -171,10 +188,13 @@ void BuildEffects(GameObject* root) {
     GameObject* go = UI::StretchedNode("EffectPane", root->transform());
     auto* pane = go->AddComponent<EffectPane>();
     GameObject* warning = UI::Node("TopWarning", go->transform(), {900, 70}, {0, 400});
+    UI::Pin(warning, UI::kTop);
     UI::AddImage(warning, {0.7f, 0.1f, 0.1f, 0.8f}, false);
     pane->topWarning = warning;
     pane->topWarningText = Text("Text", warning->transform(), {0, 0}, 36, {880, 60});
-    GameObject* info = UI::Node("InfoLine", go->transform(), {1000, 80}, {0, 250});
+    // The centre's name, under the band where the floating tips rise
+    // (y 160 to 340).
+    GameObject* info = UI::Node("InfoLine", go->transform(), {1000, 80}, {0, 90});
     auto* line = info->AddComponent<EffectInfoShowPane>();
     line->canvasGroup = info->AddComponent<Platform::CanvasGroup>();
     line->showText = Text("Text", info->transform(), {0, 0}, 44, {980, 70});
@@ -185,10 +205,14 @@ void BuildEffects(GameObject* root) {
 void BuildEventPages(GameObject* root) {
     GameObject* go = UI::StretchedNode("TruckTriggerEvent", root->transform());
     auto* hub = go->AddComponent<TruckTriggerEventPane>();
-    hub->viodBtn = Button("SkipParking", go->transform(), {700, -300}, "跳过入库")->gameObject();
+    // The event button and the skip-parking button stand right of the pages
+    // they open, over the pedals.
+    hub->viodBtn = Button("SkipParking", go->transform(), {820, -235}, "跳过入库", UI::kAccent, {240, 70})->gameObject();
+    UI::Pin(hub->viodBtn.get(), UI::kBottomRight);
     hub->viodBtn->SetActive(false);
 
-    auto* eventButton = Button("EventButton", go->transform(), {600, -120}, "", UI::kAccent, {240, 110});
+    auto* eventButton = Button("EventButton", go->transform(), {820, -140}, "", UI::kAccent, {240, 110});
+    UI::Pin(eventButton->gameObject(), UI::kBottomRight);
     auto* buttonPane = eventButton->gameObject()->AddComponent<TruckTriggerEventButtonPane>();
     buttonPane->buttonText = eventButton->GetComponentInChildren<Platform::Text>();
     eventButton->onClick.Add(buttonPane, &TruckTriggerEventButtonPane::EventButton);
@@ -249,6 +273,9 @@ void BuildEventPages(GameObject* root) {
     for (int i = 0; i < 3; ++i) {
         auto* choice = Button(std::string("Choice") + std::to_string(i), arr->transform(), {-400.0f + 400 * i, -40}, names[i], kPlain,
                               {340, 110});
+        // The caption in the upper half, so that a lock's level shows under it.
+        Platform::RectTransform::Of(choice->GetComponentInChildren<Platform::Text>()->gameObject())
+            ->SetAnchoredPosition({0, 22});
         choice->onClick.Add(Platform::Handler<>([arrive, i] { arrive->ParkingButton(i); }));
         GameObject* selected = UI::Node("Selected", choice->transform(), {350, 12}, {0, -66});
         UI::AddImage(selected, UI::kAccent, false);
@@ -257,7 +284,7 @@ void BuildEventPages(GameObject* root) {
             GameObject* lock = UI::Node("Lock", choice->transform(), {340, 110}, {0, 0});
             UI::AddImage(lock, {0, 0, 0, 0.7f});
             arrive->lockPanes.emplace_back(lock);
-            arrive->lockTexts.emplace_back(Text("LockText", lock->transform(), {0, 0}, 30, {320, 50}));
+            arrive->lockTexts.emplace_back(Text("LockText", lock->transform(), {0, -30}, 26, {320, 40}));
         }
     }
     Button("ConfirmButton", arr->transform(), {0, -220}, "确定")->onClick.Add(arrive, &TruckTriggerGoodsArrivePane::CloseButton);
@@ -277,6 +304,7 @@ void BuildEventPages(GameObject* root) {
     // The driving display's button for the replenish page, under the right
     // column of buttons; it goes once the page has been opened.
     hub->replenishTipsBtn = Button("ReplenishButton", go->transform(), {860, -20}, "补给", kPlain, {160, 80})->gameObject();
+    UI::Pin(hub->replenishTipsBtn.get(), UI::kTopRight);
 }
 
 void BuildPause(GameCanvas* canvas, GameObject* root) {

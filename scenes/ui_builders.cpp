@@ -2,6 +2,7 @@
 
 #include "framework/sound/game_sound_manager.h"
 #include "platform/ui/ui.h"
+#include "scenes/screen_fit.h"
 
 namespace Scenes::UI {
 
@@ -17,7 +18,8 @@ GameObject* ScaledCanvas(const std::string& name, Platform::Transform* parent, c
     auto* scaler = root->AddComponent<Platform::CanvasScaler>();
     scaler->uiScaleMode = Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1920.0f, 1080.0f};
-    scaler->matchWidthOrHeight = 0.5f;
+    ScreenFit::Apply(scaler);
+    root->AddComponent<ScreenFit>();
     if (options.raycaster) root->AddComponent<Platform::GraphicRaycaster>();
     return root;
 }

@@ -50,8 +50,8 @@ struct CaptionedButton {
 };
 
 // A screen canvas: Canvas, a CanvasScaler that scales a 1920 x 1080 layout
-// with the screen (width and height matched half and half) and, unless
-// options say otherwise, a GraphicRaycaster.
+// with the screen (its height matched on phones, its width on tablets: see
+// scenes/screen_fit.h) and, unless options say otherwise, a GraphicRaycaster.
 Platform::GameObject* ScaledCanvas(const std::string& name, Platform::Transform* parent = nullptr,
                                    const CanvasOptions& options = {});
 

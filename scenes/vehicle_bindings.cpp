@@ -1,6 +1,6 @@
 #include "scenes/vehicle_bindings.h"
 
-#include "framework/panels/menu_canvases.h"
+#include "menus/menu_canvases.h"
 #include "menus/coin_text.h"
 #include "menus/menu_canvas.h"
 #include "menus/money_text.h"

@@ -11,6 +11,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
+#include "scenes/career_bindings.h"
+#include "scenes/framework_bindings.h"
 #include "scenes/ui_builders.h"
 #include "scenes/vehicle_bindings.h"
 #include "vehicle/cameras/chase_fit.h"
@@ -115,6 +117,8 @@ void BuildTestBench(VehiclePhysics::CarController* car) {
 }  // namespace
 
 void BuildVehicleTestScene(Scene) {
+    BindCareer();
+    Scenes::BindFramework();
     BindVehicle();
     TruckConfig* config = nullptr;
     {

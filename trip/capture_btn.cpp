@@ -156,7 +156,7 @@ void CaptureBtn::onShowCaptureBtn() {
         onInit();
         return;
     }
-    if (TripCamera::init) TripCamera::init(0);
+    TripCamera::Init(0);
     Invoke(&CaptureBtn::onInit, 1.0f);
 }
 
@@ -233,8 +233,6 @@ void CaptureBtn::onCancel() {
     GameCanvasShown(true);
     SetActive(miniMapGroup, true);
     if (rccCame) rccCame->SetEnabled(true);
-    if (TripCamera::init) {
-        TripCamera::init(1);
-        TripCamera::init(0);
-    }
+    TripCamera::Init(1);
+    TripCamera::Init(0);
 }

@@ -24,6 +24,17 @@ void EffectPane::CreateTip(const std::string& text, std::shared_ptr<Platform::Sp
     if (auto* unit = tip->GetComponent<TipsUnit>()) unit->Init(text, std::move(markSprite));
 }
 
+void EffectPane::OnWake() {
+    SingletonComponent::OnWake();
+    if (Instance() == this) PlayerController::tip.Add(this, &EffectPane::ShowTip);
+}
+
+void EffectPane::OnDestroyed() {
+    const bool registered = Instance() == this;
+    SingletonComponent::OnDestroyed();
+    if (registered) PlayerController::tip.Remove(this, &EffectPane::ShowTip);
+}
+
 void EffectPane::Start() {
     if (topWarning) topWarning->SetActive(false);
     if (tipPrefab) tipPrefab->gameObject()->SetActive(false);

@@ -29,6 +29,13 @@ public:
 
     void Start() override;
     void Update() override;
+
+protected:
+    void OnWake() override;
+    void OnDestroyed() override;
+
+private:
+    void ShowTip(const std::string& text) { CreateTip(text); }
 };
 
 class EffectInfoShowPane : public Platform::Behaviour {

@@ -26,18 +26,9 @@ public:
     Platform::Ref<Platform::Canvas> canvasSelf;
     Platform::Ref<GamePanel> gamePanel;
     Platform::Ref<PausePanelYRD> pausePanelYRD;
-    // The goods settlement page. (The bus-line result page, the canvas's
-    // overPanel, comes with the bus runtime through busLineResult.)
+    // The goods settlement page. (The result pages of the bus-line and
+    // passenger trips belong to their runtimes: TripBusLine, TripPassengers.)
     Platform::Ref<OverPanel> goodsOverPanel;
-    // The result pages of the bus-line and passenger trips belong to the bus
-    // runtime; it sets these to open them (argument: win).
-    std::function<void(bool)> busLineResult;
-    std::function<void(bool)> passengerResult;
-    std::function<bool()> busLineTaskCurrent;
-    std::function<bool()> resultPageActive;
-    // The bus-line task's time left and its spent-time counter (in-game s).
-    std::function<float()> busLineTimeLeave;
-    std::function<void(float)> busLineAddTaskTime;
     // Three passenger faces: sad, plain, happy.
     std::vector<std::shared_ptr<Platform::Sprite>> passengerSprites;
 
@@ -47,6 +38,14 @@ public:
     // Some modal page of the display is open (result, time-up, pause, trip
     // event page).
     bool ModalOpen() const;
+    // A result page of a bus-line or passenger trip is open.
+    static bool RuntimeResultPageOpen();
+    // The trip's clock stands: the time-up page, the pause page or a trip
+    // event page is open.
+    static bool IsStopTime();
+    // Hides the pause page, then runs the continuation; without a driving
+    // display (the menu scene) nothing happens.
+    static void HidePausePage(std::function<void()> then);
 
     void Start() override;
     void Update() override;
@@ -54,6 +53,9 @@ public:
 protected:
     void OnWake() override;
     void OnDestroyed() override;
+
+private:
+    void GoodsUnloaded();
 };
 
 class GamePanel : public Platform::Behaviour {
@@ -77,9 +79,6 @@ public:
     static void CheckTimeScale(int mapScaler);
     // 1440 / scale minutes (integer division), 0 for scale 0.
     static int DayLengthMinutes(int mapScaler);
-    // Set by the sky package when it exists.
-    static inline std::function<void(int)> setDayLengthMinutes;
-    static inline std::function<void()> showLuckDraw;
 
     void PauseButton();
     void onShowCapture();
@@ -88,7 +87,6 @@ public:
     void onShowRefitCar() {}
     // The bus cleaning game (the bus runtime's), over a hidden HUD.
     Platform::Ref<Platform::GameObject> hudPanel;
-    static inline std::function<void()> openRubbish, closeRubbish;
     void ShowRubbishPanel();
     void HideRubbishPanel();
     void Start() override;

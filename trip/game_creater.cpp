@@ -89,12 +89,6 @@ void FitTrailer(GameObject* vehicle, const TruckData& record) {
     controller->trailerHeight = towing.height;
     controller->unTrailerDistence = alone.distance;
     controller->unTrailerHeight = alone.height;
-    TruckTrailerController::setChaseCamera = [](float distance, float height) {
-        PlayerCamera* camera = PlayerCamera::Instance();
-        if (!camera || !camera->chaseCamera) return;
-        camera->chaseCamera->TPSDistance = distance;
-        camera->chaseCamera->TPSHeight = height;
-    };
     controller->StartCoroutine(controller->onInitVehicle());
 }
 

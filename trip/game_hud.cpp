@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/bindings.h"
 #include "platform/core/camera.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -15,8 +16,10 @@
 #include "trip/game_canvas.h"
 #include "trip/player_controller.h"
 #include "trip/trip_camera.h"
+#include "trip/trip_host.h"
 #include "vehicle/driver_manager.h"
 #include "vehicle/figures/car_driver_system.h"
+#include "world/player_point.h"
 
 void AutoCruiseButton::TouchButton() {
     if (PlayerController* p = PlayerController::Instance()) p->IsAutoCruise = !p->IsAutoCruise;
@@ -29,8 +32,8 @@ void AutoCruiseButton::Update() {
 }
 
 void ChangeCameraButton::Update() {
-    if (!TripCamera::index || !markImage || markSprites.empty()) return;
-    const int i = std::clamp(TripCamera::index(), 0, static_cast<int>(markSprites.size()) - 1);
+    if (!markImage || markSprites.empty()) return;
+    const int i = std::clamp(TripCamera::Index(), 0, static_cast<int>(markSprites.size()) - 1);
     markImage->SetSprite(markSprites[static_cast<size_t>(i)]);
 }
 
@@ -53,7 +56,11 @@ void ChangeDriverButton::ChangeDriver() {
 
 void RescueButton::RescueTruck() {
     flg = false;
-    if (resetPosition) resetPosition();
+    if (PlayerPoint* point = PlayerPoint::Instance()) point->ResetPosition();
+}
+
+void WeahterButton::WeaerButton() {
+    if (auto* sky = Platform::Bindings::Find<TripSky>()) sky->ToggleWeatherUI();
 }
 
 void RescueButton::switchSpr() {
@@ -107,8 +114,8 @@ void PlayerMirrorUnit::Awake() {
 
 void PlayerMirrorUnit::Update() {
     startDelay += Platform::Time::deltaTime();
-    if (startDelay < 1.0f || !TripCamera::index) return;
-    const bool cab = TripCamera::index() == 1;
+    if (startDelay < 1.0f) return;
+    const bool cab = TripCamera::Index() == 1;
     for (const auto& cam : mirrorCameras)
         if (cam) cam->SetActive(cab);
 }

@@ -2,7 +2,6 @@
 // The HUD buttons and small panes of the driving display: cruise, camera,
 // driver swap, rescue, weather, the refit page, the reversing beeper, the
 // gear mirror and the mirror cameras.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,17 +53,14 @@ public:
     int idx = 0;
     bool flg = false;
     // Puts the vehicle back at its last safe position (the road world's).
-    static inline std::function<void()> resetPosition;
     void RescueTruck();
     void switchSpr();
 };
 
 class WeahterButton : public Platform::Behaviour {
 public:
-    static inline std::function<void()> toggleWeatherUI;
-    void WeaerButton() {
-        if (toggleWeatherUI) toggleWeatherUI();
-    }
+    // The weather page, when the scene has one.
+    void WeaerButton();
 };
 
 class RefitCar : public Platform::Behaviour {

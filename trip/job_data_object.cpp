@@ -10,7 +10,7 @@
 #include "career/data/cn_time_data_manager.h"
 #include "career/data/tc_city_data.h"
 #include "career/data/tc_task_data.h"
-#include "career/data/tc_vehicle_catalogue.h"
+#include "vehicle/tc_vehicle_catalogue.h"
 #include "framework/utilities/design_table.h"
 #include "framework/utilities/game_tool.h"
 #include "platform/core/debug.h"

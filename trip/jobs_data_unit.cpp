@@ -1,7 +1,7 @@
 #include "trip/jobs_data_unit.h"
 
 #include "career/data/player_xp_manager.h"
-#include "career/data/tc_vehicle_catalogue.h"
+#include "vehicle/tc_vehicle_catalogue.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/sprite.h"
 

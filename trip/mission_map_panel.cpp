@@ -3,6 +3,7 @@
 #include "career/data/cn_player_data_manager.h"
 #include "framework/popups/public_canvas.h"
 #include "framework/utilities/game_tool.h"
+#include "platform/core/bindings.h"
 #include "platform/core/game_object.h"
 #include "platform/text/text_format.h"
 #include "platform/ui/button.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "trip/jobs_data_manager.h"
+#include "trip/trip_host.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/truck_config.h"
 #include "vehicle/truck_data.h"
@@ -284,7 +286,8 @@ void MissionTruckSelectPane::SelectTruck(const std::shared_ptr<TruckData>& truck
         cell->SetSelect(cell->truckData == truck);
     }
     DataManager::SetSelectTruckID(truck->id);
-    if (showTruck) showTruck(truck->id);
+    // The showroom shows the truck, when the scene has one.
+    if (auto* showroom = Platform::Bindings::Find<TripShowroom>()) showroom->ShowTruck(truck->id);
 }
 
 // ---- panel ----

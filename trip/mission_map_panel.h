@@ -126,8 +126,6 @@ class MissionTruckSelectPane : public Platform::Behaviour {
 public:
     Platform::Ref<SelectTruckPaneUnit> cellTemplate;
     std::vector<Platform::Ref<SelectTruckPaneUnit>> cells;
-    // Shows the truck in the showroom, when there is one.
-    static inline std::function<void(const std::string&)> showTruck;
     void SelectTruck(const std::shared_ptr<TruckData>& truck);
     void OnEnable() override;
 

@@ -3,6 +3,8 @@
 #include "career/data/cn_player_data_manager.h"
 #include "framework/popups/pop_up_panel.h"
 #include "framework/scene_flow/scene_config.h"
+#include "platform/core/bindings.h"
+#include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -15,9 +17,15 @@
 #include "platform/ui/rect_transform.h"
 #include "trip/game_canvas.h"
 #include "trip/jobs_data_manager.h"
+#include "trip/trip_host.h"
 #include "trip/trip_sound.h"
 #include "trip/truck_trigger_event_pane.h"
 #include "vehicle/data_manager.h"
+
+namespace {
+// The bus runtime, when the scene has one.
+TripBusLine* BusLine() { return Platform::Bindings::Find<TripBusLine>(); }
+}  // namespace
 
 // ---- pause page ----
 
@@ -53,15 +61,16 @@ void PausePanelYRD::CloseButton() { Hide(nullptr); }
 
 void PausePanelYRD::QuitGameButton() {
     Hide([] {
-        if (busLineTaskCurrent && busLineTaskCurrent() && saveBusLineTask) saveBusLineTask();
+        if (TripBusLine* bus = BusLine(); bus && bus->TaskCurrent()) bus->SaveTask();
         SceneConfig::EnterMenuScene();
     });
 }
 
 void PausePanelYRD::GiveUpButton() {
     Hide([] {
-        const bool busLine = busLineTaskCurrent && busLineTaskCurrent();
-        if (busLine && clearBusLineTask) clearBusLineTask();
+        TripBusLine* bus = BusLine();
+        const bool busLine = bus && bus->TaskCurrent();
+        if (busLine) bus->ClearTask();
         SceneConfig::EnterMenuScene();
         // Only a task that was given up ends here; a delivery job stays current.
         if (busLine) BWAnalyst::Event("TaskEnd", "暂停界面放弃任务");
@@ -99,8 +108,23 @@ void PauseEventVideoLayout::OnVideoCompleted() {
 }
 
 void PauseEventVideoLayout::CoinButton(Type eventType) {
-    // Two units, through the profile's check so a shortage is told the usual way.
-    if (DataManager::PlayerCoins() > 1 && CNPlayerDataManager::CheckAndPayDiamond(2)) {
+    // Paid for before the trip stopped: it opens without a charge.
+    if (TruckTriggerEventPane::ShortcutPaid(eventType)) {
+        Platform::Debug::Log("this shortcut is already paid for");
+        currentEventType = eventType;
+        VideoSuccess();
+        return;
+    }
+    // Two units, through the profile's check so a shortage is told the usual
+    // way; the price and the shortcut it buys are stored together.
+    bool paid = false;
+    Platform::PlayerPrefs::Together([&] {
+        if (DataManager::PlayerCoins() > 1 && CNPlayerDataManager::CheckAndPayDiamond(2)) {
+            TruckTriggerEventPane::StoreShortcutPaid(eventType);
+            paid = true;
+        }
+    });
+    if (paid) {
         currentEventType = eventType;
         VideoSuccess();
     } else {
@@ -147,7 +171,7 @@ void JobTimeUpPane::OnDisable() {
 void JobTimeUpPane::Show() {
     if (gameObject()->activeSelf()) return;
     GameCanvas* canvas = GameCanvas::Instance();
-    if (canvas && canvas->resultPageActive && canvas->resultPageActive()) return;
+    if (GameCanvas::RuntimeResultPageOpen()) return;
     TripSound::PlayOneShot("您已超时");
     if (haveShow) {
         if (canvas && canvas->gamePanel) canvas->gamePanel->GameOver();
@@ -171,7 +195,7 @@ void JobTimeUpPane::VideoSuccess() {
 }
 
 void JobTimeUpPane::SuccessAddTime() {
-    if (reduceBusLineTaskTime) reduceBusLineTaskTime(7200.0f);
+    if (TripBusLine* bus = BusLine()) bus->ReduceTaskTime(7200.0f);
     gameObject()->SetActive(false);
     Platform::Time::SetTimeScale(1.0f);
 }

@@ -23,11 +23,6 @@ class PausePanelYRD : public Platform::Behaviour {
 public:
     Platform::Ref<Platform::CanvasGroup> canvasGroup;
 
-    // Bus-line task hooks, set by the bus runtime.
-    static inline std::function<bool()> busLineTaskCurrent;
-    static inline std::function<void()> saveBusLineTask;
-    static inline std::function<void()> clearBusLineTask;
-
     void Show(std::function<void()> action);
     void Hide(std::function<void()> action);
     void CloseButton();
@@ -65,9 +60,6 @@ class JobTimeUpPane : public Platform::Behaviour {
 public:
     Platform::Ref<GameVideoButton> videoButton;
     bool haveShow = false;
-
-    // Lowers the bus-line task's spent time; set by the bus runtime.
-    static inline std::function<void(float)> reduceBusLineTaskTime;
 
     void Show();
     void CoinButton();

@@ -9,23 +9,19 @@
 #include "world/player_point.h"
 
 #include "career/data/cn_player_data_manager.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/text/text_format.h"
-#include "trip/effect_pane.h"
-#include "trip/game_canvas.h"
-#include "trip/pause_panel_yrd.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/trip_sound.h"
-#include "trip/trip_world_links.h"
-#include "trip/truck_trigger_event_pane.h"
+#include "trip/trip_host.h"
 #include "vehicle/data_manager.h"
 
 void PlayerController::OnWake() {
     SingletonComponent::OnWake();
     if (Instance() != this) return;
-    TripWorldLinks::Install();
     if (!carController)
         if (auto* car = GetComponent<VehiclePhysics::CarController>()) {
             ownVehicle_ = std::make_shared<CarTripVehicle>(car);
@@ -67,11 +63,11 @@ void PlayerController::SetGoodsLoad(bool isLoad) {
         job->isGoodsLoad = isLoad;
         job->SaveData();
     }
-    if (busLinePassengersLoaded) busLinePassengersLoaded(isLoad);
+    if (auto* bus = Platform::Bindings::Find<TripBusLine>()) bus->PassengersLoaded(isLoad);
 }
 
 void PlayerController::TollStationPayMoney(int payMoney) {
-    EffectPane::CreateTip(Platform::Format("高速费{0}元", payMoney));
+    tip.Invoke(Platform::Format("高速费{0}元", payMoney));
     CNPlayerDataManager::AddMoney(-payMoney);
     TripSound::PlayOneShot("收费站");
 }
@@ -132,22 +128,12 @@ void PlayerController::FixedUpdate() {
     if (body_) preStepVelocity_ = body_->velocity();
 }
 
-bool PlayerController::IsStopTime() {
-    GameCanvas* canvas = GameCanvas::Instance();
-    if (!canvas) return false;
-    if (canvas->gamePanel && canvas->gamePanel->jobTimeUpPane &&
-        canvas->gamePanel->jobTimeUpPane->gameObject()->activeInHierarchy())
-        return true;
-    if (canvas->pausePanelYRD && canvas->pausePanelYRD->gameObject()->activeInHierarchy()) return true;
-    return TruckTriggerEventPane::PageOpen();
-}
-
 void PlayerController::TrafficTriggerStay(const Platform::Vector3& triggerForward, float speedMetresPerSecond) {
     isRetrograde = Platform::Vector3::Angle(transform()->forward(), triggerForward) > 165.0f && speedMetresPerSecond > 1.0f;
 }
 
 void PlayerController::Update() {
-    if (!GameCanvas::Instance()) return;
+    if (!drivingDisplay) return;
     const float dt = Platform::Time::deltaTime();
     runRedLightCD -= dt;
     hitCarCD -= dt;

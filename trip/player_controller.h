@@ -6,7 +6,6 @@
 // frame, while the driving display exists, it runs its cool-downs, the
 // overspeed and wrong-way checks, the driver's energy, cruise control and
 // the brake sound.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +14,8 @@
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
-#include "trip/truck_event_trigger.h"
-#include "trip/toll_station_controller.h"
+#include "trip/trip_event_type.h"
+#include "trip/trip_traffic_car.h"
 #include "trip/trip_vehicle.h"
 
 class PlayerGoodsController;
@@ -45,7 +44,7 @@ public:
     // All colliders of the vehicle, taken on wake.
     std::vector<Platform::Ref<Platform::Component>> colliders;
     float overSpeedMax = 120.0f;
-    TruckEventTrigger::TriggerType currentEvent = TruckEventTrigger::TriggerType::None;
+    TripEventType currentEvent = TripEventType::None;
     // The vehicle's bound markers, taken at start; empty: no markers.
     std::vector<Platform::Ref<TruckBoundUnit>> boundUnits;
     int parkingType = 0;
@@ -73,10 +72,14 @@ public:
     static inline Platform::Event<const std::string&> complaint;
     static inline Platform::Event<int> passengerDemand;
     static constexpr int kCarHitDemand = 6;
+    // A tip for the driving display (the toll paid); the tip pane shows it
+    // while it lives.
+    static inline Platform::Event<const std::string&> tip;
+    // The driving display is up: the game canvas says so while it lives,
+    // and the per-frame checks run only then.
+    static inline bool drivingDisplay = false;
     // A device vibration (strong: above 10 m/s), for the platform's haptics.
     static inline Platform::Event<bool> vibrate;
-    // Set by the bus runtime: the passengers-loaded flag of a bus-line task.
-    static inline std::function<void(bool)> busLinePassengersLoaded;
 
     void SetGoodsLoad(bool isLoad);
     // Tip, money taken without a balance check, sound.
@@ -92,8 +95,6 @@ public:
     // The vehicle hit another body; car is the traffic car when it was one.
     void BodyHit(TripTrafficCar* car, float relativeSpeed);
     float Speed() const { return carController ? carController->speed() : 0.0f; }
-    // Any page that stops the task clock shows.
-    static bool IsStopTime();
     int WheelGroundedCount() const { return carController ? carController->WheelGroundedCount() : 0; }
     // The wrong-way rule of a lane trigger the vehicle stays in.
     void TrafficTriggerStay(const Platform::Vector3& triggerForward, float speedMetresPerSecond);

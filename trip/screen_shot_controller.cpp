@@ -6,10 +6,11 @@
 #include <filesystem>
 
 #include "platform/core/application.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
-#include "platform/core/engine.h"
 #include "platform/core/screen.h"
 #include "platform/core/wall_clock.h"
+#include "trip/trip_host.h"
 
 std::string ScreenShotController::getPath() { return Platform::Application::persistentDataPath(); }
 
@@ -61,8 +62,8 @@ bool ScreenShotController::WriteShot(const std::string& path, int x, int y, int 
         return false;
     }
     std::vector<uint8_t> rgb;
-    if (capture) {
-        if (!capture(x, y, width, height, rgb)) {
+    if (TripScreenReader* screen = Platform::Bindings::Find<TripScreenReader>()) {
+        if (!screen->ReadRegion(x, y, width, height, rgb)) {
             Platform::Debug::LogWarning("screenshot: the screen could not be read");
             return false;
         }
@@ -83,6 +84,6 @@ std::string ScreenShotController::CaptureScreenshot() {
 }
 
 namespace {
-// A new run starts without the last scene's screen reader.
-const int kResetCapture = Platform::Engine::AddInitHook([] { ScreenShotController::capture = nullptr; });
+// The game scene binds its renderer's reader.
+const Platform::Needs<ScreenShotController, TripScreenReader> kNeeds;
 }  // namespace

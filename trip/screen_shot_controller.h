@@ -2,10 +2,9 @@
 // Screenshots of the photo mode, named by a day character and an hour
 // character followed by "Screenshot.png" in the app's data folder; a later
 // shot in the same day and hour gets a numbered name of its own. The
-// picture comes from the renderer through a narrow capture seam; without a
-// renderer the shot is a plain grey picture of the asked size.
+// picture comes from the scene's screen reader (TripScreenReader); where no
+// reader is bound the shot is a plain grey picture of the asked size.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,11 +12,6 @@
 
 class ScreenShotController : public Tarn::Template::SingletonComponent<ScreenShotController> {
 public:
-    // Reads the screen region (x, y from the bottom left) into 24-bit RGB
-    // rows, top row first; false when it cannot.
-    using Capture = std::function<bool(int x, int y, int width, int height, std::vector<uint8_t>& rgb)>;
-    static inline Capture capture;
-
     static std::string getPath();
     // The name a shot taken now would get (the first free one of the hour).
     static std::string screenShotUrl();

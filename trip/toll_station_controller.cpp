@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/storage/player_prefs.h"
 #include "trip/door.h"
+#include "trip/job_data_object.h"
+#include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
 #include "trip/truck_event_trigger.h"
 
@@ -82,7 +86,25 @@ void TollStationController::Update() {
     if (!player) return;
     playerCharged = true;
     if (auto* booth = GetComponentInParent<TollStationEnterExitPayMoney>(true))
-        player->TollStationPayMoney(booth->payMoney);
+        Pay(booth->payMoney);
     else if (boothCityId >= 0)
         player->TollStation(boothCityId);
+}
+
+void TollStationController::Pay(int payMoney) {
+    PlayerController* player = PlayerController::Instance();
+    JobDataObject* job = JobsDataManager::CurrentJobData();
+    // (The record reads 0 for no booth paid; the maps number booths from 1.)
+    const bool onJob = boothId > 0 && job && job->HaveJob();
+    if (onJob && job->toolBoothID == boothId) {
+        Platform::Debug::Log("toll booth " + std::to_string(boothId) + " is already paid on this job");
+        return;
+    }
+    Platform::PlayerPrefs::Together([&] {
+        player->TollStationPayMoney(payMoney);
+        if (onJob) {
+            job->toolBoothID = boothId;
+            job->SaveData();
+        }
+    });
 }

@@ -2,24 +2,15 @@
 // A toll lane: it queues traffic cars and holds them, opens its barrier
 // after a short wait (the player's vehicle waits 1/21 of a car's wait) and
 // takes the toll from the player, once per pass of the vehicle through the
-// lane, whatever traffic enters or leaves meanwhile.
+// lane, whatever traffic enters or leaves meanwhile, and once per job for
+// each booth.
 #include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
+#include "trip/trip_traffic_car.h"
 
 class Door;
-
-// A traffic car as the toll lanes hold and release it.
-class TripTrafficCar {
-public:
-    virtual ~TripTrafficCar() = default;
-    virtual void SetMustStop(bool stop) = 0;
-    // Clears the stop flags so that the car drives on.
-    virtual void MustStopFinish() = 0;
-    // It was hit: its hazard lights go on.
-    virtual void ByHit() {}
-};
 
 // On the toll booth above its lanes: the toll in money.
 class TollStationEnterExitPayMoney : public Platform::Behaviour {
@@ -40,6 +31,11 @@ public:
     bool playerCharged = false;
     // The city id of the chunk's toll booth, when the lane lies in a chunk.
     int boothCityId = -1;
+    // The id of that booth (-1: none). A job pays a booth once: the booth
+    // paid last is stored in the job's record with the payment, so a
+    // delivery resumed after a crash short of the booth is not charged
+    // again.
+    int boothId = -1;
 
     void CarEnter(Platform::Component* car);
     void CarExit(Platform::Component* car);
@@ -51,4 +47,5 @@ public:
 
 private:
     void CloseBarrier();
+    void Pay(int payMoney);
 };

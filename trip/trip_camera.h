@@ -1,10 +1,7 @@
 #pragma once
 // What the trip asks of the player's camera: its present index (1 is the
-// cab view) and its switch. The vehicle's camera sets these when it exists.
-#include <functional>
-
+// cab view; 0 without a camera) and its switch.
 struct TripCamera {
-    static inline std::function<int()> index;
-    static inline std::function<void(int)> init;
-    static int Index() { return index ? index() : 0; }
+    static int Index();
+    static void Init(int idx);
 };

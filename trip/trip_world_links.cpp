@@ -8,8 +8,6 @@
 #include "trip/job_data_object.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
-#include "trip/trip_camera.h"
-#include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/truck_trailer.h"
 #include "vehicle/player.h"
 
@@ -103,14 +101,4 @@ bool TripCurrentJob::IsNewJob() { return JobsDataManager::IsNewJob(); }
 float TripCurrentJob::TotalDistanceKm() {
     JobDataObject* job = JobsDataManager::CurrentJobData();
     return job && job->taskData ? job->taskData->TotalDistance() : 0.0f;
-}
-
-void TripWorldLinks::Install() {
-    TripCamera::index = []() -> int {
-        PlayerCamera* camera = PlayerCamera::Instance();
-        return camera ? camera->cameraIdx : 0;
-    };
-    TripCamera::init = [](int idx) {
-        if (PlayerCamera* camera = PlayerCamera::Instance()) camera->initCamera(idx);
-    };
 }

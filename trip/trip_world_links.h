@@ -34,9 +34,3 @@ public:
     bool IsNewJob() override;
     float TotalDistanceKm() override;
 };
-
-// The player camera's index and switch for the trip's camera, installed when
-// the player's controller wakes.
-struct TripWorldLinks {
-    static void Install();
-};

@@ -9,10 +9,11 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "trip/trip_event_type.h"
 
 class TruckEventTrigger : public Platform::Behaviour {
 public:
-    enum class TriggerType : int { None = 0, Fuel = 1, Fix = 2, Rest = 3, GoodsArrave = 4, Unload = 5, Load = 6 };
+    using TriggerType = TripEventType;
 
     TriggerType triggerType = TriggerType::None;
     bool needAllIn = false;

@@ -9,6 +9,8 @@
 #include "platform/physics/wheel_collider.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
+#include "vehicle/cameras/player_camera.h"
+#include "vehicle/package/chase_camera.h"
 #include "vehicle/package/car_controller.h"
 #include "vehicle/package/truck_trailer.h"
 #include "vehicle/vehicle_model_builder.h"
@@ -103,11 +105,12 @@ void TruckTrailerController::Update() {
     if (!trailer) return;
     SetAttached(JobGoodsOn());
     CarryGoods();
-    if (!setChaseCamera) return;
-    if (trailer->activeSelf())
-        setChaseCamera(trailerDistence, trailerHeight);
-    else
-        setChaseCamera(unTrailerDistence, unTrailerHeight);
+    // The player camera's chase distance and height follow the trailer.
+    PlayerCamera* camera = PlayerCamera::Instance();
+    if (!camera || !camera->chaseCamera) return;
+    const bool towing = trailer->activeSelf();
+    camera->chaseCamera->TPSDistance = towing ? trailerDistence : unTrailerDistence;
+    camera->chaseCamera->TPSHeight = towing ? trailerHeight : unTrailerHeight;
 }
 
 void TruckTrailerController::onRefreshTrailer(Platform::GameObject* go, int) {

@@ -5,7 +5,6 @@
 // farther back with a trailer than without. The goods weigh what the order
 // says while they are on board: on the coupled trailer, or on a rigid
 // truck's own body (TruckGoodsLoad).
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -76,8 +75,6 @@ public:
     std::vector<TripTrailerWheel*> wheelColliders;
     // The trailer part of the package on the trailer object.
     TripTrailerCoupling* coupling = nullptr;
-    // The player camera's chase distance and height (set by the camera).
-    static inline std::function<void(float distance, float height)> setChaseCamera;
 
     // Takes the package's trailer (a child of the truck) with its coupling
     // and wheels through the package.

@@ -8,6 +8,7 @@
 #include "framework/popups/public_canvas.h"
 #include "framework/popups/video_round_popup.h"
 #include "framework/utilities/game_tool.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -21,12 +22,13 @@
 #include "publisher/bw_analyst.h"
 #include "publisher/game_video_button.h"
 #include "trip/effect_pane.h"
-#include "trip/game_canvas.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
+#include "trip/trip_host.h"
 #include "trip/trip_sound.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/driver_manager.h"
+#include "world/navigation_manager.h"
 
 using Type = TruckEventTrigger::TriggerType;
 
@@ -40,6 +42,39 @@ constexpr const char* kPaidAskKey = "TripEventPaid";
 std::string PaidAskValue(Type type) {
     JobDataObject* job = JobsDataManager::CurrentJobData();
     return (job ? job->jobKey : std::string()) + ":" + std::to_string(static_cast<int>(type));
+}
+
+// A pause-page shortcut, once paid for, is stored with its price ("job
+// key:event kind"): a restart opens its ask page again instead of charging
+// it again. The event's timed page ends it with what it gives; an ask page
+// the player declines ends it too.
+constexpr const char* kPaidShortcutKey = "TripShortcutPaid";
+
+// The seconds the speed-up item took off a timed page ("job key:event
+// kind:seconds"), stored with the item spent: a restart finds the wait as
+// short as the item made it. The page's end or its cancel clears it.
+constexpr const char* kSpedUpKey = "TripEventSpedUp";
+constexpr float kSpeedUpSeconds = 200.0f;
+
+// The seconds stored for this job and kind, 0 when none.
+float SpedUpSeconds(Type type) {
+    const std::string stored = Platform::PlayerPrefs::GetString(kSpedUpKey);
+    const std::string prefix = PaidAskValue(type) + ":";
+    if (stored.compare(0, prefix.size(), prefix) != 0) return 0.0f;
+    const std::string seconds = stored.substr(prefix.size());
+    if (seconds.empty() || seconds.find_first_not_of("0123456789") != std::string::npos || seconds.size() > 6) {
+        Platform::Debug::LogWarning("TripEventSpedUp: unreadable seconds \"" + seconds + "\", none used");
+        return 0.0f;
+    }
+    return static_cast<float>(std::stoi(seconds));
+}
+
+void ForgetSpedUp(Type type) {
+    if (SpedUpSeconds(type) > 0.0f) Platform::PlayerPrefs::DeleteKey(kSpedUpKey);
+}
+
+void ForgetShortcut(Type type) {
+    if (TruckTriggerEventPane::ShortcutPaid(type)) Platform::PlayerPrefs::DeleteKey(kPaidShortcutKey);
 }
 
 bool Active(const Platform::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
@@ -94,9 +129,33 @@ void TruckTriggerEventPane::Start() {
     Wire(replenishTipsBtn, this, &TruckTriggerEventPane::onShowReplenish);
 }
 
+bool TruckTriggerEventPane::ShortcutPaid(Type type) {
+    return type != Type::None && Platform::PlayerPrefs::GetString(kPaidShortcutKey) == PaidAskValue(type);
+}
+
+void TruckTriggerEventPane::StoreShortcutPaid(Type type) {
+    Platform::PlayerPrefs::SetString(kPaidShortcutKey, PaidAskValue(type));
+}
+
+void TruckTriggerEventPane::ReopenPaidShortcut() {
+    const std::string stored = Platform::PlayerPrefs::GetString(kPaidShortcutKey);
+    if (stored.empty()) return;
+    for (Type type : {Type::Fuel, Type::Fix, Type::Rest}) {
+        if (stored != PaidAskValue(type)) continue;
+        Platform::Debug::Log("a shortcut paid for before the trip stopped opens again");
+        currentType = type;
+        if (infoPane) infoPane->Show();
+        return;
+    }
+}
+
 void TruckTriggerEventPane::Update() {
     PlayerController* player = PlayerController::Instance();
     if (!player) return;
+    if (!shortcutChecked_ && JobsDataManager::CurrentJobData()) {
+        shortcutChecked_ = true;
+        ReopenPaidShortcut();
+    }
     if (player->currentEvent == Type::None) {
         if (buttonPane) buttonPane->Hide();
     } else if (PageOpen()) {
@@ -227,7 +286,10 @@ void TruckTriggerEventInfoPane::PayButton() {
     });
 }
 
-void TruckTriggerEventInfoPane::CancleButton() { gameObject()->SetActive(false); }
+void TruckTriggerEventInfoPane::CancleButton() {
+    ForgetShortcut(HubType());  // declined: the shortcut is used up
+    gameObject()->SetActive(false);
+}
 
 void TruckTriggerEventInfoPane::VideoSuccess() { Finish(); }
 
@@ -301,7 +363,8 @@ void TruckTriggerEventProgressPane::SetInfo() {
             break;
         default: break;
     }
-    currentTime = 0.0f;
+    // What the speed-up item took off this wait before the trip stopped.
+    currentTime = SpedUpSeconds(type);
     StartCoroutine(Blink());
 }
 
@@ -343,6 +406,8 @@ void TruckTriggerEventProgressPane::Finish() {
 
 void TruckTriggerEventProgressPane::ApplyFinish() {
     Platform::PlayerPrefs::DeleteKey(kPaidAskKey);
+    ForgetShortcut(HubType());
+    ForgetSpedUp(HubType());
     PlayerController* player = PlayerController::Instance();
     switch (HubType()) {
         case Type::Rest:
@@ -352,8 +417,7 @@ void TruckTriggerEventProgressPane::ApplyFinish() {
         case Type::Unload:
             if (player) player->SetGoodsLoad(false);
             EffectPane::CreateTip("卸货完成");
-            if (GameCanvas* canvas = GameCanvas::Instance())
-                if (canvas->gamePanel) canvas->gamePanel->GameWin();
+            goodsUnloaded.Invoke();
             break;
         case Type::Load:
             if (player) {
@@ -361,8 +425,9 @@ void TruckTriggerEventProgressPane::ApplyFinish() {
                 player->parkingType = 0;
             }
             EffectPane::CreateTip("装货完成");
+            // The first navigation leg, from the loading centre to the destination.
             try {
-                if (TruckTriggerEventPane::startFirstNavigation) TruckTriggerEventPane::startFirstNavigation();
+                if (NavigationManager* nav = NavigationManager::Instance()) nav->StartFirstNavigation();
             } catch (const std::exception& e) {
                 Platform::Debug::LogWarning(std::string("first navigation failed: ") + e.what());
             }
@@ -386,14 +451,20 @@ void TruckTriggerEventProgressPane::onRefresh() {
 void TruckTriggerEventProgressPane::onShiYong() {
     const int count = CNPlayerDataManager::GetItemNum(kSpeedUpItem);
     if (count <= 0) return;
-    CNPlayerDataManager::saveItemNum(kSpeedUpItem, count - 1);
-    currentTime += 200.0f;
+    // The item spent and the time it takes off the wait are stored together.
+    const Type type = HubType();
+    const int seconds = static_cast<int>(SpedUpSeconds(type) + kSpeedUpSeconds);
+    Platform::PlayerPrefs::Together([&] {
+        CNPlayerDataManager::saveItemNum(kSpeedUpItem, count - 1);
+        Platform::PlayerPrefs::SetString(kSpedUpKey, PaidAskValue(type) + ":" + std::to_string(seconds));
+    });
+    currentTime += kSpeedUpSeconds;
     onRefresh();
 }
 
 void TruckTriggerEventProgressPane::onBuy() {
-    if (TruckTriggerEventPane::openItemShop)
-        TruckTriggerEventPane::openItemShop();
+    if (TripShop* shop = Platform::Bindings::Find<TripShop>())
+        shop->OpenItemShop();
     else
         Platform::Debug::Log("no item shop in this scene");
 }
@@ -408,6 +479,7 @@ void TruckTriggerEventProgressPane::CoinButton() {
 
 void TruckTriggerEventProgressPane::CancleButton() {
     Platform::PlayerPrefs::DeleteKey(kPaidAskKey);  // back on the ask page, which charges again
+    ForgetSpedUp(HubType());                         // and a new wait
     StopAllCoroutines();
     gameObject()->SetActive(false);
     if (TruckTriggerEventPane* hub = Hub())
@@ -513,7 +585,7 @@ void TruckReplenishPane::onShiYong() {
 }
 
 void TruckReplenishPane::onBuy() {
-    if (TruckTriggerEventPane::openItemShop) TruckTriggerEventPane::openItemShop();
+    if (TripShop* shop = Platform::Bindings::Find<TripShop>()) shop->OpenItemShop();
 }
 
 void TruckReplenishPane::onClose() { gameObject()->SetActive(false); }

@@ -6,12 +6,12 @@
 // Finishing unloading wins the trip; finishing loading starts the first
 // navigation leg. While the ask, progress, arrival or emergency fuel page is
 // open the vehicle is held still.
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "framework/templates/singleton_component.h"
 #include "platform/core/coroutine.h"
+#include "platform/core/event.h"
 #include "platform/core/object.h"
 #include "trip/truck_event_trigger.h"
 
@@ -45,18 +45,23 @@ public:
     Platform::Ref<Platform::GameObject> replenishTipsBtn;
     std::vector<std::shared_ptr<Platform::Sprite>> topMarkSprite, markSprite, buttonMarkSprite;
 
-    // The first navigation leg after loading; set by the navigation.
-    static inline std::function<void()> startFirstNavigation;
-    // Opens the item shop of the shared top canvas; set by the shop.
-    static inline std::function<void()> openItemShop;
-
     // The ask, progress, arrival or emergency fuel page is active.
     static bool PageOpen();
+    // A pause-page shortcut to this kind's ask page is paid for in this job
+    // (stored with its price; see the pause page).
+    static bool ShortcutPaid(Type type);
+    static void StoreShortcutPaid(Type type);
     void onTiaoGuo();
     void onShowReplenish();
 
     void Start() override;
     void Update() override;
+
+private:
+    // A shortcut paid for and not used when the trip stopped opens its ask
+    // page again, once, when the trip is back.
+    void ReopenPaidShortcut();
+    bool shortcutChecked_ = false;
 };
 
 class TruckTriggerEventButtonPane : public Platform::Behaviour {
@@ -107,6 +112,9 @@ public:
 
     // The waits this build gives each kind before its page opens.
     static float WaitFor(TruckEventTrigger::TriggerType type);
+    // The goods are off the vehicle: the trip is won, and the driving
+    // display, listening while it lives, opens its result page.
+    static inline Platform::Event<> goodsUnloaded;
 
     void Show();
     void SetInfo();

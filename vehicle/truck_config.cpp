@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "career/data/career_links.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/tc_game_config.h"
-#include "career/data/tc_vehicle_catalogue.h"
+#include "vehicle/tc_vehicle_catalogue.h"
 #include "platform/core/debug.h"
 #include "platform/core/random.h"
 #include "platform/text/text_format.h"
@@ -33,27 +32,9 @@ void TruckConfig::OnWake() {
     // The career's orders and counts read this catalogue.
     TCVehicleCatalogue::Clear();
     for (const TruckDataRef& truck : truckList) TCVehicleCatalogue::Add(truck);
-    CareerLinks::bigTruckOwnCount = [] { return Instance() ? Instance()->BigTruckOwnCount() : 0; };
-    CareerLinks::trailOwnCount = [] { return Instance() ? Instance()->TrailOwnCount() : 0; };
-    CareerLinks::trailerByName = [](const std::string& name) {
-        CareerLinks::TrailerInfo info;
-        if (TruckConfig* config = Instance())
-            if (TruckBodyRef body = config->GetTruckBodyFromName(name)) {
-                info.unlockLevel = body->unlockLevel;
-                info.owned = body->HaveBuy();
-            }
-        return info;
-    };
 }
 
-void TruckConfig::OnDestroyed() {
-    const bool registered = Instance() == this;
-    SingletonComponent::OnDestroyed();
-    if (!registered) return;
-    CareerLinks::bigTruckOwnCount = nullptr;
-    CareerLinks::trailOwnCount = nullptr;
-    CareerLinks::trailerByName = nullptr;
-}
+void TruckConfig::OnDestroyed() { SingletonComponent::OnDestroyed(); }
 
 // ---- look-ups ----
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "career/data/tc_car_type.h"
 #include "platform/core/material.h"
 #include "platform/core/math.h"
 #include "platform/core/resources.h"
 #include "platform/ui/sprite.h"
 #include "vehicle/city_goods_need.h"
-#include "vehicle/tc_car_type.h"
 
 class TruckData : public Platform::Asset {
 public:

@@ -4,17 +4,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/text/text_format.h"
 #include "world/building_config.h"
 #include "world/building_manager.h"
 #include "world/config_data_manager.h"
+#include "world/env_road_objects.h"
 #include "world/env_reference.h"
 #include "world/navigation_manager.h"
 #include "world/world_host.h"
 #include "world/world_templates.h"
 
 using namespace Platform;
+
+// A chunk has the road objects of its environment built by the trip.
+static const Platform::Needs<Chunck, EnvRoadObjectBuilder> kNeeds;
 
 // ---- slot ----
 Rect ChunckSlot::Rect() const {
@@ -148,6 +153,8 @@ void Chunck::AttachEnv(GameObject* instance) {
     instance->transform()->SetLocalPosition(Vector3::zero);
     instance->transform()->SetLocalRotation(Quaternion::identity);
     instance->transform()->SetLocalScale(Vector3::one);
+    if (envRef && !envRef->roadObjects.empty())
+        if (auto* builder = Platform::Bindings::Get<EnvRoadObjectBuilder>()) builder->Build(*this, *instance, envRef->roadObjects);
 }
 
 void Chunck::SetEnable(bool value) {

@@ -10,6 +10,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
+#include "world/env_road_objects.h"
 
 class Chunck;
 class CityData;
@@ -76,6 +77,9 @@ public:
     // collider records (EnvCollider), whose enabled flag switches the
     // physics box beside each.
     std::vector<Platform::Ref<Platform::Behaviour>> colliders;
+    // Toll lanes, service-area areas, cameras and stop lines of the
+    // template; the chunk has them built when it takes the environment.
+    std::vector<EnvRoadObject> roadObjects;
     EnvLayout layout = EnvLayout::None;
     int32_t layoutId = 0;
     std::vector<Platform::Ref<RoadSign>> x_1, x_2, x_3, x_1_notice;

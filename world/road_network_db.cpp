@@ -184,6 +184,8 @@ std::shared_ptr<RoadNetworkDB> RoadNetworkDB::FromJson(const json& j) {
         }
     db->logisticsCenterDatas = ReadPlaces<LogisticsCenterData>(j, "logisticsCenterDatas");
     db->tollBoothDatas = ReadPlaces<TollBoothData>(j, "tollBoothDatas");
+    for (size_t i = 0; i < db->tollBoothDatas.size(); ++i)
+        db->tollBoothDatas[i]->payMoney = Get<int32_t>(j["tollBoothDatas"][i], "payMoney", 10);
     db->serviceAreaDatas = ReadPlaces<ServiceAreaData>(j, "serviceAreaDatas");
     db->bridgeDatas = ReadPlaces<BridgeData>(j, "bridgeDatas");
     db->tunnelDatas = ReadPlaces<TunnelData>(j, "tunnelDatas");
@@ -260,6 +262,8 @@ json RoadNetworkDB::ToJson() const {
     j["roadDatas"] = roads;
     j["logisticsCenterDatas"] = WritePlaces(logisticsCenterDatas);
     j["tollBoothDatas"] = WritePlaces(tollBoothDatas);
+    for (size_t i = 0; i < tollBoothDatas.size(); ++i)
+        if (tollBoothDatas[i]->payMoney != 10) j["tollBoothDatas"][i]["payMoney"] = tollBoothDatas[i]->payMoney;
     j["serviceAreaDatas"] = WritePlaces(serviceAreaDatas);
     j["bridgeDatas"] = WritePlaces(bridgeDatas);
     j["tunnelDatas"] = WritePlaces(tunnelDatas);

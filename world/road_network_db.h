@@ -77,6 +77,8 @@ protected:
 };
 class TollBoothData : public LocationData {
 public:
+    // The toll of one pass through one of its lanes, in money.
+    int32_t payMoney = 10;
     std::shared_ptr<CityData> city() const;
 
 protected:

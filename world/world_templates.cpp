@@ -286,6 +286,16 @@ GameObject* WorldTemplates::BuildEnv(const std::string& path, Transform* parent,
         }
     }
     auto* ref = root->AddComponent<EnvReference>();
+    for (const auto& oj : t.value("roadObjects", json::array())) {
+        if (!oj.is_object()) continue;
+        EnvRoadObject o;
+        o.kind = oj.value("kind", std::string());
+        o.position = V(oj.value("position", json()));
+        o.forward = V(oj.value("forward", json()), o.forward);
+        o.size = V(oj.value("size", json()), o.size);
+        o.limit = CheckedNumber<float>(oj.value("limit", json(o.limit)), o.limit, {"template " + path, "a speed limit"});
+        ref->roadObjects.push_back(std::move(o));
+    }
     ref->spawnPoint = spawn;
     ref->noGuardrail = t.value("noGuardrail", false);
     ref->obstacles = obstacles;

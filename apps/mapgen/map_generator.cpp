@@ -109,6 +109,8 @@ struct TemplateDef {
     std::vector<SlotDef> slots;
     std::vector<int> baseDirs;  // side or corner code of each slot at rotation 0
     bool city = false;
+    // A variant of its type's road carrying road objects (theme k x 100 + variant).
+    int variant = 0;
 };
 
 const std::vector<TemplateDef>& Templates() {
@@ -121,6 +123,10 @@ const std::vector<TemplateDef>& Templates() {
         {"Road_Adapter", ChunckType::Road_Adapter, {kS, kN}, {2, 0}},
         {"Road_Y", ChunckType::Road_Y, {kS, kNE, kNW}, {2, kCorner + 0, kCorner + 3}},
         {"City_Road_X", ChunckType::Road_X, {kS, kE, kN, kW}, {2, 1, 0, 3}, true},
+        // A link's toll booth: a lane each way across the middle.
+        {"Road_Toll", ChunckType::Road_Adapter, {kS, kN}, {2, 0}, false, 1},
+        // A service area: fuel, repair and rest areas each way.
+        {"Road_Service", ChunckType::Road, {kS, kN}, {2, 0}, false, 1},
     };
     return t;
 }
@@ -130,7 +136,8 @@ const TemplateDef& TemplateNamed(const std::string& name) {
     return Templates().front();
 }
 // Theme ids: the default theme of type k is k x 100; the city street is 401.
-int ThemeId(const TemplateDef& t) { return t.city ? 401 : static_cast<int>(t.type) * 100; }
+// A variant with road objects is k x 100 + its variant.
+int ThemeId(const TemplateDef& t) { return t.city ? 401 : static_cast<int>(t.type) * 100 + t.variant; }
 
 json J(const Vector3& v) {
     auto r = [](float f) { return std::round(f * 1000.0f) / 1000.0f; };
@@ -182,6 +189,47 @@ json ChunkTemplate(const TemplateDef& t) {
     return out;
 }
 
+// ---------------------------------------------------------------- road objects
+// The limit of the speed camera on a toll plaza's approach (km/h).
+constexpr float kPlazaLimit = 60.0f;
+// A toll booth's share of its link's toll: each of a link's two booths
+// takes half, so a drive across the link pays kTollPerKm for each km.
+constexpr double kTollPerKm = 1.6;
+int BoothToll(float km) { return static_cast<int>(std::lround(km * kTollPerKm / 2.0)); }
+
+// A point on the lane entering by the slot, `along` metres in from it.
+Vector3 LanePoint(const SlotDef& s, float along) { return WorldTemplates::EnterNodePosition(s.p, s.f) + s.f * along; }
+
+json RoadObject(const char* kind, const Vector3& at, const Vector3& forward, const Vector3& size) {
+    return json{{"kind", kind}, {"position", J(at)}, {"forward", J(forward)}, {"size", J(size)}};
+}
+
+// What stands on the road of a template, for the traffic entering by each
+// of its slots.
+json RoadObjects(const TemplateDef& t) {
+    json list = json::array();
+    const Vector3 lane(14, 8, 40);  // one carriageway: width, height, length
+    if (t.name == "Road_Toll")
+        for (const SlotDef& s : t.slots) {
+            // Warning, camera, then the booth's lane across the middle.
+            list.push_back(RoadObject("speedWarning", LanePoint(s, 49), s.f, Vector3(14, 8, 4)));
+            json camera = RoadObject("speedCamera", LanePoint(s, 129), s.f, Vector3(14, 8, 4));
+            camera["limit"] = kPlazaLimit;
+            list.push_back(camera);
+            list.push_back(RoadObject("tollLane", LanePoint(s, 249), s.f, Vector3(14, 8, 10)));
+        }
+    if (t.name == "Road_Service")
+        for (const SlotDef& s : t.slots) {
+            list.push_back(RoadObject("fuel", LanePoint(s, 129), s.f, lane));
+            list.push_back(RoadObject("fix", LanePoint(s, 249), s.f, lane));
+            list.push_back(RoadObject("rest", LanePoint(s, 369), s.f, lane));
+        }
+    if (t.city)
+        // A stop line on each approach, 20 m short of the crossing's middle.
+        for (const SlotDef& s : t.slots) list.push_back(RoadObject("stopLine", LanePoint(s, 229), s.f, Vector3(14, 8, 2)));
+    return list;
+}
+
 json EnvTemplate(const TemplateDef& t) {
     json obstacles = json::array();
     for (const auto& s : t.slots) obstacles.push_back({{"position", J(s.p + s.f * 3.0f)}, {"size", J({24, 2, 1})}});
@@ -193,6 +241,8 @@ json EnvTemplate(const TemplateDef& t) {
     }
     json out{{"name", "env_" + t.name}, {"noGuardrail", t.city}, {"obstacles", obstacles}, {"colliders", colliders}};
     if (t.city) out["spawnPoint"] = {{"position", J({8, 0.5f, -200})}, {"forward", J(kS.f)}};
+    json objects = RoadObjects(t);
+    if (!objects.empty()) out["roadObjects"] = objects;
     return out;
 }
 
@@ -601,17 +651,18 @@ std::shared_ptr<RoadNetworkDB> DefaultMap(const Tables& tables, json& debug) {
     };
     int nextToll = 1;
     std::vector<std::map<int, int>> dirCount(cities.size());
-    auto makeToll = [&](int cityIdx, const Attach& at, int roadId, int otherCity) {
+    auto makeToll = [&](int cityIdx, const Attach& at, int roadId, int otherCity, size_t linkIndex) {
         const Cell tc = at.cell.Step(at.dir);
         auto tb = std::make_shared<TollBoothData>();
         tb->id = nextToll++;
         const int n = ++dirCount[cityIdx][at.dir];
         tb->name = cities[cityIdx].name + kDirName[at.dir] + (n > 1 ? std::to_string(n) : std::string()) + "收费站";
+        tb->payMoney = BoothToll(tables.links[linkIndex].km);
         db->tollBoothDatas.push_back(tb);
         cities[cityIdx].tollIds.push_back(tb->id);
         CellInfo info;
         info.mask = (1 << at.dir) | (1 << Opp(at.dir));
-        info.tpl = "Road_Adapter";
+        info.tpl = "Road_Toll";
         info.tollBooth = tb->id;
         info.road = roadId;
         info.sideCity[at.dir] = otherCity;
@@ -670,8 +721,8 @@ std::shared_ptr<RoadNetworkDB> DefaultMap(const Tables& tables, json& debug) {
         road->highwayType = HighwayType::Guojia;
         db->roadDatas.push_back(road);
         linkRoad[i] = road->id;
-        makeToll(l.a, p.a, road->id, l.b);
-        makeToll(l.b, p.b, road->id, l.a);
+        makeToll(l.a, p.a, road->id, l.b, i);
+        makeToll(l.b, p.b, road->id, l.a, i);
         const Cell tollA = p.a.cell.Step(p.a.dir), tollB = p.b.cell.Step(p.b.dir);
         // Chain: toll A, path cells, toll B.
         std::vector<Cell> chain{tollA};
@@ -709,8 +760,8 @@ std::shared_ptr<RoadNetworkDB> DefaultMap(const Tables& tables, json& debug) {
             lengths.push_back(ThroughLength(t, inSlot, outSlot));
         }
         AssignScalers(infos, lengths, l.km);
-        // A service area on the middle straight chunk of a long link.
-        if (l.km >= 250.0f) {
+        // A service area on the middle straight chunk of a link of 100 km or more.
+        if (l.km >= 100.0f) {
             for (size_t off = 0; off < chain.size(); ++off) {
                 const size_t k = chain.size() / 2 + (off % 2 ? (off + 1) / 2 : -(off / 2));
                 if (k == 0 || k + 1 >= chain.size()) continue;
@@ -721,6 +772,7 @@ std::shared_ptr<RoadNetworkDB> DefaultMap(const Tables& tables, json& debug) {
                 sa->name = cities[l.a].name + cities[l.b].name + "服务区";
                 db->serviceAreaDatas.push_back(sa);
                 info.serviceArea = sa->id;
+                info.tpl = "Road_Service";
                 break;
             }
         }

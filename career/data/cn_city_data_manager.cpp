@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/data/career_links.h"
+#include "career/data/career_staff_roster.h"
 #include "career/data/cn_area_data_manager.h"
 #include "career/data/cn_data_manager.h"
 #include "career/data/cn_deparment_building_data_manager.h"
@@ -11,20 +11,17 @@
 #include "career/data/career_table_text.h"
 #include "framework/utilities/design_table.h"
 #include "framework/utilities/game_tool.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/core/random.h"
 #include "platform/text/text_format.h"
 
+// What this component calls above the career data.
+static const Platform::Needs<CNCityDataManager, CareerStaffRoster> kNeeds;
+
 using CityData = CNCityDataManager::CityData;
 
-namespace {
-
-std::vector<CNCityDataManager::StaffPlacement> Placements() {
-    return CNCityDataManager::staffPlacements ? CNCityDataManager::staffPlacements()
-                                              : std::vector<CNCityDataManager::StaffPlacement>{};
-}
-}  // namespace
 
 std::shared_ptr<CityData> CNCityDataManager::CityFinder::FindCity(const std::string& name) {
     CNCityDataManager* cities = CNCityDataManager::Instance();
@@ -41,26 +38,18 @@ CNCityDataManager* CNCityDataManager::Instance() {
 
 void CNCityDataManager::SetInstance(CNCityDataManager* manager) { instance = manager; }
 
+std::vector<std::string> CNCityDataManager::CityNamesUnlockedAt(int level) {
+    std::vector<std::string> names;
+    if (CNCityDataManager* cities = Instance())
+        for (const auto& city : cities->cityList)
+            if (city->cityUnlockLevel == level) names.push_back(city->cityName);
+    return names;
+}
+
 void CNCityDataManager::ReadAllData() {
     if (!instance) instance = this;
     ReadCityData();
     ReadCityLink();
-    // The counts the other career managers ask of the city list.
-    CareerLinks::openCityCount = [] {
-        CNCityDataManager* cities = Instance();
-        return cities ? cities->OpenCityCount() : 0;
-    };
-    CareerLinks::ownGarageCount = [] {
-        CNCityDataManager* cities = Instance();
-        return cities ? cities->OwnGarageCount() : 0;
-    };
-    CareerLinks::cityNamesUnlockedAt = [](int level) {
-        std::vector<std::string> names;
-        if (CNCityDataManager* cities = Instance())
-            for (const auto& city : cities->cityList)
-                if (city->cityUnlockLevel == level) names.push_back(city->cityName);
-        return names;
-    };
     Platform::Debug::Log("****************************数据获取完成****************************");
 }
 
@@ -189,7 +178,7 @@ void CityData::SetGarageCount(int32_t count) {
 }
 
 int CityData::EmptyGarageID() {
-    const auto staff = Placements();
+    const auto staff = CareerStaff::Placements();
     const int count = GarageCount();
     for (int garage = 0; garage < count; ++garage) {
         const bool taken = std::any_of(staff.begin(), staff.end(), [&](const StaffPlacement& s) {
@@ -201,7 +190,7 @@ int CityData::EmptyGarageID() {
 }
 
 int CityData::StaffCount() {
-    const auto staff = Placements();
+    const auto staff = CareerStaff::Placements();
     return static_cast<int>(
         std::count_if(staff.begin(), staff.end(), [&](const StaffPlacement& s) { return s.cityID == cityID; }));
 }
@@ -209,7 +198,7 @@ int CityData::StaffCount() {
 std::string CityData::StaffInfoShow() {
     if (GarageCount() <= 0) return "无";
     std::string names;
-    for (const auto& s : Placements()) {
+    for (const auto& s : CareerStaff::Placements()) {
         if (s.cityID != cityID) continue;
         if (!names.empty()) names += " ";
         names += s.colorName;
@@ -235,7 +224,6 @@ std::shared_ptr<CNAreaDataUnit> CityData::AreaData() const {
 }
 
 int CityData::UpGradePrice() {
-    if (garagePrice) return garagePrice(GarageCount());
     Platform::Debug::Log("CNCityDataManager: no garage price table yet, the garage costs 0");
     return 0;
 }

@@ -5,12 +5,12 @@
 // A career city shares its stored activation flag (and its order keys) with
 // the task city of the same id: both live under "CityData" + city id.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "career/data/city_record.h"
+#include "career/data/career_staff_roster.h"
 #include "career/data/city_route.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
@@ -35,19 +35,9 @@ public:
     };
     class CityPath : public CityRoute<CityPath, CityData, LinkCity, CityFinder> {};
 
-    // A hired driver as the city sees it: the garage slot it occupies and
-    // its coloured name.
-    struct StaffPlacement {
-        std::string cityID;
-        int garageIndex = 0;
-        std::string colorName;
-    };
-    // The hired drivers in their order, from the staff manager once it is in
-    // the build; none until then.
-    static inline std::function<std::vector<StaffPlacement>()> staffPlacements;
-    // The garage price for a garage count, from the garage price table once
-    // it is in the build; 0 (logged) until then.
-    static inline std::function<int(int)> garagePrice;
+    // A hired driver as the city sees it (from the hired drivers' roster):
+    // the garage slot it occupies and its coloured name.
+    using StaffPlacement = CareerStaffRoster::Placement;
 
     class CityData : public CityRecord<LinkCity, CityPath> {
     public:
@@ -88,6 +78,8 @@ public:
         // The region whose areaType equals the city's; none without one.
         std::shared_ptr<CNAreaDataUnit> AreaData() const;
 
+        // The price of the next garage: 0 (logged), the game has no garage
+        // price table yet.
         int UpGradePrice();
         // Finish time = now + 60 s at company level 0 or below, else + the
         // building department's garage build time.
@@ -137,6 +129,9 @@ public:
     int UnlockCityCount() const;
     int OpenCityCount() const;
     int OwnGarageCount() const;
+    // Names of the cities whose unlock level is the level, in list order
+    // (none without a city list).
+    static std::vector<std::string> CityNamesUnlockedAt(int level);
     void CleanData() { cityList.clear(); }
     void GetTaskData() {}
 

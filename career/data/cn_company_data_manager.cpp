@@ -1,13 +1,21 @@
 #include "career/data/cn_company_data_manager.h"
 
-#include "career/data/career_links.h"
+#include "career/data/career_menus.h"
+#include "career/data/career_analytics.h"
+#include "career/data/career_staff_roster.h"
+#include "career/data/career_vehicles.h"
+#include "career/data/cn_city_data_manager.h"
 #include "career/data/cn_data_manager.h"
 #include "career/data/cn_player_data_manager.h"
 #include "framework/utilities/design_table.h"
 #include "framework/popups/pop_up_panel.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/text/text_format.h"
+
+// What this component calls above the career data.
+static const Platform::Needs<CNCompanyDataManager, CareerMenus, CareerStaffRoster, CareerVehicles> kNeeds;
 
 using Platform::Debug;
 using Platform::PlayerPrefs;
@@ -32,7 +40,7 @@ const CNCompanyDataManager::UnlockCondition* CNCompanyDataManager::CompanyLevelU
 }
 
 std::string CNCompanyDataManager::CompanyLevelUnit::UnlockCityNames() const {
-    const auto names = CareerLinks::CityNamesUnlockedAt(companyLevel);
+    const auto names = CNCityDataManager::CityNamesUnlockedAt(companyLevel);
     if (names.empty()) return "无";
     std::string out;
     for (size_t i = 0; i < names.size(); ++i) {
@@ -129,15 +137,15 @@ void CNCompanyDataManager::UpgradeButton() {
     }
     if (CompanyIsOpen()) {
         if (CNPlayerDataManager::CompanyLevel() >= MaxCompanyLevel) {
-            CareerLinks::ShowWarningText(
+            CareerMenu::ShowWarningText(
                 "由于制作组跟不上您公司发展的脚步 您暂时无法对公司进行升级制作组正在加班加点的为您开辟新区域 "
                 "请稍稍等等我们");
             return;
         }
         CNPlayerDataManager::AddCompanyLevel(1);
         if (const CompanyLevelUnit* row = CurrentCompanyLevelData()) row->UpgradeGetReward();
-        CareerLinks::ShowCompanyUpgradePop();
-        CareerLinks::AnalyticsEvent("CompanyLevel", std::to_string(CNPlayerDataManager::CompanyLevel()));
+        CareerMenu::ShowCompanyUpgradePop();
+        CareerAnalyticsEvent("CompanyLevel", std::to_string(CNPlayerDataManager::CompanyLevel()));
         return;
     }
     SetCompanyIsOpen(true);
@@ -145,9 +153,9 @@ void CNCompanyDataManager::UpgradeButton() {
     for (int slot = 0; slot <= 4; ++slot) CNPlayerDataManager::SetReceiveAwardState(slot, 1);
     CNPlayerDataManager::setCurReceAward("");
     if (const CompanyLevelUnit* row = CurrentCompanyLevelData()) row->UpgradeGetReward();
-    CareerLinks::ShowCompanyUpgradePop();
-    CareerLinks::AnalyticsEvent("CompanyLevel", "CompanyCreate");
-    CareerLinks::AnalyticsEvent("CompanyCreateCityTaskTimes",
+    CareerMenu::ShowCompanyUpgradePop();
+    CareerAnalyticsEvent("CompanyLevel", "CompanyCreate");
+    CareerAnalyticsEvent("CompanyCreateCityTaskTimes",
                                 "CityTaskTimes:" + std::to_string(CNPlayerDataManager::CityTaskWinTimes()));
 }
 
@@ -160,14 +168,14 @@ void CNCompanyDataManager::ShowUnCompletePopUp() {
         PopUpTwoButtonPanel::Show(
             text,
             [target] {
-                CareerLinks::Navigate("CloseCompanyUpgrade");
-                CareerLinks::Navigate(target);
+                CareerMenu::Navigate("CloseCompanyUpgrade");
+                CareerMenu::Navigate(target);
             },
             "前往", "取消");
     };
     switch (c->conditionType) {
         case ConditionType::InUseStaffCount:
-            if (CareerLinks::StaffCount() < c->value)
+            if (CareerStaff::StaffCount() < c->value)
                 offer("抱歉，您的在岗司机数量未达到公司升级要求。是否雇佣更多司机", "OpenStaffCenter");
             else
                 offer("抱歉，您的在岗司机数量未达到公司升级要求。是否去给空闲司机分配岗位", "OpenTaskMapStaffManager");
@@ -178,7 +186,7 @@ void CNCompanyDataManager::ShowUnCompletePopUp() {
         case ConditionType::PlayerLevel:
             offer("抱歉，您的角色等级未达到公司升级要求。是否去领取运输任务以提高角色等级", "OpenTaskMap");
             break;
-        default: CareerLinks::ShowWarningText("抱歉，未达到公司升级要求"); break;
+        default: CareerMenu::ShowWarningText("抱歉，未达到公司升级要求"); break;
     }
 }
 
@@ -188,5 +196,5 @@ void CNCompanyDataManager::GetRegisterCompanyReward() {
     const int diamond = company ? company->unOpenCompanyUnit.diamondReward : 20;
     CNPlayerDataManager::AddMoney(money);
     CNPlayerDataManager::AddDiamond(diamond);
-    CareerLinks::ShowCompanyReward(money, diamond, "恭喜公司注册成功！\n这是给您的创业补贴资金");
+    CareerMenu::ShowCompanyReward(money, diamond, "恭喜公司注册成功！\n这是给您的创业补贴资金");
 }

@@ -1,7 +1,13 @@
 #include "career/data/cn_condition_data_manager.h"
 
-#include "career/data/career_links.h"
+#include "career/data/career_staff_roster.h"
+#include "career/data/career_vehicles.h"
+#include "career/data/cn_city_data_manager.h"
 #include "career/data/player_xp_manager.h"
+#include "platform/core/bindings.h"
+
+// What this component calls above the career data.
+static const Platform::Needs<CNConditionDataManager, CareerStaffRoster, CareerVehicles> kNeeds;
 
 namespace {
 const char* const kNames[] = {"角色等级", "已拓展城市", "拥有车库", "已使用城市", "在岗司机", "牵引车数量", "挂车数量"};
@@ -20,17 +26,18 @@ ConditionType CNConditionDataManager::StringToCondition(const std::string& text)
 }
 
 int CNConditionDataManager::CurrentConditionValue(ConditionType type) {
+    CNCityDataManager* cities = CNCityDataManager::Instance();
     switch (type) {
         case ConditionType::PlayerLevel: {
             PlayerXPManager* xp = PlayerXPManager::Instance();
             return xp ? xp->CurrentLevel() : 0;
         }
-        case ConditionType::FindCityCount: return CareerLinks::OpenCityCount();
-        case ConditionType::GarageCount: return CareerLinks::OwnGarageCount();
-        case ConditionType::InUseCityCount: return CareerLinks::InUseCityCount();
-        case ConditionType::InUseStaffCount: return CareerLinks::InUseStaffCount();
-        case ConditionType::BigTruckHeadCount: return CareerLinks::BigTruckOwnCount();
-        case ConditionType::TrailCount: return CareerLinks::TrailOwnCount();
+        case ConditionType::FindCityCount: return cities ? cities->OpenCityCount() : 0;
+        case ConditionType::GarageCount: return cities ? cities->OwnGarageCount() : 0;
+        case ConditionType::InUseCityCount: return CareerStaff::InUseCityCount();
+        case ConditionType::InUseStaffCount: return CareerStaff::InUseStaffCount();
+        case ConditionType::BigTruckHeadCount: return CareerVehicle::BigTruckOwnCount();
+        case ConditionType::TrailCount: return CareerVehicle::TrailOwnCount();
         default: return 0;
     }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "career/data/career_links.h"
+#include "career/data/career_analytics.h"
 #include "career/data/cn_player_data_manager.h"
 #include "framework/utilities/design_table.h"
 #include "platform/core/behaviour.h"
@@ -70,7 +70,7 @@ public:
     void UpGrade() {
         if (IsMaxLevel()) return;
         SetCurrentLevel(CurrentLevel() + 1);
-        CareerLinks::AnalyticsEvent(Derived::EventName, std::to_string(CurrentLevel()));
+        CareerAnalyticsEvent(Derived::EventName, std::to_string(CurrentLevel()));
     }
 
     // Five columns at least; a broken whole number ends the table.

@@ -1,7 +1,11 @@
 #include "career/data/cn_deparment_logistics_data_manager.h"
 
+#include "career/data/career_vehicles.h"
 #include "career/data/cn_department_data_manager.h"
-#include "vehicle/truck_config.h"
+#include "platform/core/bindings.h"
+
+// What the department asks above the career data.
+static const Platform::Needs<CNDeparmentLogisticsDataManager, CareerVehicles> kNeeds;
 
 CNDeparmentLogisticsDataUnit CNDeparmentLogisticsDataUnit::Read(const DesignTable::Row& f, bool& ok) {
     CNDeparmentLogisticsDataUnit row;
@@ -21,10 +25,5 @@ int CNDeparmentLogisticsDataManager::TruckCount() const { return CurrentValue(&D
 std::string CNDeparmentLogisticsDataManager::CurrentTruckName() const { return CurrentValue(&DataUnit::truckName); }
 
 std::shared_ptr<TruckData> CNDeparmentLogisticsDataManager::CurrentTruckData() const {
-    const TruckConfig* catalogue = TruckConfig::Instance();
-    if (!catalogue || catalogue->truckList.empty()) return nullptr;
-    const std::string name = CurrentTruckName();
-    for (const auto& truck : catalogue->truckList)
-        if (truck && truck->title == name) return truck;
-    return catalogue->truckList.front();
+    return CareerVehicle::TruckTitled(CurrentTruckName());
 }

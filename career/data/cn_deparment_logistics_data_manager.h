@@ -4,7 +4,8 @@
 #include <string>
 
 #include "career/data/cn_deparment_data_manager_base.h"
-#include "vehicle/truck_data.h"
+
+class TruckData;
 
 struct CNDeparmentLogisticsDataUnit {
     int level = 0;          // as written; the row's position gives its level

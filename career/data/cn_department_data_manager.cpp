@@ -1,14 +1,18 @@
 #include "career/data/cn_department_data_manager.h"
 
-#include "career/data/career_links.h"
+#include "career/data/career_menus.h"
 #include "career/data/cn_data_manager.h"
 #include "career/data/cn_deparment_building_data_manager.h"
 #include "career/data/cn_deparment_logistics_data_manager.h"
 #include "career/data/cn_deparment_marketing_data_manager.h"
 #include "career/data/cn_deparment_staff_data_manager.h"
 #include "career/data/cn_player_data_manager.h"
+#include "platform/core/bindings.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/core/debug.h"
+
+// What this component calls above the career data.
+static const Platform::Needs<CNDepartmentDataManager, CareerMenus> kNeeds;
 
 namespace {
 // Runs fn on the department manager of the type; fallback for other types
@@ -32,7 +36,7 @@ CNDepartmentDataManager* CNDepartmentDataManager::Instance() {
 
 bool CNDepartmentDataManager::CheckCanUpdate(CNDepartmentType type) {
     const bool can = WithDepartment(*this, type, true, [](auto& d) { return d.CheckCanUpdate(); });
-    if (!can) CareerLinks::ShowWarningText("部门等级不能超过公司等级");
+    if (!can) CareerMenu::ShowWarningText("部门等级不能超过公司等级");
     return can;
 }
 

@@ -1,15 +1,20 @@
 #include "career/data/cn_player_data_manager.h"
 
-#include "career/data/career_links.h"
+#include "career/data/career_menus.h"
+#include "career/data/career_vehicles.h"
 #include "career/data/cn_data_manager.h"
 #include "career/data/player_xp_manager.h"
 #include "career/data/skill_data_manager.h"
 #include "framework/utilities/design_table.h"
 #include "framework/popups/pop_up_panel.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/text/text_format.h"
 #include "platform/core/wall_clock.h"
+
+// What this component calls above the career data.
+static const Platform::Needs<CNPlayerDataManager, CareerMenus, CareerShops, CareerVehicles> kNeeds;
 
 using Platform::Debug;
 using Platform::PlayerPrefs;
@@ -59,7 +64,7 @@ int CNPlayerDataManager::Money() { return CachedInt(money, "PlayerMoney", 5000);
 
 void CNPlayerDataManager::SetMoney(int value) {
     StoreInt(money, "PlayerMoney", value);
-    CareerLinks::RefreshMoneyLabels();
+    CareerMenu::RefreshMoneyLabels();
     onMoneyChanged.Invoke();
 }
 
@@ -67,7 +72,7 @@ int CNPlayerDataManager::Diamonds() { return CachedInt(diamonds, "PlayerCoin", 2
 
 void CNPlayerDataManager::SetDiamonds(int value) {
     StoreInt(diamonds, "PlayerCoin", value);
-    CareerLinks::RefreshCoinLabels();
+    CareerMenu::RefreshCoinLabels();
     onDiamondChanged.Invoke();
 }
 
@@ -77,14 +82,14 @@ void CNPlayerDataManager::AddDiamond(int count) { SetDiamonds(Diamonds() + count
 bool CNPlayerDataManager::CheckCanBuyMoney(int count) {
     if (Money() >= count) return true;
     PopUpTwoButtonPanel::Show(
-        "对不起，您的钞票不足，是否前往商城获得", [] { CareerLinks::OpenMoneyShop(); }, "前往", "取消");
+        "对不起，您的钞票不足，是否前往商城获得", [] { CareerMenu::OpenMoneyShop(); }, "前往", "取消");
     return false;
 }
 
 bool CNPlayerDataManager::CheckCanBuyDiamond(int count) {
     if (Diamonds() >= count) return true;
     PopUpTwoButtonPanel::Show(
-        "对不起，您的勋章不足，是否前往商城获得", [] { CareerLinks::OpenCoinShop(); }, "前往", "取消");
+        "对不起，您的勋章不足，是否前往商城获得", [] { CareerMenu::OpenCoinShop(); }, "前往", "取消");
     return false;
 }
 
@@ -230,8 +235,7 @@ bool CNPlayerDataManager::CheckTaskIsEnable(const CNTaskDataUnit*) { return true
 
 bool CNPlayerDataManager::NewVersionEnterGuideScene() {
     std::string key = "EnterGuide";
-    std::string version;
-    if (CareerLinks::PlatformInfoVersion(version)) key += version;
+    key += platformInfoVersion;
     if (PlayerPrefs::GetInt(key, 0) != 0) return false;
     StoreInt(key, 1);
     return true;
@@ -289,19 +293,19 @@ bool CNPlayerDataManager::CheckSkillCanUpgrade() {
 
 bool CNPlayerDataManager::UpgradeSkillLevel(SkillDataType type) {
     if (SkillLevelIsMax(type)) {
-        CareerLinks::ShowWarningText("技能已满级");
+        CareerMenu::ShowWarningText("技能已满级");
         return false;
     }
     if (!NextSkillLevelUnlock(type)) {
-        CareerLinks::ShowWarningText("下一等级未解锁");
+        CareerMenu::ShowWarningText("下一等级未解锁");
         return false;
     }
     if (NextSkillLevelPointEnough(type)) {
         AddSkillLevel(type);
-        CareerLinks::ShowWarningText("升级技能成功");
+        CareerMenu::ShowWarningText("升级技能成功");
         return true;
     }
-    CareerLinks::ShowWarningText("技能点数不足");
+    CareerMenu::ShowWarningText("技能点数不足");
     return false;
 }
 
@@ -328,7 +332,7 @@ float CNPlayerDataManager::SafetyHitHealthPer() {
 }
 
 bool CNPlayerDataManager::CheckGoodsIsEnable(const std::string& trailerTypeName, int goodsType, int dangerousLevel) {
-    const CareerLinks::TrailerInfo trailer = CareerLinks::TrailerByName(trailerTypeName);
+    const CareerVehicles::TrailerInfo trailer = CareerVehicle::TrailerByName(trailerTypeName);
     return CompanyLevel() >= trailer.unlockLevel && trailer.owned &&
            playerSkillInfo.GetGoodsRewardAddPer(goodsType, dangerousLevel) >= 0.0f;
 }

@@ -90,6 +90,9 @@ public:
     // ---- others ----
     static bool CheckTaskIsEnable(const CNTaskDataUnit* task);  // always true
     // True once per app version ("EnterGuide" + version).
+    // The platform information object's version; empty: there is none (this
+    // platform has none), and the guide key is the bare "EnterGuide".
+    static inline std::string platformInfoVersion;
     static bool NewVersionEnterGuideScene();
 
     // ---- player skills ----

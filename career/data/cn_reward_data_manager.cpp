@@ -1,11 +1,16 @@
 #include "career/data/cn_reward_data_manager.h"
 
-#include "career/data/career_links.h"
+#include "career/data/career_menus.h"
+#include "platform/core/bindings.h"
+#include "publisher/bw_analyst.h"
 #include "career/data/cn_data_manager.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/player_xp_manager.h"
 #include "platform/core/debug.h"
 #include "platform/text/text_format.h"
+
+// What this component calls above the career data.
+static const Platform::Needs<CNRewardDataManager, CareerMenus> kNeeds;
 
 using Platform::Debug;
 
@@ -20,6 +25,17 @@ bool IsKind(CNRewardType type) {
 }  // namespace
 
 CNRewardDataUnit CNRewardDataUnit::CreateData(CNRewardType type, int count) { return CNRewardDataUnit{type, count}; }
+
+namespace {
+// The item id of a tool name in the profile's item counts.
+int ItemId(const std::string& name) {
+    static const char* const names[] = {"功能饮料", "修理箱",          "搬运机",          "道歉电话",       "油霸",
+                                        "星选券",   "特种车1蓝图碎片", "特种车2蓝图碎片", "特种车3蓝图碎片"};
+    for (int i = 0; i < 9; ++i)
+        if (name == names[i]) return i;
+    return 0;
+}
+}  // namespace
 
 void CNRewardDataUnit::GetReward() const { CNRewardDataManager::AddReward(rewardType, count); }
 
@@ -54,7 +70,7 @@ void CNRewardDataManager::AddReward(CNRewardType type, int value) {
                                            static_cast<int>(type)));
         return;
     }
-    CNPlayerDataManager::addItemNum(CareerLinks::ItemId(GetRewardName(type)), value);
+    CNPlayerDataManager::addItemNum(ItemId(GetRewardName(type)), value);
 }
 
 int CNRewardDataManager::GetRewardCount(CNRewardType type) {
@@ -65,15 +81,15 @@ int CNRewardDataManager::GetRewardCount(CNRewardType type) {
         default: break;
     }
     if (!IsKind(type)) return 0;
-    return CNPlayerDataManager::GetItemNum(CareerLinks::ItemId(GetRewardName(type)));
+    return CNPlayerDataManager::GetItemNum(ItemId(GetRewardName(type)));
 }
 
-int CNRewardDataManager::StarToolCount() const { return CareerLinks::OnlineInt("GameStarToolCount", 2); }
+int CNRewardDataManager::StarToolCount() const { return BWAnalyst::GetIntValue("GameStarToolCount", 2); }
 
 void CNRewardDataManager::GetStarToolReward() { StartCoroutine(StarToolRewardRoutine()); }
 
 Platform::Coroutine CNRewardDataManager::StarToolRewardRoutine() {
-    while (CareerLinks::WarningPopupShowing()) co_await Platform::WaitForEndOfFrame();
+    while (CareerMenu::WarningPopupShowing()) co_await Platform::WaitForEndOfFrame();
     GetToolReward();
 }
 
@@ -86,5 +102,5 @@ void CNRewardDataManager::GetToolReward() {
         list.push_back(CNRewardDataUnit::CreateData(type, n));
         list.back().GetReward();
     }
-    CareerLinks::ShowRewardList(list, "这是给您的创业道具");
+    CareerMenu::ShowRewardList(list, "这是给您的创业道具");
 }

@@ -1,6 +1,6 @@
 #include "career/data/cn_time_data_manager.h"
 
-#include "career/data/career_links.h"
+#include "career/data/career_analytics.h"
 #include "framework/utilities/design_table.h"
 #include "platform/core/debug.h"
 #include "platform/core/engine.h"
@@ -188,7 +188,7 @@ void CNTimeDataManager::SetPlayerNextEventTime() {
     const int64_t n = PlayerNextEventTime();
     const std::string label = n >= 3600 ? Platform::Format("{0:0.0}小时", static_cast<float>(n) / 3600.0f)
                                         : Platform::Format("{0}分钟", n / 60);
-    CareerLinks::AnalyticsEvent("PlayerLifeTime", label);
+    CareerAnalyticsEvent("PlayerLifeTime", label);
     SetPlayerNextEventTime(n >= 3600 ? n + 1800 : n + 60);
 }
 

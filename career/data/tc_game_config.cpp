@@ -1,8 +1,7 @@
 #include "career/data/tc_game_config.h"
 
-#include "career/data/career_links.h"
-#include "career/data/tc_task_data.h"
 #include "platform/storage/player_prefs.h"
+#include "publisher/bw_analyst.h"
 
 int32_t TCGameConfig::gameMode() {
     gameModeInt = Platform::PlayerPrefs::GetInt("TCGameMode", 0);  // the store may have been reloaded
@@ -33,4 +32,4 @@ std::string TCGameConfig::CarTypeName(int carType) {
     return names[carType];
 }
 
-int TCGameConfig::FreeModeNeedCarCount() { return CareerLinks::OnlineInt("FreeModeNeedCarCount", 3); }
+int TCGameConfig::FreeModeNeedCarCount() { return BWAnalyst::GetIntValue("FreeModeNeedCarCount", 3); }

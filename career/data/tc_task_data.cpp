@@ -6,7 +6,7 @@
 #include "career/data/tc_city_data.h"
 #include "career/data/tc_game_config.h"
 #include "career/data/tc_logistics_center_data_manager.h"
-#include "career/data/tc_vehicle_catalogue.h"
+#include "career/data/tc_vehicle_classes.h"
 #include "framework/utilities/design_table.h"
 #include "platform/core/debug.h"
 #include "platform/text/text_format.h"
@@ -150,9 +150,9 @@ float TCTaskData::TotalDistance() {
     return kMissingDistance;
 }
 
-int32_t TCTaskData::RewardPerKM() const { return TCVehicleCatalogue::GetKMMoney(carType); }
+int32_t TCTaskData::RewardPerKM() const { return TCVehicleClass::GetKMMoney(carType); }
 
-int32_t TCTaskData::StartMoney() const { return TCVehicleCatalogue::GetStartMoney(carType); }
+int32_t TCTaskData::StartMoney() const { return TCVehicleClass::GetStartMoney(carType); }
 
 int32_t TCTaskData::MoneyReward() {
     return StartMoney() + RewardPerKM() * static_cast<int32_t>(TotalDistance());
@@ -165,10 +165,10 @@ int32_t TCTaskData::XPReward() { return static_cast<int32_t>(TotalDistance()); }
 int32_t TCTaskData::TaskTime() { return static_cast<int32_t>(std::max(TotalDistance() * 240.0f, 7200.0f)); }
 
 TCTaskStage TCTaskData::taskStage() {
-    if (!TCVehicleCatalogue::GetTypeCarIsEnable(carType)) return TCTaskStage::NoneCar;
-    if (TCVehicleCatalogue::GetEnableTypeMaxPassengerCount(carType) < passengerCount)
+    if (!TCVehicleClass::GetTypeCarIsEnable(carType)) return TCTaskStage::NoneCar;
+    if (TCVehicleClass::GetEnableTypeMaxPassengerCount(carType) < passengerCount)
         return TCTaskStage::PassengerCount;
-    if (TCVehicleCatalogue::GetEnableTypeMaxDistance(carType) < TotalDistance()) return TCTaskStage::Distance;
+    if (TCVehicleClass::GetEnableTypeMaxDistance(carType) < TotalDistance()) return TCTaskStage::Distance;
     return TCTaskStage::Enable;
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "vehicle/tc_car_type.h"
+#include "career/data/tc_car_type.h"
 
 class TCCityData;
 class TCCityPath;

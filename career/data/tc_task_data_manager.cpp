@@ -5,9 +5,13 @@
 #include "career/data/tc_city_data.h"
 #include "career/data/tc_city_data_manager.h"
 #include "career/data/tc_data_manager.h"
-#include "career/data/tc_vehicle_catalogue.h"
+#include "career/data/tc_vehicle_classes.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/core/random.h"
+
+// What the order refresh asks above the career data.
+static const Platform::Needs<TCTaskDataManager, TCVehicleClasses> kNeeds;
 
 TCTaskDataManager* TCTaskDataManager::Instance() {
     TCDataManager* hub = TCDataManager::Instance();
@@ -25,19 +29,19 @@ std::shared_ptr<TCTaskData> TCTaskDataManager::CreateRandomTaskDataUnit(TCCityDa
     int seatLimit = 1;
     if (enableType == EnableType::Enable) {
         TCCarType type = TCCarType::Economic;
-        if (!TCVehicleCatalogue::GetRandomEnableCarType(type)) {
+        if (!TCVehicleClass::GetRandomEnableCarType(type)) {
             Platform::Debug::Log("TCTaskDataManager: the player owns no vehicle, no order of an owned class");
             return order;
         }
         order->carType = type;
-        seatLimit = TCVehicleCatalogue::GetEnableTypeMaxPassengerCount(type);
+        seatLimit = TCVehicleClass::GetEnableTypeMaxPassengerCount(type);
     } else {
         order->carType = static_cast<TCCarType>(Platform::Random::Stream("career").Range(0, 8));
-        seatLimit = TCVehicleCatalogue::GetTypeMaxPassengerCount(order->carType);
+        seatLimit = TCVehicleClass::GetTypeMaxPassengerCount(order->carType);
     }
     seatLimit = std::max(seatLimit, 1);
     order->passengerCount = seatLimit > 1 ? Platform::Random::Stream("career").Range(1, seatLimit) : 1;
-    const float maxDistance = TCVehicleCatalogue::GetEnableTypeMaxDistance(order->carType);
+    const float maxDistance = TCVehicleClass::GetEnableTypeMaxDistance(order->carType);
 
     std::shared_ptr<TCLogisticsCenterData> from, to;
     GetTaskLogisticsCenterByCityData(cityData, from, to, maxDistance, pathType);

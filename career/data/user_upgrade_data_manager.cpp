@@ -2,12 +2,16 @@
 
 #include <cctype>
 
-#include "career/data/career_links.h"
+#include "career/data/career_menus.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/player_xp_manager.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/text/text_format.h"
+
+// What this component calls above the career data.
+static const Platform::Needs<UserUpgradeDataManager, CareerMenus> kNeeds;
 
 using Platform::Debug;
 using Platform::PlayerPrefs;
@@ -41,8 +45,8 @@ bool UserUpgradeDataManager::ReadVersionNumber(const std::string& text, double& 
 bool UserUpgradeDataManager::IsOldPlayer() {
     const std::string last = UserLastVersion();
     if (last == "0") {
-        if (CareerLinks::MenuGuideStep() <= 0) return false;
-        CareerLinks::SetCompensationLastVersion(0.0f);
+        if (CareerMenu::MenuGuideStep() <= 0) return false;
+        CareerMenu::SetCompensationLastVersion(0.0f);
         return true;
     }
     if (last.empty()) return false;
@@ -52,7 +56,7 @@ bool UserUpgradeDataManager::IsOldPlayer() {
         return false;
     }
     if (version < 2.0) return true;
-    CareerLinks::SetCompensationLastVersion(static_cast<float>(version));
+    CareerMenu::SetCompensationLastVersion(static_cast<float>(version));
     return false;
 }
 
@@ -79,7 +83,7 @@ void UserUpgradeDataManager::OldPlayerDataChange() {
 }
 
 void UserUpgradeDataManager::CheckUpgrade() {
-    const std::string version = CareerLinks::ApplicationVersion();
+    const std::string version = applicationVersion;
     if (UserLastVersion() != version) {
         if (IsOldPlayer()) OldPlayerDataChange();
         SetUserLastVersion(version);

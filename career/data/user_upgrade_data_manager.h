@@ -18,6 +18,9 @@ public:
     // privacy consent "HavePrivacty".
     static void OldPlayerDataChange();
     // Migrates when the app version changed, then stores it.
+    // The app's version text.
+    static constexpr const char* kApplicationVersion = "2.3.0";
+    static inline std::string applicationVersion = kApplicationVersion;
     static void CheckUpgrade();
     // Migrates an old player without looking at the current version.
     static void CheckData();

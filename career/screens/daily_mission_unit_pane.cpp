@@ -1,12 +1,17 @@
 #include "career/screens/daily_mission_unit_pane.h"
 
-#include "career/data/career_links.h"
+#include "career/data/career_menus.h"
+#include "career/data/career_analytics.h"
 #include "career/data/cn_time_data_manager.h"
 #include "career/screens/daily_mission_panel.h"
 #include "framework/utilities/game_tool.h"
+#include "platform/core/bindings.h"
 #include "platform/text/text_format.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+
+// What this component calls above the career data.
+static const Platform::Needs<DailyMissionUnitPane, CareerMenus> kNeeds;
 
 void DailyMissionUnitPane::Init(CNDailyMissionUnit* mission) {
     missionUnit = mission;
@@ -42,17 +47,17 @@ void DailyMissionUnitPane::Update() {
 
 void DailyMissionUnitPane::GoButton() {
     if (missionUnit && missionUnit->missionType == CNDailyMissionType::LotteryDraw)
-        CareerLinks::Navigate("CloseDailyMission");
+        CareerMenu::Navigate("CloseDailyMission");
     else
-        CareerLinks::Navigate("CloseDailyMissionThenStart");
+        CareerMenu::Navigate("CloseDailyMissionThenStart");
 }
 
 void DailyMissionUnitPane::GetButton() {
     if (!missionUnit) return;
     missionUnit->GetReward();
     if (DailyMissionPanel* panel = gameObject()->GetComponentInParent<DailyMissionPanel>(true)) panel->ReflashUI();
-    CareerLinks::AnalyticsEvent("DailyMissionFinishType", missionUnit->missionName);
-    CareerLinks::AnalyticsEvent(
+    CareerAnalyticsEvent("DailyMissionFinishType", missionUnit->missionName);
+    CareerAnalyticsEvent(
         "DailyMissionFinishTypeHours",
         missionUnit->missionName + ":" + std::to_string(CNTimeDataManager::DayTotalGameHours()));
 }

@@ -8,7 +8,7 @@
 
 #include "career/data/cn_department_data_manager.h"
 #include "career/screens/department_info_unit_pane.h"
-#include "menus/select_tip_unit.h"
+#include "career/screens/select_tip_unit.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
 #include "platform/ui/sprite.h"

@@ -1,8 +1,12 @@
 #include "career/screens/game_button_lock_pane.h"
 
-#include "career/data/career_links.h"
+#include "career/data/career_menus.h"
 #include "career/data/cn_company_data_manager.h"
 #include "framework/popups/pop_up_panel.h"
+#include "platform/core/bindings.h"
+
+// What this component calls above the career data.
+static const Platform::Needs<GameButtonLockPane, CareerMenus> kNeeds;
 
 void GameButtonLockPane::CheckStage() {
     if (unlockType != UnlockType::OpenCompany || CNCompanyDataManager::CompanyIsOpen()) gameObject()->SetActive(false);
@@ -22,4 +26,4 @@ void GameButtonLockPane::TouchButton() {
         "前往", "取消");
 }
 
-void GameButtonLockPane::ToCompanyUpGradePage() { CareerLinks::Navigate("HideTaskMap"); }
+void GameButtonLockPane::ToCompanyUpGradePage() { CareerMenu::Navigate("HideTaskMap"); }

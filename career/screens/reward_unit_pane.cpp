@@ -1,6 +1,6 @@
 #include "career/screens/reward_unit_pane.h"
 
-#include "menus/ui_resources_config.h"
+#include "career/screens/ui_resources_config.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

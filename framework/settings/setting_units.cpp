@@ -3,16 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/popups/public_canvas.h"
 #include "framework/quality/device_info_manager.h"
 #include "framework/quality/quality_setting_controller.h"
+#include "framework/settings/driving_settings.h"
 #include "framework/sound/game_sound_manager.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/storage/save_store.h"
 #include "platform/text/text_format.h"
-#include "vehicle/data_manager.h"
 
 using namespace Platform;
+
+namespace {
+// The rows that show and change the vehicle profile's driving settings.
+const Needs<SettingUnitYRD, DrivingSettings> kSelectorNeeds;
+const Needs<ControllerTypeSetting, DrivingSettings> kDropDownNeeds;
+
+// The profile's settings, asked for only by a row that shows one of them.
+DrivingSettings* Driving(SettingUnitYRD::SettingType type) {
+    using T = SettingUnitYRD::SettingType;
+    if (type != T::ControllType && type != T::CarDensity && type != T::TrafficCar) return nullptr;
+    return Bindings::Get<DrivingSettings>();
+}
+}  // namespace
 
 // ---- graphics settings ----
 
@@ -90,93 +103,6 @@ Coroutine SettingPanel::CloseRoutine() {
     if (uiView) uiView->Hide();
 }
 
-// ---- sensitivity slider ----
-
-void SettingSliderUnit::Awake() {
-    GameObject* root = transform()->root()->gameObject();
-    controlSetting = root->GetComponentInChildren<ControlSettingBase>(true);
-    if (!controlSetting) Debug::LogError("没有找到灵敏度控制器ControlSettingBase");
-}
-Slider* SettingSliderUnit::slider() {
-    if (!_slider) _slider = GetComponentInChildren<Slider>(true);
-    return _slider.get();
-}
-void SettingSliderUnit::OnEnable() { ReflashUI(); }
-void SettingSliderUnit::Update() {
-    if (DataManager::MobileControllerType() != controllerType) ReflashUI();
-}
-void SettingSliderUnit::ReflashUI() {
-    if (settingType != SettingType::Sensitivity) return;
-    controllerType = DataManager::MobileControllerType();
-    Slider* s = slider();
-    ControlSettingBase* c = controlSetting.get();
-    if (!s || !c) return;
-    enableValueChange = false;
-    s->SetWholeNumbers(true);
-    switch (controllerType) {
-        case 0:
-            if (titleText) titleText->SetText("左右按键灵敏度");
-            s->SetMinValue(c->TouchSensitivityMinValue());
-            s->SetMaxValue(c->TouchSensitivityMaxValue());
-            s->SetValueWithoutNotify(c->TouchSensitivity());
-            break;
-        case 1:
-            if (titleText) titleText->SetText("重力感应灵敏度");
-            s->SetMinValue(c->GravityMinValue());
-            s->SetMaxValue(c->GravityMaxValue());
-            s->SetValueWithoutNotify(c->GravitySensitivity());
-            break;
-        case 2:
-            if (titleText) titleText->SetText("方向盘最大角度");
-            s->SetMinValue(static_cast<float>(static_cast<int>(c->SteeringWheelMinValue() / 10)));
-            s->SetMaxValue(static_cast<float>(static_cast<int>(c->SteeringWheelMaxValue() / 10)));
-            s->SetValueWithoutNotify(static_cast<float>(static_cast<int>(c->SteeringWheelMaxAngle() / 10)));
-            break;
-        default:
-            break;
-    }
-    enableValueChange = true;
-    OnValueChange();
-}
-void SettingSliderUnit::OnValueChange() {
-    if (!enableValueChange) return;
-    Slider* s = slider();
-    ControlSettingBase* c = controlSetting.get();
-    if (!s || !c) return;
-    float v = s->value();
-    switch (controllerType) {
-        case 0:
-            c->SetTouchSensitivity(v);
-            if (valueText) valueText->SetText(Format("{0:0}", v));
-            break;
-        case 1:
-            c->SetGravitySensitivity(v);
-            if (valueText) valueText->SetText(Format("{0:0}", v));
-            break;
-        case 2:
-            c->SetSteeringWheelMaxAngle(v * 10);
-            if (valueText) valueText->SetText(Format("{0:0}度", static_cast<int>(v * 10)));
-            break;
-        default:
-            break;
-    }
-    c->ApplyControlChange();
-}
-void SettingSliderUnit::AddButton(float addValue) {
-    if (Slider* s = slider()) s->SetValue(s->value() + addValue);
-}
-void SettingSliderUnit::ResetButton() {
-    ControlSettingBase* c = controlSetting.get();
-    if (!c) return;
-    switch (controllerType) {
-        case 0: c->SetTouchSensitivity(c->DefaultTouchSensitivity()); break;
-        case 1: c->SetGravitySensitivity(c->DefaultGravitySensitivity()); break;
-        case 2: c->SetSteeringWheelMaxAngle(c->DefaultSteerWheelMaxAngle()); break;
-        default: break;
-    }
-    ReflashUI();
-}
-
 // ---- sound toggles ----
 
 Toggle* SettingToggleUnit::toggle() {
@@ -218,12 +144,13 @@ void SettingUnit::TouchButton() {
 // ---- cycling selector ----
 
 void SettingUnitYRD::Start() {
+    DrivingSettings* d = Driving(settingType);
     switch (settingType) {
         case SettingType::CameraEffect: currentID = CameraEffectController::EffectOpen() ? 1 : 0; break;
         case SettingType::LightShadow: currentID = LightShadowController::ShadowOpen() ? 1 : 0; break;
-        case SettingType::ControllType: currentID = DataManager::MobileControllerType(); break;
-        case SettingType::CarDensity: currentID = DataManager::TrafficCarDensity(); break;
-        case SettingType::TrafficCar: currentID = DataManager::OpenTrafficCar() ? 1 : 0; break;
+        case SettingType::ControllType: if (d) currentID = d->MobileControllerType(); break;
+        case SettingType::CarDensity: if (d) currentID = d->TrafficCarDensity(); break;
+        case SettingType::TrafficCar: if (d) currentID = d->OpenTrafficCar() ? 1 : 0; break;
         case SettingType::CameraDistence: currentID = CameraDistenceController::DistenceStage(); break;
         case SettingType::QuailityLevel: break;
     }
@@ -244,12 +171,13 @@ void SettingUnitYRD::TouchButton(int addID) {
         if (currentID < 0) currentID = n - 1;
         if (currentID >= n) currentID = 0;
     }
+    DrivingSettings* d = Driving(settingType);
     switch (settingType) {
         case SettingType::CameraEffect: CameraEffectController::SetEffectOpen(currentID != 0); break;
         case SettingType::LightShadow: LightShadowController::SetShadowOpen(currentID != 0); break;
-        case SettingType::ControllType: DataManager::SetMobileControllerType(currentID); break;
-        case SettingType::CarDensity: DataManager::SetTrafficCarDensity(currentID); break;
-        case SettingType::TrafficCar: DataManager::SetOpenTrafficCar(currentID != 0); break;
+        case SettingType::ControllType: if (d) d->SetMobileControllerType(currentID); break;
+        case SettingType::CarDensity: if (d) d->SetTrafficCarDensity(currentID); break;
+        case SettingType::TrafficCar: if (d) d->SetOpenTrafficCar(currentID != 0); break;
         case SettingType::CameraDistence: CameraDistenceController::SetDistenceStage(currentID); break;
         case SettingType::QuailityLevel: break;
     }
@@ -262,11 +190,12 @@ void ControllerTypeSetting::Start() {
     if (!dropdown) return;
     using T = SettingUnitYRD::SettingType;
     int v = -1;
+    DrivingSettings* d = Driving(type);
     switch (type) {
         case T::CameraEffect: v = CameraEffectController::EffectOpen() ? 1 : 0; break;
         case T::LightShadow: v = LightShadowController::ShadowOpen() ? 1 : 0; break;
-        case T::ControllType: v = DataManager::MobileControllerType(); break;
-        case T::CarDensity: v = DataManager::TrafficCarDensity(); break;
+        case T::ControllType: if (d) v = d->MobileControllerType(); break;
+        case T::CarDensity: if (d) v = d->TrafficCarDensity(); break;
         case T::CameraDistence: v = CameraDistenceController::DistenceStage(); break;
         case T::QuailityLevel: v = QualitySettingController::QualityLevel(); break;
         case T::TrafficCar: break;
@@ -277,11 +206,12 @@ void ControllerTypeSetting::OnValueChange() {
     if (!dropdown) return;
     using T = SettingUnitYRD::SettingType;
     int v = dropdown->value();
+    DrivingSettings* d = Driving(type);
     switch (type) {
         case T::CameraEffect: CameraEffectController::SetEffectOpen(v == 1); break;
         case T::LightShadow: LightShadowController::SetShadowOpen(v == 1); break;
-        case T::ControllType: DataManager::SetMobileControllerType(v); break;
-        case T::CarDensity: DataManager::SetTrafficCarDensity(v); break;
+        case T::ControllType: if (d) d->SetMobileControllerType(v); break;
+        case T::CarDensity: if (d) d->SetTrafficCarDensity(v); break;
         case T::CameraDistence: CameraDistenceController::SetDistenceStage(v); break;
         case T::QuailityLevel: QualitySettingController::SetQualityLevel(v); break;
         case T::TrafficCar: break;
@@ -303,12 +233,4 @@ void GameSettingToggle::OnValueChange() {
 }
 void GameSettingToggle::ShowLabel() {
     if (text) text->SetText(LightShadowController::ShadowOpen() ? "影子开" : "影子关");
-}
-
-void ChaseCameraFit::Awake() {
-    if (!chaseCamera) chaseCamera = GetComponent<VehiclePhysics::ChaseCamera>();
-    if (chaseCamera) hoodCameraFOV = chaseCamera->hoodCameraFOV;
-}
-void ChaseCameraFit::Start() {
-    if (chaseCamera) chaseCamera->hoodCameraFOV = PublicCanvas::IsPad() ? iPadHoodCameraFOV : hoodCameraFOV;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The settings panel: the graphics settings carried to cameras and lights
 // (camera effects, shadows, view distance), and the rows of the panel
-// (sensitivity slider, sound toggles, on/off buttons, cycling selectors,
-// drop-downs, the shadow toggle) with the cab camera's tablet fit.
+// (sound toggles, on/off buttons, cycling selectors, drop-downs, the shadow
+// toggle). The driving settings the selectors and drop-downs show are the
+// vehicle profile's, reached through DrivingSettings; the sensitivity slider
+// is the vehicle input's own row (vehicle/input/setting_slider_unit.h).
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +16,9 @@
 #include "platform/render/mesh.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_view.h"
-#include "vehicle/input/control_setting_base.h"
-#include "vehicle/package/chase_camera.h"
 
 // A camera's post-processing stage; enabled exactly while camera effects are on.
 class PostProcessLayer : public Platform::Behaviour {
@@ -89,30 +88,6 @@ public:
 
 private:
     Platform::Coroutine CloseRoutine();
-};
-
-class SettingSliderUnit : public Platform::Behaviour {
-public:
-    enum class SettingType { Sensitivity = 0 };
-    SettingSliderUnit() = default;
-    SettingSliderUnit(const SettingSliderUnit&) = default;
-    SettingType settingType = SettingType::Sensitivity;
-    Platform::Ref<Platform::Text> titleText, valueText;
-    Platform::Ref<ControlSettingBase> controlSetting;
-    int controllerType = -1;
-    bool enableValueChange = true;
-    Platform::Ref<Platform::Slider> _slider;
-
-    void ReflashUI();
-    void OnValueChange();
-    void AddButton(float addValue);
-    void ResetButton();
-    void Awake() override;
-    void OnEnable() override;
-    void Update() override;
-
-private:
-    Platform::Slider* slider();
 };
 
 class SettingToggleUnit : public Platform::Behaviour {
@@ -186,15 +161,4 @@ public:
 
 private:
     void ShowLabel();
-};
-
-class ChaseCameraFit : public Platform::Behaviour {
-public:
-    ChaseCameraFit() = default;
-    ChaseCameraFit(const ChaseCameraFit&) = default;
-    Platform::Ref<VehiclePhysics::ChaseCamera> chaseCamera;
-    float hoodCameraFOV = 0.0f;
-    float iPadHoodCameraFOV = 83.0f;
-    void Awake() override;
-    void Start() override;
 };

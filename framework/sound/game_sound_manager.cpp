@@ -1,7 +1,10 @@
 #include "framework/sound/game_sound_manager.h"
 
+#include "framework/sound/sound_hosts.h"
+
 #include <algorithm>
 
+#include "platform/core/bindings.h"
 #include "platform/core/camera.h"
 #include "platform/core/debug.h"
 #include "platform/core/engine.h"
@@ -47,7 +50,21 @@ AudioSource* Source() {
     return m ? m->audioSource.get() : nullptr;
 }
 
-bool SoundOn() { return !SoundManager::isSoundOn || SoundManager::isSoundOn(); }
+// Each component type that reaches the two hosts.
+const Needs<GameSoundManager, ProfileSoundSwitch> kGameSoundNeeds;
+const Needs<SoundManager, SoundClipHub, ProfileSoundSwitch> kSoundNeeds;
+const Needs<ButtonSfx, ProfileSoundSwitch> kButtonSfxNeeds;
+
+// Unbound, the flag reads on, as a profile without the setting does.
+bool SoundOn() {
+    ProfileSoundSwitch* flag = Bindings::Get<ProfileSoundSwitch>();
+    return !flag || flag->IsSoundOn();
+}
+
+std::shared_ptr<AudioClip> HubClip(const std::string& name) {
+    SoundClipHub* hub = Bindings::Get<SoundClipHub>();
+    return hub ? hub->Clip(name) : nullptr;
+}
 
 }  // namespace
 
@@ -151,20 +168,22 @@ void SoundManager::Start() { Object::DontDestroyOnLoad(transform()->root()->game
 
 void SoundManager::PlayBGM(const std::string& name) {
     SoundManager* m = Instance();
-    if (!m || !m->audioSource || !hubClip) return;
-    m->audioSource->SetClip(hubClip(name));
+    if (!m || !m->audioSource) return;
+    SoundClipHub* hub = Bindings::Get<SoundClipHub>();
+    if (!hub) return;
+    m->audioSource->SetClip(hub->Clip(name));
     if (!m->audioSource->isPlaying()) m->audioSource->Play();
 }
 void SoundManager::StopBGM() {
     if (SoundManager* m = Instance(); m && m->audioSource) m->audioSource->Stop();
 }
 void SoundManager::PlaySfx(const std::string& name) {
-    auto clip = hubClip ? hubClip(name) : nullptr;
+    auto clip = HubClip(name);
     SoundManager* m = Instance();
     if (clip && SoundOn() && m) PlayClipAtPoint(clip, m->transform()->position(), 1.0f);
 }
 void SoundManager::PlaySfx(const std::string& name, bool loop) {
-    auto clip = hubClip ? hubClip(name) : nullptr;
+    auto clip = HubClip(name);
     if (!clip || !SoundOn()) return;
     Camera* cam = Camera::main();
     AudioSource::PlayClipAtPoint(clip, cam ? cam->transform()->position() : Vector3::zero, 1.0f);

@@ -4,7 +4,6 @@
 // switches of the settings panel; SoundManager is the older persistent
 // service for music, positional one-shots and speech; ButtonSfx,
 // PlaySfxOnEnable and SoundOpenRandom are its small users.
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,10 +65,9 @@ public:
     Platform::Ref<Platform::AudioSource> audioSource;
     Platform::Ref<Platform::AudioSource> currentSpeech;
     static inline std::map<std::string, int> map;
-    // The world configuration hub's clip of a name (none without a hub).
-    static inline std::function<std::shared_ptr<Platform::AudioClip>(const std::string&)> hubClip;
-    // The profile's sound flag (default on).
-    static inline std::function<bool()> isSoundOn;
+    // Music and effects by name are the world configuration hub's clips
+    // (SoundClipHub, none without a hub); effects and clicks stay silent
+    // while the profile's sound flag is off (ProfileSoundSwitch).
 
     static void PlayDefaultBGM() { PlayBGM("背景音乐"); }
     static void PlayBGM(const std::string& name);

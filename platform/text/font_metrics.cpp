@@ -4,6 +4,8 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <cstdlib>
+#include <filesystem>
 #include <cstring>
 
 #include "platform/core/asset_errors.h"
@@ -12,8 +14,12 @@
 namespace Platform {
 
 namespace {
+// TG_FONT_FILE, else Debian's file.
 std::string& FontPath() {
-    static std::string path = FontMetrics::DefaultFontPath();
+    static std::string path = [] {
+        const char* env = std::getenv("TG_FONT_FILE");
+        return env && *env ? std::string(env) : FontMetrics::DefaultFontPath();
+    }();
     return path;
 }
 
@@ -61,7 +67,10 @@ void FontMetrics::Open() {
     // the game's. A single-face file is taken as it is.
     FT_Face face = nullptr;
     if (FT_New_Face(lib, FontPath().c_str(), -1, &face) != 0) {
-        AssetErrors::Report(FontPath(), "cannot be opened as a font (Debian's fonts-noto-cjk); no text can be drawn");
+        std::error_code ec;
+        AssetErrors::Report(FontPath(), std::filesystem::exists(FontPath(), ec)
+                                            ? "cannot be opened as a font (Debian's fonts-noto-cjk); no text can be drawn"
+                                            : "is missing (the font, Debian's fonts-noto-cjk); no text can be drawn");
         return;
     }
     long faces = face->num_faces;

@@ -29,8 +29,9 @@ class FontMetrics {
 public:
     // The shared font, opened on first use.
     static FontMetrics& Default();
-    // The font file to open; the Debian path by default. Reopens on the next
-    // use (tests point it at a missing file to see the estimate).
+    // The font file to open: TG_FONT_FILE when set, else the Debian path.
+    // Reopens on the next use (tests point it at a missing file to see the
+    // estimate).
     static void SetFontPath(const std::string& path);
     static const std::string& DefaultFontPath();
 

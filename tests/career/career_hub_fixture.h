@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 
-#include "career/data/career_links.h"
 #include "career/data/cn_company_data_manager.h"
 #include "career/data/cn_daily_mission_data_manager.h"
 #include "career/data/cn_data_manager.h"
@@ -26,10 +25,13 @@
 #include "career/data/cn_time_data_manager.h"
 #include "career/data/player_xp_manager.h"
 #include "career/data/skill_data_manager.h"
+#include "career/data/user_upgrade_data_manager.h"
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/core/resources.h"
 #include "platform/core/wall_clock.h"
+#include "support/career_fakes.h"
+#include "vehicle/tc_vehicle_catalogue.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
@@ -127,12 +129,21 @@ protected:
         Platform::PlayerPrefs::Reload();
         Platform::Debug::ClearHistory();
         EngineTest::SetUp();
+        neighbours.BindAll();
+        // The orders ask the catalogue list a test fills.
+        Platform::Bindings::Bind<TCVehicleClasses>(&TCVehicleCatalogue::Classes());
     }
     void TearDown() override {
+        neighbours.UnbindAll();
         EngineTest::TearDown();
-        CareerLinks::Reset();
+        // The versions a test gave the app and the platform.
+        UserUpgradeDataManager::applicationVersion = UserUpgradeDataManager::kApplicationVersion;
+        CNPlayerDataManager::platformInfoVersion.clear();
         Platform::WallClock::UseSystem();
     }
+
+    // What the career data asks above it, bound for the test.
+    FakeCareerNeighbours neighbours;
 
     // The lines logged since the history was last cleared that contain text.
     static int LinesWith(const std::string& text) {

@@ -9,6 +9,7 @@
 #include "career/tc_world.h"
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
+#include "support/career_fakes.h"
 
 using Platform::Debug;
 using Platform::PlayerPrefs;
@@ -23,16 +24,17 @@ class CNCityDataManagerTest : public TestSupport::TCWorldTest {
 protected:
     CNCityDataManager* cities = nullptr;
     CNAreaDataManager* areas = nullptr;
+    TestSupport::FakeCareerNeighbours neighbours;
 
     void SetUp() override {
         TCWorldTest::SetUp();
         CNCityDataManager::SetInstance(nullptr);
-        CNCityDataManager::staffPlacements = nullptr;
+        neighbours.BindAll();
         CNAreaDataManager::areaIsOpen = -1;
         Read(kCities, kLinks, "1;华北;入门;0;0;第一段&第二段\n2;华东;普通;1;500;\n3;华中;普通;0;800;\n");
     }
     void TearDown() override {
-        CNCityDataManager::staffPlacements = nullptr;
+        neighbours.UnbindAll();
         TCWorldTest::TearDown();
     }
     void Read(const char* cityTable, const char* linkTable, const char* areaTable) {
@@ -101,17 +103,13 @@ TEST_F(CNCityDataManagerTest, GaragesAndTheDriversInThem) {
     EXPECT_EQ(city->StaffInfoShow(), "无");
     PlayerPrefs::SetInt("CityData12GarageCount", 3);
     city->garageCount = -1;
-    CNCityDataManager::staffPlacements = [] {
-        return std::vector<CNCityDataManager::StaffPlacement>{{"12", 0, "老王"}, {"13", 1, "小李"}, {"12", 2, "阿强"}};
-    };
+    neighbours.placements = {{"12", 0, "老王"}, {"13", 1, "小李"}, {"12", 2, "阿强"}};
     EXPECT_EQ(city->EmptyGarageID(), 1);
     EXPECT_EQ(city->StaffCount(), 2);
     EXPECT_EQ(city->StaffInfoShow(), "老王 阿强");
-    CNCityDataManager::staffPlacements = [] {
-        return std::vector<CNCityDataManager::StaffPlacement>{{"12", 0, "a"}, {"12", 1, "b"}, {"12", 2, "c"}};
-    };
+    neighbours.placements = {{"12", 0, "a"}, {"12", 1, "b"}, {"12", 2, "c"}};
     EXPECT_EQ(city->EmptyGarageID(), -1);
-    CNCityDataManager::staffPlacements = nullptr;
+    neighbours.placements.clear();
     EXPECT_EQ(city->StaffInfoShow(), "空闲");
     EXPECT_EQ(cities->OwnGarageCount(), 3);
 

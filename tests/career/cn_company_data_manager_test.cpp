@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "career/data/career_links.h"
+#include "career/data/cn_city_data_manager.h"
 #include "career/screens/game_button_lock_pane.h"
 #include "career_hub_fixture.h"
 
@@ -15,9 +15,23 @@ class CNCompanyDataManagerTest : public CareerTest {
 protected:
     void SetUp() override {
         CareerTest::SetUp();
-        CareerLinks::ownGarageCount = [this] { return garages; };
-        CareerLinks::staffCount = [this] { return hired; };
-        CareerLinks::inUseStaffCount = [this] { return inUse; };
+        cities = Platform::GameObject::Create("Cities")->AddComponent<CNCityDataManager>();
+        CNCityDataManager::SetInstance(cities);
+    }
+    // An active city (open, no activation cost) with garages, unlocked at
+    // the company level.
+    void AddCity(const std::string& name, int garages, int unlockLevel = 0) {
+        auto city = std::make_shared<CNCityDataManager::CityData>();
+        city->cityID = std::to_string(cities->cityList.size() + 1);
+        city->cityName = name;
+        city->garageCount = garages;
+        city->cityUnlockLevel = unlockLevel;
+        cities->cityList.push_back(city);
+    }
+    // The garages over all cities (held by the first city).
+    void SetGarages(int garages) {
+        if (cities->cityList.empty()) AddCity("北京", 0);
+        cities->cityList.front()->garageCount = garages;
     }
     // Levels 0 to 11; level i pays i × 1000 money and i premium units,
     // level 11 asks for 3 garages.
@@ -28,7 +42,7 @@ protected:
                  std::to_string(i) + "\n";
         return t;
     }
-    int garages = 0, hired = 0, inUse = 0;
+    CNCityDataManager* cities = nullptr;
 };
 
 TEST_F(CNCompanyDataManagerTest, FoundingTestsTheFoundingRowAndPaysTheFirstTableRow) {
@@ -36,14 +50,13 @@ TEST_F(CNCompanyDataManagerTest, FoundingTestsTheFoundingRowAndPaysTheFirstTable
     h.company->unOpenCompanyUnit = {0, {{ConditionType::GarageCount, 1}}, 85000, 20};
     PlayerPrefs::SetInt("curReceiveAwardState2", 0);
     CNPlayerDataManager::SetReceiveAwardCd(99999);
-    CareerLinks::cityNamesUnlockedAt = [](int) { return std::vector<std::string>{}; };
 
     h.company->UpgradeButton();  // no garage yet
     EXPECT_FALSE(CNCompanyDataManager::CompanyIsOpen());
     EXPECT_EQ(CNPlayerDataManager::Money(), 5000);
     EXPECT_TRUE(Platform::Debug::HistoryContains("Warning 抱歉，未达到公司升级要求"));
 
-    garages = 1;
+    SetGarages(1);
     h.company->UpgradeButton();
     EXPECT_TRUE(CNCompanyDataManager::CompanyIsOpen());
     EXPECT_EQ(CNPlayerDataManager::CompanyLevel(), 0);
@@ -64,7 +77,7 @@ TEST_F(CNCompanyDataManagerTest, TheCompanyStopsAtLevelEleven) {
     CareerHub h = BuildCareerHub({.companyLevels = Table()});
     CNCompanyDataManager::SetCompanyIsOpen(true);
     CNPlayerDataManager::SetCompanyLevel(10);
-    garages = 3;
+    SetGarages(3);
     h.company->UpgradeButton();
     EXPECT_EQ(CNPlayerDataManager::CompanyLevel(), 11);
     EXPECT_EQ(CNPlayerDataManager::Money(), 5000 + 11000);
@@ -80,13 +93,13 @@ TEST_F(CNCompanyDataManagerTest, TheCompanyStopsAtLevelEleven) {
 TEST_F(CNCompanyDataManagerTest, ConditionsAndTheirTexts) {
     CareerHub h = BuildCareerHub({.companyLevels = "0;角色等级:0-拥有车库:2-在岗司机:2;0;0\n"});
     const auto& row = h.company->companyLevelUnitList[0];
-    garages = 2;
-    inUse = 1;
+    SetGarages(2);
+    neighbours.inUseStaff = 1;
     ASSERT_NE(row.GetUnCompleteCondition(), nullptr);
     EXPECT_EQ(row.GetUnCompleteCondition()->conditionType, ConditionType::InUseStaffCount);
     EXPECT_EQ(row.GetUnCompleteCondition()->CurrentInfoShow(), "在岗司机:1/2");
     EXPECT_EQ(row.unlockConditionList[0].CurrentInfoShow(), "角色等级:0/0");
-    inUse = 2;
+    neighbours.inUseStaff = 2;
     EXPECT_TRUE(row.IsComplete());
     EXPECT_TRUE(CNCompanyDataManager::CompanyLevelUnit{}.IsComplete());  // no conditions
 }
@@ -108,9 +121,9 @@ TEST_F(CNCompanyDataManagerTest, TableReading) {
 }
 
 TEST_F(CNCompanyDataManagerTest, UnlockedCityNames) {
-    CareerLinks::cityNamesUnlockedAt = [](int level) {
-        return level == 2 ? std::vector<std::string>{"保定", "石家庄"} : std::vector<std::string>{};
-    };
+    AddCity("北京", 0, 1);
+    AddCity("保定", 0, 2);
+    AddCity("石家庄", 0, 2);
     CNCompanyDataManager::CompanyLevelUnit row;
     row.companyLevel = 2;
     EXPECT_EQ(row.UnlockCityNames(), "保定,石家庄");
@@ -134,11 +147,11 @@ TEST_F(CNCompanyDataManagerTest, RegistrationBonus) {
 TEST_F(CNCompanyDataManagerTest, ConditionKindsAreMeasuredByTheirOwners) {
     [[maybe_unused]] CareerHub h = BuildCareerHub({.xpLevels = "0;100;1\n1;100;1\n2;100;1\n"});
     PlayerXPManager::SetPlayerXP(150.0f);
-    CareerLinks::openCityCount = [] { return 4; };
-    CareerLinks::bigTruckOwnCount = [] { return 2; };
-    CareerLinks::trailOwnCount = [] { return 3; };
-    garages = 5;
-    inUse = 6;
+    for (const char* name : {"北京", "天津", "保定", "石家庄"}) AddCity(name, 0);
+    SetGarages(5);
+    neighbours.bigTrucks = 2;
+    neighbours.trailers = 3;
+    neighbours.inUseStaff = 6;
     struct Case {
         const char* name;
         int value;

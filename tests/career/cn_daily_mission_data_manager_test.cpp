@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "career/data/career_links.h"
+#include "publisher/bw_online_config.h"
 #include "career_hub_fixture.h"
 
 using namespace TestSupport;
@@ -195,20 +195,20 @@ TEST_F(CNRewardDataManagerTest, EachKindGoesWhereItBelongs) {
 
 TEST_F(CNRewardDataManagerTest, FoundingToolGift) {
     CareerHub h = BuildCareerHub();
-    bool warningShowing = true;
-    CareerLinks::warningPopupShowing = [&] { return warningShowing; };
+    neighbours.warningShowing = true;
     h.rewards->GetStarToolReward();
     Frame(3);
     EXPECT_EQ(CNPlayerDataManager::GetItemNum(4), 0);  // waits for the warning popup
-    warningShowing = false;
+    neighbours.warningShowing = false;
     Frame();
     for (int id : {0, 1, 2, 3, 4, 5}) EXPECT_EQ(CNPlayerDataManager::GetItemNum(id), 2) << id;
     EXPECT_EQ(LinesWith("Warning RewardList 6 这是给您的创业道具"), 1);
 
-    CareerLinks::onlineInt = [](const std::string& key, int def) { return key == "GameStarToolCount" ? 0 : def; };
+    BWOnlineConfig::dict["GameStarToolCount"] = "0";
     h.rewards->GetToolReward();
     EXPECT_EQ(CNPlayerDataManager::GetItemNum(0), 2);
     EXPECT_EQ(LinesWith("Warning RewardList"), 1);
+    BWOnlineConfig::dict.erase("GameStarToolCount");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "career_hub_fixture.h"
 #include "platform/core/random.h"
+#include "scenes/career_bindings.h"
 #include "vehicle/truck_config.h"
 
 using namespace TestSupport;
@@ -60,6 +61,7 @@ TEST_F(CNDepartmentDataManagerTest, ADepartmentAtItsTopLevelIsNotCharged) {
     EXPECT_EQ(h.logistics->NextLevelData(), h.logistics->CurrentLevelData());
     EXPECT_EQ(h.logistics->TruckCount(), 2);
     EXPECT_EQ(h.logistics->CurrentTruckName(), "赤骥 H8 重卡");
+    Scenes::BindCareer();  // the career's view of the scene's vehicle catalogue
     EXPECT_EQ(h.logistics->CurrentTruckData(), nullptr);  // no catalogue in the scene
     {
         Platform::Engine::BuildScope scope;

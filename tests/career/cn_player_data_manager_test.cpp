@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "career/data/career_links.h"
 #include "career/data/user_upgrade_data_manager.h"
 #include "career_hub_fixture.h"
 #include "platform/input/input.h"
@@ -42,8 +41,6 @@ TEST_F(CNPlayerDataManagerTest, PayingTheWholeBalanceLeavesZeroAndAShortageChang
 
 TEST_F(CNPlayerDataManagerTest, AShortageOpensTheTwoButtonPopupThatLeadsToTheShop) {
     Scenes::BuildPublicCanvas();
-    int shopOpened = 0;
-    CareerLinks::openMoneyShop = [&] { ++shopOpened; };
     const int before = CNPlayerDataManager::Money();
     EXPECT_FALSE(CNPlayerDataManager::CheckAndPayMoney(999999));
     Frame(40);  // the popup scales in
@@ -53,7 +50,7 @@ TEST_F(CNPlayerDataManagerTest, AShortageOpensTheTwoButtonPopupThatLeadsToTheSho
     EXPECT_TRUE(shows("前往"));
     EXPECT_TRUE(shows("取消"));
     ASSERT_TRUE(Platform::UIDriver::TapText("前往")) << Platform::UIDriver::lastError();
-    EXPECT_EQ(shopOpened, 1);
+    EXPECT_EQ(neighbours.moneyShopOpened, 1);
     EXPECT_EQ(CNPlayerDataManager::Money(), before);
 }
 
@@ -123,16 +120,15 @@ TEST_F(CNPlayerDataManagerTest, LuckDrawsAreCountedPerRealDay) {
 }
 
 TEST_F(CNPlayerDataManagerTest, GuideSceneOncePerAppVersion) {
-    std::string version = "2.3.0";
-    CareerLinks::platformInfoVersion = [&](std::string& v) {
-        v = version;
-        return true;
-    };
+    CNPlayerDataManager::platformInfoVersion = "2.3.0";
     EXPECT_TRUE(CNPlayerDataManager::NewVersionEnterGuideScene());
     EXPECT_FALSE(CNPlayerDataManager::NewVersionEnterGuideScene());
     EXPECT_EQ(PlayerPrefs::GetInt("EnterGuide2.3.0"), 1);
-    version = "2.4.0";
+    CNPlayerDataManager::platformInfoVersion = "2.4.0";
     EXPECT_TRUE(CNPlayerDataManager::NewVersionEnterGuideScene());
+    CNPlayerDataManager::platformInfoVersion.clear();  // the fixture clears it too
+    EXPECT_TRUE(CNPlayerDataManager::NewVersionEnterGuideScene());  // no platform information: the bare key
+    EXPECT_EQ(PlayerPrefs::GetInt("EnterGuide"), 1);
 }
 
 // ---- version migration ----
@@ -149,7 +145,7 @@ class UserUpgradeTest : public CareerTest, public ::testing::WithParamInterface<
 
 TEST_P(UserUpgradeTest, WipesOnlyPlayersOfVersionsBeforeTwoAndKeepsConsent) {
     const MigrationCase c = GetParam();
-    CareerLinks::appVersion = "2.5.0";
+    UserUpgradeDataManager::applicationVersion = "2.5.0";
     if (c.lastVersion) PlayerPrefs::SetString("UserLastVersion", c.lastVersion);
     PlayerPrefs::SetInt("MenuGuideStep", c.guideStep);
     PlayerPrefs::SetFloat("PlayerXP", 1234.5f);
@@ -181,8 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, UserUpgradeTest,
                          [](const ::testing::TestParamInfo<MigrationCase>& info) { return info.param.name; });
 
 TEST_F(CNPlayerDataManagerTest, MigrationRemembersTheLastVersionForTheCompensation) {
-    float remembered = -1.0f;
-    CareerLinks::setCompensationLastVersion = [&](float v) { remembered = v; };
+    float& remembered = neighbours.compensationVersion;
     PlayerPrefs::SetString("UserLastVersion", "2.09");
     EXPECT_FALSE(UserUpgradeDataManager::IsOldPlayer());
     EXPECT_FLOAT_EQ(remembered, 2.09f);

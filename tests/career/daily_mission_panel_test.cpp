@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "career/data/career_links.h"
 #include "career_hub_fixture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
@@ -83,11 +82,9 @@ TEST_F(DailyMissionPanelTest, GoLeavesForTheTaskMapExceptFromTheLuckDraw) {
     [[maybe_unused]] CareerHub h = BuildCareerHub({.dailyMissions = kMissions});
     DailyMissionPanel* panel = MakePanel();
     Frame();
-    std::vector<std::string> steps;
-    CareerLinks::navigate = [&](const std::string& step) { steps.push_back(step); };
     panel->missionPane->unitList[1]->GoButton();  // the luck draw
     panel->missionPane->unitList[2]->GoButton();
-    EXPECT_EQ(steps, (std::vector<std::string>{"CloseDailyMission", "CloseDailyMissionThenStart"}));
+    EXPECT_EQ(neighbours.steps, (std::vector<std::string>{"CloseDailyMission", "CloseDailyMissionThenStart"}));
 }
 
 TEST_F(DailyMissionPanelTest, TierWidgetStates) {

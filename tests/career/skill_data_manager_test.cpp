@@ -142,9 +142,7 @@ TEST_F(SkillTableTest, GoodsRuleUsesSaftyForBreakableGoods) {
         EXPECT_FLOAT_EQ(s.GetGoodsRewardAddPer(c.goods, c.danger), c.expected) << c.goods << "/" << c.safty;
     }
     // The trailer must be unlocked and owned as well.
-    CareerLinks::trailerByName = [](const std::string& name) {
-        return CareerLinks::TrailerInfo{name == "冷藏半挂车" ? 2 : 0, name != "罐式半挂车"};
-    };
+    neighbours.trailerList = {{"冷藏半挂车", {2, true}}, {"罐式半挂车", {0, false}}};
     s.SetSkillLevel(SkillDataType::Safty, 1);
     EXPECT_TRUE(player().CheckGoodsIsEnable("平板式半挂车", DriverSkillInfo::kGoodsBreakable, 0));
     EXPECT_FALSE(player().CheckGoodsIsEnable("冷藏半挂车", 0, 0));  // company level 0 < 2

@@ -13,7 +13,7 @@
 #include "career/data/tc_game_config.h"
 #include "career/data/tc_logistics_center_data_manager.h"
 #include "career/data/tc_task_data_manager.h"
-#include "career/data/tc_vehicle_catalogue.h"
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/core/engine.h"
 #include "platform/storage/player_prefs.h"
@@ -21,6 +21,7 @@
 #include "platform/core/wall_clock.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
+#include "vehicle/tc_vehicle_catalogue.h"
 #include "vehicle/truck_data.h"
 
 namespace TestSupport {
@@ -47,6 +48,8 @@ protected:
         Platform::PlayerPrefs::Reload();
         Platform::Debug::ClearHistory();
         TCVehicleCatalogue::Clear();
+        // The orders ask the catalogue list the test fills.
+        Platform::Bindings::Bind<TCVehicleClasses>(&TCVehicleCatalogue::Classes());
         TCGameConfig::taskCarData = nullptr;
         TCGameConfig::gameModeInt = -1;
         // 2021-03-05 10:20:00 local time.

@@ -47,12 +47,19 @@ TEST(BadAssets, EachIsShownNamedOnStandardErrorAndFailsTheRunWithTheSaveIntact) 
         std::function<void(const fs::path& data)> breakIt;
         std::string script;
         std::string message;  // on standard error and in the popup
+        // The font in place of Debian's, and a drawing surface to draw with it.
+        std::string font = "";
     };
     const std::string trip = IntoTheTrip();
     // The loading screen's picture: told once the menu's shared canvas is up.
     const std::string atStart =
         "wait 0.5\ntap 同意\nwait-scene BSMenuScene 30\nwait 1\nexpect-text 游戏资源文件缺失或损坏\ntap 确定\n";
     auto write = [](const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; };
+    // A font folder without the font, with an empty file and with one that is not a font.
+    const std::string fonts = scratch.File("fonts");
+    fs::create_directories(fonts);
+    write(fs::path(fonts) / "empty.ttc", "");
+    write(fs::path(fonts) / "broken.ttc", ReadAll(kHere / "trip_delivery.script"));
     const std::vector<Case> cases = {
         {"deleted map", [](const fs::path& d) { fs::remove(d / "world/maps/default.json"); }, trip,
          "world/maps/default is missing (a road-network map)"},
@@ -76,6 +83,17 @@ TEST(BadAssets, EachIsShownNamedOnStandardErrorAndFailsTheRunWithTheSaveIntact) 
          "world/Chunks/Road is missing (a template)"},
         {"a texture that is not a PNG", [&](const fs::path& d) { write(d / "UI/loading_truck.png", "not a png"); },
          atStart, "UI/loading_truck.png is not a readable PNG"},
+        // The font is looked for where the game looks for it; without it no
+        // button may be drawn blank in a run that passes.
+        {"missing font", [](const fs::path&) {}, atStart,
+         fonts + "/NotoSansCJK-Regular.ttc is missing (the font, Debian's fonts-noto-cjk); no text can be drawn",
+         fonts + "/NotoSansCJK-Regular.ttc"},
+        {"empty font", [](const fs::path&) {}, atStart,
+         fonts + "/empty.ttc cannot be opened as a font (Debian's fonts-noto-cjk); no text can be drawn",
+         fonts + "/empty.ttc"},
+        {"a font that is not a font", [](const fs::path&) {}, atStart,
+         fonts + "/broken.ttc cannot be opened as a font (Debian's fonts-noto-cjk); no text can be drawn",
+         fonts + "/broken.ttc"},
     };
 
     auto play = [&](const Case& c) -> std::string {
@@ -85,8 +103,10 @@ TEST(BadAssets, EachIsShownNamedOnStandardErrorAndFailsTheRunWithTheSaveIntact) 
         c.breakIt(root / "data");
         write(root / "case.script", c.script);
         const std::string save = (root / "save").string();
-        const std::string command = "TG_ASSET_DIR=" + Quote((root / "data").string()) + " TZ=Asia/Shanghai " +
-                                    Quote(TG_TRUCKGAME_PATH) + " --data-dir " + Quote(save) +
+        const std::string font = c.font.empty() ? "" : "TG_FONT_FILE=" + Quote(c.font) + " ";
+        const std::string surface = c.font.empty() ? "" : " --size 640x360";
+        const std::string command = font + "TG_ASSET_DIR=" + Quote((root / "data").string()) + " TZ=Asia/Shanghai " +
+                                    Quote(TG_TRUCKGAME_PATH) + surface + " --data-dir " + Quote(save) +
                                     " --seed 7 --date '2026-03-05 10:20' --script " + Quote((root / "case.script").string());
         const int raw = std::system((command + " >" + Quote((root / "out").string()) + " 2>" +
                                      Quote((root / "err").string()))

@@ -5,7 +5,9 @@
 // (Beijing's whole list and the first order of up to three other cities
 // with an order list), each case runs in its own game process, several at
 // a time, and the test prints a table of seed x order: settled, or where
-// the run stopped.
+// the run stopped. Every order between two cities stops at its
+// expressway's service area to refuel and pays the two toll booths of the
+// expressway.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -46,7 +48,8 @@ const char* const kToTaskMap =
     "wait 1\n";
 
 // The trip from the order list on: loading and unloading each hurried with
-// premium currency (1 and 5 of a new company's 20), no parking. A goods
+// premium currency (1 and 5 of a new company's 20; a fuel stop takes one
+// more), no parking. A goods
 // order then settles; a car order ends with its unloading, as passenger
 // tasks have no settlement page in the game yet.
 const char* const kToUnloading =
@@ -57,7 +60,14 @@ const char* const kToUnloading =
     "tap 1金条\n"
     "tap 5金条\n"
     "wait 1\n"
-    "autodrive 10\n"
+    "autodrive 10\n";
+// On the expressway between two cities: a stop at the service area's fuel
+// area, confirmed with premium currency, and the refuelling waited out.
+const char* const kFuelStop =
+    "tap 加油 600\n"
+    "tap 1金条\n"
+    "wait 11\n";
+const char* const kToUnloadingEnd =
     "tap 到达 900\n"
     "tap 跳过入库\n"
     "tap 确定\n"
@@ -167,6 +177,23 @@ std::vector<Order> OrdersOf(const Played& probe) {
     return orders;
 }
 
+// An order between two cities ("(北京) → ...(天津)") leaves by one toll
+// booth of their expressway and enters by the other: two tolls; an order
+// within a city pays none.
+int TollsDue(const std::string& what) {
+    const std::regex cities(R"(\((.+)\) → .*\((.+)\))");
+    std::smatch m;
+    return std::regex_search(what, m, cities) && m[1] != m[2] ? 2 : 0;
+}
+
+// An order between two cities of 100 km or more ("... 137公里") passes the
+// service area of its expressway.
+bool ServiceAreaOnTheWay(const std::string& what) {
+    const std::regex km(R"((\d+)公里)");
+    std::smatch m;
+    return TollsDue(what) > 0 && std::regex_search(what, m, km) && std::stoi(m[1]) >= 100;
+}
+
 // Where a run that did not settle stopped: the failed line, the vehicle's
 // last reported place and the last tip.
 std::string WhereItStopped(const Played& p) {
@@ -202,21 +229,24 @@ TEST_P(DeliverySweepE2E, EveryOrderOfAFreshCareerIsDrivenToItsSettlement) {
         const Order& o = orders[i];
         const std::string script = std::string(kToTaskMap) + o.opening + "tap-path " + kOrderPath +
                                    std::to_string(o.unit) + "\n" + kToUnloading +
+                                   (ServiceAreaOnTheWay(o.what) ? kFuelStop : "") + kToUnloadingEnd +
                                    (o.truck ? kSettlement : "wait 1\n");
         runs[i] = Play(seed, scratch.File("order" + std::to_string(i)), script);
     });
 
     std::ostringstream table;
-    table << "seed | order | outcome\n";
+    table << "seed | order | outcome, tolls paid\n";
     for (size_t i = 0; i < orders.size(); ++i) {
         const Order& o = orders[i];
         const Played& run = runs[i];
         const bool unloaded = run.status == 0 && run.out.find("] tip 卸货完成") != std::string::npos;
+        const int tolls = CountContaining(run.out, "] tip 高速费");
         std::string outcome = !unloaded ? "stopped: " + WhereItStopped(run)
                               : o.truck ? "settled"
                                         : "unloaded (a car order has no settlement page: passenger tasks are not in the game)";
-        table << seed << " | " << o.city << " TaskUnit" << o.unit << " " << o.what << " | " << outcome << "\n";
+        table << seed << " | " << o.city << " TaskUnit" << o.unit << " " << o.what << " | " << outcome << ", " << tolls << " tolls\n";
         EXPECT_TRUE(unloaded) << o.city << " TaskUnit" << o.unit << " (" << o.what << "): " << WhereItStopped(run);
+        if (unloaded) EXPECT_EQ(tolls, TollsDue(o.what)) << o.city << " TaskUnit" << o.unit << " (" << o.what << ")";
     }
     std::cout << table.str();
 }

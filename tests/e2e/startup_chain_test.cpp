@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/scene_flow/loading_menu.h"
 #include "framework/quality/performance_score_controller.h"
 #include "framework/scene_flow/scene_config.h"
 #include "platform/core/debug.h"
@@ -19,6 +18,7 @@
 #include "publisher/analytics_service.h"
 #include "publisher/brookway_interface.h"
 #include "publisher/interface_manager.h"
+#include "publisher/loading_menu.h"
 #include "scenes/build_list.h"
 #include "scenes/consent_scene.h"
 #include "scenes/loading_scene.h"

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <string>
+
+#include "framework/settings/driving_settings.h"
 #include "framework/settings/setting_units.h"
 #include "framework/sound/game_sound_manager.h"
+#include "framework/sound/sound_hosts.h"
+#include "platform/core/bindings.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/save_store.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 #include "vehicle/data_manager.h"
+#include "vehicle/input/setting_slider_unit.h"
 
 using namespace Platform;
 
@@ -136,19 +144,38 @@ TEST_F(SettingsTest, SensitivitySliderShowsTheWheelAngleInTensAndStoresItBack) {
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("TouchSensitivity", 0), 3.0f);
 }
 
+// The profile's driving settings as the settings rows reach them.
+struct FakeDriving final : DrivingSettings {
+    int controller = 1, density = 0;
+    bool traffic = true;
+    int MobileControllerType() override { return controller; }
+    void SetMobileControllerType(int type) override { controller = type; }
+    int TrafficCarDensity() override { return density; }
+    void SetTrafficCarDensity(int d) override { density = d; }
+    bool OpenTrafficCar() override { return traffic; }
+    void SetOpenTrafficCar(bool open) override { traffic = open; }
+};
+
 TEST_F(SettingsTest, SelectorsWrapAndOnlyOneMeansOn) {
+    FakeDriving driving;
+    Bindings::Bind<DrivingSettings>(&driving);
     auto* sel = GameObject::Create("Sel")->AddComponent<SettingUnitYRD>();
     sel->settingType = SettingUnitYRD::SettingType::ControllType;
     sel->showString = {"按键", "重力", "方向盘"};
     sel->showText = GameObject::Create("T")->AddComponent<Text>();
     Frame(1);
+    EXPECT_EQ(sel->currentID, 1) << "the profile's controller type is shown";
+    EXPECT_EQ(sel->showText->text(), "重力");
     sel->currentID = 2;
     sel->TouchButton(1);
     EXPECT_EQ(sel->currentID, 0);
-    EXPECT_EQ(DataManager::MobileControllerType(), 0);
+    EXPECT_EQ(driving.controller, 0);
     sel->TouchButton(-1);
     EXPECT_EQ(sel->currentID, 2);
+    EXPECT_EQ(driving.controller, 2);
     EXPECT_EQ(sel->showText->text(), "方向盘");
+    Object::DestroyImmediate(sel->gameObject());
+    Bindings::Unbind<DrivingSettings>();
 
     CameraEffectController::SetEffectOpen(true);
     auto* drop = GameObject::Create("Drop")->AddComponent<ControllerTypeSetting>();
@@ -180,6 +207,53 @@ TEST_F(SettingsTest, SoundSwitchesCacheTheirFirstReadAndStoreAtOnce) {
     row->_toggle->SetIsOnWithoutNotify(false);
     row->OnValueChange();
     EXPECT_FALSE(GameSoundManager::VehicleSoundOpen());
+}
+
+// The scene's clip hub and the profile's sound flag as the sound players
+// reach them.
+struct FakeHub final : SoundClipHub {
+    std::map<std::string, std::shared_ptr<AudioClip>> clips;
+    std::shared_ptr<AudioClip> Clip(const std::string& name) override {
+        auto it = clips.find(name);
+        return it == clips.end() ? nullptr : it->second;
+    }
+};
+struct FakeSoundFlag final : ProfileSoundSwitch {
+    bool on = true;
+    bool IsSoundOn() override { return on; }
+};
+
+TEST_F(SettingsTest, MusicAndEffectsByNameAreTheHubsAndTheProfileFlagSilencesEffectsAndClicks) {
+    Application::SetDataPath(TG_SOURCE_DATA_DIR);
+    GameObject* go = GameObject::Create("SoundManager");
+    auto* music = go->AddComponent<AudioSource>();
+    go->AddComponent<SoundManager>();
+    FakeHub hub;
+    hub.clips["喇叭"] = AudioClip::Create("喇叭", 1.0f);
+    hub.clips["背景音乐"] = AudioClip::Create("背景音乐", 30.0f);
+    FakeSoundFlag flag;
+
+    SoundManager::PlaySfx("喇叭");
+    SoundManager::PlayDefaultBGM();
+    EXPECT_EQ(AudioLog::Count("喇叭"), 0) << "no hub: nothing plays";
+    EXPECT_FALSE(music->isPlaying());
+
+    Bindings::Bind<SoundClipHub>(&hub);
+    Bindings::Bind<ProfileSoundSwitch>(&flag);
+    SoundManager::PlaySfx("喇叭");
+    SoundManager::PlaySfx("没有的");
+    EXPECT_EQ(AudioLog::Count("喇叭"), 1);
+    SoundManager::PlayDefaultBGM();
+    ASSERT_TRUE(music->isPlaying());
+    EXPECT_EQ(music->clip()->name, "背景音乐");
+    EXPECT_TRUE(GameSoundManager::ClipAllowed(kButtonClickClip));
+
+    flag.on = false;
+    SoundManager::PlaySfx("喇叭");
+    EXPECT_EQ(AudioLog::Count("喇叭"), 1) << "the profile's sound is off";
+    EXPECT_FALSE(GameSoundManager::ClipAllowed(kButtonClickClip)) << "the clicks are the profile flag's";
+    Bindings::Unbind<SoundClipHub>();
+    Bindings::Unbind<ProfileSoundSwitch>();
 }
 
 TEST_F(SettingsTest, GameSoundManagerPlaysOverlapsAndStopsOnAMissingClip) {

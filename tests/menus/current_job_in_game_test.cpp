@@ -26,7 +26,6 @@ TEST_F(CurrentJobInGameTest, GivingUpClosesThePausePageThenEntersTheMenu) {
     SceneConfig::EnterGameScene();
     Seconds(3.0);
     ASSERT_EQ(ActiveScene(), SceneConfig::GameScene);
-    ASSERT_TRUE(MenuCurrentJobPane::hidePausePage) << "the driving display sets the hook";
     PausePanelYRD* pause = GameCanvas::Instance()->pausePanelYRD.get();
     ASSERT_TRUE(pause);
     pause->Show(nullptr);
@@ -42,7 +41,6 @@ TEST_F(CurrentJobInGameTest, GivingUpClosesThePausePageThenEntersTheMenu) {
 
     Seconds(3.0);
     EXPECT_EQ(ActiveScene(), SceneConfig::MenuScene);
-    EXPECT_FALSE(MenuCurrentJobPane::hidePausePage) << "the hook leaves with the game scene";
 }
 
 }  // namespace

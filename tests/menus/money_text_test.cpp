@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "career/data/cn_player_data_manager.h"
+#include "menus/career_menu_links.h"
 #include "menus/coin_text.h"
+#include "platform/core/bindings.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/text.h"
 #include "support/engine_fixture.h"
@@ -16,6 +18,8 @@ protected:
     TestSupport::TempDir dir{"tg-money-"};
     void SetUp() override {
         EngineTest::SetUp();
+        // The profile's setters redraw the labels through the menus' shops.
+        Platform::Bindings::Bind<CareerShops>(&CareerMenuLinks::Away());
         Platform::PlayerPrefs::Reload();
         CNPlayerDataManager::SetMoney(5000);
         CNPlayerDataManager::SetDiamonds(20);

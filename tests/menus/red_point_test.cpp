@@ -7,7 +7,7 @@
 #include <string>
 
 #include "career/career_hub_fixture.h"
-#include "menus/menu_links.h"
+#include "career/data/cn_city_data_manager.h"
 #include "platform/ui/image.h"
 #include "vehicle/truck_config.h"
 
@@ -20,11 +20,14 @@ protected:
         CareerTest::SetUp();
         hub = TestSupport::BuildCareerHub();
     }
-    void TearDown() override {
-        CareerLinks::ownGarageCount = nullptr;
-        CareerLinks::inUseStaffCount = nullptr;
-        MenuLinks::noGarageStaffCount = nullptr;
-        CareerTest::TearDown();
+    // Two garages in one city of the career city list.
+    void TwoGarages() {
+        auto* cities = Platform::GameObject::Create("Cities")->AddComponent<CNCityDataManager>();
+        CNCityDataManager::SetInstance(cities);
+        auto city = std::make_shared<CNCityDataManager::CityData>();
+        city->cityID = "1";
+        city->garageCount = 2;
+        cities->cityList.push_back(city);
     }
     RedPointManager* Dot(RedPointType type) {
         auto* go = Platform::GameObject::Create("Dot");
@@ -46,6 +49,7 @@ TEST_F(RedPointTest, EachKindFollowsItsProfileState) {
         std::function<void()> state;
         bool shown;
     };
+    TwoGarages();
     const Case cases[] = {
         {"none", RedPointType::None, [] {}, false},
         {"garage manager", RedPointType::GarageManager, [] {}, false},
@@ -72,22 +76,20 @@ TEST_F(RedPointTest, EachKindFollowsItsProfileState) {
          },
          true},
         {"a driver waits for a free garage", RedPointType::StaffManager,
-         [] {
+         [this] {
              Found();
-             CareerLinks::ownGarageCount = [] { return 2; };
-             CareerLinks::inUseStaffCount = [] { return 1; };
-             MenuLinks::noGarageStaffCount = [] { return 1; };
+             neighbours.inUseStaff = 1;
+             neighbours.noGarageStaff = 1;
          },
          true},
         {"every garage in use", RedPointType::StaffManager,
-         [] {
+         [this] {
              Found();
-             CareerLinks::ownGarageCount = [] { return 2; };
-             CareerLinks::inUseStaffCount = [] { return 2; };
-             MenuLinks::noGarageStaffCount = [] { return 1; };
+             neighbours.inUseStaff = 2;
+             neighbours.noGarageStaff = 1;
          },
          false},
-        {"staff centre before founding", RedPointType::StaffCenter, [] { MenuLinks::staffCenterHaveNewReflash = [] { return true; }; },
+        {"staff centre before founding", RedPointType::StaffCenter, [this] { neighbours.newCandidates = true; },
          false},
     };
     for (const Case& c : cases) {
@@ -102,7 +104,8 @@ TEST_F(RedPointTest, EachKindFollowsItsProfileState) {
         for (auto set : {&CNDeparmentMarketingDataManager::SetCurrentLevel, &CNDeparmentBuildingDataManager::SetCurrentLevel,
                          &CNDeparmentLogisticsDataManager::SetCurrentLevel, &CNDeparmentStaffDataManager::SetCurrentLevel})
             set(0);
-        MenuLinks::staffCenterHaveNewReflash = nullptr;
+        neighbours = {};
+        neighbours.BindAll();
     }
 }
 

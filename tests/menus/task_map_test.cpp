@@ -14,7 +14,6 @@
 #include "framework/scroll_views/navigation_map_scroll_view.h"
 #include "career/data/cn_city_data_manager.h"
 #include "career/data/cn_deparment_building_data_manager.h"
-#include "career/data/career_links.h"
 #include "menus/current_job_panes.h"
 #include "menus/in_use_city_task_list_pane.h"
 #include "menus/neighbours/neighbour_panels.h"
@@ -22,6 +21,7 @@
 #include "menus/title_value_group_unit.h"
 #include "menus/warning_pop_up_panel.h"
 #include "platform/ui/raw_image.h"
+#include "support/career_fakes.h"
 #include "support/menu_scene_fixture.h"
 #include "trip/jobs_data_manager.h"
 
@@ -481,8 +481,10 @@ TEST_F(TaskMapTest, TheStaffStageKeepsItsListOpen) {
 }
 
 TEST_F(TaskMapTest, DriverStepsNeedTwoDriversAndNoOpenList) {
+    TestSupport::FakeCareerNeighbours roster;
+    Platform::Bindings::Bind<CareerStaffRoster>(&roster);
     for (int drivers : {1, 2}) {
-        CareerLinks::staffCount = [drivers] { return drivers; };
+        roster.staff = drivers;
         Map().infoPane->ShowTaskStaffPane();
         Frame();
         EXPECT_EQ(Map().infoPane->leftButton->activeSelf(), drivers == 2) << drivers;
@@ -491,7 +493,7 @@ TEST_F(TaskMapTest, DriverStepsNeedTwoDriversAndNoOpenList) {
     Map().selectListPane->Show();
     Frame();
     EXPECT_FALSE(Map().infoPane->leftButton->activeSelf());
-    CareerLinks::staffCount = nullptr;
+    Platform::Bindings::Unbind<CareerStaffRoster>();
 }
 
 }  // namespace task_map_test

@@ -1,10 +1,10 @@
-#include "menus/ui_resources_config.h"
+#include "career/screens/ui_resources_config.h"
 
 #include <gtest/gtest.h>
 
+#include "career/screens/select_tip_unit.h"
 #include "menus/destroy_on_awake.h"
 #include "menus/select_button.h"
-#include "menus/select_tip_unit.h"
 #include "platform/ui/button.h"
 #include "platform/ui/sprite.h"
 #include "support/engine_fixture.h"

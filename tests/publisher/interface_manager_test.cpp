@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -209,18 +208,28 @@ TEST_F(InterfaceServer, TheStoreCheckComparesVersionsPartByPart) {
     EXPECT_EQ(announced.size(), 1u);
 }
 
+// A stand-in for the legacy advert manager, lending its copy of the record.
+class AdvertLender : public Platform::Behaviour {};
+
 TEST_F(InterfaceRecord, ReviewModeFollowsTheLegacyAdvertManagersRecordOnly) {
     InterfaceManager* manager = Spawn(R"({"market_reviwed_status":1})");
     Seconds(0.6);
     EXPECT_EQ(manager->bwInterface().market_reviwed_status, 1);
     EXPECT_TRUE(InterfaceManager::IsFakeGame()) << "no legacy advert manager";
 
-    std::optional<BrookwayInterface> held;
-    InterfaceManager::legacyAdvertRecord = [&]() -> const BrookwayInterface* { return held ? &*held : nullptr; };
+    std::unique_ptr<BrookwayInterface> held;
+    GameObject* lender = GameObject::Create("AdvertManager");
+    InterfaceManager::LendAdvertRecord(lender->AddComponent<AdvertLender>(), &held);
     EXPECT_TRUE(InterfaceManager::IsFakeGame()) << "a manager without a record";
-    held = BrookwayInterface{};
+    held = std::make_unique<BrookwayInterface>();
     EXPECT_TRUE(InterfaceManager::IsFakeGame());
     held->market_reviwed_status = 1;
+    EXPECT_FALSE(InterfaceManager::IsFakeGame());
+    Object::DestroyImmediate(lender);
+    EXPECT_TRUE(InterfaceManager::IsFakeGame()) << "the loan ends with the manager";
+
+    GameObject* again = GameObject::Create("AdvertManager");
+    InterfaceManager::LendAdvertRecord(again->AddComponent<AdvertLender>(), &held);
     EXPECT_FALSE(InterfaceManager::IsFakeGame());
     Engine::Init();
     EXPECT_TRUE(InterfaceManager::IsFakeGame()) << "a new run starts without the manager";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,9 @@ TEST_F(Prompts, ThePrivacyNoticeHasItsOwnKey) {
     EXPECT_EQ(manager->shownAlerts.size(), 2u);
 }
 
+// A stand-in for the legacy advert manager, lending its copy of the record.
+class AdvertLender : public Platform::Behaviour {};
+
 TEST_F(Prompts, TheRateButtonHidesInReviewModeAndFeedbackShowsTheAddress) {
     Start(kRateOn);
     GameObject* rate = GameObject::Create("RateButton");
@@ -158,9 +162,9 @@ TEST_F(Prompts, TheRateButtonHidesInReviewModeAndFeedbackShowsTheAddress) {
     Frame();
     EXPECT_FALSE(rate->activeSelf()) << "no legacy advert manager: review mode";
 
-    BrookwayInterface released;
-    released.market_reviwed_status = 1;
-    InterfaceManager::legacyAdvertRecord = [&] { return &released; };
+    auto released = std::make_unique<BrookwayInterface>();
+    released->market_reviwed_status = 1;
+    InterfaceManager::LendAdvertRecord(GameObject::Create("AdvertManager")->AddComponent<AdvertLender>(), &released);
     GameObject* shown = GameObject::Create("RateButton2");
     auto* button = shown->AddComponent<RateButton>();
     Frame();

@@ -29,6 +29,7 @@
 #include "trip/road_objects.h"
 #include "trip/screen_shot_controller.h"
 #include "trip/trip_camera.h"
+#include "trip/trip_host.h"
 #include "vehicle/cab/cab_buttons.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/data_manager.h"
@@ -140,10 +141,9 @@ TEST_F(GameSceneSetUp, TheCameraRigAndPhotoModeAreBoundWithTheirHooksSet) {
     EXPECT_EQ(photo->rccCame.get(), camera->chaseCamera.get());
     EXPECT_NE(ScreenShotController::Instance(), nullptr);
 
-    // The hooks the placed components call: the photo's screen reader (the
-    // grey stand-in when unset) and the trip's view of the player camera.
-    EXPECT_TRUE(ScreenShotController::capture) << "a photo would be a plain grey picture";
-    ASSERT_TRUE(TripCamera::index && TripCamera::init);
+    // What the placed components call: the photo's screen reader (the grey
+    // stand-in when unbound) and the trip's view of the player camera.
+    EXPECT_TRUE(Platform::Bindings::IsBound<TripScreenReader>()) << "a photo would be a plain grey picture";
     camera->cameraIdx = 1;
     EXPECT_EQ(TripCamera::Index(), 1) << "the trip reads the scene's own player camera";
     camera->cameraIdx = 0;
@@ -257,13 +257,18 @@ TEST_F(GameSceneSetUp, TheTripsCityNavigationAndReplenishHooksAreSet) {
     ASSERT_NE(to, nullptr);
     EXPECT_EQ(to->cityName, "天津");
 
-    ASSERT_TRUE(TruckTriggerEventPane::startFirstNavigation) << "loading would start no route";
+    // The loading page's end asks the scene's navigation for the first leg.
     NavigationManager* nav = NavigationManager::Instance();
     ASSERT_NE(nav, nullptr);
     const double before = nav->lastNavTimestamp;
     Seconds(1.0);
-    TruckTriggerEventPane::startFirstNavigation();
+    TruckTriggerEventPane* events = TruckTriggerEventPane::Instance();
+    ASSERT_TRUE(events && events->progressPane);
+    events->currentType = TruckEventTrigger::TriggerType::Load;
+    events->progressPane->Show();
+    events->progressPane->Finish();
     EXPECT_GT(nav->lastNavTimestamp, before) << "the first leg was asked of the route finder";
+    events->currentType = TruckEventTrigger::TriggerType::None;
 
     TruckTriggerEventPane* hub = TruckTriggerEventPane::Instance();
     ASSERT_TRUE(hub && hub->replenishTipsBtn && hub->replenishPane);

@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "career/data/career_links.h"
+#include "career/data/career_menus.h"
+#include "career/data/career_staff_roster.h"
+#include "career/data/career_vehicles.h"
 #include "career/screens/daily_mission_panel.h"
 #include "career/screens/department_panel.h"
 #include "channels/authentication_manager.h"
 #include "framework/settings/setting_units.h"
+#include "menus/career_menu_links.h"
 #include "menus/current_job_panes.h"
 #include "menus/menu_back_key.h"
 #include "menus/neighbours/neighbour_panels.h"
@@ -23,11 +26,13 @@
 #include "menus/task_city_widgets.h"
 #include "menus/truck_factory_panel.h"
 #include "menus/warning_pop_up_panel.h"
+#include "platform/core/bindings.h"
 #include "platform/core/scene_manager.h"
 #include "publisher/ad_manager.h"
 #include "publisher/interface_manager.h"
 #include "support/menu_scene_fixture.h"
 #include "vehicle/input/control_setting_base.h"
+#include "vehicle/input/setting_slider_unit.h"
 
 namespace menu_scene_test {
 
@@ -60,7 +65,7 @@ TEST_F(MenuSceneBuild, EveryPanelTheMenuReachesIsPlaced) {
     EXPECT_TRUE(m.topPanel->backButton && m.topPanel->setButton && m.topPanel->addWechatButton);
     // The hub's vehicle area and the shell's small panels.
     for (const char* type : {"TruckAnimator", "TovikMainPanel", "RoleInfoPanel", "CarMainViewPanel", "MoneyText",
-                             "CoinText", "PlayerXPPane", "MenuBackKey", "CareerMenuLinks", "AdManager", "BSMenuCanvas",
+                             "CoinText", "PlayerXPPane", "MenuBackKey", "AdManager", "BSMenuCanvas",
                              "TCMainPanel", "ControlSettingTruck"}) {
         bool found = false;
         for (Platform::GameObject* root : Platform::SceneManager::GetActiveScene().GetRootGameObjects())
@@ -75,40 +80,23 @@ TEST_F(MenuSceneBuild, EveryPanelTheMenuReachesIsPlaced) {
 
 TEST_F(MenuSceneBuild, TheCareerDatasCallsIntoTheMenuAreBoundWhileTheSceneLives) {
     LoadMenu();
-    struct Hook {
-        const char* name;
-        bool set;
-    };
-    auto hooks = [] {
-        return std::vector<Hook>{
-            {"showWarningText", bool(CareerLinks::showWarningText)},
-            {"showCompanyUpgradePop", bool(CareerLinks::showCompanyUpgradePop)},
-            {"showCompanyReward", bool(CareerLinks::showCompanyReward)},
-            {"showRewardList", bool(CareerLinks::showRewardList)},
-            {"warningPopupShowing", bool(CareerLinks::warningPopupShowing)},
-            {"menuGuideStep", bool(CareerLinks::menuGuideStep)},
-            {"setCompensationLastVersion", bool(CareerLinks::setCompensationLastVersion)},
-            {"openMoneyShop", bool(CareerLinks::openMoneyShop)},
-            {"navigate", bool(CareerLinks::navigate)},
-            {"refreshMoneyLabels", bool(CareerLinks::refreshMoneyLabels)},
-            {"refreshCoinLabels", bool(CareerLinks::refreshCoinLabels)},
-            {"openCityCount", bool(CareerLinks::openCityCount)},
-            {"bigTruckOwnCount", bool(CareerLinks::bigTruckOwnCount)},
-            {"legacyAdvertRecord", bool(InterfaceManager::legacyAdvertRecord)},
-        };
-    };
-    for (const Hook& h : hooks()) EXPECT_TRUE(h.set) << h.name << " is unset in the menu scene";
+    using Platform::Bindings;
+    EXPECT_EQ(Bindings::Find<CareerMenus>(), static_cast<CareerMenus*>(&CareerMenuLinks::Menu()));
+    EXPECT_EQ(Bindings::Find<CareerShops>(), static_cast<CareerShops*>(&CareerMenuLinks::Menu()));
+    EXPECT_TRUE(Bindings::IsBound<CareerStaffRoster>());
+    EXPECT_TRUE(Bindings::IsBound<CareerVehicles>());
+    EXPECT_TRUE(InterfaceManager::AdvertRecordLent()) << "the advert record is not lent in the menu scene";
 
     // A refusal of the career data reaches the player as a warning popup.
-    CareerLinks::ShowWarningText("部门等级不能超过公司等级");
+    CareerMenu::ShowWarningText("部门等级不能超过公司等级");
     Seconds(0.5);
     EXPECT_TRUE(WarningPopUpPanel::isShow());
     EXPECT_EQ(Menu().warningPopUpPanel->normalText->text(), "部门等级不能超过公司等级");
 
     Platform::SceneManager::LoadScene(std::string("TransitionScene"), Platform::LoadSceneMode::Single);
     Frame(2);
-    EXPECT_FALSE(CareerLinks::showWarningText) << "the menu's popups are gone with the menu";
-    EXPECT_FALSE(CareerLinks::navigate);
+    EXPECT_EQ(Bindings::Find<CareerMenus>(), static_cast<CareerMenus*>(&CareerMenuLinks::Away()))
+        << "the menu's popups are gone with the menu";
 }
 
 TEST_F(MenuSceneBuild, TheTopBarOpensTheRealSettingsPanelWithItsRows) {
@@ -160,7 +148,7 @@ TEST_F(MenuSceneBuild, TheRegionalScenesAreWiredAndTheCheckOutlivesTheLoadingScr
     EXPECT_EQ(AuthenticationManager::Instance(), auth) << "play time goes on being counted";
     ASSERT_NE(MenuCanvas::Instance(), nullptr);
     EXPECT_TRUE(Menu().settingPanel && Menu().departmentPanel && Menu().topPanel);
-    EXPECT_TRUE(CareerLinks::showWarningText);
+    EXPECT_EQ(Platform::Bindings::Find<CareerMenus>(), static_cast<CareerMenus*>(&CareerMenuLinks::Menu()));
 }
 
 // Every class or struct defined at namespace scope in the game's headers,

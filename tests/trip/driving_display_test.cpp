@@ -1,17 +1,42 @@
 #include <gtest/gtest.h>
 
 #include "career/data/tc_game_config.h"
+#include "platform/core/bindings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite.h"
 #include "trip/effect_pane.h"
 #include "trip/game_hud.h"
 #include "trip/pause_panel_yrd.h"
+#include "trip/trip_host.h"
 #include "trip_fixture.h"
 
 namespace {
 
 class DrivingDisplay : public TestSupport::TripTest {};
+
+// The bus-line and passenger runtimes as the display meets them.
+struct BusLine : TripBusLine {
+    bool current = true;
+    float left = 60, spent = 0;
+    std::string* opened = nullptr;
+    bool TaskCurrent() override { return current; }
+    void SaveTask() override {}
+    void ClearTask() override {}
+    void ReduceTaskTime(float) override {}
+    void PassengersLoaded(bool) override {}
+    void OpenRubbish() override {}
+    void CloseRubbish() override {}
+    float TimeLeft() override { return left; }
+    void AddTaskTime(float s) override { spent += s; }
+    void ShowResult(bool) override { *opened = "busline"; }
+    bool ResultPageOpen() override { return false; }
+};
+struct Passengers : TripPassengers {
+    std::string* opened = nullptr;
+    void ShowResult(bool) override { *opened = "passenger"; }
+    bool ResultPageOpen() override { return false; }
+};
 
 TEST_F(DrivingDisplay, TheTripEndsOnTheResultPageOfItsKind) {
     struct Case {
@@ -28,12 +53,18 @@ TEST_F(DrivingDisplay, TheTripEndsOnTheResultPageOfItsKind) {
         if (*c.order) StartJob(c.order); else Jobs();
         GameCanvas* canvas = Display();
         std::string opened = "goods";
-        canvas->passengerResult = [&](bool) { opened = "passenger"; };
-        canvas->busLineResult = [&](bool) { opened = "busline"; };
-        canvas->busLineTaskCurrent = [&] { return c.busLine; };
+        BusLine bus;
+        bus.current = c.busLine;
+        bus.opened = &opened;
+        Passengers passengers;
+        passengers.opened = &opened;
+        Platform::Bindings::Bind<TripBusLine>(&bus);
+        Platform::Bindings::Bind<TripPassengers>(&passengers);
         canvas->gamePanel->GameWin();
         EXPECT_EQ(opened, c.page);
         EXPECT_EQ(canvas->goodsOverPanel->gameObject()->activeSelf(), std::string(c.page) == "goods");
+        Platform::Bindings::Unbind<TripBusLine>();
+        Platform::Bindings::Unbind<TripPassengers>();
     }
 }
 
@@ -52,29 +83,36 @@ TEST_F(DrivingDisplay, TheBusLineClockOpensTheTimeUpPageAtZeroWholeSeconds) {
     auto* upGo = Platform::GameObject::Create("TimeUp", canvas->transform());
     upGo->SetActive(false);
     canvas->gamePanel->jobTimeUpPane = upGo->AddComponent<JobTimeUpPane>();
-    float left = 1.5f, spent = 0;
-    canvas->busLineTaskCurrent = [] { return true; };
-    canvas->busLineTimeLeave = [&] { return left; };
-    canvas->busLineAddTaskTime = [&](float s) { spent += s; };
+    BusLine bus;
+    Platform::Bindings::Bind<TripBusLine>(&bus);
+    float& left = bus.left;
+    const float& spent = bus.spent;
+    left = 1.5f;
     Seconds(1.02);
     EXPECT_NEAR(spent, 10, 0.5);  // ten in-game seconds per second, in whole-second batches
     EXPECT_FALSE(upGo->activeSelf());
     left = 0.9f;
     Frame();
     EXPECT_TRUE(upGo->activeSelf());
+    Platform::Bindings::Unbind<TripBusLine>();
 }
 
 TEST_F(DrivingDisplay, DayLengthFollowsTheMapScale) {
     for (auto [scale, minutes] : {std::pair{3, 480}, {1, 1440}, {7, 205}, {0, 0}}) EXPECT_EQ(GamePanel::DayLengthMinutes(scale), minutes);
-    int told = -1;
-    GamePanel::setDayLengthMinutes = [&](int m) { told = m; };
+    struct Sky : TripSky {
+        int told = -1;
+        void SetDayLengthMinutes(int m) override { told = m; }
+        void ToggleWeatherUI() override {}
+    } sky;
+    Platform::Bindings::Bind<TripSky>(&sky);
+    const int& told = sky.told;
     GamePanel::CheckTimeScale(3);
     EXPECT_EQ(told, -1);  // no display: nothing
     Display();
     GamePanel::CheckTimeScale(3);
     EXPECT_EQ(told, 480);
     EXPECT_FLOAT_EQ(Display()->gamePanel->timeScale, 3);
-    GamePanel::setDayLengthMinutes = nullptr;
+    Platform::Bindings::Unbind<TripSky>();
 }
 
 TEST_F(DrivingDisplay, PassengerFacesFollowTheMood) {

@@ -5,13 +5,16 @@
 #include "career/data/cn_player_data_manager.h"
 #include "framework/popups/pop_up_panel.h"
 #include "framework/popups/public_canvas.h"
+#include "platform/core/bindings.h"
 #include "platform/core/time.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "publisher/bw_ad_manager.h"
 #include "publisher/channel_adapter.h"
 #include "publisher/game_video_button.h"
 #include "scenes/public_canvas_prefab.h"
+#include "trip/trip_host.h"
 #include "trip/truck_trigger_event_pane.h"
 #include "trip_fixture.h"
 
@@ -75,7 +78,7 @@ TEST_F(PausePages, PauseHoldsTheTimeAndResumes) {
     Display()->gamePanel->PauseButton();
     EXPECT_TRUE(pause->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1e-5f);
-    EXPECT_TRUE(PlayerController::IsStopTime());
+    EXPECT_TRUE(GameCanvas::IsStopTime());
     Seconds(0.5);
     pause->CloseButton();
     EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1.0f);
@@ -100,6 +103,45 @@ TEST_F(PausePages, PremiumShortcutNeedsTwoUnitsAndOpensTheAskPage) {
     EXPECT_TRUE(hub->infoPane->gameObject()->activeSelf());
     EXPECT_EQ(hub->currentType, Type::Fix);
     EXPECT_EQ(layout->currentEventType, Type::None);
+}
+
+TEST_F(PausePages, APaidShortcutIsStoredWithItsPriceAndOpensAgainAfterARestart) {
+    StartJob();
+    CNPlayerDataManager::SetDiamonds(5);
+    Display()->gamePanel->PauseButton();
+    repair->CoinButton();
+    EXPECT_EQ(CNPlayerDataManager::Diamonds(), 3);
+    EXPECT_TRUE(TruckTriggerEventPane::ShortcutPaid(Type::Fix));
+    Seconds(0.5);
+    ASSERT_TRUE(hub->infoPane->gameObject()->activeSelf());
+
+    // The trip stops before the ask page is answered; the trip built again
+    // opens the page at once, and the shortcut pressed again is not charged.
+    Platform::PlayerPrefs::Reload();
+    hub->infoPane->gameObject()->SetActive(false);
+    Platform::Object::DestroyImmediate(hub->gameObject());
+    auto* hubGo = Platform::GameObject::Create("Events", Display()->transform());
+    hub = hubGo->AddComponent<TruckTriggerEventPane>();
+    hub->viodBtn = Platform::GameObject::Create("Skip", hubGo->transform());
+    auto* info = Platform::GameObject::Create("Info", hubGo->transform());
+    info->SetActive(false);
+    hub->infoPane = info->AddComponent<TruckTriggerEventInfoPane>();
+    Frame();
+    EXPECT_TRUE(hub->infoPane->gameObject()->activeSelf());
+    EXPECT_EQ(hub->currentType, Type::Fix);
+    hub->infoPane->gameObject()->SetActive(false);
+    Display()->gamePanel->PauseButton();
+    repair->CoinButton();
+    Seconds(0.5);
+    EXPECT_EQ(CNPlayerDataManager::Diamonds(), 3);
+    EXPECT_TRUE(hub->infoPane->gameObject()->activeSelf());
+
+    // Declined on the ask page: used up, the next one is paid for.
+    hub->infoPane->CancleButton();
+    EXPECT_FALSE(TruckTriggerEventPane::ShortcutPaid(Type::Fix));
+    Display()->gamePanel->PauseButton();
+    repair->CoinButton();
+    EXPECT_EQ(CNPlayerDataManager::Diamonds(), 1);
 }
 
 TEST_F(PausePages, VideoShortcutGrantsWhenTheVideoCompletes) {
@@ -141,12 +183,27 @@ TEST_F(PausePages, TimeUpAddsTwoHoursOrLosesTheTrip) {
     upGo->SetActive(false);
     auto* up = upGo->AddComponent<JobTimeUpPane>();
     Display()->gamePanel->jobTimeUpPane = up;
-    float spent = 1000;
-    JobTimeUpPane::reduceBusLineTaskTime = [&spent](float s) { spent = std::max(0.0f, spent - s); };
+    struct BusLine : TripBusLine {
+        float spent = 1000;
+        bool resultOpen = false;
+        bool TaskCurrent() override { return false; }  // the page's own behaviour, not the bus clock's
+        void SaveTask() override {}
+        void ClearTask() override {}
+        void ReduceTaskTime(float s) override { spent = std::max(0.0f, spent - s); }
+        void PassengersLoaded(bool) override {}
+        void OpenRubbish() override {}
+        void CloseRubbish() override {}
+        float TimeLeft() override { return 60; }
+        void AddTaskTime(float) override {}
+        void ShowResult(bool) override {}
+        bool ResultPageOpen() override { return resultOpen; }
+    } bus;
+    Platform::Bindings::Bind<TripBusLine>(&bus);
+    const float& spent = bus.spent;
 
     up->Show();
     EXPECT_TRUE(upGo->activeSelf());
-    EXPECT_TRUE(PlayerController::IsStopTime());
+    EXPECT_TRUE(GameCanvas::IsStopTime());
     Frame();
     EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1e-5f);
     CNPlayerDataManager::SetDiamonds(1);
@@ -156,15 +213,15 @@ TEST_F(PausePages, TimeUpAddsTwoHoursOrLosesTheTrip) {
     EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1.0f);
 
     // With the result page open nothing happens; a cancel loses the trip.
-    Display()->resultPageActive = [] { return true; };
+    bus.resultOpen = true;
     up->Show();
     EXPECT_FALSE(upGo->activeSelf());
-    Display()->resultPageActive = nullptr;
+    bus.resultOpen = false;
     up->Show();
     up->CancleButton();
     EXPECT_TRUE(Display()->goodsOverPanel->gameObject()->activeSelf());
     EXPECT_FALSE(Display()->goodsOverPanel->isWin);
-    JobTimeUpPane::reduceBusLineTaskTime = nullptr;
+    Platform::Bindings::Unbind<TripBusLine>();
 }
 
 }  // namespace

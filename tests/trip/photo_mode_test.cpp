@@ -5,6 +5,7 @@
 #include "framework/popups/pop_up_panel.h"
 #include "framework/popups/public_canvas.h"
 #include "platform/core/application.h"
+#include "platform/core/bindings.h"
 #include "platform/core/camera.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "scenes/public_canvas_prefab.h"
 #include "trip/screen_shot_controller.h"
+#include "trip/trip_host.h"
 #include "trip_fixture.h"
 
 namespace {
@@ -45,17 +47,25 @@ protected:
         auto* img = Platform::GameObject::CreateWith<Platform::RectTransform>("Preview", root->transform());
         static_cast<Platform::RectTransform*>(img->transform())->SetSizeDelta({4000, 500});
         capture->img = img->AddComponent<Platform::Image>();
-        ScreenShotController::capture = [this](int, int, int w, int h, std::vector<uint8_t>& rgb) {
-            shotWidth = w;
-            rgb.assign(static_cast<size_t>(w) * h * 3, 7);
-            return true;
-        };
+        screen.shotWidth = &shotWidth;
+        Platform::Bindings::Bind<TripScreenReader>(&screen);
         Frame();
     }
     void TearDown() override {
-        ScreenShotController::capture = nullptr;
+        Platform::Bindings::Unbind<TripScreenReader>();
         TripTest::TearDown();
     }
+    // A screen of one grey value; or one that cannot be read.
+    struct Screen : TripScreenReader {
+        int* shotWidth = nullptr;
+        bool readable = true;
+        bool ReadRegion(int, int, int w, int h, std::vector<uint8_t>& rgb) override {
+            if (!readable) return false;
+            *shotWidth = w;
+            rgb.assign(static_cast<size_t>(w) * h * 3, 7);
+            return true;
+        }
+    } screen;
 };
 
 TEST_F(PhotoMode, ASavedShotIsConfirmedAndAFailedOneIsNot) {
@@ -72,7 +82,7 @@ TEST_F(PhotoMode, ASavedShotIsConfirmedAndAFailedOneIsNot) {
     PublicCanvas::Instance()->popUpPanel->CloseButton();
     capture->onHideShare();
 
-    ScreenShotController::capture = [](int, int, int, int, std::vector<uint8_t>&) { return false; };
+    screen.readable = false;
     capture->onConfirm();
     Frame();
     EXPECT_TRUE(capture->lastShot.empty());

@@ -5,10 +5,12 @@
 #include "career/data/cn_player_data_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/application.h"
+#include "platform/core/bindings.h"
 #include "platform/core/wall_clock.h"
 #include "trip/door.h"
 #include "trip/screen_shot_controller.h"
 #include "trip/toll_station_controller.h"
+#include "trip/trip_host.h"
 #include "trip/truck_event_trigger.h"
 #include "trip_fixture.h"
 
@@ -194,9 +196,12 @@ TEST_F(Screenshots, ASecondShotInTheSameHourGetsItsOwnFile) {
     EXPECT_GT(std::filesystem::file_size(first), 0u);
 
     // A shot that cannot be written reports it.
-    ScreenShotController::capture = [](int, int, int, int, std::vector<uint8_t>&) { return false; };
+    struct Unreadable : TripScreenReader {
+        bool ReadRegion(int, int, int, int, std::vector<uint8_t>&) override { return false; }
+    } unreadable;
+    Platform::Bindings::Bind<TripScreenReader>(&unreadable);
     EXPECT_EQ(ScreenShotController::CaptureScreenshot(), "");
-    ScreenShotController::capture = nullptr;
+    Platform::Bindings::Unbind<TripScreenReader>();
     EXPECT_FALSE(ScreenShotController::WriteShot(dir.path() + "/missing/x.png", 0, 0, 4, 4));
 }
 

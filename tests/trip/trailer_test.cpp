@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/game_object.h"
 #include "platform/core/prefabs.h"
+#include "vehicle/cameras/player_camera.h"
+#include "vehicle/package/chase_camera.h"
 #include "trip_fixture.h"
 
 namespace {
@@ -26,18 +29,16 @@ class Trailer : public TestSupport::TripTest {
 protected:
     Coupling coupling;
     TruckTrailerController* truck = nullptr;
-    float chaseDistance = 0;
+    VehiclePhysics::ChaseCamera* chase = nullptr;
     void SetUp() override {
         TripTest::SetUp();
-        TruckTrailerController::setChaseCamera = [this](float d, float) { chaseDistance = d; };
+        Platform::GameObject* rig = Platform::GameObject::Create("CameraRig");
+        chase = rig->AddComponent<VehiclePhysics::ChaseCamera>();
+        rig->AddComponent<PlayerCamera>();
         truck = Player()->gameObject()->AddComponent<TruckTrailerController>();
         truck->trailer = Platform::GameObject::Create("Trailer", truck->transform());
         truck->coupling = &coupling;
         truck->unTrailerDistence = 12;
-    }
-    void TearDown() override {
-        TruckTrailerController::setChaseCamera = nullptr;
-        TripTest::TearDown();
     }
 };
 
@@ -46,12 +47,12 @@ TEST_F(Trailer, CouplingFollowsGoodsLoadedDuringTheTrip) {
     Frame(2);
     EXPECT_FALSE(truck->trailer->activeSelf());
     EXPECT_EQ(coupling.attaches, 0);
-    EXPECT_FLOAT_EQ(chaseDistance, 12);
+    EXPECT_FLOAT_EQ(chase->TPSDistance, 12);
     Player()->SetGoodsLoad(true);
     Frame(2);
     EXPECT_TRUE(truck->trailer->activeSelf());
     EXPECT_EQ(coupling.attaches, 1);
-    EXPECT_FLOAT_EQ(chaseDistance, 20);
+    EXPECT_FLOAT_EQ(chase->TPSDistance, 20);
     truck->SetAttached(true);  // the same value: nothing happens
     EXPECT_EQ(coupling.attaches, 1);
     Player()->SetGoodsLoad(false);

@@ -49,10 +49,6 @@ protected:
         chase = rig->AddComponent<VehiclePhysics::ChaseCamera>();
         rig->AddComponent<PlayerCamera>();
     }
-    void TearDown() override {
-        TruckTrailerController::setChaseCamera = nullptr;
-        GameSceneTest::TearDown();
-    }
 
     JobDataObject& StartJob() { return GameSceneTest::StartJob("7:12_1:15_1:1"); }
     static VehiclePhysics::CarController* Car() { return VehiclePhysics::VehicleScene::activePlayerVehicle(); }

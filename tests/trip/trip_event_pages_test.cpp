@@ -9,11 +9,14 @@
 #include "framework/popups/public_canvas.h"
 #include "framework/popups/video_round_popup.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/debug.h"
 #include "platform/core/time.h"
+#include "platform/storage/player_prefs.h"
 #include "publisher/game_video_button.h"
 #include "scenes/public_canvas_prefab.h"
 #include "trip_fixture.h"
 #include "vehicle/data_manager.h"
+#include "world/navigation_manager.h"
 
 namespace {
 
@@ -22,7 +25,6 @@ using Type = TruckEventTrigger::TriggerType;
 class TripEventPages : public TestSupport::TripTest {
 protected:
     TruckTriggerEventPane* hub = nullptr;
-    int navigations = 0;
 
     void SetUp() override {
         TripTest::SetUp();
@@ -48,13 +50,17 @@ protected:
         }
         hub->goodsArrivePane = arrive;
         hub->replenishPane = Page<TruckReplenishPane>("ReplenishPane");
-        TruckTriggerEventPane::startFirstNavigation = [this] { ++navigations; };
+        // The navigation, in a scene with no roads: each first leg asked for
+        // is refused with a log line.
+        Platform::Debug::ClearHistory();
+        Platform::GameObject::Create("NavigationManager")->AddComponent<NavigationManager>();
         Player();
         Frame();
     }
-    void TearDown() override {
-        TruckTriggerEventPane::startFirstNavigation = nullptr;
-        TripTest::TearDown();
+    static int Navigations() {
+        int n = 0;
+        for (const std::string& line : Platform::Debug::History()) n += line.find("第一个导航点未设置") != std::string::npos;
+        return n;
     }
     template <class T>
     T* Page(const std::string& name) {
@@ -99,7 +105,7 @@ TEST_F(TripEventPages, LoadingRunsFromTheButtonThroughTheAskPageToTheTimedPage) 
     EXPECT_TRUE(Player()->isLoadGoods);
     EXPECT_TRUE(job.isGoodsLoad);
     EXPECT_EQ(Player()->parkingType, 0);
-    EXPECT_EQ(navigations, 1);
+    EXPECT_EQ(Navigations(), 1);
     Frame(2);
     EXPECT_FALSE(vehicle.kinematic);
 }
@@ -148,10 +154,10 @@ TEST_F(TripEventPages, TheAskPagesVideoConfirmsItAndLeavesTheGameRunning) {
 
 TEST_F(TripEventPages, AFailingFirstNavigationStillLoads) {
     StartJob();
-    TruckTriggerEventPane::startFirstNavigation = [] { throw std::runtime_error("no route"); };
     Enter(Type::Load);
     hub->infoPane->Finish();
     hub->progressPane->CoinButton();  // 5 premium units of the 20 the profile starts with
+    EXPECT_EQ(Navigations(), 1);
     EXPECT_TRUE(Player()->isLoadGoods);
     EXPECT_EQ(CNPlayerDataManager::Diamonds(), 15);
 }
@@ -172,6 +178,7 @@ TEST_F(TripEventPages, SpeedUpsOfTheTimedPage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type) * 1000 + static_cast<int>(c.left));
+        Platform::PlayerPrefs::DeleteKey("TripEventSpedUp");  // a fresh wait: no item's time kept from the case before
         CNPlayerDataManager::saveItemNum(3, c.items);
         hub->currentType = c.type;
         hub->progressPane->Show();
@@ -191,6 +198,38 @@ TEST_F(TripEventPages, SpeedUpsOfTheTimedPage) {
             hub->progressPane->gameObject()->SetActive(false);
         }
     }
+}
+
+TEST_F(TripEventPages, TheTimeAnItemTookOffIsStoredWithTheItemAndEndsWithThePage) {
+    StartJob();
+    CNPlayerDataManager::saveItemNum(3, 2);
+    hub->currentType = Type::Load;
+    hub->progressPane->Show();
+    hub->progressPane->needTime = 300;
+    hub->progressPane->onShiYong();
+    EXPECT_EQ(CNPlayerDataManager::GetItemNum(3), 1);
+    // The trip stops with the page open; the page shown again keeps the time.
+    Platform::PlayerPrefs::Reload();
+    hub->progressPane->gameObject()->SetActive(false);
+    hub->progressPane->Show();
+    hub->progressPane->needTime = 300;
+    EXPECT_FLOAT_EQ(hub->progressPane->currentTime, 200);
+    EXPECT_EQ(CNPlayerDataManager::GetItemNum(3), 1);
+    hub->progressPane->onShiYong();
+    EXPECT_FLOAT_EQ(hub->progressPane->currentTime, 400);
+    const std::string stored = Platform::PlayerPrefs::GetString("TripEventSpedUp");
+    EXPECT_EQ(stored.substr(stored.rfind(':')), ":400") << stored;
+    Frame();
+    EXPECT_FALSE(Open(hub->progressPane));
+    EXPECT_TRUE(Player()->isLoadGoods);
+    EXPECT_FALSE(Platform::PlayerPrefs::HasKey("TripEventSpedUp")) << "the page's end takes the stored time with it";
+
+    // Another kind's page, or another job's, starts its whole wait.
+    Platform::PlayerPrefs::SetString("TripEventSpedUp", "another job:5:200");
+    hub->currentType = Type::Unload;
+    hub->progressPane->Show();
+    EXPECT_FLOAT_EQ(hub->progressPane->currentTime, 0);
+    hub->progressPane->gameObject()->SetActive(false);
 }
 
 TEST_F(TripEventPages, OnlyARepairSetsTheRepairFlag) {

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
-#include "career/data/career_links.h"
+#include "career/data/career_vehicles.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/tc_game_config.h"
-#include "career/data/tc_vehicle_catalogue.h"
+#include "vehicle/tc_vehicle_catalogue.h"
 #include "platform/core/material.h"
 #include "platform/core/random.h"
+#include "scenes/career_bindings.h"
 #include "vehicle_fixture.h"
 
 using Platform::Color;
@@ -205,9 +206,10 @@ TEST_F(TruckConfigTest, TheCareerSeesTheCatalogue) {
     big->SetHaveBuy(true);
     ASSERT_EQ(TCVehicleCatalogue::truckList().size(), 2u);
     EXPECT_EQ(TCVehicleCatalogue::truckList()[1], big);
-    EXPECT_EQ(CareerLinks::BigTruckOwnCount(), 1);
-    EXPECT_EQ(CareerLinks::TrailOwnCount(), 1);
-    const CareerLinks::TrailerInfo cold = CareerLinks::TrailerByName("冷藏");
+    Scenes::BindCareer();  // the career's view of the scene's catalogue
+    EXPECT_EQ(CareerVehicle::BigTruckOwnCount(), 1);
+    EXPECT_EQ(CareerVehicle::TrailOwnCount(), 1);
+    const CareerVehicles::TrailerInfo cold = CareerVehicle::TrailerByName("冷藏");
     EXPECT_EQ(cold.unlockLevel, 4);
     EXPECT_FALSE(cold.owned);
 }

@@ -1,4 +1,4 @@
-#include "framework/scene_flow/loading_menu.h"
+#include "publisher/loading_menu.h"
 
 #include <algorithm>
 

@@ -5,14 +5,15 @@
 // (reference vehicle of a class, largest seat count and range, owned
 // classes).
 //
-// The vehicle subsystem's catalogue manager is not in the build yet; this
-// list of its records stands in for it with the same look-up rules and is
-// filled by whoever holds the catalogue (tests fill it directly). An empty
-// list means "no catalogue": start money 200, 50 per km, nothing owned.
+// The scene's catalogue (TruckConfig) fills the list when it reads its
+// tables (tests fill it directly). An empty list means "no catalogue": start
+// money 200, 50 per km, nothing owned. Classes() answers the career orders'
+// questions (TCVehicleClasses) from this list.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "career/data/tc_vehicle_classes.h"
 #include "vehicle/truck_data.h"
 
 class TCVehicleCatalogue {
@@ -60,4 +61,8 @@ public:
     // without one.
     static int GetKMMoney(TCCarType type);
     static int GetStartMoney(TCCarType type);
+
+    // The class look-ups above as the career orders ask them; an object of
+    // static storage, bound by each scene's set-up.
+    static TCVehicleClasses& Classes();
 };

@@ -1,4 +1,4 @@
-#include "menus/ui_resources_config.h"
+#include "career/screens/ui_resources_config.h"
 
 #include "platform/ui/sprite.h"
 

@@ -1,4 +1,4 @@
-#include "career/data/tc_vehicle_catalogue.h"
+#include "vehicle/tc_vehicle_catalogue.h"
 
 #include <algorithm>
 
@@ -108,4 +108,24 @@ int TCVehicleCatalogue::GetKMMoney(TCCarType type) {
 int TCVehicleCatalogue::GetStartMoney(TCCarType type) {
     auto v = GetBestTruckData(type);
     return v ? v->qibuMoney : 200;
+}
+
+namespace {
+class CatalogueClasses : public TCVehicleClasses {
+public:
+    bool GetTypeCarIsEnable(TCCarType type) override { return TCVehicleCatalogue::GetTypeCarIsEnable(type); }
+    int GetTypeMaxPassengerCount(TCCarType type) override { return TCVehicleCatalogue::GetTypeMaxPassengerCount(type); }
+    int GetEnableTypeMaxPassengerCount(TCCarType type) override {
+        return TCVehicleCatalogue::GetEnableTypeMaxPassengerCount(type);
+    }
+    float GetEnableTypeMaxDistance(TCCarType type) override { return TCVehicleCatalogue::GetEnableTypeMaxDistance(type); }
+    bool GetRandomEnableCarType(TCCarType& type) override { return TCVehicleCatalogue::GetRandomEnableCarType(type); }
+    int GetKMMoney(TCCarType type) override { return TCVehicleCatalogue::GetKMMoney(type); }
+    int GetStartMoney(TCCarType type) override { return TCVehicleCatalogue::GetStartMoney(type); }
+};
+}  // namespace
+
+TCVehicleClasses& TCVehicleCatalogue::Classes() {
+    static CatalogueClasses classes;
+    return classes;
 }

@@ -1,4 +1,4 @@
-#include "menus/select_tip_unit.h"
+#include "career/screens/select_tip_unit.h"
 
 #include "platform/core/game_object.h"
 

@@ -1,0 +1,129 @@
+// The driving display of the real game scene on every screen shape the game
+// supports, phones from 16:9 to 21:9, 4:3 tablets and the shapes between
+// (16:10, 3:2): every control, gauge and line lies wholly on the screen, no
+// two of them overlap, the event and skip-parking buttons stay clear of the
+// trip pages they open, and the centre's name stays clear of the band the
+// floating tips rise through.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/popups/public_canvas.h"
+#include "platform/core/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_driver.h"
+#include "support/menu_scene_fixture.h"
+
+namespace screen_fit_test {
+
+using Platform::Rect;
+using Platform::UIDriver;
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+class ScreenFit : public TestSupport::MenuSceneTest, public testing::WithParamInterface<Shape> {
+protected:
+    int width = 0, height = 0;  // the screen before the test
+    void SetUp() override {
+        TestSupport::MenuSceneTest::SetUp();
+        width = Platform::Screen::width();
+        height = Platform::Screen::height();
+        Platform::Screen::SetResolution(GetParam().width, GetParam().height);
+    }
+    void TearDown() override {
+        TestSupport::MenuSceneTest::TearDown();
+        Platform::Screen::SetResolution(width, height);
+    }
+    void EnterGameScene() {
+        LoadMenu();
+        for (const char* text : {"任务地图", "北京"}) {
+            ASSERT_TRUE(UIDriver::TapText(text)) << text << ": " << UIDriver::lastError();
+            Seconds(1.0);
+        }
+        ASSERT_TRUE(UIDriver::TapPath("MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/TaskScroll/Layout/TaskUnit1"))
+            << UIDriver::lastError();
+        Seconds(0.5);
+        ASSERT_TRUE(UIDriver::TapText("开始任务")) << UIDriver::lastError();
+        for (int i = 0; i < 600 && ActiveScene() != "BSGameScene"; ++i) Frame();
+        ASSERT_EQ(ActiveScene(), "BSGameScene");
+        Seconds(0.5);
+        Platform::Canvas::ForceUpdateCanvases();
+    }
+    // The object's rectangle in screen pixels, shown or not ("Root/a/b").
+    static Rect On(const std::string& path) {
+        const size_t slash = path.find('/');
+        Platform::GameObject* root = UIDriver::FindByPath(path.substr(0, slash));
+        Platform::Transform* t = root ? root->transform()->Find(path.substr(slash + 1)) : nullptr;
+        EXPECT_TRUE(t) << "no " << path;
+        return t ? Platform::RectTransformUtility::ScreenRect(Platform::RectTransform::Of(t->gameObject())) : Rect::zero;
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.xMin() < b.xMax() - 0.5f && b.xMin() < a.xMax() - 0.5f && a.yMin() < b.yMax() - 0.5f &&
+               b.yMin() < a.yMax() - 0.5f;
+    }
+};
+
+TEST_P(ScreenFit, TheDrivingDisplayFitsTheScreenWithNothingOverlapping) {
+    EnterGameScene();
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    const std::string canvas = "GameCanvas/", hud = "GameCanvas/GamePanel/DriveHud/";
+    const std::string event = "GameCanvas/TruckTriggerEvent/";
+    // What the driving display shows, by where it sits in the scene. The
+    // steering buttons and the wheel are alternatives (one control type
+    // shows one of them).
+    const std::vector<std::string> shown = {
+        canvas + "GamePanel/PauseButton", canvas + "GamePanel/CruiseButton", canvas + "GamePanel/PhotoButton",
+        canvas + "RadioButton", canvas + "GamePanel/CameraButton", event + "ReplenishButton", event + "EventButton",
+        event + "SkipParking", hud + "Gas", hud + "Brake", hud + "Handbrake", hud + "SteerLeft", hud + "SteerRight",
+        hud + "LeftIndicator", hud + "Hazard", hud + "RightIndicator", hud + "Horn", hud + "Lights", hud + "Wipers",
+        canvas + "Dashboard/Gauges", canvas + "Dashboard/Speed", canvas + "Dashboard/Lamps",
+        canvas + "GamePanel/ForfeitCaption", canvas + "GamePanel/Forfeit", canvas + "GamePanel/RemainDistance",
+        canvas + "EffectPane/TopWarning", canvas + "EffectPane/InfoLine"};
+    std::vector<Rect> rects;
+    for (const std::string& path : shown) {
+        const Rect r = On(path);
+        rects.push_back(r);
+        EXPECT_TRUE(r.xMin() >= -0.5f && r.yMin() >= -0.5f && r.xMax() <= w + 0.5f && r.yMax() <= h + 0.5f)
+            << path << " leaves the screen: " << r.ToString();
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(Overlap(rects[i], rects[j])) << shown[i] << " overlaps " << shown[j];
+    const Rect wheel = On(hud + "SteeringWheel");
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] != hud + "SteerLeft" && shown[i] != hud + "SteerRight")
+            EXPECT_FALSE(Overlap(wheel, rects[i])) << "the steering wheel overlaps " << shown[i];
+
+    // The pages the event button opens leave it and the skip-parking button
+    // in sight.
+    for (const char* page : {"InfoPane", "ProgressPane", "ArrivePane"}) {
+        const Rect r = On(event + page);
+        EXPECT_TRUE(r.xMin() >= -0.5f && r.yMin() >= -0.5f && r.xMax() <= w + 0.5f && r.yMax() <= h + 0.5f)
+            << page << " leaves the screen: " << r.ToString();
+        EXPECT_FALSE(Overlap(r, On(event + "EventButton"))) << page << " covers the event button";
+        EXPECT_FALSE(Overlap(r, On(event + "SkipParking"))) << page << " covers the skip-parking button";
+    }
+
+    // A floating tip rises 100 units from its template's place.
+    Platform::GameObject* publicCanvas = PublicCanvas::Instance() ? PublicCanvas::Instance()->gameObject() : nullptr;
+    ASSERT_TRUE(publicCanvas);
+    const float units = publicCanvas->GetComponent<Platform::Canvas>()->scaleFactor();
+    Rect tip = On(UIDriver::PathOf(publicCanvas) + "/TipPrefab");
+    tip = Rect::MinMaxRect(tip.xMin(), tip.yMin(), tip.xMax(), tip.yMax() + 100.0f * units);
+    EXPECT_FALSE(Overlap(tip, On(canvas + "EffectPane/InfoLine"))) << "the centre's name is drawn through the tips";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit,
+                         testing::Values(Shape{"Phone16x9", 1280, 720}, Shape{"Phone18x9", 2160, 1080},
+                                         Shape{"Phone19_5x9", 2340, 1080}, Shape{"Phone20x9", 2400, 1080},
+                                         Shape{"Phone21x9", 2520, 1080}, Shape{"Tablet4x3", 1024, 768}, Shape{"Screen16x10", 1920, 1200},
+                                         Shape{"Screen3x2", 2160, 1440},
+                                         Shape{"Tablet4x3Large", 2048, 1536}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+}  // namespace screen_fit_test

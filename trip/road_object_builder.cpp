@@ -1,0 +1,209 @@
+#include "trip/road_object_builder.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "platform/core/debug.h"
+#include "platform/core/game_object.h"
+#include "platform/core/material.h"
+#include "platform/core/time.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh.h"
+#include "trip/door.h"
+#include "trip/player_controller.h"
+#include "trip/toll_station_controller.h"
+#include "trip/trip_stations.h"
+#include "trip/truck_event_trigger.h"
+#include "world/chunck.h"
+#include "world/road_network_db.h"
+
+using namespace Platform;
+
+namespace {
+
+const std::shared_ptr<Material>& Look(const char* name, const Color& color) {
+    // One material per look; the looks are few and live for the run.
+    static std::map<std::string, std::shared_ptr<Material>> looks;
+    auto& look = looks[name];
+    if (!look) look = Material::Plain(name, color);
+    return look;
+}
+
+GameObject* Child(const std::string& name, Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    return go;
+}
+
+void Draw(GameObject* go, const Vector3& size, const char* look, const Color& color) {
+    go->AddComponent<MeshFilter>()->mesh = Mesh::Box(size);
+    go->AddComponent<MeshRenderer>()->sharedMaterial = Look(look, color);
+}
+
+// An object at the record's place, turned to its traffic, on the road.
+GameObject* Placed(const std::string& name, const EnvRoadObject& o, Transform* parent) {
+    GameObject* go = Child(name, parent);
+    go->transform()->SetLocalPosition(o.position);
+    Vector3 f = o.forward;
+    f.y = 0.0f;
+    if (f.magnitude() < 1e-4f) f = Vector3(0, 0, 1);
+    go->transform()->SetLocalRotation(Quaternion::LookRotation(f.normalized()));
+    return go;
+}
+
+// A trigger box standing on the object's ground, on the world's area layer.
+void TriggerBox(GameObject* go, const Vector3& size) {
+    go->SetLayer(TripRoadObjectBuilder::kLayer);
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetSize(size);
+    box->SetCenter(Vector3(0.0f, size.y / 2.0f - 1.0f, 0.0f));
+    box->SetTrigger(true);
+}
+
+// The booth above a chunk's lanes, with the toll of its record (made once
+// per environment).
+GameObject* Booth(Chunck& chunck, GameObject& envRoot) {
+    if (Transform* t = envRoot.transform()->Find("TollBooth")) return t->gameObject();
+    GameObject* booth = Child("TollBooth", envRoot.transform());
+    if (TollBoothData* record = chunck.tollBoothData()) booth->AddComponent<TollStationEnterExitPayMoney>()->payMoney = record->payMoney;
+    return booth;
+}
+
+void TollLane(Chunck& chunck, GameObject& envRoot, const EnvRoadObject& o) {
+    GameObject* booth = Booth(chunck, envRoot);
+    GameObject* go = Placed("TollLane", o, booth->transform());
+    TriggerBox(go, o.size);
+    auto* lane = go->AddComponent<TollStationController>();
+    lane->boothId = chunck.data.tollBoothId;
+    if (TollBoothData* record = chunck.tollBoothData())
+        if (auto city = record->city()) lane->boothCityId = city->id;
+    go->AddComponent<TollLaneTrigger>();
+    // The kiosk on the lane's left and the arm across the lane; the arm
+    // swings up and holds nothing back (it has no collider).
+    const float half = o.size.x / 2.0f;
+    GameObject* kiosk = Child("Kiosk", go->transform());
+    kiosk->transform()->SetLocalPosition(Vector3(-half - 1.5f, 1.5f, 0.0f));
+    Draw(kiosk, Vector3(2.5f, 3.0f, 4.0f), "TollKiosk", Color(0.85f, 0.85f, 0.8f, 1.0f));
+    GameObject* canopy = Child("Canopy", go->transform());
+    canopy->transform()->SetLocalPosition(Vector3(0.0f, 6.5f, 0.0f));
+    Draw(canopy, Vector3(o.size.x + 4.0f, 0.6f, 10.0f), "TollCanopy", Color(0.2f, 0.45f, 0.75f, 1.0f));
+    GameObject* hinge = Child("Barrier", go->transform());
+    hinge->transform()->SetLocalPosition(Vector3(-half, 1.0f, 2.5f));
+    GameObject* arm = Child("Arm", hinge->transform());
+    arm->transform()->SetLocalPosition(Vector3(half, 0.0f, 0.0f));
+    Draw(arm, Vector3(o.size.x, 0.15f, 0.15f), "TollArm", Color(0.9f, 0.2f, 0.15f, 1.0f));
+    lane->door = hinge->AddComponent<Door>();
+}
+
+void TripArea(const EnvRoadObject& o, TruckEventTrigger::TriggerType type, Chunck& chunck, GameObject& envRoot) {
+    GameObject* place = Placed("Place", o, envRoot.transform());
+    const char* names[] = {"", "FuelArea", "FixArea", "RestArea"};
+    TruckEventTrigger* area = TripStations::BuildArea(names[static_cast<int>(type)], static_cast<int>(type), place,
+                                                      &envRoot, chunck.transform()->position().y);
+    Object::DestroyImmediate(place);
+    if (!area) return;
+    if (auto* box = area->GetComponent<BoxCollider>()) {
+        box->SetSize(o.size);
+        box->SetCenter(Vector3(0.0f, o.size.y / 2.0f - 1.0f, 0.0f));
+    }
+    const Color colors[] = {Color::white, Color(0.95f, 0.75f, 0.1f, 1.0f), Color(0.3f, 0.55f, 0.9f, 1.0f),
+                            Color(0.35f, 0.75f, 0.35f, 1.0f)};
+    const char* looks[] = {"", "FuelPaint", "FixPaint", "RestPaint"};
+    GameObject* paint = Child("Paint", area->transform());
+    paint->transform()->SetLocalPosition(Vector3(0.0f, 0.03f, 0.0f));
+    Draw(paint, Vector3(o.size.x, 0.02f, o.size.z), looks[static_cast<int>(type)], colors[static_cast<int>(type)]);
+    // The sign at the area's start, beside the road.
+    GameObject* sign = Child("Sign", area->transform());
+    sign->transform()->SetLocalPosition(Vector3(o.size.x / 2.0f + 1.0f, 2.5f, -o.size.z / 2.0f));
+    Draw(sign, Vector3(0.3f, 5.0f, 2.0f), looks[static_cast<int>(type)], colors[static_cast<int>(type)]);
+}
+
+void SpeedCheck(const EnvRoadObject& o, GameObject& envRoot, bool camera) {
+    GameObject* go = Placed(camera ? "SpeedCamera" : "SpeedWarning", o, envRoot.transform());
+    if (camera) {
+        // The check halves its own width at start: its box is twice as wide.
+        TriggerBox(go, Vector3(o.size.x * 2.0f, o.size.y, o.size.z));
+        go->AddComponent<HighSpeedTachometerSpeedCheck>()->maxSpeed = o.limit;
+        GameObject* sign = Child("CameraSign", envRoot.transform());
+        sign->AddComponent<HighSpeedTachometerController>()->maxSpeed = o.limit;
+    } else {
+        TriggerBox(go, o.size);
+        go->AddComponent<HighSpeedTachometerSoundCheck>();
+    }
+    go->AddComponent<PlayerCheckTrigger>();
+    // The pole beside the road, outside the check's box.
+    GameObject* pole = Child("Pole", envRoot.transform());
+    pole->transform()->SetLocalPosition(go->transform()->localPosition() +
+                                        go->transform()->localRotation() * Vector3(o.size.x / 2.0f + 1.5f, 3.0f, 0.0f));
+    Draw(pole, Vector3(0.3f, 6.0f, 0.3f), camera ? "CameraPole" : "WarningPole",
+         camera ? Color(0.3f, 0.3f, 0.3f, 1.0f) : Color(0.1f, 0.35f, 0.8f, 1.0f));
+}
+
+void StopLine(const EnvRoadObject& o, GameObject& envRoot) {
+    GameObject* go = Placed("StopLine", o, envRoot.transform());
+    // The signal is the line's own: a junction's four approaches take two
+    // phases, one for each street.
+    auto* signal = go->AddComponent<RoadSignalCycle>();
+    const bool crossStreet = std::abs(o.forward.x) > std::abs(o.forward.z);
+    signal->phase = crossStreet ? RoadSignalCycle::kGreen + RoadSignalCycle::kAmber : 0.0f;
+    auto* check = go->AddComponent<SemaphoreRedCheck>();
+    check->targetLight = signal;
+    GameObject* line = Child("Line", go->transform());
+    TriggerBox(line, o.size);
+    line->AddComponent<StopLineTrigger>();
+    check->colliders.emplace_back(line);
+    GameObject* paint = Child("Paint", go->transform());
+    paint->transform()->SetLocalPosition(Vector3(0.0f, 0.03f, 0.0f));
+    Draw(paint, Vector3(o.size.x, 0.02f, 0.5f), "StopLinePaint", Color::white);
+}
+
+}  // namespace
+
+TripRoadObjectBuilder& TripRoadObjectBuilder::Instance() {
+    static TripRoadObjectBuilder builder;
+    return builder;
+}
+
+void TripRoadObjectBuilder::Build(Chunck& chunck, GameObject& envRoot, const std::vector<EnvRoadObject>& objects) {
+    using Type = TruckEventTrigger::TriggerType;
+    for (const EnvRoadObject& o : objects) {
+        if (o.kind == "tollLane") TollLane(chunck, envRoot, o);
+        else if (o.kind == "fuel") TripArea(o, Type::Fuel, chunck, envRoot);
+        else if (o.kind == "fix") TripArea(o, Type::Fix, chunck, envRoot);
+        else if (o.kind == "rest") TripArea(o, Type::Rest, chunck, envRoot);
+        else if (o.kind == "speedWarning") SpeedCheck(o, envRoot, false);
+        else if (o.kind == "speedCamera") SpeedCheck(o, envRoot, true);
+        else if (o.kind == "stopLine") StopLine(o, envRoot);
+        else Debug::LogWarning("road object of unknown kind \"" + o.kind + "\" in " + envRoot.name() + ": skipped");
+    }
+}
+
+void TollLaneTrigger::OnTriggerEnter(Collider* other) {
+    if (!TruckEventTrigger::IsPlayerCollider(other)) return;
+    if (auto* lane = GetComponent<TollStationController>()) lane->PlayerColliderEnter(other);
+}
+
+void TollLaneTrigger::OnTriggerExit(Collider* other) {
+    if (auto* lane = GetComponent<TollStationController>()) lane->PlayerColliderExit(other);
+}
+
+void PlayerCheckTrigger::OnTriggerEnter(Collider* other) {
+    if (!TruckEventTrigger::IsPlayerCollider(other)) return;
+    if (auto* check = GetComponent<PlayerTriggerCheck>()) check->PlayerColliderEnter();
+}
+
+void StopLineTrigger::OnTriggerEnter(Collider* other) {
+    if (!TruckEventTrigger::IsPlayerCollider(other)) return;
+    PlayerController* player = PlayerController::Instance();
+    Transform* parent = transform()->parent();
+    if (!player || !parent) return;
+    if (auto* check = parent->GetComponent<SemaphoreRedCheck>()) check->PlayerEnter(player->transform()->forward());
+}
+
+bool RoadSignalCycle::redOn() const {
+    const float period = kGreen + kAmber + kRed;
+    const float t = std::fmod(clock + phase, period);
+    return t >= kGreen + kAmber;
+}
+
+void RoadSignalCycle::Update() { clock += Time::deltaTime(); }

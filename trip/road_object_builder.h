@@ -1,0 +1,59 @@
+#pragma once
+// Builds the road objects of a chunk's environment as the trip's components:
+// a toll booth's lanes (each pass through a lane pays the booth's toll),
+// the fuel, repair and rest areas of a service area, speed cameras with
+// their warning signs ahead, and red-light stop lines with their signal.
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
+#include "trip/road_objects.h"
+#include "world/env_road_objects.h"
+
+namespace Platform {
+class Collider;
+}
+
+class TripRoadObjectBuilder : public EnvRoadObjectBuilder {
+public:
+    // The layer of the road objects' trigger boxes (the world's areas).
+    static constexpr int kLayer = 22;
+    void Build(Chunck& chunck, Platform::GameObject& envRoot, const std::vector<EnvRoadObject>& objects) override;
+    // The builder the game scene binds.
+    static TripRoadObjectBuilder& Instance();
+};
+
+// Hands the player's colliders entering and leaving its object's trigger to
+// the toll lane on the same object.
+class TollLaneTrigger : public Platform::Behaviour {
+public:
+    void OnTriggerEnter(Platform::Collider* other) override;
+    void OnTriggerExit(Platform::Collider* other) override;
+};
+
+// Fires the one-shot check on the same object when the player's vehicle
+// enters its trigger.
+class PlayerCheckTrigger : public Platform::Behaviour {
+public:
+    void OnTriggerEnter(Platform::Collider* other) override;
+};
+
+// A stop line's box: the player's vehicle entering it crosses the line of
+// the parent stop-line check.
+class StopLineTrigger : public Platform::Behaviour {
+public:
+    void OnTriggerEnter(Platform::Collider* other) override;
+};
+
+// The signal of a stop line: green, amber and red in turn, from a phase
+// given by the place, so that neighbouring junctions do not switch together.
+class RoadSignalCycle : public Platform::Behaviour, public TripTrafficLight {
+public:
+    // Red lasts as long as green and amber, so that the cross street's
+    // signal, half a cycle on, is red while this one lets traffic go.
+    static constexpr float kGreen = 20.0f, kAmber = 3.0f, kRed = 23.0f;
+    float phase = 0.0f;
+    float clock = 0.0f;
+    bool redOn() const override;
+    void Update() override;
+};
