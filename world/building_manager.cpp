@@ -119,9 +119,11 @@ void BuildingManager::UpdateChunck(Chunck* current) {
         const float dx = p.x - o.x, dz = p.z - o.z;
         if (std::sqrt(dx * dx + dz * dz) <= static_cast<float>(checkDistance)) {
             c->SetEnable(true);
+            c->SetPortalsLive(true);
             activeChuncks.push_back(c);
         } else {
             c->SetEnable(false);
+            c->SetPortalsLive(false);
         }
     }
     Debug::Log("UpdateChunck 33");

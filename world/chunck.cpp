@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/debug.h"
+#include "platform/physics/collider.h"
 #include "platform/text/text_format.h"
 #include "world/building_config.h"
 #include "world/building_manager.h"
@@ -176,6 +177,14 @@ void Chunck::SetEnable(bool value) {
         envRef.reset();
     }
     if (pivot) pivot->SetActive(value);
+}
+
+void Chunck::SetPortalsLive(bool live) {
+    if (live == portalsLive_) return;
+    portalsLive_ = live;
+    for (const auto& node : portals)
+        if (node)
+            if (auto* box = node->GetComponent<BoxCollider>()) box->SetEnabled(live);
 }
 
 Coroutine Chunck::LoadEnvRoutine(int generation) {
