@@ -154,6 +154,11 @@ void Chunck::AttachEnv(GameObject* instance) {
 void Chunck::SetEnable(bool value) {
     if (value == isEnable) return;
     isEnable = value;
+    if (value)
+        if (BuildingManager* world = BuildingManager::Instance()) {
+            world->NoteLive(this);
+            world->WatchMinimap(this);
+        }
     if (!value) {
         // Cars of the chunk's paths go with it (the traffic layer's paths).
         ++loadGeneration_;  // a load still running is dropped
@@ -209,8 +214,16 @@ GameObject* Chunck::LineOf(const NodeLink* link) const {
     return nullptr;
 }
 
+bool Chunck::MinimapIdle() const {
+    if (isEnable || env || envRef || activeNodeLink) return false;
+    for (const auto& [l, line] : miniPaths)
+        if (!line || line->activeSelf()) return false;
+    return true;
+}
+
 void Chunck::ShowMinimap(NodeLink* link) {
     RouteLines::Changed();
+    if (BuildingManager* world = BuildingManager::Instance()) world->WatchMinimap(this);
     if (GameObject* line = LineOf(link)) line->SetActive(true);
     activeNodeLink = link;
     if (data.id == 70 && link) Debug::Log("ShowMinimap - " + link->gameObject()->name());

@@ -99,6 +99,9 @@ public:
     void ShowMinimap(NodeLink* link);
     void HideMinimap();
     void RefreshMinimap();
+    // Whether hiding or refreshing the route lines would change nothing: no
+    // line shown or missing, no link active, no environment, not enabled.
+    bool MinimapIdle() const;
     NodeLink* GetNodeLink(int idx) const;
     // The route line of a link, or none.
     Platform::GameObject* LineOf(const NodeLink* link) const;
