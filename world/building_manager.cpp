@@ -178,6 +178,13 @@ void BuildingManager::TakeReach() {
         reachAt_.push_back(c->transform()->position());
         if (c->IsEnable() || c->portalsLive()) live_.emplace_back(c.get());
     }
+    // The world matrices the load left cached in the chunks out of reach
+    // are let go now (setting a chunk where it is), so that the first world
+    // shift of the drive does not walk every one of them; nothing in those
+    // chunks is in the physics world, and a matrix asked for later is worked
+    // out from the same local values.
+    for (const auto& c : chuncks)
+        if (!c->IsEnable()) c->transform()->SetLocalPosition(c->transform()->localPosition());
     minimapWatch_.clear();
     for (const auto& c : chuncks)
         if (!c->MinimapIdle()) minimapWatch_.emplace_back(c.get());
