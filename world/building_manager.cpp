@@ -5,6 +5,7 @@
 
 #include "platform/core/debug.h"
 #include "platform/core/engine.h"
+#include "platform/core/time.h"
 #include "platform/text/text_format.h"
 #include "world/chunck.h"
 #include "world/chunck_triggers.h"
@@ -212,6 +213,13 @@ std::vector<Chunck*> BuildingManager::MinimapChuncks() {
         minimapWatch_.emplace_back(reachList_[i]);
     }
     return out;
+}
+
+bool BuildingManager::TakeEnvTurn() {
+    const long frame = Time::frameCount();
+    if (envTurnFrame_ == frame) return false;
+    envTurnFrame_ = frame;
+    return true;
 }
 
 void BuildingManager::NoteLive(Chunck* chunck) {

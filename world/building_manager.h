@@ -71,6 +71,9 @@ public:
     // order: those watched and not idle, or every chunk before the world
     // first streams.
     std::vector<Chunck*> MinimapChuncks();
+    // Whether an environment may be built in this frame (one a frame; the
+    // one that may takes the frame's turn).
+    bool TakeEnvTurn();
 
 protected:
     void OnWake() override;
@@ -91,6 +94,7 @@ private:
     int reachDistance_ = 0;
     std::vector<Platform::Ref<Chunck>> live_;
     std::vector<Platform::Ref<Chunck>> minimapWatch_;
+    long envTurnFrame_ = -1;
     bool drawLink_ = false;
     Platform::Tweener pendingShift_;
     int nextMoveId_ = 1;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/debug.h"
+#include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/text/text_format.h"
 #include "world/building_config.h"
@@ -193,12 +194,19 @@ void Chunck::SetPortalsLive(bool live) {
 }
 
 Coroutine Chunck::LoadEnvRoutine(int generation) {
-    // The load is answered a frame later, as an asynchronous load is.
+    // The load is answered a frame later, as an asynchronous load is, and
+    // one environment a frame: the chunks entering reach at once are built
+    // over as many frames, in the order they were asked for.
     co_await NextFrame();
-    if (generation != loadGeneration_ || !isEnable || env) {
-        // Disabled (or loaded otherwise) meanwhile: nothing is attached.
-        if (generation == loadGeneration_) loading_ = false;
-        co_return;
+    for (;;) {
+        if (generation != loadGeneration_ || !isEnable || env) {
+            // Disabled (or loaded otherwise) meanwhile: nothing is attached.
+            if (generation == loadGeneration_) loading_ = false;
+            co_return;
+        }
+        BuildingManager* world = BuildingManager::Instance();
+        if (!world || world->TakeEnvTurn()) break;
+        co_await NextFrame();
     }
     loading_ = false;
     if (GameObject* instance = WorldTemplates::InstantiateEnv(envPath))
