@@ -1,10 +1,12 @@
 #include "world/building_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/core/engine.h"
+#include "platform/core/time.h"
 #include "platform/text/text_format.h"
 #include "world/chunck.h"
 #include "world/chunck_triggers.h"
@@ -95,6 +97,7 @@ void BuildingManager::BuildMap() {
             Debug::LogError(Format("chunck id {0} repeated", c->data.id));
         }
     }
+    reachFull_ = true;
     UpdateDrawLink();
     for (const auto& c : chuncks) c->HideMinimap();
 }
@@ -124,17 +127,113 @@ void BuildingManager::UpdateChunck(Chunck* current) {
     }
     activeChuncks.clear();
     const Vector3 o = currentChunck->transform()->position();
-    for (const auto& c : chuncks) {
+    auto reach = [&](Chunck* c) {
         const Vector3 p = c->transform()->position();
         const float dx = p.x - o.x, dz = p.z - o.z;
         if (std::sqrt(dx * dx + dz * dz) <= static_cast<float>(checkDistance)) {
             c->SetEnable(true);
+            c->SetPortalsLive(true);
             activeChuncks.push_back(c);
         } else {
             c->SetEnable(false);
+            c->SetPortalsLive(false);
+        }
+    };
+    auto it = reachIndex_.find(currentChunck.get());
+    if (ReachStale() || it == reachIndex_.end()) {
+        for (const auto& c : chuncks) reach(c.get());
+        TakeReach();
+    } else {
+        // Everything not looked at is out of reach and disabled already.
+        const Vector3 at = reachAt_[it->second];
+        const float near = static_cast<float>(checkDistance) + 50.0f;
+        std::vector<size_t> visit;
+        for (size_t i = 0; i < reachAt_.size(); ++i) {
+            const float dx = reachAt_[i].x - at.x, dz = reachAt_[i].z - at.z;
+            if (dx * dx + dz * dz <= near * near) visit.push_back(i);
+        }
+        for (const auto& c : live_)
+            if (auto f = reachIndex_.find(c.get()); c && f != reachIndex_.end()) visit.push_back(f->second);
+        std::sort(visit.begin(), visit.end());
+        visit.erase(std::unique(visit.begin(), visit.end()), visit.end());
+        live_.clear();
+        for (size_t i : visit) {
+            Chunck* c = reachList_[i];
+            reach(c);
+            if (c->IsEnable() || c->portalsLive()) live_.emplace_back(c);
         }
     }
     Debug::Log("UpdateChunck 33");
+}
+
+bool BuildingManager::ReachStale() const {
+    if (reachFull_ || reachDistance_ != checkDistance || reachList_.size() != chuncks.size()) return true;
+    return !chuncks.empty() && (reachList_.front() != chuncks.front().get() || reachList_.back() != chuncks.back().get());
+}
+
+void BuildingManager::TakeReach() {
+    reachFull_ = false;
+    reachDistance_ = checkDistance;
+    reachList_.clear();
+    reachAt_.clear();
+    reachIndex_.clear();
+    live_.clear();
+    for (const auto& c : chuncks) {
+        if (!c) {
+            // A chunk gone from the list: every pass looks at them all.
+            reachFull_ = true;
+            return;
+        }
+        reachIndex_.emplace(c.get(), reachList_.size());
+        reachList_.push_back(c.get());
+        reachAt_.push_back(c->transform()->position());
+        if (c->IsEnable() || c->portalsLive()) live_.emplace_back(c.get());
+    }
+    // The world matrices the load left cached in the chunks out of reach
+    // are let go now (setting a chunk where it is), so that the first world
+    // shift of the drive does not walk every one of them; nothing in those
+    // chunks is in the physics world, and a matrix asked for later is worked
+    // out from the same local values.
+    for (const auto& c : chuncks)
+        if (!c->IsEnable()) c->transform()->SetLocalPosition(c->transform()->localPosition());
+    minimapWatch_.clear();
+    for (const auto& c : chuncks)
+        if (!c->MinimapIdle()) minimapWatch_.emplace_back(c.get());
+}
+
+void BuildingManager::WatchMinimap(Chunck* chunck) {
+    if (chunck) minimapWatch_.emplace_back(chunck);
+}
+
+std::vector<Chunck*> BuildingManager::MinimapChuncks() {
+    std::vector<Chunck*> out;
+    if (ReachStale()) {
+        for (const auto& c : chuncks)
+            if (c) out.push_back(c.get());
+        return out;
+    }
+    std::vector<size_t> visit;
+    for (const auto& c : minimapWatch_)
+        if (auto f = reachIndex_.find(c.get()); c && f != reachIndex_.end() && !c->MinimapIdle()) visit.push_back(f->second);
+    std::sort(visit.begin(), visit.end());
+    visit.erase(std::unique(visit.begin(), visit.end()), visit.end());
+    minimapWatch_.clear();
+    for (size_t i : visit) {
+        out.push_back(reachList_[i]);
+        minimapWatch_.emplace_back(reachList_[i]);
+    }
+    return out;
+}
+
+bool BuildingManager::TakeEnvTurn() {
+    const long frame = Time::frameCount();
+    if (envTurnFrame_ == frame) return false;
+    envTurnFrame_ = frame;
+    return true;
+}
+
+void BuildingManager::NoteLive(Chunck* chunck) {
+    if (chunck) live_.emplace_back(chunck);
 }
 
 void BuildingManager::DelayMoveWorld(Chunck* chunck) {

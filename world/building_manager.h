@@ -61,12 +61,40 @@ public:
     void CleanupPreloadEnvs();
     // Whether a delayed shift waits.
     bool shiftPending() const { return pendingShift_.IsActive(); }
+    // A chunk enabled outside UpdateChunck (a spawn point's chunk) asks to be
+    // looked at by the next streaming pass.
+    void NoteLive(Chunck* chunck);
+    // A chunk whose route lines a hide or refresh pass may change (a line
+    // shown, an environment, a line missing from its template).
+    void WatchMinimap(Chunck* chunck);
+    // The chunks a pass over every chunk's route lines has to visit, in map
+    // order: those watched and not idle, or every chunk before the world
+    // first streams.
+    std::vector<Chunck*> MinimapChuncks();
+    // Whether an environment may be built in this frame (one a frame; the
+    // one that may takes the frame's turn).
+    bool TakeEnvTurn();
 
 protected:
     void OnWake() override;
     void OnDestroyed() override;
 
 private:
+    // The streaming pass looks at the chunks near the current one and at
+    // those it left enabled, never at the whole map: chunks keep their places
+    // relative to each other, so the neighbours come from the positions
+    // taken at the first pass over every chunk (a margin covers the rounding
+    // of the world shifts; the reach test itself reads the live positions).
+    bool ReachStale() const;
+    void TakeReach();
+    bool reachFull_ = true;
+    std::vector<Chunck*> reachList_;
+    std::vector<Platform::Vector3> reachAt_;
+    std::map<const Chunck*, size_t> reachIndex_;
+    int reachDistance_ = 0;
+    std::vector<Platform::Ref<Chunck>> live_;
+    std::vector<Platform::Ref<Chunck>> minimapWatch_;
+    long envTurnFrame_ = -1;
     bool drawLink_ = false;
     Platform::Tweener pendingShift_;
     int nextMoveId_ = 1;

@@ -6,6 +6,8 @@
 
 #include "platform/core/bindings.h"
 #include "platform/core/debug.h"
+#include "platform/core/time.h"
+#include "platform/physics/collider.h"
 #include "platform/text/text_format.h"
 #include "world/building_config.h"
 #include "world/building_manager.h"
@@ -160,6 +162,11 @@ void Chunck::AttachEnv(GameObject* instance) {
 void Chunck::SetEnable(bool value) {
     if (value == isEnable) return;
     isEnable = value;
+    if (value)
+        if (BuildingManager* world = BuildingManager::Instance()) {
+            world->NoteLive(this);
+            world->WatchMinimap(this);
+        }
     if (!value) {
         // Cars of the chunk's paths go with it (the traffic layer's paths).
         ++loadGeneration_;  // a load still running is dropped
@@ -185,13 +192,28 @@ void Chunck::SetEnable(bool value) {
     if (pivot) pivot->SetActive(value);
 }
 
+void Chunck::SetPortalsLive(bool live) {
+    if (live == portalsLive_) return;
+    portalsLive_ = live;
+    for (const auto& node : portals)
+        if (node)
+            if (auto* box = node->GetComponent<BoxCollider>()) box->SetEnabled(live);
+}
+
 Coroutine Chunck::LoadEnvRoutine(int generation) {
-    // The load is answered a frame later, as an asynchronous load is.
+    // The load is answered a frame later, as an asynchronous load is, and
+    // one environment a frame: the chunks entering reach at once are built
+    // over as many frames, in the order they were asked for.
     co_await NextFrame();
-    if (generation != loadGeneration_ || !isEnable || env) {
-        // Disabled (or loaded otherwise) meanwhile: nothing is attached.
-        if (generation == loadGeneration_) loading_ = false;
-        co_return;
+    for (;;) {
+        if (generation != loadGeneration_ || !isEnable || env) {
+            // Disabled (or loaded otherwise) meanwhile: nothing is attached.
+            if (generation == loadGeneration_) loading_ = false;
+            co_return;
+        }
+        BuildingManager* world = BuildingManager::Instance();
+        if (!world || world->TakeEnvTurn()) break;
+        co_await NextFrame();
     }
     loading_ = false;
     if (GameObject* instance = WorldTemplates::InstantiateEnv(envPath))
@@ -207,8 +229,16 @@ GameObject* Chunck::LineOf(const NodeLink* link) const {
     return nullptr;
 }
 
+bool Chunck::MinimapIdle() const {
+    if (isEnable || env || envRef || activeNodeLink) return false;
+    for (const auto& [l, line] : miniPaths)
+        if (!line || line->activeSelf()) return false;
+    return true;
+}
+
 void Chunck::ShowMinimap(NodeLink* link) {
     RouteLines::Changed();
+    if (BuildingManager* world = BuildingManager::Instance()) world->WatchMinimap(this);
     if (GameObject* line = LineOf(link)) line->SetActive(true);
     activeNodeLink = link;
     if (data.id == 70 && link) Debug::Log("ShowMinimap - " + link->gameObject()->name());

@@ -86,6 +86,12 @@ public:
     void Initialize(const ChunckData& chunckData);
     void SetEnable(bool value);
     bool IsEnable() const { return isEnable; }
+    // The portal trigger boxes are in the physics world only while the chunk
+    // is within reach of the vehicle (every box is at first, until the
+    // world first streams): the thousands of far portals would otherwise be
+    // moved by every world shift, box by box.
+    void SetPortalsLive(bool live);
+    bool portalsLive() const { return portalsLive_; }
     // Whether an environment load is running.
     bool isLoadingEnv() const { return loading_; }
 
@@ -93,6 +99,9 @@ public:
     void ShowMinimap(NodeLink* link);
     void HideMinimap();
     void RefreshMinimap();
+    // Whether hiding or refreshing the route lines would change nothing: no
+    // line shown or missing, no link active, no environment, not enabled.
+    bool MinimapIdle() const;
     NodeLink* GetNodeLink(int idx) const;
     // The route line of a link, or none.
     Platform::GameObject* LineOf(const NodeLink* link) const;
@@ -107,5 +116,6 @@ private:
     Platform::Coroutine LoadEnvRoutine(int generation);
     void AttachEnv(Platform::GameObject* instance);
     bool loading_ = false;
+    bool portalsLive_ = true;
     int loadGeneration_ = 0;
 };

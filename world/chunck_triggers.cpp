@@ -21,6 +21,9 @@ void ChunckPortalTrigger::Start() {
     box->SetSize(boxSize);
     box->SetCenter(boxCenter);
     box->SetTrigger(true);
+    // A chunk out of reach keeps its portals out of the physics world.
+    if (!chunck) chunck = GetComponentInParent<Chunck>(true);
+    if (chunck && !chunck->portalsLive()) box->SetEnabled(false);
 }
 
 void ChunckPortalTrigger::OnTriggerEnter(Collider* other) { Pass(other); }

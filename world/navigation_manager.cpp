@@ -268,16 +268,18 @@ void NavigationManager::MoveGraphNodes(const Vector3& offset) {
     pathFinder->RebuildNodeLookup();
 }
 
+// Both passes visit only the chunks whose lines they may change; the rest
+// would be left as they are.
 void NavigationManager::RefreshMinimaps() {
     if (BuildingManager* world = BuildingManager::Instance())
-        for (auto& c : world->chuncks)
-            if (c) c->RefreshMinimap();
+        for (Chunck* c : world->MinimapChuncks()) c->RefreshMinimap();
 }
 
 void NavigationManager::HideAllMinimaps() {
-    if (BuildingManager* world = BuildingManager::Instance())
-        for (auto& c : world->chuncks)
-            if (c) c->HideMinimap();
+    if (BuildingManager* world = BuildingManager::Instance()) {
+        if (!world->chuncks.empty()) RouteLines::Changed();
+        for (Chunck* c : world->MinimapChuncks()) c->HideMinimap();
+    }
 }
 
 Coroutine NavigationManager::GetPathLength(Vector3 start, Vector3 end, int* result) {

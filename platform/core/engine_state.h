@@ -196,6 +196,10 @@ struct EngineState {
     // Objects own their components; dead ones are freed at the frame's end.
     std::vector<std::unique_ptr<GameObject>> objects;
     bool objectsDirty = false;
+    // Empty slots in objects: the table is closed up once they are a quarter
+    // of it, not after every destruction (a streamed world holds a hundred
+    // thousand objects).
+    size_t objectHoles = 0;
     std::vector<std::unique_ptr<GameObject>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
 

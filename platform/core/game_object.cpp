@@ -292,6 +292,7 @@ void EngineAccess::DestroyObjectNow(GameObject* go) {
         if (g->slot_ < e.objects.size() && e.objects[g->slot_].get() == g) {
             e.deadObjects.push_back(std::move(e.objects[g->slot_]));
             e.objectsDirty = true;
+            ++e.objectHoles;
         }
     }
 }
@@ -331,7 +332,7 @@ void EngineAccess::FlushDead() {
                      e.routines.end());
     e.deadComponents.clear();
     e.deadObjects.clear();
-    if (e.objectsDirty) {
+    if (e.objectsDirty && e.objectHoles * 4 >= e.objects.size()) {
         size_t w = 0;
         for (size_t r = 0; r < e.objects.size(); ++r) {
             if (!e.objects[r]) continue;
@@ -341,6 +342,7 @@ void EngineAccess::FlushDead() {
         }
         e.objects.resize(w);
         e.objectsDirty = false;
+        e.objectHoles = 0;
     }
 }
 
