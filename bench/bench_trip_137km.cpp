@@ -37,6 +37,7 @@
 #include "trip/game_creater.h"
 #include "trip/jobs_data_manager.h"
 #include "trip/player_controller.h"
+#include "trip/truck_event_trigger.h"
 #include "vehicle/package/car_controller.h"
 #include "vehicle/player.h"
 #include "world/building_manager.h"
