@@ -73,17 +73,6 @@ std::vector<Include> CrossFolderIncludes(const std::vector<std::string>& folders
     return out;
 }
 
-// "file target" lines of includes that still run back up and are being
-// taken out; none may be added.
-std::set<std::string> Pending() {
-    std::set<std::string> out;
-    std::istringstream text(ReadFile(kRoot / "tests/layout/include_order_pending.txt"));
-    std::string l;
-    while (std::getline(text, l))
-        if (!l.empty()) out.insert(l);
-    return out;
-}
-
 TEST(IncludeOrder, NoIncludeRunsBackUpTheFolderOrder) {
     const std::vector<std::string> order = FolderOrder();
     ASSERT_GE(order.size(), 5u) << "README.md has no \"Folder order\" line naming the folders";
@@ -91,27 +80,15 @@ TEST(IncludeOrder, NoIncludeRunsBackUpTheFolderOrder) {
     std::map<std::string, size_t> rank;
     for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = i;
 
-    const std::set<std::string> pending = Pending();
-    std::set<std::string> stillPending;
     std::string offending;
     for (const Include& inc : CrossFolderIncludes(order)) {
         const std::string from = inc.file.substr(0, inc.file.find('/'));
         const std::string to = inc.target.substr(0, inc.target.find('/'));
         if (rank[to] < rank[from]) continue;
-        const std::string key = inc.file + " " + inc.target;
-        if (pending.count(key)) {
-            stillPending.insert(key);
-            continue;
-        }
         offending += "  " + inc.file + ":" + std::to_string(inc.line) + ": #include \"" + inc.target + "\" (" + from +
                      "/ stands below " + to + "/)\n";
     }
     EXPECT_TRUE(offending.empty()) << "includes that run back up the folder order:\n" << offending;
-    // A line of the pending list that no longer runs back up is struck.
-    std::string stale;
-    for (const std::string& p : pending)
-        if (!stillPending.count(p)) stale += "  " + p + "\n";
-    EXPECT_TRUE(stale.empty()) << "tests/layout/include_order_pending.txt names includes that are gone:\n" << stale;
 }
 
 }  // namespace
@@ -121,16 +98,8 @@ namespace {
 // A mutable global function in a header is a seam that some default or some
 // test fills; the scene's set-up binds an interface instead.
 TEST(IncludeOrder, NoHeaderHoldsAMutableGlobalFunction) {
-    std::set<std::string> pending;
-    {
-        std::istringstream text(ReadFile(kRoot / "tests/layout/seams_pending.txt"));
-        std::string l;
-        while (std::getline(text, l))
-            if (!l.empty()) pending.insert(l);
-    }
     static const std::regex seam(R"((^|\s)(static\s+)?inline\s+std::function\s*<)");
-    std::string offending, stale;
-    std::set<std::string> seen;
+    std::string offending;
     for (const std::string& top : FolderOrder()) {
         if (!fs::exists(kRoot / top)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(kRoot / top)) {
@@ -151,18 +120,11 @@ TEST(IncludeOrder, NoHeaderHoldsAMutableGlobalFunction) {
                 for (const std::string& a : aliases)
                     isSeam = isSeam || std::regex_search(l, std::regex("static\\s+inline\\s+" + a + "\\s+\\w+\\s*[;{=]"));
                 if (!isSeam) continue;
-                if (pending.count(file)) {
-                    seen.insert(file);
-                    continue;
-                }
                 offending += "  " + file + ":" + std::to_string(number) + ": " + l + "\n";
             }
         }
     }
-    for (const std::string& p : pending)
-        if (!seen.count(p)) stale += "  " + p + "\n";
     EXPECT_TRUE(offending.empty()) << "mutable global functions in headers:\n" << offending;
-    EXPECT_TRUE(stale.empty()) << "tests/layout/seams_pending.txt names headers without one:\n" << stale;
 }
 
 }  // namespace
