@@ -15,6 +15,7 @@
 #include "platform/ui/ui.h"
 #include "scenes/career_data_prefab.h"
 #include "scenes/drive_hud_prefab.h"
+#include "scenes/free_drive_prefab.h"
 #include "trip/game_canvas.h"
 #include "trip/road_objects.h"
 #include "trip/screen_shot_controller.h"
@@ -101,6 +102,7 @@ void BuildBSGameScene(Platform::Scene) {
         message->SetText(text);
         failed->SetActive(true);
     };
+    BuildFreeDriveAndDebugKeys(creater);
     BuildPublicCanvas();
 }
 

@@ -6,11 +6,14 @@
 #include "platform/core/bindings.h"
 #include "platform/core/game_object.h"
 #include "platform/text/text_format.h"
+#include "platform/tween/tween_shortcuts.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "trip/jobs_data_manager.h"
+#include "trip/mission_map_host.h"
 #include "trip/trip_host.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/truck_config.h"
@@ -300,12 +303,99 @@ void MissionMapPanel::Update() {
         if (auto* b = startButton->GetComponent<Platform::Button>()) b->SetInteractable(canStart);
 }
 
+namespace {
+const Platform::Needs<MissionMapPanel, MissionMapMenu> kMissionMapNeeds;
+
+float Width(const Platform::Ref<Platform::RectTransform>& pane) { return pane ? pane->rect().width : 0.0f; }
+void SetX(const Platform::Ref<Platform::RectTransform>& pane, float x) {
+    if (pane) pane->SetAnchoredPosition({x, pane->anchoredPosition().y});
+}
+}  // namespace
+
+void MissionMapPanel::TakeHomes() {
+    if (homesTaken_) return;
+    homesTaken_ = true;
+    if (bottomPane) bottomHome_ = bottomPane->anchoredPosition().x;
+    if (rightPane) rightHome_ = rightPane->anchoredPosition().x;
+}
+
 void MissionMapPanel::Show(std::function<void()> action) {
+    TakeHomes();
     gameObject()->SetActive(true);
-    if (action) action();
+    if (auto* menu = Platform::Bindings::Get<MissionMapMenu>()) {
+        menu->SetMissionMapPage();
+        if (JobsDataManager::CurrentJobData()) menu->ShowCurrentJobPanel();
+    }
+    Platform::CanvasGroup* group = gameObject()->GetComponent<Platform::CanvasGroup>();
+    if (!group) group = gameObject()->AddComponent<Platform::CanvasGroup>();
+    Platform::Tweens::Kill(group);
+    group->SetAlpha(0.0f);
+    Platform::DOFade(group, 1.0f, kMoveSeconds).SetEase(Platform::Ease::InSine);
+    if (bottomPane) {
+        Platform::Tweens::Kill(bottomPane.get());
+        SetX(bottomPane, bottomHome_ - Width(bottomPane));
+        Platform::DOAnchorPosX(bottomPane.get(), bottomHome_, kMoveSeconds).SetDelay(kMoveSeconds);
+    }
+    if (rightPane) {
+        Platform::Tweens::Kill(rightPane.get());
+        SetX(rightPane, rightHome_ + Width(rightPane));
+        Platform::DOAnchorPosX(rightPane.get(), rightHome_, kMoveSeconds)
+            .SetDelay(kMoveSeconds)
+            .OnComplete([action] {
+                if (action) action();
+            });
+    } else if (action) {
+        action();
+    }
 }
 
 void MissionMapPanel::Hide(std::function<void()> action) {
-    gameObject()->SetActive(false);
-    if (action) action();
+    TakeHomes();
+    if (bottomPane) {
+        Platform::Tweens::Kill(bottomPane.get());
+        Platform::DOAnchorPosX(bottomPane.get(), bottomHome_ - Width(bottomPane), kMoveSeconds);
+    }
+    if (rightPane) {
+        Platform::Tweens::Kill(rightPane.get());
+        Platform::DOAnchorPosX(rightPane.get(), rightHome_ + Width(rightPane), kMoveSeconds);
+    }
+    Platform::CanvasGroup* group = gameObject()->GetComponent<Platform::CanvasGroup>();
+    if (!group) group = gameObject()->AddComponent<Platform::CanvasGroup>();
+    Platform::Tweens::Kill(group);
+    Platform::Ref<Platform::GameObject> self(gameObject());
+    Platform::DOFade(group, 0.0f, kMoveSeconds)
+        .SetDelay(kMoveSeconds)
+        .SetEase(Platform::Ease::OutSine)
+        .OnComplete([self, action] {
+            if (self) self->SetActive(false);
+            if (action) action();
+        });
+}
+
+void MissionMapPanel::BackButton() {
+    Hide([] {
+        auto* menu = Platform::Bindings::Get<MissionMapMenu>();
+        if (!menu) return;
+        menu->ShowHub();
+        if (menu->CurrentJobPanelShown()) menu->HideCurrentJobPanel();
+    });
+}
+
+void MissionMapPanel::SetMapCenter(const Platform::Vector2& point) {
+    if (!map) return;
+    auto* menu = Platform::Bindings::Get<MissionMapMenu>();
+    const Platform::Vector2 canvas = menu ? menu->CanvasSize() : Platform::Vector2(0.0f, 0.0f);
+    const float scale = map->localScale().x;
+    map->SetAnchoredPosition(Platform::Vector2(-point.x * scale + canvas.x * 0.5f, -point.y * scale - canvas.y * 0.5f));
+}
+
+void MissionMapPanel::SetMapCenter(MapPointUnit* point) {
+    if (!point) return;
+    auto* rect = dynamic_cast<Platform::RectTransform*>(point->transform());
+    if (rect) SetMapCenter(rect->anchoredPosition());
+}
+
+void MissionMapPanel::Reflash() {
+    if (jobListPane) jobListPane->Reflash();
+    if (mapPathView) mapPathView->Reflash();
 }

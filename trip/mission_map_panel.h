@@ -133,15 +133,38 @@ private:
     bool built_ = false;
 };
 
+// Opens with a fade and its bottom pane sliding in from the left and its
+// right pane from the right; closes the other way round. The menu side is
+// reached through MissionMapMenu (trip/mission_map_host.h).
 class MissionMapPanel : public Platform::Behaviour {
 public:
+    static constexpr float kMoveSeconds = 0.3f;
+
     Platform::Ref<JobListPane> jobListPane;
     Platform::Ref<MapPathView> mapPathView;
     Platform::Ref<MissionTruckSelectPane> truckSelectPane;
+    Platform::Ref<Platform::RectTransform> bottomPane, rightPane;
+    // The map the points sit on: SetMapCenter moves it.
+    Platform::Ref<Platform::RectTransform> map;
     Platform::Ref<Platform::GameObject> startButton;
     bool canStart = true;
+
     void Show(std::function<void()> action);
     void Hide(std::function<void()> action);
     void StartButton() { Hide(nullptr); }
+    // Closes the panel, then shows the menu hub (and hides the current-job
+    // panel when it shows).
+    void BackButton();
+    // Moves the map so that point (in the map's units) is at the middle of
+    // the menu canvas.
+    void SetMapCenter(const Platform::Vector2& point);
+    void SetMapCenter(MapPointUnit* point);
+    void Reflash();
     void Update() override;
+
+private:
+    // The panes' resting places, taken the first time the panel opens.
+    void TakeHomes();
+    bool homesTaken_ = false;
+    float bottomHome_ = 0.0f, rightHome_ = 0.0f;
 };

@@ -54,6 +54,19 @@ std::string Trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+// A key or a chord of keys joined by '+' ("k+e"); a lone "+" is one key.
+std::vector<std::string> SplitKeyChord(const std::string& text) {
+    std::vector<std::string> names;
+    size_t from = 0;
+    for (size_t plus = text.find('+', 1); plus != std::string::npos && plus + 1 < text.size();
+         plus = text.find('+', from + 1)) {
+        names.push_back(Trim(text.substr(from, plus - from)));
+        from = plus + 1;
+    }
+    names.push_back(Trim(text.substr(from)));
+    return names;
+}
+
 // One line of a text: line breaks become spaces.
 std::string OneLine(std::string s) {
     for (char& c : s)
@@ -450,9 +463,17 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             wait.seconds = 5.0;
             status = TapWhenReady(wait, [&] { return UIDriver::TypeInto(path, text, true); });
         } else if (cmd == "key") {
-            KeyCode key;
-            Input::KeyFromName(line.text, key);
-            Input::InjectKeyPress(key);
+            // "k+e": the keys before the last are held while the last is
+            // pressed.
+            std::vector<KeyCode> keys;
+            for (const std::string& name : SplitKeyChord(line.text)) {
+                KeyCode key;
+                Input::KeyFromName(name, key);
+                keys.push_back(key);
+            }
+            for (size_t i = 0; i + 1 < keys.size(); ++i) Input::InjectKeyDown(keys[i]);
+            Input::InjectKeyPress(keys.back());
+            for (size_t i = 0; i + 1 < keys.size(); ++i) Input::InjectKeyUp(keys[i]);
             // Down on the next frame, up on the one after.
             long frames = 2;
             status = RunWhile([&frames] { return frames-- > 0; }, &line, -1, "");
@@ -660,9 +681,11 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
             if (line.command == "type" && line.text.find(' ') == std::string::npos)
                 return bad("type needs a path and the text to type");
             if (line.command == "key") {
-                KeyCode key;
-                if (!Input::KeyFromName(line.text, key) || key == KeyCode::None)
-                    return bad("unknown key \"" + line.text + "\"");
+                for (const std::string& name : SplitKeyChord(line.text)) {
+                    KeyCode key;
+                    if (!Input::KeyFromName(name, key) || key == KeyCode::None)
+                        return bad("unknown key \"" + name + "\"");
+                }
             }
         } else if (IsVehicleCommand(line.command)) {
             std::string why;

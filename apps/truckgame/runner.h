@@ -47,6 +47,7 @@
 //   type PATH TEXT          type TEXT into the input field at PATH and press done,
 //                           waiting up to 5 s for the field like tap-path
 //   key NAME                press a key for one frame ("escape", "menu", "home")
+//   key A+B                 hold A while B is pressed ("k+e")
 //   expect-text TEXT        some visible text contains TEXT
 //   expect-no-text TEXT     no visible text contains TEXT
 //   channel WHAT            the channel's side: see channel_option.h
