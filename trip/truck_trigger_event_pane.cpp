@@ -127,6 +127,7 @@ void TruckTriggerEventPane::Start() {
     }
     Wire(viodBtn, this, &TruckTriggerEventPane::onTiaoGuo);
     Wire(replenishTipsBtn, this, &TruckTriggerEventPane::onShowReplenish);
+    TruckReplenishPane::FinishPaidRest();
 }
 
 bool TruckTriggerEventPane::ShortcutPaid(Type type) {
@@ -578,10 +579,26 @@ void TruckReplenishPane::onShiYong() {
         PopUpPanel::Show("抱歉，你的钥匙不足", nullptr, "确定");
         return;
     }
-    DataManager::SetPlayerCoins(DataManager::PlayerCoins() - 1);
+    // The drivers' energy lives in the other store, so a rest is marked paid
+    // with its key; a restart before the energy is written fills it then.
+    Platform::PlayerPrefs::Together([&] {
+        DataManager::SetPlayerCoins(DataManager::PlayerCoins() - 1);
+        if (canRest) Platform::PlayerPrefs::SetInt(kRestPaidKey, 1);
+    });
     needAnalyEvent = true;
     if (canRepair) player->carController->SetRepairNow(true);
-    if (canRest) drivers->FullEnergy();
+    if (canRest) {
+        drivers->FullEnergy();
+        Platform::PlayerPrefs::DeleteKey(kRestPaidKey);
+    }
+}
+
+void TruckReplenishPane::FinishPaidRest() {
+    if (!Platform::PlayerPrefs::HasKey(kRestPaidKey)) return;
+    DriverManager* drivers = DriverManager::Instance();
+    if (!drivers) return;  // filled at the next trip that has its drivers
+    drivers->FullEnergy();
+    Platform::PlayerPrefs::DeleteKey(kRestPaidKey);
 }
 
 void TruckReplenishPane::onBuy() {

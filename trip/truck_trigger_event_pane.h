@@ -163,6 +163,10 @@ public:
     bool needAnalyEvent = true;
     float beishu = 0.5f;
 
+    // The store key of a rest paid for whose energy is not yet written.
+    static constexpr const char* kRestPaidKey = "TripRestPaid";
+    // Fills a rest that was paid for when a stop came before the energy.
+    static void FinishPaidRest();
     void onShiYong();
     void onBuy();
     void onClose();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "vehicle/driver_manager.h"
+#include "platform/storage/player_prefs.h"
+
 #include <stdexcept>
 
 #include "career/data/cn_player_data_manager.h"
@@ -332,6 +335,33 @@ TEST_F(TripEventPages, ReplenishChargesOnlyForWhatItGives) {
     EXPECT_TRUE(PopUpPanel::IsShow());
     page->onClose();
     EXPECT_FLOAT_EQ(Platform::Time::timeScale(), 1.0f);
+}
+
+// A rest is bought with a coin in the key-value store and fills energy kept in
+// the save store: the coin goes with a mark, so a stop between the two fills
+// the rest at the next trip instead of keeping the coin and losing the rest.
+TEST_F(TripEventPages, APaidRestIsStoredWithItsCoinAndFilledAfterAStopBetweenTheTwo) {
+    auto* drivers = Platform::GameObject::Create("Drivers")->AddComponent<DriverManager>();
+    drivers->CreateRoster("01;0;a;b\n02;0;c;d");
+    ASSERT_NE(drivers->MainDriverData(), nullptr);
+    CNPlayerDataManager::SetDiamonds(2);
+    drivers->MainDriverData()->SetEngrgy(20.0f);
+    auto* page = hub->replenishPane.get();
+    page->gameObject()->SetActive(true);
+    page->tp = Type::Rest;
+    page->onShiYong();
+    EXPECT_EQ(CNPlayerDataManager::Diamonds(), 1);
+    EXPECT_FLOAT_EQ(drivers->MainDriverData()->Engrgy(), DriverData::kMaxEngrgy);
+    EXPECT_FALSE(Platform::PlayerPrefs::HasKey(TruckReplenishPane::kRestPaidKey));
+
+    // As a stop right after the payment leaves it: paid, marked, not filled.
+    drivers->MainDriverData()->SetEngrgy(20.0f);
+    Platform::PlayerPrefs::SetInt(TruckReplenishPane::kRestPaidKey, 1);
+    TruckReplenishPane::FinishPaidRest();
+    EXPECT_FLOAT_EQ(drivers->MainDriverData()->Engrgy(), DriverData::kMaxEngrgy);
+    EXPECT_FALSE(Platform::PlayerPrefs::HasKey(TruckReplenishPane::kRestPaidKey));
+    EXPECT_EQ(CNPlayerDataManager::Diamonds(), 1) << "the rest filled after the stop costs nothing more";
+    page->onClose();
 }
 
 }  // namespace
