@@ -81,11 +81,11 @@ bool Arrived() {
 }
 
 // The pedals and the wheel: 60 km/h, steering to the point 14 m ahead on
-// the route's drive spline (beyond its end, along its last tangent). Where
-// two diagonal chunks meet at a corner their ground boxes touch in a point
-// only and a truck on its wheels drops through: the driver then does what
-// the rescue does, putting the vehicle (trailer with it) back on the road,
-// 40 m further on. Returns whether it did.
+// the route's drive spline (beyond its end, along its last tangent). Should
+// the truck ever drop through the ground, the driver does what the rescue
+// does, putting the vehicle (trailer with it) back on the road, 40 m further
+// on, and the run counts it (none on the shipped map). Returns whether it
+// did.
 bool DriveByHand(Player* player, PlayerAIControllerV2* route) {
     using Platform::Vector3;
     VehiclePhysics::CarController* car = player->carController.get();

@@ -221,6 +221,14 @@ GameObject* WorldTemplates::BuildChunk(const std::string& path, Transform* paren
             if (i != j && k < lines.size()) {
                 std::vector<Vector3> line;
                 for (const auto& p : lines[k].value("points", json::array())) line.push_back(V(p) + Vector3(0, 0.05f, 0));
+                // A line runs between its portals, just inside the chunk's
+                // edge: the surface reaches on to the edge itself, so that
+                // it meets the next chunk's without a strip of ground.
+                if (line.size() >= 2) {
+                    line.insert(line.begin(), line[0] + (line[0] - line[1]).normalized() * kPortalForward);
+                    const size_t e = line.size() - 1;
+                    line.push_back(line[e] + (line[e] - line[e - 1]).normalized() * kPortalForward);
+                }
                 if (line.size() >= 2) Draw(Child("ribbon_" + std::to_string(k), road->transform()), Mesh::Ribbon(line, 8.0f), RoadLook());
             }
             ++k;

@@ -230,11 +230,26 @@ json RoadObjects(const TemplateDef& t) {
     return list;
 }
 
+// The side of the square of ground laid across a corner joint (m): the
+// carriageways (15 m each side of the road's middle) cross the corner
+// diagonally, so no wheel on them is more than 22 m from it along either axis.
+constexpr float kJointSide = 60.0f;
+
 json EnvTemplate(const TemplateDef& t) {
     json obstacles = json::array();
     for (const auto& s : t.slots) obstacles.push_back({{"position", J(s.p + s.f * 3.0f)}, {"size", J({24, 2, 1})}});
     json colliders = json::array();
     colliders.push_back({{"kind", "ground"}, {"center", J({0, -0.5f, 0})}, {"size", J({500, 1, 500})}});
+    // Where the road leaves through a corner, the next chunk touches this
+    // one in that point only, and the chunks beside the corner are not the
+    // road's: a joint piece of ground reaching into all four cells around
+    // the corner carries the wheels across it (undrawn: the road is drawn
+    // over it).
+    for (const auto& s : t.slots)
+        if (std::abs(s.p.x) > 1.0f && std::abs(s.p.z) > 1.0f)
+            colliders.push_back({{"kind", "joint"},
+                                 {"center", J(Vector3(s.p.x, -0.5f, s.p.z))},
+                                 {"size", J({kJointSide, 1, kJointSide})}});
     if (!t.city && (t.type == ChunckType::Road || t.type == ChunckType::Road_Adapter)) {
         colliders.push_back({{"kind", "guardrail"}, {"center", J({15, 0.5f, 0})}, {"size", J({0.3f, 1, 500})}});
         colliders.push_back({{"kind", "guardrail"}, {"center", J({-15, 0.5f, 0})}, {"size", J({0.3f, 1, 500})}});
