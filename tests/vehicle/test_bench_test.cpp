@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/physics/joint.h"
 #include "vehicle/cockpit.h"
@@ -209,45 +211,50 @@ TEST_F(TestBenchTest, DropTestLiftsOnceAndIgnoresASecondStart) {
     EXPECT_EQ(drop->state, DebugVehicleControllerSuspension::State::Running);
 }
 
-// The drop test on a shipped truck: lifted 4 m and rolled 20 degrees, the
-// truck falls on its wheels and its cab swings on its own sprung mounts
+// The drop test on every shipped truck: lifted 4 m and rolled 20 degrees,
+// the truck falls on its wheels and its cab swings on its own sprung mounts
 // against the frame (the cab's point measured from the hood camera on the
 // frame), then settles back within a few millimetres of where it rode.
 TEST_F(TestBenchTest, DropTestShowsTheCabSwingingOnItsMountsAndSettling) {
-    auto rec = config->GetTruckDataFromID("4");
-    ASSERT_EQ(rec->type, TCCarType::Truck);
-    CarController* car = Spawn("4");
-    auto* cockpit = car->GetComponentInChildren<Cockpit>(true);
-    ASSERT_TRUE(cockpit && cockpit->rigid) << "the cab hangs on its own body";
-    ASSERT_NE(cockpit->transform()->parent()->gameObject()->GetComponent<ConfigurableJoint>(), nullptr);
-    EXPECT_EQ(cockpit->rigid->transform()->parent(), car->transform());
+    std::vector<std::string> ids;
+    for (const auto& rec : config->GetTypeCarList(TCCarType::Truck)) ids.push_back(rec->id);
+    ASSERT_FALSE(ids.empty());
+    for (const std::string& id : ids) {
+        Engine::Init();
+        SetUp();
+        CarController* car = Spawn(id);
+        auto* cockpit = car->GetComponentInChildren<Cockpit>(true);
+        ASSERT_TRUE(cockpit && cockpit->rigid) << id << ": the cab hangs on its own body";
+        ASSERT_NE(cockpit->transform()->parent()->gameObject()->GetComponent<ConfigurableJoint>(), nullptr) << id;
+        EXPECT_EQ(cockpit->rigid->transform()->parent(), car->transform()) << id;
 
-    auto* drop = Panel<DebugVehicleControllerSuspension>();
-    drop->fpsCamera = car->transform()->Find("HoodCamera");
-    ASSERT_TRUE(drop->fpsCamera);
-    Frame(1);
-    ASSERT_TRUE(drop->debugSuspensionPoint) << "read from the truck's cab";
-    // The cab's point against the frame, in the frame's own space (the
-    // panel records it in the world's, where the landed truck's heading
-    // turns it too).
-    auto onFrame = [&] {
-        return car->transform()->InverseTransformDirection(drop->debugSuspensionPoint->position() -
-                                                           drop->fpsCamera->position());
-    };
-    const Vector3 rest = onFrame();
-    drop->DebugStart();
-    float swing = 0.0f;
-    for (int i = 0; i < 250; ++i) {  // the test's five seconds
-        Engine::Step(0.02);
-        swing = std::max(swing, Vector3::Distance(onFrame(), rest));
+        auto* drop = Panel<DebugVehicleControllerSuspension>();
+        drop->fpsCamera = car->transform()->Find("HoodCamera");
+        ASSERT_TRUE(drop->fpsCamera) << id;
+        Frame(1);
+        ASSERT_TRUE(drop->debugSuspensionPoint) << id << ": read from the truck's cab";
+        // The cab's point against the frame, in the frame's own space (the
+        // panel records it in the world's, where the landed truck's heading
+        // turns it too).
+        auto onFrame = [&] {
+            return car->transform()->InverseTransformDirection(drop->debugSuspensionPoint->position() -
+                                                               drop->fpsCamera->position());
+        };
+        const Vector3 rest = onFrame();
+        drop->DebugStart();
+        float swing = 0.0f;
+        for (int i = 0; i < 250; ++i) {  // the test's five seconds
+            Engine::Step(0.02);
+            swing = std::max(swing, Vector3::Distance(onFrame(), rest));
+        }
+        EXPECT_GT(drop->data.positions.size(), 200u) << id;
+        const float settled = Vector3::Distance(onFrame(), rest);
+        std::printf("cab drop test, truck %s: largest cab travel %.1f mm, %.1f mm off its ride after 5 s\n",
+                    id.c_str(), swing * 1000.0f, settled * 1000.0f);
+        EXPECT_GT(swing, 0.002f) << id << ": the cab moves on its mounts";
+        EXPECT_LT(swing, 0.15f) << id << ": within the mounts' stops";
+        EXPECT_LT(settled, 0.005f) << id << ": sprung back level";
     }
-    EXPECT_GT(drop->data.positions.size(), 200u);
-    const float settled = Vector3::Distance(onFrame(), rest);
-    std::printf("cab drop test, truck 4: largest cab travel %.1f mm, %.1f mm off its ride after 5 s\n",
-                swing * 1000.0f, settled * 1000.0f);
-    EXPECT_GT(swing, 0.002f) << "the cab moves on its mounts";
-    EXPECT_LT(swing, 0.15f) << "within the mounts' stops";
-    EXPECT_LT(settled, 0.005f) << "sprung back level";
 }
 
 }  // namespace
