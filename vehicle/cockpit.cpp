@@ -31,9 +31,29 @@ void Cockpit::FollowCom() {
 }
 
 void Cockpit::FixedUpdate() {
-    if (!rigid || !COM) return;
+    if (!rigid) return;
+    FollowCarriedBody();
+    if (!COM) return;
     Vector3 local = transform()->InverseTransformPoint(COM->position());
     if ((local - rigid->centerOfMass()).sqrMagnitude() > 1e-8f) rigid->SetCenterOfMass(local);
+}
+
+void Cockpit::FollowCarriedBody() {
+    // While the vehicle body is carried (the auto-drive moves it along its
+    // lane and may put it elsewhere at once), the cab rides at rest on its
+    // mounts; on its wheels again it swings from the body's own motion.
+    if (!rigidCar || rigid->isKinematic() == rigidCar->isKinematic()) return;
+    if (rigidCar->isKinematic()) {
+        rigid->SetKinematic(true);
+        rigid->transform()->SetLocalPosition(Vector3::zero);
+        rigid->transform()->SetLocalRotation(Quaternion::identity);
+    } else {
+        rigid->transform()->SetLocalPosition(Vector3::zero);
+        rigid->transform()->SetLocalRotation(Quaternion::identity);
+        rigid->SetKinematic(false);
+        rigid->SetVelocity(rigidCar->velocity());
+        rigid->SetAngularVelocity(rigidCar->angularVelocity());
+    }
 }
 
 void Cockpit::OnEnable() {

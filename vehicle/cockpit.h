@@ -38,6 +38,7 @@ public:
 
 private:
     void FollowCom();
+    void FollowCarriedBody();
     Platform::Coroutine Reinterpolate(Platform::Rigidbody* body);
 };
 

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/prefabs.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/joint.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 #include "vehicle/cockpit.h"
@@ -29,6 +30,15 @@ namespace {
 
 constexpr int kVehicleLayer = 9;
 constexpr float kG = 9.81f;
+
+// A truck cab on its air-sprung mounts: its body, the stops of its pitch and
+// roll, and the springs and dampers that hold it level (about 1.9 Hz with
+// half the damping that would stop it swinging).
+constexpr float kCabMass = 400.0f;
+constexpr float kCabPitchDegrees = 3.0f;
+constexpr float kCabRollDegrees = 2.0f;
+constexpr float kCabSpring = 20000.0f;  // N*m per radian
+constexpr float kCabDamper = 1700.0f;   // N*m*s per radian
 
 GameObject* Child(const std::string& name, Transform* parent, const Vector3& at, bool active = true) {
     GameObject* go = GameObject::Create(name, parent);
@@ -189,6 +199,34 @@ GameObject* VehicleModelBuilder::Build(const TruckData& record, float loadFactor
     GameObject* cab = Child("Cab", t, {0, eyeY - 0.6f, eyeZ});
     auto* cockpit = cab->AddComponent<Cockpit>();
     cockpit->debugSuspensionPoint = Child("SuspensionPoint", cab->transform(), {0, 0.6f, 0})->transform();
+    if (isTruck) {
+        // The cab's own body, hung from the frame on a mount below its
+        // middle: it pitches and rolls a little on the frame, sprung back
+        // level, within the mounts' stops. The centre of mass is given in the
+        // cab's own space and the cab sits on its body at its place on the
+        // frame, so the point is the cab's middle in the frame's space.
+        const Vector3 cabAt = cab->transform()->localPosition();
+        const Vector3 middle{0, 0.5f, 0.2f};
+        cockpit->COM = Child("CabCOM", cab->transform(), cabAt + middle)->transform();
+        GameObject* mount = Child("CabJoint", cab->transform(), Vector3::zero, false);
+        mount->AddComponent<Rigidbody>()->SetMass(kCabMass);
+        auto* joint = mount->AddComponent<ConfigurableJoint>();
+        const Vector3 mountAt = cabAt + Vector3(0, 0, middle.z);
+        joint->SetAnchor(mountAt);
+        joint->SetConnectedAnchor(mountAt);
+        joint->SetXMotion(ConfigurableJointMotion::Locked);
+        joint->SetYMotion(ConfigurableJointMotion::Locked);
+        joint->SetZMotion(ConfigurableJointMotion::Locked);
+        joint->SetAngularXMotion(ConfigurableJointMotion::Limited);
+        joint->SetLowAngularXLimit({-kCabPitchDegrees});
+        joint->SetHighAngularXLimit({kCabPitchDegrees});
+        joint->SetAngularYMotion(ConfigurableJointMotion::Locked);
+        joint->SetAngularZMotion(ConfigurableJointMotion::Limited);
+        joint->SetAngularZLimit({kCabRollDegrees});
+        joint->SetAngularXDrive({kCabSpring, kCabDamper});
+        joint->SetAngularYZDrive({kCabSpring, kCabDamper});
+        cockpit->cockpitJoint = mount;
+    }
     GameObject* anchor = Child("AudioAnchor", t, {0, 1.0f, s.length * 0.3f});
 
     auto* player = root->AddComponent<Player>();

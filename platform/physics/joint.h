@@ -17,6 +17,14 @@ struct SoftJointLimit {
     float contactDistance = 0.0f;
 };
 
+// A spring pulling a degree of freedom back to the pose the joint was built
+// in (N*m per radian for angles), with a damper on its speed (N*m*s per
+// radian). Springs too stiff for the step are softened to stay stable.
+struct JointDrive {
+    float positionSpring = 0.0f;
+    float positionDamper = 0.0f;
+};
+
 struct JointLimits {
     float min = 0.0f;
     float max = 0.0f;
@@ -118,6 +126,13 @@ public:
     void SetAngularYLimit(const SoftJointLimit& l) { limY_ = l; Changed(); }
     SoftJointLimit angularZLimit() const { return limZ_; }
     void SetAngularZLimit(const SoftJointLimit& l) { limZ_ = l; Changed(); }
+    // Springs and dampers on the turns: angular X about axis(), YZ about the
+    // other two. A limited turn is held by its drive inside the limits and
+    // stopped at them; a drive with no spring and no damper does nothing.
+    JointDrive angularXDrive() const { return driveX_; }
+    void SetAngularXDrive(const JointDrive& d) { driveX_ = d; Changed(); }
+    JointDrive angularYZDrive() const { return driveYZ_; }
+    void SetAngularYZDrive(const JointDrive& d) { driveYZ_ = d; Changed(); }
 
 private:
     Vector3 secondaryAxis_ = Vector3::up;
@@ -125,6 +140,7 @@ private:
                                           ConfigurableJointMotion::Free, ConfigurableJointMotion::Free,
                                           ConfigurableJointMotion::Free, ConfigurableJointMotion::Free};
     SoftJointLimit linearLimit_, lowX_, highX_, limY_, limZ_;
+    JointDrive driveX_, driveYZ_;
 };
 
 }  // namespace Platform

@@ -773,6 +773,21 @@ void PhysicsWorld::RebuildJoint(JointRec& rec) {
         ang(cj->angularZMotion(), -cj->angularZLimit().limit, cj->angularZLimit().limit, alo[2], ahi[2]);
         six->setAngularLowerLimit(btVector3(alo[0], alo[1], alo[2]));
         six->setAngularUpperLimit(btVector3(ahi[0], ahi[1], ahi[2]));
+        // Drives: springs towards the built pose with dampers. A locked turn
+        // needs none.
+        const ConfigurableJointMotion angMotion[3] = {cj->angularXMotion(), cj->angularYMotion(), cj->angularZMotion()};
+        const JointDrive drives[3] = {cj->angularXDrive(), cj->angularYZDrive(), cj->angularYZDrive()};
+        for (int i = 0; i < 3; ++i) {
+            const JointDrive& d = drives[i];
+            if (angMotion[i] == ConfigurableJointMotion::Locked) continue;
+            float k = std::max(0.0f, d.positionSpring);
+            float c = std::max(0.0f, d.positionDamper);
+            if (k <= 0.0f && c <= 0.0f) continue;
+            six->enableSpring(3 + i, true);
+            six->setStiffness(3 + i, k, true);
+            six->setDamping(3 + i, c, true);
+            six->setEquilibriumPoint(3 + i, 0.0f);
+        }
         rec.constraint = std::move(six);
     }
     if (!rec.constraint) return;

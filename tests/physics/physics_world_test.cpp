@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,55 @@ TEST_F(PhysicsTest, ConfigurableJointHoldsWithinItsAngularLimit) {
     }
     EXPECT_NEAR(rider->transform()->position().x, 3.0f + 49 * 0.05f, 0.1f);
     EXPECT_NEAR(rider->transform()->position().y, 5.0f, 0.1f);
+}
+
+// A lever sticking out level from a fixed pivot sags under its own weight:
+// with no drive it falls to its stop, with a spring it settles where the
+// spring's torque carries the weight's (m g L cos a = k a), damped to rest.
+TEST_F(PhysicsTest, ConfigurableJointAngularDriveHoldsALeverAgainstItsWeight) {
+    struct Case {
+        float spring, damper, expectDegrees;
+    };
+    const float weightTorque = 1.0f * 9.81f * 1.0f;
+    auto settle = [](float k, float torque) {
+        float a = 0.0f;
+        for (int i = 0; i < 50; ++i) a = torque * std::cos(a) / k;
+        return a * Mathf::Rad2Deg;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 20.0f},                           // no drive: on the stop
+        {112.0f, 10.0f, settle(112.0f, weightTorque)},  // about 5 degrees
+        {60.0f, 8.0f, settle(60.0f, weightTorque)},     // softer: further down
+    };
+    for (const Case& c : cases) {
+        GameObject* pivot = Box("Pivot", {0, 5, 0});
+        pivot->GetComponent<Rigidbody>()->SetKinematic(true);
+        pivot->GetComponent<BoxCollider>()->SetEnabled(false);
+        GameObject* lever = Box("Lever", {0, 5, 1});
+        auto* j = lever->AddComponent<ConfigurableJoint>();
+        j->SetConnectedBody(pivot->GetComponent<Rigidbody>());
+        j->SetAnchor({0, 0, -1});
+        j->SetXMotion(ConfigurableJointMotion::Locked);
+        j->SetYMotion(ConfigurableJointMotion::Locked);
+        j->SetZMotion(ConfigurableJointMotion::Locked);
+        j->SetAngularXMotion(ConfigurableJointMotion::Limited);
+        j->SetLowAngularXLimit({-20});
+        j->SetHighAngularXLimit({20});
+        j->SetAngularYMotion(ConfigurableJointMotion::Locked);
+        j->SetAngularZMotion(ConfigurableJointMotion::Locked);
+        j->SetAngularXDrive({c.spring, c.damper});
+        Seconds(4.0);
+        const Vector3 f = lever->transform()->forward();
+        EXPECT_LT(f.y, 0.0f) << c.spring;
+        EXPECT_NEAR(Vector3::Angle(f, Vector3::forward), c.expectDegrees, 1.0f) << c.spring;
+        EXPECT_NEAR(Vector3::Distance(lever->transform()->TransformPoint({0, 0, -1}), {0, 5, 0}), 0.0f, 0.02f)
+            << c.spring;
+        // At rest: the damper has taken the swing out.
+        EXPECT_LT(lever->GetComponent<Rigidbody>()->angularVelocity().magnitude(), 0.05f) << c.spring;
+        Object::Destroy(lever);
+        Object::Destroy(pivot);
+        Frame(1);
+    }
 }
 
 }  // namespace

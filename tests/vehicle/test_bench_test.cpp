@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "platform/physics/joint.h"
+#include "vehicle/cockpit.h"
 #include "vehicle/test_bench/debug_vehicle_controller.h"
 #include "vehicle_drive_fixture.h"
 
@@ -106,12 +111,14 @@ TEST_F(TestBenchTest, ShippedClassesMeetTheirBands) {
 // controller: throttle, curves both ways and braking, 10,000 fixed steps,
 // twice: every body's pose bit for bit the same.
 TEST_F(TestBenchTest, SameInputsGiveTheSamePosesOverTenThousandSteps) {
-    auto run = [this] {
+    float travelled = 0.0f, upright = 0.0f;
+    auto run = [&] {
         Engine::Init();
         SetUp();
         CarController* car = Spawn("1", 1.0f, true);
         EXPECT_TRUE(car->attachedTrailer && car->attachedTrailer->payload > 20000.0f) << "a loaded trailer";
         std::vector<float> out;
+        travelled = 0.0f;
         for (int i = 0; i < 10000; ++i) {
             int phase = (i / 500) % 4;
             car->canControl = false;  // inputs straight into the controller
@@ -120,22 +127,26 @@ TEST_F(TestBenchTest, SameInputsGiveTheSamePosesOverTenThousandSteps) {
             car->steerInput = phase == 1 ? 0.6f : (phase == 2 ? -0.4f : 0.0f);
             car->canControl = true;
             car->externalController = true;
+            Vector3 before = car->transform()->position();
             Engine::Step(0.02);
+            travelled += Vector3::Distance(car->transform()->position(), before);
         }
         for (auto* rb : FindObjectsOfType<Rigidbody>()) {
             Vector3 p = rb->transform()->position();
             Quaternion q = rb->transform()->rotation();
             out.insert(out.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
         }
+        upright = car->transform()->up().y;
         return out;
     };
     auto a = run();
     auto b = run();
-    ASSERT_EQ(a.size(), 14u) << "tractor and trailer";
+    ASSERT_EQ(a.size(), 21u) << "tractor, its cab and trailer";
     EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0) << "bit for bit";
     for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << i;
-    // It went somewhere, upright.
-    EXPECT_GT(std::hypot(a[0], a[2]), 200.0f);
+    // It went somewhere (round its curves), upright.
+    EXPECT_GT(travelled, 1000.0f);
+    EXPECT_GT(upright, 0.9f);
 }
 
 TEST_F(TestBenchTest, RunPanelsStartAndEndByTheirRules) {
@@ -198,6 +209,52 @@ TEST_F(TestBenchTest, DropTestLiftsOnceAndIgnoresASecondStart) {
     drop->DebugStart();
     EXPECT_NEAR(car->transform()->position().y, lifted, 1e-3f) << "ignored while running";
     EXPECT_EQ(drop->state, DebugVehicleControllerSuspension::State::Running);
+}
+
+// The drop test on every shipped truck: lifted 4 m and rolled 20 degrees,
+// the truck falls on its wheels and its cab swings on its own sprung mounts
+// against the frame (the cab's point measured from the hood camera on the
+// frame), then settles back within a few millimetres of where it rode.
+TEST_F(TestBenchTest, DropTestShowsTheCabSwingingOnItsMountsAndSettling) {
+    std::vector<std::string> ids;
+    for (const auto& rec : config->GetTypeCarList(TCCarType::Truck)) ids.push_back(rec->id);
+    ASSERT_FALSE(ids.empty());
+    for (const std::string& id : ids) {
+        Engine::Init();
+        SetUp();
+        CarController* car = Spawn(id);
+        auto* cockpit = car->GetComponentInChildren<Cockpit>(true);
+        ASSERT_TRUE(cockpit && cockpit->rigid) << id << ": the cab hangs on its own body";
+        ASSERT_NE(cockpit->transform()->parent()->gameObject()->GetComponent<ConfigurableJoint>(), nullptr) << id;
+        EXPECT_EQ(cockpit->rigid->transform()->parent(), car->transform()) << id;
+
+        auto* drop = Panel<DebugVehicleControllerSuspension>();
+        drop->fpsCamera = car->transform()->Find("HoodCamera");
+        ASSERT_TRUE(drop->fpsCamera) << id;
+        Frame(1);
+        ASSERT_TRUE(drop->debugSuspensionPoint) << id << ": read from the truck's cab";
+        // The cab's point against the frame, in the frame's own space (the
+        // panel records it in the world's, where the landed truck's heading
+        // turns it too).
+        auto onFrame = [&] {
+            return car->transform()->InverseTransformDirection(drop->debugSuspensionPoint->position() -
+                                                               drop->fpsCamera->position());
+        };
+        const Vector3 rest = onFrame();
+        drop->DebugStart();
+        float swing = 0.0f;
+        for (int i = 0; i < 250; ++i) {  // the test's five seconds
+            Engine::Step(0.02);
+            swing = std::max(swing, Vector3::Distance(onFrame(), rest));
+        }
+        EXPECT_GT(drop->data.positions.size(), 200u) << id;
+        const float settled = Vector3::Distance(onFrame(), rest);
+        std::printf("cab drop test, truck %s: largest cab travel %.1f mm, %.1f mm off its ride after 5 s\n",
+                    id.c_str(), swing * 1000.0f, settled * 1000.0f);
+        EXPECT_GT(swing, 0.002f) << id << ": the cab moves on its mounts";
+        EXPECT_LT(swing, 0.15f) << id << ": within the mounts' stops";
+        EXPECT_LT(settled, 0.005f) << id << ": sprung back level";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
+#include "vehicle/cockpit.h"
 #include "vehicle/package/load_levelling.h"
 #include "vehicle/package/truck_trailer.h"
 
@@ -170,6 +171,9 @@ void CarController::Awake() {
 
 void CarController::Start() {
     if (Rigidbody* rb = rigid()) rb->SetMaxAngularVelocity(5.0f);
+    // A cab among the children is hung on its own jointed body now that the
+    // chassis body exists.
+    if (auto* cockpit = GetComponentInChildren<Cockpit>(true); cockpit && !cockpit->rigid) cockpit->CockpitJoint();
 }
 
 void CarController::AlignWheels() {
