@@ -1,5 +1,7 @@
 #include "trip/trip_debug_keys.h"
 
+#include "vehicle/cockpit.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -29,6 +31,8 @@ bool TripDebugKeys::MoveVehicleTo(Platform::GameObject* marker) {
     Platform::Transform* t = car->transform();
     t->SetPosition(marker->transform()->position() + Platform::Vector3(0.0f, 1.0f, 0.0f));
     t->SetEulerAngles(marker->transform()->eulerAngles());
+    // The cab hangs on a body of its own: it goes along at rest.
+    for (Cockpit* cab : car->GetComponentsInChildren<Cockpit>(true)) cab->Reseat();
     if (auto* world = BuildingManager::Instance()) world->UpdateChunck(nullptr);
     Platform::Debug::Log("debug keys: vehicle moved to " + marker->name());
     return true;

@@ -56,6 +56,15 @@ void Cockpit::FollowCarriedBody() {
     }
 }
 
+void Cockpit::Reseat() {
+    if (!rigid) return;
+    rigid->transform()->SetLocalPosition(Vector3::zero);
+    rigid->transform()->SetLocalRotation(Quaternion::identity);
+    if (!rigidCar) return;
+    rigid->SetVelocity(rigidCar->velocity());
+    rigid->SetAngularVelocity(rigidCar->angularVelocity());
+}
+
 void Cockpit::OnEnable() {
     Transform* p = transform()->parent();
     if (!p || !p->gameObject()->GetComponent<ConfigurableJoint>()) return;

@@ -30,6 +30,9 @@ public:
 
     // Hangs the cab on its own body, jointed to the vehicle body.
     void CockpitJoint();
+    // Puts the cab back at rest on its mounts, moving with the body (after
+    // the vehicle is put elsewhere at once).
+    void Reseat();
     void ConfigDebugPoint();
 
     void Awake() override;
