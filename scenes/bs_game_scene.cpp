@@ -2,6 +2,7 @@
 
 #include "framework/scene_flow/scene_config.h"
 #include "framework/sound/game_sound_manager.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/camera.h"
 #include "scenes/career_bindings.h"
@@ -76,6 +77,9 @@ void BuildBSGameScene(Platform::Scene) {
         GameObject* sound = GameObject::Create("GameSound");
         auto* source = sound->AddComponent<Platform::AudioSource>();
         sound->AddComponent<GameSoundManager>()->audioSource = source;
+        // Decoded on the audio thread while the scene loads, so that no
+        // voice's first play stops a frame to decode it.
+        Platform::AudioClip::PrefetchFolder("Sounds/Game");
         // The player camera; the start-up gives it the spawned vehicle.
         GameObject* rig = GameObject::Create("CameraRig");
         auto* chase = rig->AddComponent<VehiclePhysics::ChaseCamera>();

@@ -1,7 +1,9 @@
 #include "platform/audio/audio_clip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "platform/core/application.h"
 #include "platform/core/debug.h"
@@ -74,5 +76,27 @@ std::shared_ptr<AudioClip> FindClip(const std::string& path, bool warn) {
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) { return FindClip(path, true); }
 std::shared_ptr<AudioClip> AudioClip::Find(const std::string& path) { return FindClip(path, false); }
+
+void AudioClip::Prefetch(const std::string& path) {
+    if (Resources::Load(path)) return;
+    const std::string file = FileFor(path);
+    if (!file.empty()) AudioDevice::Prefetch(file);
+}
+
+void AudioClip::PrefetchFolder(const std::string& folder) {
+    if (folder.empty() || folder.find("..") != std::string::npos || folder.front() == '/') return;
+    const std::filesystem::path data(Application::dataPath());
+    std::error_code ec;
+    std::vector<std::string> paths;  // clip paths, as Load names them
+    for (auto it = std::filesystem::recursive_directory_iterator(data / folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const auto ext = it->path().extension();
+        if ((ext == ".ogg" || ext == ".wav") && it->is_regular_file(ec))
+            paths.push_back(it->path().lexically_relative(data).replace_extension().generic_string());
+    }
+    std::sort(paths.begin(), paths.end());  // the same order on every machine
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    for (const auto& p : paths) Prefetch(p);
+}
 
 }  // namespace Platform

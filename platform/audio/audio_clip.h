@@ -33,6 +33,12 @@ public:
     static std::shared_ptr<AudioClip> Load(const std::string& path);
     // The same without the log line when nothing is found.
     static std::shared_ptr<AudioClip> Find(const std::string& path);
+    // Has the sound file of path decoded on the audio device's decoding
+    // thread, so that a later Load finds its samples ready (nothing for a
+    // clip already registered or a path with no file).
+    static void Prefetch(const std::string& path);
+    // The same for every sound file under a folder of the data folder.
+    static void PrefetchFolder(const std::string& folder);
     // The sound file a clip path names under the data folder ("" when none).
     static std::string FileFor(const std::string& path);
 };

@@ -7,8 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "platform/core/debug.h"
 
@@ -50,7 +53,18 @@ struct DeviceState {
     int heldList[kMixChannels];  // the held channels, in no order
     int heldCount = 0;
     const std::vector<DeviceVoice>* last = nullptr;
+    // Decoded files, and the files waiting for the decoding thread; all of
+    // it under cacheMutex. Every SDL_mixer load runs under loadMutex, so the
+    // thread and the main thread never load at once.
+    std::mutex cacheMutex;
+    std::condition_variable cacheChanged;
     std::map<std::string, std::shared_ptr<const ClipSamples>> decoded;
+    std::map<std::string, std::string> failed;  // the thread's failures, until asked for
+    std::deque<std::string> queue;
+    std::string busy;  // the file the thread decodes now
+    bool loading = false;  // the thread runs
+    std::thread loader;
+    std::mutex loadMutex;
 };
 
 DeviceState& S() {
@@ -129,6 +143,64 @@ void Release(DeviceState& s, int ch) {
 
 }  // namespace
 
+namespace {
+
+// One file through SDL_mixer into the output's format (the device open).
+std::shared_ptr<const ClipSamples> LoadNow(DeviceState& s, const std::string& file, std::string& error) {
+    std::lock_guard<std::mutex> lock(s.loadMutex);
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    auto samples = std::make_shared<ClipSamples>();
+    size_t count = chunk->alen / sizeof(int16_t);
+    samples->data.resize(count - count % 2);
+    std::memcpy(samples->data.data(), chunk->abuf, samples->data.size() * sizeof(int16_t));
+    Mix_FreeChunk(chunk);
+    return samples;
+}
+
+// The decoding thread: the queue's files one by one, then it ends.
+void LoadQueued() {
+    auto& s = S();
+    for (;;) {
+        std::string file;
+        {
+            std::lock_guard<std::mutex> lock(s.cacheMutex);
+            if (s.queue.empty()) {
+                s.loading = false;
+                s.cacheChanged.notify_all();
+                return;
+            }
+            file = std::move(s.queue.front());
+            s.queue.pop_front();
+            s.busy = file;
+        }
+        std::string error;
+        auto samples = LoadNow(s, file, error);
+        std::lock_guard<std::mutex> lock(s.cacheMutex);
+        if (samples) {
+            s.decoded[file] = std::move(samples);
+        } else {
+            s.failed[file] = error;
+        }
+        s.busy.clear();
+        s.cacheChanged.notify_all();
+    }
+}
+
+// Drops what waits and waits for the thread's file (main thread).
+void StopLoader(DeviceState& s) {
+    {
+        std::lock_guard<std::mutex> lock(s.cacheMutex);
+        s.queue.clear();
+    }
+    if (s.loader.joinable()) s.loader.join();
+}
+
+}  // namespace
+
 bool AudioDevice::isOpen() { return S().open; }
 std::string AudioDevice::driver() { return S().driver; }
 
@@ -177,6 +249,7 @@ bool AudioDevice::Open() {
 
 void AudioDevice::Close() {
     auto& s = S();
+    StopLoader(s);
     if (!s.open) return;
     Mix_HaltChannel(-1);
     Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
@@ -198,23 +271,53 @@ void AudioDevice::Close() {
 
 std::shared_ptr<const ClipSamples> AudioDevice::Decode(const std::string& file, std::string& error) {
     auto& s = S();
-    if (auto it = s.decoded.find(file); it != s.decoded.end()) return it->second;
+    {
+        std::unique_lock<std::mutex> lock(s.cacheMutex);
+        // Waiting in the queue: taken out and decoded here; on the thread
+        // now: waited for.
+        std::erase(s.queue, file);
+        s.cacheChanged.wait(lock, [&] { return s.busy != file; });
+        if (auto it = s.decoded.find(file); it != s.decoded.end()) return it->second;
+        if (auto it = s.failed.find(file); it != s.failed.end()) {
+            error = it->second;
+            s.failed.erase(it);
+            return nullptr;
+        }
+    }
     if (!Open()) {
         error = "no audio output to decode for";
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) {
-        error = Mix_GetError();
-        return nullptr;
-    }
-    auto samples = std::make_shared<ClipSamples>();
-    size_t count = chunk->alen / sizeof(int16_t);
-    samples->data.resize(count - count % 2);
-    std::memcpy(samples->data.data(), chunk->abuf, samples->data.size() * sizeof(int16_t));
-    Mix_FreeChunk(chunk);
+    auto samples = LoadNow(s, file, error);
+    if (!samples) return nullptr;
+    std::lock_guard<std::mutex> lock(s.cacheMutex);
     s.decoded[file] = samples;
     return samples;
+}
+
+void AudioDevice::Prefetch(const std::string& file) {
+    auto& s = S();
+    if (file.empty() || !Open()) return;
+    {
+        std::lock_guard<std::mutex> lock(s.cacheMutex);
+        if (s.decoded.count(file) || s.failed.count(file) || s.busy == file ||
+            std::find(s.queue.begin(), s.queue.end(), file) != s.queue.end())
+            return;
+        s.queue.push_back(file);
+        if (s.loading) return;
+    }
+    if (s.loader.joinable()) s.loader.join();  // ended: it found the queue empty
+    {
+        std::lock_guard<std::mutex> lock(s.cacheMutex);
+        s.loading = true;
+    }
+    s.loader = std::thread(LoadQueued);
+}
+
+bool AudioDevice::Decoded(const std::string& file) {
+    auto& s = S();
+    std::lock_guard<std::mutex> lock(s.cacheMutex);
+    return s.decoded.count(file) != 0;
 }
 
 void AudioDevice::Sync(const std::vector<DeviceVoice>& voices) {

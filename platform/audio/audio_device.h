@@ -58,6 +58,13 @@ public:
     // The decoded samples of a sound file (opens the device); null with the
     // reason in error. Decoded files are kept for the process.
     static std::shared_ptr<const ClipSamples> Decode(const std::string& file, std::string& error);
+    // Decodes the file on a thread of its own (opens the device), so that a
+    // later Decode finds it ready; a Decode of a file still waiting decodes
+    // it at once, of the file being decoded waits for it. The samples are
+    // those Decode makes. Close drops the files still waiting.
+    static void Prefetch(const std::string& file);
+    // Whether the file's samples are kept (for tests).
+    static bool Decoded(const std::string& file);
 
     // The voices that sound now; voices of earlier calls that are missing
     // stop. Does nothing while the device is closed and voices is empty.
