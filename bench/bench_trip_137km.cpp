@@ -9,7 +9,8 @@
 //   out of the centre on its wheels.
 // Each frame is timed on the main thread's CPU clock: p50, p99 and the
 // maximum, and the frames in which the truck enters a chunk and in which
-// the world shifts its origin (a second later), beside the engine's empty
+// the world shifts its origin (a second later) and in which the job is
+// saved (every 10 s), beside the engine's empty
 // frame over as many frames in the same run. With drawing on (offscreen,
 // 640 x 360) it prints the drawn frame's main-thread CPU instead (the goal
 // of 0.5 ms a frame is the game's share, drawing excluded).
@@ -126,7 +127,7 @@ bool DriveByHand(Player* player, PlayerAIControllerV2* route) {
 }
 
 struct Frames {
-    std::vector<double> all, entry, shift;
+    std::vector<double> all, entry, shift, save;
 };
 
 void Percentiles(benchmark::State& state, const std::string& prefix, std::vector<double> us) {
@@ -180,6 +181,8 @@ void BM_Delivery137km(benchmark::State& state) {
 
         Frames f;
         f.all.reserve(static_cast<size_t>(kMaxFrames));
+        JobsDataManager* jobs = JobsDataManager::Instance();
+        float sinceSave = jobs ? jobs->time : 0.0f;
         int moves = world->moveId;
         bool shifting = world->shiftPending();
         bool aiOn = false;
@@ -196,6 +199,8 @@ void BM_Delivery137km(benchmark::State& state) {
             f.all.push_back(us);
             if (world->moveId != moves) f.entry.push_back(us);
             if (shifting && !world->shiftPending()) f.shift.push_back(us);
+            if (jobs && jobs->time < sinceSave) f.save.push_back(us);  // the job's periodic save
+            if (jobs) sinceSave = jobs->time;
             moves = world->moveId;
             shifting = world->shiftPending();
         }
@@ -220,6 +225,7 @@ void BM_Delivery137km(benchmark::State& state) {
         Percentiles(state, "empty_", bare);
         MeanMax(state, kind + "entry_", f.entry);
         MeanMax(state, kind + "shift_", f.shift);
+        MeanMax(state, kind + "save_", f.save);
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["arrived"] = arrived ? 1 : 0;
         state.counters["rescues"] = rescues;

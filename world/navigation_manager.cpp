@@ -263,9 +263,25 @@ void NavigationManager::MoveGraphNodes(const Vector3& offset) {
     if (!pathFinder) return;
     auto& g = pathFinder->graph;
     const Int3 off = Int3::FromVector(offset);
-    for (int i = 0; i < g.nodeCount() && i < static_cast<int>(nodeMap.size()); ++i)
-        g.SetNodePosition(i, nodeMap[i] + off);
-    pathFinder->RebuildNodeLookup();
+    // Every node moving by the same step (the whole graph shifting with the
+    // world) keeps the spatial look-up; only an uneven move re-sorts it.
+    const int n = g.nodeCount();
+    bool even = n > 0 && n == static_cast<int>(nodeMap.size());
+    const Int3 first = even ? nodeMap[0] + off : Int3();
+    const Int3 step = even ? Int3(first.x - g.node(0).position.x, first.y - g.node(0).position.y,
+                                  first.z - g.node(0).position.z)
+                           : Int3();
+    for (int i = 0; i < n && i < static_cast<int>(nodeMap.size()); ++i) {
+        const Int3 to = nodeMap[i] + off;
+        const Int3& from = g.node(i).position;
+        if (even && !(Int3(from.x + step.x, from.y + step.y, from.z + step.z) == to)) even = false;
+        g.SetNodePosition(i, to);
+    }
+    if (even) {
+        g.ShiftNodeLookup(step);
+    } else {
+        pathFinder->RebuildNodeLookup();
+    }
 }
 
 // Both passes visit only the chunks whose lines they may change; the rest

@@ -231,6 +231,7 @@ void PointGraph::Contract() {
 }
 
 void PointGraph::RebuildNodeLookup() {
+    lookupShift_ = Int3();
     lookup_.clear();
     lookup_.reserve(nodes_.size());
     for (const auto& n : nodes_) {
@@ -257,8 +258,15 @@ int PointGraph::GetNearest(const Vector3& point) const {
         for (const auto& n : nodes_) consider(n.index);
         return best;
     }
-    const int64_t cx = static_cast<int64_t>(std::floor(point.x / lookupCell_));
-    const int64_t cz = static_cast<int64_t>(std::floor(point.z / lookupCell_));
+    int64_t cx, cz;
+    if (lookupShift_ == Int3()) {
+        cx = static_cast<int64_t>(std::floor(point.x / lookupCell_));
+        cz = static_cast<int64_t>(std::floor(point.z / lookupCell_));
+    } else {
+        // The cells are those of the nodes where the look-up was built.
+        cx = static_cast<int64_t>(std::floor((point.x - lookupShift_.x / 1000.0) / lookupCell_));
+        cz = static_cast<int64_t>(std::floor((point.z - lookupShift_.z / 1000.0) / lookupCell_));
+    }
     for (int r = 0; r <= 8; ++r) {
         for (int64_t dx = -r; dx <= r; ++dx)
             for (int64_t dz = -r; dz <= r; ++dz) {

@@ -81,6 +81,10 @@ public:
     void SetNodePosition(int i, const Int3& position) { nodes_[i].position = position; }
     // Rebuilds the spatial look-up after nodes moved.
     void RebuildNodeLookup();
+    // Every node has moved by the same delta since the look-up was built or
+    // last shifted: the look-up follows without being rebuilt (a world shift
+    // moves the whole graph).
+    void ShiftNodeLookup(const Int3& delta) { lookupShift_ = lookupShift_ + delta; }
     // The nearest walkable node to a point, -1 in an empty graph.
     int GetNearest(const Vector3& point) const;
 
@@ -126,6 +130,7 @@ private:
     // Spatial hash of the nodes (cells of lookupCell_ metres on x/z).
     float lookupCell_ = 100.0f;
     std::vector<std::pair<int64_t, int>> lookup_;  // (cell key, node), sorted
+    Int3 lookupShift_;  // how far every node moved since lookup_ was built
 };
 
 }  // namespace Platform::Pathfinding
