@@ -117,6 +117,26 @@ HudController* BuildDriveHud(Transform* gamePanel) {
                 ->gameObject(),
             UI::kBottomRight);
 
+    // The gear selector above the pedals: drive, neutral, reverse; the
+    // lit cell shows the gear direction chosen.
+    GameObject* gearGo = UI::Node("Gear", root->transform(), {270, 80}, {550, -290});
+    UI::Pin(gearGo, UI::kBottomRight);
+    auto* gear = gearGo->AddComponent<VehiclePhysics::GearButton>();
+    hud->gear = gear;
+    const char* gearNames[3] = {"D", "N", "R"};
+    for (int d = 0; d < 3; ++d) {
+        GameObject* lit = UI::Node(std::string("Lit") + gearNames[d], gearGo->transform(), {86, 80}, {-90.0f + 90 * d, 0});
+        UI::AddImage(lit, kOn, false);
+        lit->SetActive(d == 0);
+        hud->gearStates.emplace_back(lit);
+        auto made = UI::CaptionButton(std::string("Gear") + gearNames[d], gearGo->transform(), {80, 72},
+                                      {-90.0f + 90 * d, 0}, kKey, gearNames[d], {.fontSize = 34});
+        made.button->onClick.Add(Platform::Handler<>([gear, d] {
+            gear->SetScrollbarValue(0.5f * d);
+            HudController::ApplyGearDirection(gear->gearDirection());
+        }));
+    }
+
     // Steering: two buttons or the wheel, lower left above the gauges.
     InputMapping::TouchButton* left =
         HoldControl("SteerLeft", root->transform(), {200, 170}, {-820, -250}, kPedal, "←", "Horizontal", -1.0f);

@@ -184,7 +184,7 @@ TruckDashboardLayout* BuildDashboard(GameObject* root) {
     return layout;
 }
 
-void BuildEffects(GameObject* root) {
+GameObject* BuildEffects(GameObject* root) {
     GameObject* go = UI::StretchedNode("EffectPane", root->transform());
     auto* pane = go->AddComponent<EffectPane>();
     GameObject* warning = UI::Node("TopWarning", go->transform(), {900, 70}, {0, 400});
@@ -198,8 +198,10 @@ void BuildEffects(GameObject* root) {
     auto* line = info->AddComponent<EffectInfoShowPane>();
     line->canvasGroup = info->AddComponent<Platform::CanvasGroup>();
     line->showText = Text("Text", info->transform(), {0, 0}, 44, {980, 70});
+    line->showText->SetRaycastTarget(false);
     info->SetActive(false);
     pane->infoShowPane = line;
+    return info;
 }
 
 void BuildEventPages(GameObject* root) {
@@ -398,8 +400,11 @@ GameCanvas* BuildTripCanvas(Platform::Transform* parent) {
     BuildPanel(canvas, root);
     TruckDashboardLayout* dashboard = BuildDashboard(root);
     BuildRadio(canvas->gamePanel.get(), root);
-    BuildEffects(root);
+    GameObject* centreName = BuildEffects(root);
     BuildEventPages(root);
+    // The centre's name shows as the arrival page opens: it is drawn over
+    // the pages, not through their shade.
+    centreName->transform()->SetParent(UI::StretchedNode("OverPages", root->transform())->transform(), false);
     BuildPause(canvas, root);
     BuildSettlement(canvas, root);
     // The settlement page is the one that reaches down over the dashboard.

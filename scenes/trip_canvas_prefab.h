@@ -6,8 +6,9 @@
 // Object tree (paths from the root "GameCanvas"):
 //   GamePanel/{PauseButton, CruiseButton, PhotoButton, Forfeit, RemainDistance}
 //   GamePanel/TimeUpPane/{Title, VideoButton, CoinButton, CancelButton}   (inactive)
-//   EffectPane/{TopWarning/Text, InfoLine/Text}
+//   EffectPane/TopWarning/Text
 //   TruckTriggerEvent/{SkipParking, EventButton, InfoPane, ProgressPane, ArrivePane, ReplenishPane}
+//   OverPages/InfoLine/Text   (the centre's name, drawn over the pages)
 //   PausePanel/{Resume, Quit, GiveUp, Shortcuts/{Fuel, Fix, Rest}}          (inactive)
 //   OverPanel/{State, figures..., VideoButton, NextButton}                  (inactive)
 #include "platform/core/game_object.h"

@@ -511,7 +511,13 @@ void TruckTriggerEventProgressPane::VideoSuccess() {
 void TruckTriggerGoodsArrivePane::Show() {
     gameObject()->SetActive(true);
     if (JobDataObject* job = JobsDataManager::CurrentJobData())
-        if (goodsMarkImage && job->jobsData) goodsMarkImage->SetSprite(job->jobsData->GoodsSprite());
+        if (goodsMarkImage && job->jobsData) {
+            // Goods without a picture show none (an image without its sprite
+            // is a plain white square).
+            auto sprite = job->jobsData->GoodsSprite();
+            goodsMarkImage->SetSprite(sprite);
+            goodsMarkImage->gameObject()->SetActive(sprite != nullptr);
+        }
 }
 
 void TruckTriggerGoodsArrivePane::OnEnable() {

@@ -58,6 +58,17 @@ void HudController::OnGearChanged() {
         if (gearStates[i]) gearStates[i]->SetActive(static_cast<int>(i) == d);
 }
 
+void HudController::ApplyGearDirection(int direction) {
+    // A tap on the selector drives the player's gearbox: neutral holds the
+    // engine off the wheels, reverse and drive pick the gear (the automatic
+    // box goes on shifting within it, and may pick reverse by the brake).
+    VehiclePhysics::CarController* car = VehiclePhysics::VehicleScene::activePlayerVehicle();
+    if (!car) return;
+    car->NGear = direction == 1;
+    if (direction == 2 && car->direction != -1) car->GearShiftToReverse();
+    if (direction == 0 && car->direction == -1) car->GearShiftTo(0);
+}
+
 void HudController::Inputs() {
     if (!truck || !vehicle) {
         if (Player* p = Player::Instance()) {

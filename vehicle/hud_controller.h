@@ -53,6 +53,8 @@ public:
     void SetVisible(bool value);
     void SetParkIndicatorProgress(bool enable, float progress) {}
     void OnGearChanged();
+    // Puts the player's vehicle in the gear direction (0 drive, 1 neutral, 2 reverse).
+    static void ApplyGearDirection(int direction);
     void OnLevelFinish() {}
     // The HUD step: steering values by the controller type.
     void Inputs();

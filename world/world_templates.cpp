@@ -19,6 +19,7 @@
 #include "world/chunck_curved_line_controller.h"
 #include "world/chunck_triggers.h"
 #include "world/env_reference.h"
+#include "world/road_surface.h"
 
 using namespace Platform;
 using nlohmann::json;
@@ -101,6 +102,43 @@ const std::shared_ptr<Material>& BarrierLook() {
     return m;
 }
 
+const std::shared_ptr<Material>& MarkingLook() {
+    static auto m = Material::Plain("RoadMarking", Color::white);
+    return m;
+}
+
+// The drawn carriageway of one line of a template and its markings.
+struct RoadMeshes {
+    std::shared_ptr<Mesh> surface, markings;
+};
+std::map<std::string, RoadMeshes>& RoadMeshCache() {
+    static std::map<std::string, RoadMeshes> cache;
+    return cache;
+}
+// Line k of the template at path, entering by a slot facing `in` and
+// leaving by one facing `out`; the markings only on lines that run
+// straight through a junction, and not across its middle.
+const RoadMeshes& RoadMeshesOf(const std::string& path, size_t k, const json& line, const Vector3& in,
+                               const Vector3& out, size_t slots) {
+    const std::string key = path + "#" + std::to_string(k);
+    auto& cache = RoadMeshCache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    std::vector<Vector3> points;
+    for (const auto& p : line.value("points", json::array())) points.push_back(V(p) + Vector3(0, 0.05f, 0));
+    RoadMeshes meshes;
+    if (points.size() >= 2) {
+        // The line runs between its portals, just inside the chunk's edge:
+        // the surface reaches on to the edge itself, square to the slot, so
+        // that it meets the next chunk's edge to edge.
+        const std::vector<Vector3> centre =
+            RoadSurface::SmoothLine(points, in, out * -1.0f, WorldTemplates::kPortalForward);
+        meshes.surface = Mesh::Ribbon(centre, RoadSurface::kWidth);
+        const bool through = slots <= 2 || Vector3::Dot(in, out) < -0.99f;
+        if (through) meshes.markings = RoadSurface::Markings(centre, 0.05f, slots > 2 ? 40.0f : 0.0f);
+    }
+    return cache[key] = meshes;
+}
+
 void Draw(GameObject* go, std::shared_ptr<Mesh> mesh, const std::shared_ptr<Material>& look) {
     go->AddComponent<MeshFilter>()->mesh = std::move(mesh);
     go->AddComponent<MeshRenderer>()->sharedMaterial = look;
@@ -117,7 +155,10 @@ GameObject* Marker(const json& j, const std::string& key, const std::string& nam
 
 }  // namespace
 
-void WorldTemplates::ClearCache() { Cache().clear(); }
+void WorldTemplates::ClearCache() {
+    Cache().clear();
+    RoadMeshCache().clear();
+}
 
 bool WorldTemplates::Exists(const std::string& path) { return LoadJson(path, false) != nullptr; }
 
@@ -211,25 +252,21 @@ GameObject* WorldTemplates::BuildChunk(const std::string& path, Transform* paren
             miniPaths.push_back({link, line});
             ++k;
         }
-    // The road surface: one ribbon per line between different slots, under
-    // the pivot so that it shows only while the chunk is enabled.
+    // The road surface: one carriageway per line between different slots,
+    // under the pivot so that it shows only while the chunk is enabled.
+    // Every chunk of a template draws the same meshes.
     GameObject* road = Child("road", pivot->transform());
     k = 0;
     for (size_t i = 0; i < n; ++i)
         for (size_t j = 0; j < n; ++j) {
             if (i == j && n != 4) continue;
             if (i != j && k < lines.size()) {
-                std::vector<Vector3> line;
-                for (const auto& p : lines[k].value("points", json::array())) line.push_back(V(p) + Vector3(0, 0.05f, 0));
-                // A line runs between its portals, just inside the chunk's
-                // edge: the surface reaches on to the edge itself, so that
-                // it meets the next chunk's without a strip of ground.
-                if (line.size() >= 2) {
-                    line.insert(line.begin(), line[0] + (line[0] - line[1]).normalized() * kPortalForward);
-                    const size_t e = line.size() - 1;
-                    line.push_back(line[e] + (line[e] - line[e - 1]).normalized() * kPortalForward);
+                const RoadMeshes& meshes = RoadMeshesOf(path, k, lines[k], slotInfo[i].f, slotInfo[j].f, n);
+                if (meshes.surface) {
+                    GameObject* ribbon = Child("ribbon_" + std::to_string(k), road->transform());
+                    Draw(ribbon, meshes.surface, RoadLook());
+                    if (meshes.markings) Draw(Child("markings", ribbon->transform()), meshes.markings, MarkingLook());
                 }
-                if (line.size() >= 2) Draw(Child("ribbon_" + std::to_string(k), road->transform()), Mesh::Ribbon(line, 8.0f), RoadLook());
             }
             ++k;
         }

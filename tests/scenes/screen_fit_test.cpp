@@ -83,7 +83,7 @@ TEST_P(ScreenFit, TheDrivingDisplayFitsTheScreenWithNothingOverlapping) {
         hud + "LeftIndicator", hud + "Hazard", hud + "RightIndicator", hud + "Horn", hud + "Lights", hud + "Wipers",
         canvas + "Dashboard/Gauges", canvas + "Dashboard/Speed", canvas + "Dashboard/Lamps",
         canvas + "GamePanel/ForfeitCaption", canvas + "GamePanel/Forfeit", canvas + "GamePanel/RemainDistance",
-        canvas + "EffectPane/TopWarning", canvas + "EffectPane/InfoLine"};
+        canvas + "EffectPane/TopWarning", canvas + "OverPages/InfoLine"};
     std::vector<Rect> rects;
     for (const std::string& path : shown) {
         const Rect r = On(path);
@@ -115,7 +115,7 @@ TEST_P(ScreenFit, TheDrivingDisplayFitsTheScreenWithNothingOverlapping) {
     const float units = publicCanvas->GetComponent<Platform::Canvas>()->scaleFactor();
     Rect tip = On(UIDriver::PathOf(publicCanvas) + "/TipPrefab");
     tip = Rect::MinMaxRect(tip.xMin(), tip.yMin(), tip.xMax(), tip.yMax() + 100.0f * units);
-    EXPECT_FALSE(Overlap(tip, On(canvas + "EffectPane/InfoLine"))) << "the centre's name is drawn through the tips";
+    EXPECT_FALSE(Overlap(tip, On(canvas + "OverPages/InfoLine"))) << "the centre's name is drawn through the tips";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit,

@@ -94,7 +94,10 @@ TEST_F(WorldRender, ChaseViewOnAnExpresswayShowsTheRoadAhead) {
     Frame();
     ASSERT_TRUE(RenderSystem::ReadPixels(rgba, w, h));
     EXPECT_TRUE(RenderSystem::Screenshot(dir->File("expressway.png")));
-    EXPECT_TRUE(IsRoad(At(w / 2, h - 10))) << "the lane under the camera";
+    // The camera is over the lane line between the carriageway's two lanes.
+    EXPECT_FALSE(IsRoad(At(w / 2, h - 10))) << "the dashed lane line under the camera";
+    EXPECT_TRUE(IsRoad(At(w / 2 - 30, h - 10))) << "the left lane";
+    EXPECT_TRUE(IsRoad(At(w / 2 + 30, h - 10))) << "the right lane";
     EXPECT_FALSE(IsRoad(At(w / 2, 5))) << "sky above the horizon";
 }
 
