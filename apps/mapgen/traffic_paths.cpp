@@ -76,7 +76,8 @@ std::string TrafficTemplate(const std::string& name, const std::vector<TrafficSl
     if (city && n == 4) {
         // One light: the forward flow runs between slots 0 and 2, the
         // crossing flow between slots 1 and 3. Each approach has a zone
-        // 8 m deep just past its stop line (20 m short of the middle),
+        // 7.5 m deep just past its stop line (20 m short of the middle;
+        // the cars read a zone by its first 8 m),
         // across its own carriageway, its local x pointing back at the cars
         // that come.
         json zones = json::array();
@@ -84,9 +85,9 @@ std::string TrafficTemplate(const std::string& name, const std::vector<TrafficSl
             const TrafficSlot& s = slots[i];
             const Vector3 lane = WorldTemplates::EnterNodePosition(s.position, s.forward);
             zones.push_back({{"flow", i % 2 == 0 ? "FWD" : "LR"},
-                             {"position", J(lane + s.forward * 237.0f)},
+                             {"position", J(lane + s.forward * 236.5f)},
                              {"forward", J(RightOf(s.forward))},
-                             {"size", J(Vector3(8, 4, 9))}});
+                             {"size", J(Vector3(7.5f, 4, 9))}});
         }
         out["lights"] = json::array({{{"position", J(Vector3(0, 0, 0))}, {"zones", zones}}});
     }

@@ -17,6 +17,7 @@
 #include "world/player_point.h"
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/semaphore_simulator.h"
+#include "world/traffic/traffic_car_manager.h"
 #include "world/traffic/walk_path.h"
 
 using namespace Platform;
@@ -173,7 +174,9 @@ void TrafficWorld::Update() {
     scan_ = kScanPeriod;
     BuildingManager* world = BuildingManager::Instance();
     PlayerPoint* pp = PlayerPoint::Instance();
-    if (!world || !pp) return;
+    // A run without traffic has no traffic layer at all: no lanes, no lights.
+    TrafficCarManager* cars = TrafficCarManager::Instance();
+    if (!world || !pp || (cars && !cars->runAllows)) return;
     const Vector3 at = pp->transform()->position();
     for (const auto& c : world->chuncks)
         if (c && c->IsEnable() && Vector3::Distance(c->transform()->position(), at) <= kBuildDistance) BuildChunk(c.get());
