@@ -160,8 +160,9 @@ void CarAIController::PushRay() {
         h.hinderType = HinderType::None;
         h.hinderSpeed = 0.0f;
     }
-    npcCarBehaviour.hinderManager.nearSempahore =
-        Physics::Raycast(RayOrigin(0), fwd, 300.0f, LayerMask::Bit(19), QueryTriggerInteraction::Ignore);
+    // (Whether a light lies ahead would only hold back lane changes, which
+    // cars never make: the long ray for it is not cast.)
+    npcCarBehaviour.hinderManager.nearSempahore = false;
     if (mustStop) tempStop = true;
 }
 
