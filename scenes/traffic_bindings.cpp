@@ -9,7 +9,7 @@
 namespace Scenes {
 
 namespace {
-bool allowed = true;
+bool allowed = false;
 }
 
 void SetTrafficAllowed(bool a) { allowed = a; }
