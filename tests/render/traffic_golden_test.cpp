@@ -10,6 +10,7 @@
 
 #include "apps/truckgame/runner.h"
 #include "render/golden_compare.h"
+#include "scenes/traffic_bindings.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -35,6 +36,7 @@ TEST(TrafficGoldenScreens, CarsWaitingAtTheRedLightOfACityCrossingLookAsCommitte
     const int status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", "1280x720", "--traffic",
                                         "--data-dir", (out / "save").string(), "--script", script.string()},
                                        in, o, e);
+    Scenes::SetTrafficAllowed(false);  // later scenes of this process have none
     if (e.str().find("running headless") != std::string::npos) GTEST_SKIP() << e.str();
     ASSERT_EQ(status, 0) << e.str() << o.str();
     // The light ahead is red for the player's road and the cars stand.
