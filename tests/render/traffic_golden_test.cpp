@@ -1,5 +1,7 @@
-// A city crossing with traffic, as a golden screenshot at 1280 x 720
-// (tests/golden/, TG_UPDATE_GOLDEN=1 writes it anew): Beijing's short order
+// A city crossing with traffic, as a golden screenshot at 640 x 360, the
+// size of the other golden screens (at 1280 x 720 the software rasteriser
+// needs longer than a test may take for the 45 s of play; tests/golden/,
+// TG_UPDATE_GOLDEN=1 writes it anew): Beijing's short order
 // with traffic on, the auto-drive standing in the queue of NPC cars that
 // waits at the first crossing's red light.
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ TEST(TrafficGoldenScreens, CarsWaitingAtTheRedLightOfACityCrossingLookAsCommitte
         << shot.string() << "\n";
     std::istringstream in;
     std::ostringstream o, e;
-    const int status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", "1280x720", "--traffic",
+    const int status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", "640x360", "--traffic",
                                         "--data-dir", (out / "save").string(), "--script", script.string()},
                                        in, o, e);
     Scenes::SetTrafficAllowed(false);  // later scenes of this process have none
