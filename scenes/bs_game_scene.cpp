@@ -23,6 +23,7 @@
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/road_object_bindings.h"
 #include "scenes/trip_canvas_prefab.h"
+#include "scenes/traffic_bindings.h"
 #include "scenes/trip_bindings.h"
 #include "scenes/ui_builders.h"
 #include "scenes/vehicle_bindings.h"
@@ -96,6 +97,7 @@ void BuildBSGameScene(Platform::Scene) {
         GameObject::Create("Wipers")->AddComponent<WindShieldController>();
         // Photos are read from the drawn frame.
         GameObject::Create("ScreenShot")->AddComponent<ScreenShotController>();
+        BuildTraffic();
     }
     GameCanvas* canvas = BuildTripCanvas();
     BuildDriveHud(canvas->gamePanel->transform());

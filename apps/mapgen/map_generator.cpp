@@ -1,4 +1,5 @@
 #include "apps/mapgen/map_generator.h"
+#include "apps/mapgen/traffic_paths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -870,6 +871,9 @@ std::map<std::string, std::string> GenerateAll(const std::string& dataDir) {
     for (const auto& t : Templates()) {
         files["world/Chunks/" + t.name + ".json"] = ChunkTemplate(t).dump(1) + "\n";
         files["world/Envs/env_" + t.name + ".json"] = EnvTemplate(t).dump(1) + "\n";
+        std::vector<TrafficSlot> trafficSlots;
+        for (const auto& s : t.slots) trafficSlots.push_back({s.p, s.f});
+        files["world/Traffic/" + t.name + ".json"] = TrafficTemplate(t.name, trafficSlots, t.city);
     }
     const Tables tables = ReadTables(dataDir);
     json debug;

@@ -36,6 +36,7 @@
 #include "publisher/bw_analyst.h"
 #include "publisher/privacy_pop_up.h"
 #include "scenes/build_list.h"
+#include "scenes/traffic_bindings.h"
 #include "trip/player_controller.h"
 
 namespace TruckGame {
@@ -408,6 +409,7 @@ void Run_::StartClocks() {
 int Run_::Go(const std::vector<ScriptLine>& script) {
     UseChannel(options_.channelType);
     Random::InitState(options_.seed);  // every engine start reseeds from it
+    Scenes::SetTrafficAllowed(options_.window || options_.traffic);
     Engine::Init();
     StartClocks();
     StartDrawing(script);
@@ -500,6 +502,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             watcher_.Print("camera", DescribeCamera());
         } else if (cmd == "print-vehicle") {
             watcher_.Print("vehicle", DescribePlayerVehicle());
+        } else if (cmd == "print-traffic") {
+            watcher_.Print("traffic", DescribeTraffic());
         } else if (cmd == "autodrive") {
             status = AutoDrive(line);
         } else if (IsTouchCommand(cmd)) {
@@ -537,7 +541,7 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
 
 std::string Usage() {
     return "usage: truckgame [--data-dir DIR] [--script FILE|-] [--scene NAME] [--until-scene NAME] [--max-time SECONDS]\n"
-           "                 [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--log] [--dump-store] [--window]\n"
+           "                 [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--log] [--dump-store] [--window] [--traffic]\n"
            "                 [--size WxH] [--channel NAME]\n";
 }
 
@@ -615,6 +619,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.dumpStore = true;
         } else if (a == "--window") {
             options.window = true;
+        } else if (a == "--traffic") {
+            options.traffic = true;
         } else if (a == "--size") {
             if (!value(v)) return false;
             if (!ParseSize(v, options.width, options.height)) {

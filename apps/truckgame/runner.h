@@ -70,6 +70,9 @@
 // system's). The same seed, date and script give the same run, timeline and
 // store byte for byte.
 //
+// --traffic lets a headless run spawn traffic (the profile's switch still
+// decides); a window run always may. Without it a headless run is empty.
+//
 // --window opens a desktop window (1280 x 720 unless --size says otherwise)
 // played with the mouse and keyboard on the real clock; --size WxH sets the
 // surface (and screen) size. Without a display, a GPU or EGL the run goes on
@@ -106,6 +109,7 @@ struct Options {
     bool log = false;
     bool dumpStore = false;
     bool window = false;
+    bool traffic = false;  // --traffic: the headless run plays with traffic
     int width = 0;  // --size; 0: the default
     int height = 0;
     int channelType = 8;  // the build's channel (--channel; Vivo by default)

@@ -21,7 +21,7 @@ bool Number(const std::string& s, double& v) {
 }  // namespace
 
 bool IsVehicleCommand(const std::string& command) {
-    return command == "hold" || command == "print-vehicle" || command == "autodrive";
+    return command == "hold" || command == "print-vehicle" || command == "print-traffic" || command == "autodrive";
 }
 
 bool ParseVehicleCommand(ScriptLine& line, std::string& error) {
@@ -34,8 +34,8 @@ bool ParseVehicleCommand(ScriptLine& line, std::string& error) {
         line.seconds = seconds;
         return true;
     }
-    if (line.command == "print-vehicle") {
-        if (!line.text.empty()) error = "print-vehicle takes nothing after it";
+    if (line.command == "print-vehicle" || line.command == "print-traffic") {
+        if (!line.text.empty()) error = line.command + " takes nothing after it";
         return error.empty();
     }
     std::istringstream words(line.text);

@@ -27,6 +27,10 @@ bool ParseVehicleCommand(ScriptLine& line, std::string& error);
 void StartVehicleHold(const ScriptLine& line);
 // "speed 12.3 km/h gear 2 at (x, y, z)", or "none" without a player vehicle.
 std::string DescribePlayerVehicle();
+// The traffic around the player: the NPC car count, the nearest cars with
+// their distance, speed and lane, and the nearest junction's lights
+// (traffic_commands.cpp).
+std::string DescribeTraffic();
 // One start request to the player vehicle's auto-drive: whether it runs now.
 bool StartAutoDrive();
 

@@ -1,0 +1,312 @@
+#include "world/traffic/car_ai_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/bindings.h"
+#include "platform/core/time.h"
+#include "platform/physics/physics.h"
+#include "world/player_point.h"
+#include "world/traffic/semaphore_simulator.h"
+#include "world/traffic/traffic_car_manager.h"
+#include "world/world_host.h"
+
+using namespace Platform;
+
+namespace {
+
+// Signed angle in degrees about the up axis from a to b.
+float SignedAngleY(const Vector3& a, const Vector3& b) {
+    const Vector3 fa(a.x, 0.0f, a.z), fb(b.x, 0.0f, b.z);
+    if (fa.sqrMagnitude() < 1e-8f || fb.sqrMagnitude() < 1e-8f) return 0.0f;
+    const float angle = Vector3::Angle(fa, fb);
+    return Vector3::Cross(fa, fb).y < 0.0f ? -angle : angle;
+}
+
+float Fold90(float a) {
+    while (a > 90.0f) a -= 180.0f;
+    while (a < -90.0f) a += 180.0f;
+    return a;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- profile
+float NPCCarBehaviour::GetCarHighWayRandomSpeed(WalkPath::CarPathType type) {
+    RandomStream& rng = TrafficCarManager::Rng();
+    switch (type) {
+        case WalkPath::CarPathType::HighWayMiddle: return rng.Range(100.0f, 110.0f) / 3.6f;
+        case WalkPath::CarPathType::HighWayFast: return rng.Range(110.0f, 120.0f) / 3.6f;
+        default: return rng.Range(90.0f, 100.0f) / 3.6f;
+    }
+}
+
+void NPCCarBehaviour::Init(WalkPath::CarPathType type, float& currentMaxSpeed) {
+    if (carType == NPCCarType::Car) highWaySpeed = GetCarHighWayRandomSpeed(type);
+    else highWaySpeed = TrafficCarManager::Rng().Range(75.0f, 90.0f) / 3.6f;
+    citySpeed = std::min(highWaySpeed - 8.333334f, 19.444445f);
+    ReflashSpeed(type, currentMaxSpeed);
+}
+
+void NPCCarBehaviour::ReflashSpeed(WalkPath::CarPathType type, float& currentMaxSpeed) {
+    switch (type) {
+        case WalkPath::CarPathType::Unknow: break;
+        case WalkPath::CarPathType::City: currentMaxSpeed = citySpeed; break;
+        default:
+            currentMaxSpeed = carType == NPCCarType::Car ? GetCarHighWayRandomSpeed(type) : highWaySpeed;
+            break;
+    }
+    currentCarPathType = type;
+}
+
+void NPCHinderManager::Init(Transform* hit, const Vector3& point, float distance) {
+    hitTransform = hit;
+    hitPoint = point;
+    hitDistance = distance;
+    hinderSpeed = 0.0f;
+    hinderType = HinderType::None;
+    if (!hit) return;
+    const std::string& tag = hit->gameObject()->tag();
+    if (tag == "Car") {
+        hinderType = HinderType::Car;
+        if (auto* other = hit->gameObject()->GetComponentInParent<CarAIController>()) hinderSpeed = other->curMoveSpeed;
+    } else if (tag == "PeopleSemaphore") {
+        auto* zone = hit->gameObject()->GetComponent<SemaphorePeople>();
+        const float x = hit->InverseTransformPoint(point).x;
+        if (zone && x >= 0.0f && x < 8.0f && !zone->carCan) hinderType = HinderType::PeopleSemaphore;
+    } else if (tag == "Player") {
+        if (WorldPlayerVehicle* v = Bindings::Find<WorldPlayerVehicle>(); v && v->Vehicle()) {
+            hinderType = HinderType::Player;
+            hinderSpeed = v->SpeedKmh() / 3.6f;
+        }
+    } else if (tag == "People") {
+        hinderType = HinderType::People;
+    }
+    lastHitTransform = hit;
+}
+
+// ---------------------------------------------------------------- the car
+void CarAIController::OnWake() {
+    ListedComponent::OnWake();
+    rigbody = GetComponent<Rigidbody>();
+    movePath = GetComponent<MovePath>();
+    gameObject()->SetTag("Car");
+    for (BoxCollider* b : GetComponentsInChildren<BoxCollider>(true))
+        if (!b->isTrigger()) bc = b;
+    if (auto* info = GetComponent<NPCCarInfo>()) npcCarBehaviour.carType = info->npcCarType;
+}
+
+void CarAIController::Init() {
+    RandomStream& rng = TrafficCarManager::Rng();
+    npcCarBehaviour.safetyDistanceAdd = rng.Range(0.5f, 3.0f);
+    npcCarBehaviour.hinderManager = NPCHinderManager{};
+    const WalkPath::CarPathType type =
+        movePath && movePath->walkPath ? movePath->walkPath->GetPathType(movePath->w) : WalkPath::CarPathType::Unknow;
+    npcCarBehaviour.Init(type, currentMaxSpeed);
+    curMoveSpeed = currentMaxSpeed;
+    moveSpeed = currentMaxSpeed;
+    tempStop = mustStop = false;
+    checkCD = rng.Range(0.0f, kRayCycle);
+    farTimes = 0;
+    lastPlayerDistance = std::numeric_limits<float>::max();
+    stopTime = 0.0f;
+    // Too close at birth: the player would see it appear.
+    if (PlayerPoint::IsIn(transform(), 15.0f)) Despawn();
+}
+
+void CarAIController::Despawn() {
+    if (movePath) movePath->haveCreateNew = false;
+    ObjectPool* pool = GamePoolManager::CarPool();
+    if (!pool) {
+        Object::Destroy(gameObject());
+        return;
+    }
+    if (!pool->Despawn(gameObject())) Object::Destroy(gameObject());
+}
+
+Vector3 CarAIController::RayOrigin(int k) const {
+    const Vector3 size = bc ? bc->size() : Vector3(1.8f, 1.5f, 4.5f);
+    const float x = k == 0 ? 0.0f : (k == 1 ? -size.x * 0.5f : size.x * 0.5f);
+    return transform()->TransformPoint(Vector3(x, 1.0f, size.z * 0.5f + 0.1f));
+}
+
+void CarAIController::PushRay() {
+    tempStop = false;
+    const Vector3 fwd = transform()->forward();
+    const int mask = TrafficCarManager::Instance() ? TrafficCarManager::Instance()->targetMask : LayerMask::DefaultRaycastLayers;
+    RaycastHit best;
+    bool found = false;
+    Vector3 bestOrigin;
+    for (int k = 0; k < 3; ++k) {
+        RaycastHit hit;
+        const Vector3 o = RayOrigin(k);
+        if (Physics::Raycast(o, fwd, hit, npcCarBehaviour.rayDistance, mask, QueryTriggerInteraction::Ignore) &&
+            (!found || hit.distance < best.distance)) {
+            best = hit;
+            bestOrigin = o;
+            found = true;
+        }
+    }
+    if (found && best.collider)
+        npcCarBehaviour.hinderManager.Init(best.collider->transform(), best.point, best.distance);
+    else
+        npcCarBehaviour.hinderManager.Init(nullptr, Vector3::zero, std::numeric_limits<float>::max());
+    // A car crossing the way (more than 60 degrees off this car's heading)
+    // is passing through a junction: waiting for it would lock the
+    // junction, since it waits for this one too.
+    NPCHinderManager& h = npcCarBehaviour.hinderManager;
+    if (h.hinderType == HinderType::Car && h.hitTransform &&
+        Vector3::Angle(h.hitTransform->forward(), fwd) > kCrossingAngle) {
+        h.hinderType = HinderType::None;
+        h.hinderSpeed = 0.0f;
+    }
+    // (Whether a light lies ahead would only hold back lane changes, which
+    // cars never make: the long ray for it is not cast.)
+    npcCarBehaviour.hinderManager.nearSempahore = false;
+    if (mustStop) tempStop = true;
+}
+
+bool CarAIController::HinderNeedStop() const {
+    const NPCHinderManager& h = npcCarBehaviour.hinderManager;
+    switch (h.hinderType) {
+        case HinderType::None: return false;
+        case HinderType::Player:
+        case HinderType::Car:
+            if (curMoveSpeed > h.hinderSpeed) return true;
+            return Vector3::Distance(RayOrigin(0), h.hitPoint) < 2.0f * npcCarBehaviour.safetyDistance;
+        default: return true;
+    }
+}
+
+void CarAIController::GetPath() {
+    MovePath* m = movePath.get();
+    if (!m || !m->walkPath) return;
+    m->_walkPointThreshold = std::clamp(curMoveSpeed * 5.0f * 3.6f / 100.0f, 0.3f, 5.0f);
+    const Vector3 pos = transform()->position();
+    const Vector3 target = m->finishPos();
+    const float a = Vector3::Distance(Vector3(pos.x, 0.0f, pos.z), Vector3(target.x, 0.0f, target.z));
+    moveBrake = false;
+    angleBetweenPoint = 0.0f;
+    if (m->HasNext()) {
+        const Vector3 next = m->nextFinishPos();
+        if (Vector3::Distance(next, target) > 1e-4f) angleBetweenPoint = SignedAngleY(next - pos, transform()->forward());
+        moveBrake = std::fabs(angleBetweenPoint) > maxAngleToMoveBreak;
+        if ((m->forward && m->targetPoint >= m->targetPointsTotal - 1) || (!m->forward && m->targetPoint < 2))
+            angleBetweenPoint = 0.0f;
+    }
+    if (a > m->_walkPointThreshold) return;
+    if (m->forward) {
+        if (m->targetPoint < m->targetPointsTotal) {
+            ++m->targetPoint;
+            return;
+        }
+        if (m->loop) {
+            m->targetPoint = 0;
+            return;
+        }
+    } else {
+        if (m->targetPoint > 1) {
+            --m->targetPoint;
+            return;
+        }
+        if (m->loop) {
+            m->targetPoint = m->targetPointsTotal;
+            return;
+        }
+    }
+    // The end of a non-looping lane: on to a lane that starts near, unless
+    // the player is far; a replacement is queued at this lane's start.
+    WalkPath* was = m->walkPath.get();
+    const int wasLane = m->w;
+    const bool far = !PlayerPoint::IsIn(transform(), 300.0f);
+    Ref<WalkPath> keep = was;
+    bool goesOn = false;
+    if (!far) goesOn = m->FindNewPath();
+    // The replacement belongs to the lane left.
+    {
+        Ref<WalkPath> now = m->walkPath;
+        const int nowLane = m->w;
+        m->walkPath = keep;
+        m->w = wasLane;
+        m->FirstPathCreateNew();
+        m->walkPath = now;
+        m->w = nowLane;
+        if (goesOn) m->haveCreateNew = false;
+    }
+    if (!goesOn) Despawn();
+}
+
+void CarAIController::Drive() {
+    MovePath* m = movePath.get();
+    if (!m || !m->walkPath) return;
+    const float dt = Time::deltaTime();
+    const float angle = Fold90(angleBetweenPoint);
+    NPCCarBehaviour& b = npcCarBehaviour;
+    float target = currentMaxSpeed * (b.maxAngle - std::fabs(angle)) / b.maxAngle;
+    target = std::max(target, b.minSpeed);
+    moveSpeed = target;
+    if (HinderNeedStop()) {
+        const float gap = std::max(0.001f, b.hinderManager.hitDistance - b.CurrentSafetyDistance());
+        if (curMoveSpeed > 0.0f)
+            curMoveSpeed -= std::clamp(curMoveSpeed * b.breakCoefficient / gap, b.breakMin, b.breakMax) * dt;
+        if (curMoveSpeed < 0.15f) curMoveSpeed = 0.0f;
+        if (gap > b.safetyDistanceAdd) curMoveSpeed = std::max(curMoveSpeed, b.minSpeed);
+    } else if (curMoveSpeed < target) {
+        curMoveSpeed += speedIncrease * dt;
+    } else {
+        curMoveSpeed -= (curMoveSpeed - target) * dt;
+    }
+    // Kinematic motion along the lane.
+    Transform* t = transform();
+    const Vector3 pos = t->position();
+    const Vector3 toTarget = m->finishPos() - pos;
+    if (toTarget.sqrMagnitude() > 1e-6f) {
+        const Vector3 v = toTarget.normalized() * curMoveSpeed;
+        t->SetPosition(pos + v * dt);
+        const Vector3 f = t->forward();
+        const Vector3 diff = toTarget.normalized() - f;
+        Vector3 nf = diff.magnitude() > 1e-3f ? f + diff * std::min(1.0f, dt * 2.0f * 3.0f) : f;
+        nf.y = 0.0f;
+        if (nf.sqrMagnitude() > 1e-6f) t->SetRotation(Quaternion::LookRotation(nf));
+    }
+}
+
+void CarAIController::Update() {
+    checkCD += Time::deltaTime();
+    if (checkCD > kRayCycle) {
+        checkCD = 0.0f;
+        PushRay();
+    }
+}
+
+void CarAIController::FixedUpdate() {
+    GetPath();
+    if (!gameObject()->activeSelf()) return;
+    Drive();
+    // Receding from the player for more than 30 steps and far: gone.
+    if (WorldPlayerVehicle* v = Bindings::Find<WorldPlayerVehicle>(); v && v->Vehicle()) {
+        const float d = Vector3::Distance(transform()->position(), v->Vehicle()->transform()->position());
+        farTimes = d > lastPlayerDistance ? farTimes + 1 : 0;
+        lastPlayerDistance = d;
+        if (farTimes > 30 && !PlayerPoint::IsIn(transform(), 300.0f)) {
+            Despawn();
+            return;
+        }
+    }
+    // Brake light.
+    const float dt = Time::deltaTime();
+    breakShowCD -= dt;
+    if (!(isAIBreak && breakShowCD > 0.0f)) {
+        isAIBreak = (lastMoveSpeed >= 0.0f && lastMoveSpeed - curMoveSpeed > 3.0f * dt) ||
+                    (HinderNeedStop() && npcCarBehaviour.hinderManager.hinderSpeed < 1.0f);
+        lastMoveSpeed = curMoveSpeed;
+        if (isBreak()) breakShowCD = 1.0f;
+    }
+    // Indicator.
+    nextDirection = NextDirection::Middle;
+    if (movePath && movePath->HasNext()) {
+        const float a = Fold90(SignedAngleY(movePath->nextFinishPos() - transform()->position(), transform()->forward()));
+        if (a > 2.0f) nextDirection = NextDirection::Left;
+        else if (a < -2.0f) nextDirection = NextDirection::Right;
+    }
+}

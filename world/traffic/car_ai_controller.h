@@ -1,0 +1,144 @@
+#pragma once
+// The brain of an NPC car: it follows the lane points of its walk path at a
+// speed chosen by lane type, brakes for what its forward rays meet (cars,
+// the player, closed crossings, people), and goes back to the pool when it is
+// of no more use. Cars move kinematically: a transform update per step.
+#include <limits>
+
+#include "framework/templates/listed_component.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "world/player_ai_controller_v2.h"
+#include "world/traffic/walk_path.h"
+
+class SemaphorePeople;
+
+enum class NPCCarType { Car, Bus, Truck };
+
+// The template's class.
+class NPCCarInfo : public Platform::Behaviour {
+public:
+    NPCCarType npcCarType = NPCCarType::Car;
+};
+
+enum class HinderType { None, Player, Car, PeopleSemaphore, People, Emergency };
+
+struct NPCHinderManager {
+    HinderType hinderType = HinderType::None;
+    Platform::Ref<Platform::Transform> hitTransform, lastHitTransform;
+    Platform::Vector3 hitPoint;
+    float hinderSpeed = 0.0f;
+    float hitDistance = std::numeric_limits<float>::max();
+    bool nearSempahore = false;
+    void Init(Platform::Transform* hit, const Platform::Vector3& point, float distance);
+};
+
+// The car's driving profile.
+struct NPCCarBehaviour {
+    NPCCarType carType = NPCCarType::Car;
+    NPCHinderManager hinderManager;
+    float breakMax = 50.0f, breakMin = 10.0f, breakCoefficient = 3.0f;
+    float maxAngle = 30.0f;
+    float minSpeed = 5.555556f;
+    float rayDistance = 50.0f;
+    float safetyDistance = 4.0f;
+    float safetyDistanceAdd = 1.0f;
+    float changeLanePer = 0.1f;
+    float highWaySpeed = 0.0f, citySpeed = 0.0f;
+    WalkPath::CarPathType currentCarPathType = WalkPath::CarPathType::Unknow;
+
+    float CurrentSafetyDistance() const {
+        return hinderManager.hinderType == HinderType::PeopleSemaphore ? safetyDistance * 0.8f : safetyDistance;
+    }
+    // Highway speed of a car on a lane of that type (m/s).
+    static float GetCarHighWayRandomSpeed(WalkPath::CarPathType type);
+    // The speeds of a new car on a lane of that type; the car's lane speed.
+    void Init(WalkPath::CarPathType type, float& currentMaxSpeed);
+    void ReflashSpeed(WalkPath::CarPathType type, float& currentMaxSpeed);
+};
+
+class CarAIController : public Tarn::Template::ListedComponent<CarAIController>, public AutoDriveCarAhead {
+public:
+    enum class NextDirection { Middle, Left, Right };
+    static constexpr float kRayCycle = 0.2f;
+    // Beyond this angle between two headings a car ahead crosses the way.
+    static constexpr float kCrossingAngle = 60.0f;
+
+    Platform::Ref<Platform::Rigidbody> rigbody;
+    Platform::Ref<Platform::BoxCollider> bc;
+    Platform::Ref<MovePath> movePath;
+    float currentMaxSpeed = 0.0f;
+    float curMoveSpeed = 0.0f;
+    float angleBetweenPoint = 0.0f;
+    bool moveBrake = false;
+    bool tempStop = false;
+    bool mustStop = false;
+    float stopTime = 0.0f;
+    float moveSpeed = 0.0f;
+    float speedIncrease = 2.0f;
+    float speedDecrease = 2.0f;
+    float distanceToCar = 10.0f, distanceToSemaphore = 10.0f;
+    float maxAngleToMoveBreak = 8.0f;
+    NextDirection nextDirection = NextDirection::Middle;
+    bool isAIBreak = false;
+    NPCCarBehaviour npcCarBehaviour;
+    float checkCD = 0.0f;
+    float lastPlayerDistance = std::numeric_limits<float>::max();
+    int farTimes = 0;
+    float lastMoveSpeed = -1.0f;
+    float breakShowCD = 0.0f;
+
+    // The speeds from the lane type; the 15 m birth check.
+    void Init();
+    void Despawn();
+    void MustStopFinish() {
+        mustStop = false;
+        tempStop = false;
+    }
+    bool isBreak() const { return moveSpeed < currentMaxSpeed; }
+    bool HinderNeedStop() const;
+
+    // What the auto-drive reads of a car ahead.
+    bool TempStop() const override { return tempStop; }
+    float Speed() const override { return curMoveSpeed; }
+
+    void PushRay();
+    void GetPath();
+    void Drive();
+
+    void Update() override;
+    void FixedUpdate() override;
+
+protected:
+    void OnWake() override;
+
+private:
+    // The three ray origins: the middle and both corners of the front face.
+    Platform::Vector3 RayOrigin(int k) const;
+};
+
+// The stop reasons shared by the NPC cars, the cyclists and the auto-drive of
+// the player's vehicle: each writes the wanted speed and the stop request, or
+// leaves them unchanged.
+struct ReasonsStoppingCars {
+    static void CarInView(const AutoDriveCarAhead* car, float ownSpeed, bool ownKinematic, float distance,
+                          float startSpeed, float& speed, bool& stop, float distanceToCar) {
+        AutoDriveRules::CarInView(car, ownSpeed, ownKinematic, distance, startSpeed, speed, stop, distanceToCar);
+    }
+    static void SemaphoreInView(const AutoDriveCrossing* crossing, float distance, float startSpeed, bool inside,
+                                float& speed, bool& stop, float distanceToSemaphore) {
+        AutoDriveRules::SemaphoreInView(crossing, distance, startSpeed, inside, speed, stop, distanceToSemaphore);
+    }
+    static void SemaphoreNeedStop(const AutoDriveCrossing* crossing, bool& stop) {
+        if (crossing) stop = !crossing->CarCan();
+    }
+    static void PlayerInView(float distance, float startSpeed, float& speed, bool& stop) {
+        AutoDriveRules::PlayerInView(distance, startSpeed, speed, stop);
+    }
+    static void BcycleGyroInView(const AutoDriveCarAhead* bike, float ownSpeed, float distance, float startSpeed,
+                                 float& speed, bool& stop) {
+        AutoDriveRules::BcycleInView(bike, ownSpeed, distance, startSpeed, speed, stop);
+    }
+};

@@ -1,0 +1,84 @@
+#pragma once
+// Traffic lights of a junction: the controller alternates right of way
+// between the forward flow and the crossing flow (green 10 s, blinking green
+// 4 s, yellow 5 s, all red 2 s, 0.1 s more before the other flow's green:
+// about 21.1 s a flow), switching its light heads and the permissions of its
+// crossing zones, which NPC cars and the auto-drive read to stop.
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
+#include "world/player_ai_controller_v2.h"
+
+class SemaphoreSimulator;
+
+// One crossing zone across an approach; cars meet its box with their rays.
+class SemaphorePeople : public Platform::Behaviour, public AutoDriveCrossing {
+public:
+    int howManyInMe = 0;
+    bool carCan = false;
+    bool peopleCan = false;
+    bool flicker = false;
+    Platform::Ref<SemaphoreSimulator> semaphoreSimulator;
+    bool CarCan() const override { return carCan; }
+    int HowMany() const override { return howManyInMe; }
+    bool Flicker() const override { return flicker; }
+};
+
+// One light head: its lamps.
+class TLGraphicsControl : public Platform::Behaviour {
+public:
+    bool greenOn = false, yellowOn = false, redOn = false;
+    bool flickerGreen = false, flickerGreenCurrent = false;
+    float flickerTime = 0.0f, flickerRate = 0.0f, flickerCurrent = 0.0f;
+    bool hasYellow = true;  // a head without a yellow lamp is a pedestrian head
+    Platform::Ref<SemaphoreSimulator> SS;
+    bool IsRed() const { return redOn; }
+    void EnableGreen(bool = false) { greenOn = true; }
+    void DisableGreen(bool = false) { greenOn = false; }
+    void EnableYellow() { yellowOn = true; }
+    void DisableYellow() { yellowOn = false; }
+    void EnableRed() { redOn = true; }
+    void DisableRed() { redOn = false; }
+    void FlickerGreen(float time, float rate);
+    // The lamp that shows: 'G', 'g' (blinking green, dark phase), 'Y', 'R' or '-'.
+    char Shown() const;
+    void Update() override;
+};
+
+class SemaphoreSimulator : public Platform::Behaviour {
+public:
+    float greenTimer = 10.0f, yellowTimer = 5.0f, redTimer = 2.0f, peopleTimer = 0.0f;
+    int stage = 0;
+    bool yellowOn = false;
+    bool timeBreak = false;
+    bool timePeople = false;
+    bool blockForward = false;
+    std::vector<Platform::Ref<TLGraphicsControl>> FWDlights, LRlights, FWDpeopleLight, LRpeopleLight;
+    std::vector<Platform::Ref<SemaphorePeople>> FWDpeopleZebra, LRpeopleZebra;
+    float greenTime = 10.0f, yellowTime = 5.0f, redTime = 2.0f, peopleTime = 0.0f;
+
+    void SetFlow();
+    void AllowFwd();
+    void AllowLR();
+    void StartFlickerGreen();
+    void YellowTime();
+    void TimeBreak();
+    void TimePeople();
+    void SanityCheck();
+    void SetYellowOn(bool on) {
+        yellowOn = on;
+        if (on) YellowTime();
+    }
+    // The lamps of the flow's first head ("FWD G", ...).
+    char FwdShown() const { return FWDlights.empty() || !FWDlights[0] ? '-' : FWDlights[0]->Shown(); }
+    char LrShown() const { return LRlights.empty() || !LRlights[0] ? '-' : LRlights[0]->Shown(); }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    // The pedestrian heads show green while their zone lets people cross.
+    void ShowPeopleHeads();
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The game scene's traffic managers: the car templates and parameters, and
+// the two object pools "Car" and "People".
+#include <string>
+#include <vector>
+
+#include "framework/templates/singleton_component.h"
+#include "platform/core/object_pool.h"
+#include "platform/core/random.h"
+#include "world/traffic/walk_path.h"
+
+class TrafficCarManager : public Tarn::Template::SingletonComponent<TrafficCarManager> {
+public:
+    float Density = 0.2f;
+    float HighWayDensity = 0.2f;
+    float moveSpeed = 80.0f;         // km/h, town paths
+    float highWayMoveSpeed = 120.0f;  // km/h, highway paths
+    float speadDecrease = 2.0f;
+    float speadIncrease = 2.0f;
+    float distanceToCar = 10.0f;
+    float distanceToSemaphore = 10.0f;
+    float maxAngleToMoveBreak = 8.0f;
+    int targetMask = 0;
+    // Templates: prefab paths.
+    std::vector<std::string> CarList, BusList, TruckList;
+    // Whether this run spawns traffic at all (beside the player's switch):
+    // the scene's set-up decides.
+    bool runAllows = true;
+
+    float GetDensity(bool isHighWay) const;
+    const std::string& GetRandomCar(WalkPath::CarPathType type) const;
+    // The profile's switch and this run's allowance.
+    bool TrafficOn() const;
+    // The traffic's own random stream: traffic draws never move another
+    // subsystem's sequence.
+    static Platform::RandomStream& Rng();
+
+protected:
+    void OnWake() override;
+};
+
+class GamePoolManager : public Tarn::Template::SingletonComponent<GamePoolManager> {
+public:
+    static Platform::ObjectPool* CarPool();
+    static Platform::ObjectPool* PeoplePool();
+
+private:
+    Platform::Ref<Platform::ObjectPool> _carPool, _peoplePool;
+    Platform::ObjectPool* PoolOf(Platform::Ref<Platform::ObjectPool>& slot, const char* name);
+};
