@@ -44,6 +44,7 @@
 #include "publisher/game_video_button.h"
 #include "publisher/sdk_jump_button_manager.h"
 #include "scenes/career_bindings.h"
+#include "scenes/company_bindings.h"
 #include "scenes/career_data_prefab.h"
 #include "scenes/framework_bindings.h"
 #include "scenes/menu_shell_prefab.h"
@@ -702,6 +703,7 @@ void BuildBSMenuScene(Platform::Scene) {
     Scenes::BindFramework();
     BindVehicle();
     BuildCareerData();
+    SetUpCompanyMenu();
     // The legacy advert manager comes with the interface record from the
     // loading screen and stays for the run; a menu started on its own gets
     // one without a record.
