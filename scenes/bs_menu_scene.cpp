@@ -45,6 +45,7 @@
 #include "publisher/sdk_jump_button_manager.h"
 #include "scenes/career_bindings.h"
 #include "scenes/company_bindings.h"
+#include "scenes/company_prefab.h"
 #include "scenes/career_data_prefab.h"
 #include "scenes/framework_bindings.h"
 #include "scenes/menu_shell_prefab.h"

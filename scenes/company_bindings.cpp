@@ -35,6 +35,9 @@ public:
 };
 
 StaffRosterOfManager roster;
+// The hired-driver manager of the scene being built (the hub registers
+// itself only once the scene's objects wake).
+Platform::Ref<CNStaffDataManager> builtStaff;
 MenuCompany menuCompany;
 AwayCompany awayCompany;
 
@@ -56,6 +59,7 @@ void BuildCompanyData(Platform::GameObject* go, CNDataManager* hub) {
     auto* garages = go->AddComponent<CNGarageDataManager>();
     garages->priceFile = Table(CNGarageDataManager::kPricePath);
     hub->staffDataManager = staff;
+    builtStaff = staff;
     hub->garageDataManager = garages;
     hub->starRecordDataManager = go->AddComponent<CNStarRecordDataManager>();
 }
@@ -68,8 +72,7 @@ void SetUpCompany() {
 void SetUpCompanyMenu() {
     Platform::Bindings::Bind<CareerStaffRoster>(&roster);
     Platform::Bindings::Bind<CompanyMenus>(&menuCompany);
-    CNStaffDataManager* staff = CNStaffDataManager::Instance();
-    if (staff) staff->staffCenterDataManager = staff->gameObject()->AddComponent<CNStaffCenterDataManager>();
+    if (CNStaffDataManager* staff = builtStaff.get()) staff->staffCenterDataManager = staff->gameObject()->AddComponent<CNStaffCenterDataManager>();
 }
 
 }  // namespace Scenes

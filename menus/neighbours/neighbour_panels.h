@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "career/screens/staff_center_panel.h"
 #include "framework/panels/panel_view_base.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
@@ -14,8 +15,6 @@
 class TaskCityPointUnit;
 class TCTaskData;
 
-// The hiring panel.
-class StaffCenterPanel : public PanelViewBase {};
 // The staff reward details panel.
 class StaffRewardDetailPanel : public PanelViewBase {};
 // The story panel.

@@ -1,0 +1,34 @@
+// The transport company as a player meets it in the built game: the talent
+// market's candidates, a hire and what it leaves in the store.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+#include "support/truckgame_run.h"
+
+namespace company_e2e_test {
+
+using namespace TestSupport;
+namespace fs = std::filesystem;
+
+const fs::path kHere = fs::path(__FILE__).parent_path();
+
+TEST(CompanyE2E, TheTalentMarketHiresItsFirstCandidate) {
+    TempDir scratch("tg-e2e-");
+    const std::string data = scratch.File("savedata");
+    GameResult r = RunGame({"--data-dir", data, "--seed", "7", "--date", "2026-03-05 10:20", "--script",
+                            (kHere / "company_hire.script").string()},
+                           scratch);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ExpectTrace(kHere, "company_hire", r.out);
+    EXPECT_EQ(CountContaining(r.out, "analytics BuyStaff"), 1);
+    GameResult store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
+    ASSERT_EQ(store.status, 0) << store.err;
+    // 100,000 from the debug key, less the N driver's 20,000.
+    EXPECT_EQ(CountContaining(store.out, "PlayerMoney = 85000"), 1) << store.out;
+    EXPECT_EQ(CountContaining(store.out, "CNStaffData = "), 1) << store.out;
+}
+
+}  // namespace company_e2e_test
