@@ -726,6 +726,7 @@ void BuildBSMenuScene(Platform::Scene) {
     // certification and the splash advert, once a run.
     root->AddComponent<BSMenuCanvas>()->mainPanel = BuildMenuMainPanel(root->transform(), menu);
     BuildTaskMap(root->transform(), menu, config);
+    BuildCompanyTaskMapPanes(menu);
     BuildCurrentJob(root->transform(), menu);
     BuildMenuDepartments(root->transform(), menu);
     BuildMenuStaffCenter(root->transform(), menu);

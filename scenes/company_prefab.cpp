@@ -4,7 +4,11 @@
 
 #include "career/screens/select_tip_unit.h"
 #include "career/screens/staff_center_panel.h"
+#include "menus/garage_list_show_pane.h"
 #include "menus/menu_canvas.h"
+#include "menus/staff_list_show_pane.h"
+#include "menus/task_map_info_pane.h"
+#include "menus/task_map_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/ui.h"
 #include "scenes/ui_builders.h"
@@ -120,6 +124,169 @@ void BuildMenuStaffCenter(Transform* root, MenuCanvas* menu) {
     panel->diamondReflashText = refresh("DiamondReflashButton", "金条刷新", Platform::Bind(panel, &StaffCenterPanel::ReflashButton));
     menu->staffCenterPanel = panel;
     go->SetActive(false);
+}
+
+namespace {
+
+// A row of the driver list: its columns and the button over the whole row.
+void BuildStaffList(StaffListShowPane* pane) {
+    Transform* t = pane->transform();
+    const char* const heads[] = {"编号", "姓名", "等级", "擅长", "状态", "车库"};
+    const float xs[] = {-230.0f, -150.0f, -60.0f, 20.0f, 120.0f, 210.0f};
+    for (int i = 0; i < 6; ++i) Text(std::string("Head") + std::to_string(i), t, {90.0f, 40.0f}, {xs[i], 340.0f}, heads[i], 22, kGold);
+    GameObject* layout = UI::Node("Layout", t, {540.0f, 700.0f}, {0.0f, 0.0f});
+    pane->layout = layout;
+    GameObject* row = UI::Node("UnitClone", t, {540.0f, 70.0f}, {0.0f, 300.0f});
+    UI::AddImage(row, kCard);
+    auto* unit = row->AddComponent<StaffListShowInfoUnitPane>();
+    row->AddComponent<Platform::Button>()->onClick.Add(Platform::Bind(unit, &StaffListShowInfoUnitPane::SelectButton));
+    GameObject* cover = UI::Node("SelectCover", row->transform(), {540.0f, 70.0f}, {});
+    UI::AddImage(cover, {1.0f, 0.82f, 0.35f, 0.25f}, false);
+    unit->selectCover = cover;
+    Transform* r = row->transform();
+    unit->IDText = Text("ID", r, {80.0f, 40.0f}, {xs[0], 0.0f}, "", 22);
+    unit->nameText = Text("Name", r, {100.0f, 40.0f}, {xs[1], 0.0f}, "", 20);
+    unit->levelText = Text("Level", r, {80.0f, 40.0f}, {xs[2], 0.0f}, "", 22, kGold);
+    unit->goodnessText = Text("Goodness", r, {110.0f, 40.0f}, {xs[3], 0.0f}, "", 20);
+    unit->stageText = Text("Stage", r, {100.0f, 40.0f}, {xs[4], 0.0f}, "", 20, kLight);
+    unit->garageText = Text("Garage", r, {90.0f, 40.0f}, {xs[5], 0.0f}, "", 20);
+    row->SetActive(false);
+    pane->unitClone = unit;
+    pane->noStaffText = Text("NoStaff", t, {500.0f, 80.0f}, {0.0f, 100.0f}, "", 26);
+    pane->noStaffText->gameObject()->SetActive(false);
+}
+
+void BuildGarageList(GarageListShowPane* pane) {
+    Transform* t = pane->transform();
+    const char* const heads[] = {"编号", "城市", "规模", "车库", "司机", "司机名单"};
+    const float xs[] = {-230.0f, -150.0f, -70.0f, 10.0f, 90.0f, 190.0f};
+    for (int i = 0; i < 6; ++i) Text(std::string("Head") + std::to_string(i), t, {90.0f, 40.0f}, {xs[i], 340.0f}, heads[i], 22, kGold);
+    pane->layout = UI::Node("Layout", t, {540.0f, 700.0f}, {0.0f, 0.0f});
+    GameObject* row = UI::Node("UnitClone", t, {540.0f, 70.0f}, {0.0f, 300.0f});
+    UI::AddImage(row, kCard);
+    auto* unit = row->AddComponent<GarageListShowInfoUnitPane>();
+    row->AddComponent<Platform::Button>()->onClick.Add(Platform::Bind(unit, &GarageListShowInfoUnitPane::SelectButton));
+    GameObject* cover = UI::Node("SelectCover", row->transform(), {540.0f, 70.0f}, {});
+    UI::AddImage(cover, {1.0f, 0.82f, 0.35f, 0.25f}, false);
+    unit->selectCover = cover;
+    Transform* r = row->transform();
+    unit->IDText = Text("ID", r, {80.0f, 40.0f}, {xs[0], 0.0f}, "", 22);
+    unit->cityNameText = Text("CityName", r, {90.0f, 40.0f}, {xs[1], 0.0f}, "", 22);
+    unit->scaleTypeText = Text("ScaleType", r, {80.0f, 40.0f}, {xs[2], 0.0f}, "", 20);
+    unit->levelText = Text("Level", r, {90.0f, 40.0f}, {xs[3], 0.0f}, "", 20);
+    unit->staffCountText = Text("StaffCount", r, {80.0f, 40.0f}, {xs[4], 0.0f}, "", 20);
+    unit->staffNameText = Text("StaffName", r, {140.0f, 40.0f}, {xs[5], 0.0f}, "", 18);
+    row->SetActive(false);
+    pane->unitClone = unit;
+    pane->noGarageText = Text("NoGarage", t, {500.0f, 80.0f}, {0.0f, 100.0f}, "暂无可用车库", 26);
+    pane->noGarageText->gameObject()->SetActive(false);
+}
+
+// The driver page: the identity card, the order block and one button set
+// per driver stage.
+void BuildDriverPage(TaskStaffShowPane* page) {
+    Transform* t = page->transform();
+    Text("Title", t, {500.0f, 60.0f}, {0.0f, 400.0f}, "司机信息", 36);
+    auto* info = page->gameObject()->AddComponent<StaffInfoPaneUnit>();
+    info->levelMark = Text("Level", t, {120.0f, 44.0f}, {-180.0f, 330.0f}, "", 34, kGold);
+    info->nameText = Text("Name", t, {400.0f, 40.0f}, {0.0f, 280.0f}, "", 26);
+    info->driverAgeText = Text("DriverAge", t, {400.0f, 40.0f}, {0.0f, 240.0f}, "", 26);
+    info->nativeText = Text("Native", t, {400.0f, 40.0f}, {0.0f, 200.0f}, "", 26);
+    info->goodnessText = Text("Goodness", t, {400.0f, 40.0f}, {0.0f, 160.0f}, "", 26);
+    page->infoPane = info;
+    page->stageText = Text("Stage", t, {520.0f, 40.0f}, {0.0f, 120.0f}, "", 24, kLight);
+    GameObject* task = UI::Node("TaskPane", t, {520.0f, 110.0f}, {0.0f, 50.0f});
+    UI::AddImage(task, kCard);
+    page->taskText = Text("Task", task->transform(), {500.0f, 100.0f}, {}, "", 24);
+    page->taskPane = task;
+    task->SetActive(false);
+
+    GameObject* stages = UI::Node("StageButtons", t, {520.0f, 300.0f}, {0.0f, -200.0f});
+    auto* list = stages->AddComponent<StaffButtonStageList>();
+    Transform* s = stages->transform();
+    auto group = [&](const char* name) {
+        GameObject* go = UI::Node(name, s, {520.0f, 300.0f}, {});
+        list->buttonList.push_back(go);
+        list->infoTextList.push_back(Text("Info", go->transform(), {500.0f, 40.0f}, {0.0f, 110.0f}, "", 24, kGold));
+        return go->transform();
+    };
+    Transform* noGarage = group("NoGarage");
+    Button("DistributionGarageButton", noGarage, {240.0f, 70.0f}, {0.0f, 20.0f}, "分配车库",
+           Platform::Bind(list, &StaffButtonStageList::DistributionGarageButton));
+    Transform* free = group("Free");
+    list->freeTaskEnableButton =
+        Button("SetTaskButton", free, {240.0f, 70.0f}, {-130.0f, 20.0f}, "派遣", Platform::Bind(page, &TaskStaffShowPane::SetTaskButton))
+            ->gameObject();
+    GameObject* noTask = UI::Node("NoTask", free, {240.0f, 70.0f}, {-130.0f, 20.0f});
+    UI::AddText(noTask, "请在订单列表选择订单", {.fontSize = 22});
+    list->freeNoTaskButton = noTask;
+    Button("RemoveGarageButton", free, {240.0f, 70.0f}, {130.0f, 20.0f}, "移出车库",
+           Platform::Bind(list, &StaffButtonStageList::RemoveGarageButton));
+    Transform* working = group("Working");
+    Button("GiveUpButton", working, {240.0f, 70.0f}, {-130.0f, 20.0f}, "放弃任务",
+           Platform::Bind(list, &StaffButtonStageList::GiveUpTastButton));
+    Transform* broken = group("WorkBroken");
+    Button("FixBrokenButton", broken, {240.0f, 70.0f}, {0.0f, 20.0f}, "维修", Platform::Bind(list, &StaffButtonStageList::FixBrokenButton));
+    Transform* finish = group("WorkFinish");
+    Button("GetRewardButton", finish, {240.0f, 70.0f}, {0.0f, 20.0f}, "领取运费",
+           Platform::Bind(list, &StaffButtonStageList::GetRewordButton));
+    group("Resting");
+    GameObject* fast = UI::Node("FastLayout", s, {260.0f, 80.0f}, {130.0f, -80.0f});
+    Platform::Button* fastButton = Button("FastFinishButton", fast->transform(), {260.0f, 80.0f}, {}, "",
+                                          Platform::Bind(list, &StaffButtonStageList::FastFinishButton));
+    Text("Caption", fastButton->transform(), {260.0f, 36.0f}, {0.0f, 16.0f}, "立即完成", 26);
+    list->fastDiamondText = Text("Diamond", fastButton->transform(), {260.0f, 30.0f}, {0.0f, -20.0f}, "", 22, kGold);
+    list->fastLayout = fast;
+    Button("DismissButton", t, {200.0f, 60.0f}, {0.0f, -420.0f}, "解雇", Platform::Bind(page, &TaskStaffShowPane::DismissStaffButton),
+           {0.6f, 0.25f, 0.25f, 1.0f}, 24);
+    page->stageButtonList = list;
+}
+
+// The garage slots of a city in use and the purchase of its next garage.
+void BuildGarageManager(InUseCityManagerPane* manager) {
+    Transform* t = manager->transform();
+    manager->countText = Text("Count", t, {400.0f, 40.0f}, {0.0f, 250.0f}, "", 26);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* slot = UI::Node("Garage" + std::to_string(i), t, {520.0f, 120.0f}, {0.0f, 140.0f - 135.0f * i});
+        UI::AddImage(slot, kCard);
+        auto* unit = slot->AddComponent<TaskGaragePaneUnit>();
+        GameObject* inUse = UI::StretchedNode("StaffStagePane", slot->transform());
+        unit->staffNameText = Text("Name", inUse->transform(), {200.0f, 40.0f}, {-140.0f, 0.0f}, "", 24);
+        unit->stageText = Text("Stage", inUse->transform(), {140.0f, 40.0f}, {30.0f, 0.0f}, "", 24, kLight);
+        Button("ToStaffButton", inUse->transform(), {150.0f, 60.0f}, {170.0f, 0.0f}, "查看",
+               Platform::Bind(unit, &TaskGaragePaneUnit::ToStaffButton), kButton, 24);
+        unit->staffStagePane = inUse;
+        GameObject* empty = UI::StretchedNode("GarageEmptyPane", slot->transform());
+        Text("Empty", empty->transform(), {200.0f, 40.0f}, {-140.0f, 0.0f}, "空车库", 24);
+        Button("DistributionButton", empty->transform(), {180.0f, 60.0f}, {150.0f, 0.0f}, "分配司机",
+               Platform::Bind(unit, &TaskGaragePaneUnit::DistributionButton), kButton, 24);
+        unit->garageEmptyPane = empty;
+        GameObject* lock = UI::StretchedNode("GarageLockPane", slot->transform());
+        Text("Lock", lock->transform(), {300.0f, 40.0f}, {0.0f, 0.0f}, "未购买", 24);
+        unit->garageLockPane = lock;
+        manager->garagePaneList.push_back(unit);
+    }
+    Platform::Button* buy = Button("UpGradeButton", t, {300.0f, 90.0f}, {0.0f, -290.0f}, "",
+                                   Platform::Bind(manager, &InUseCityManagerPane::UpgradeButton));
+    Text("Caption", buy->transform(), {300.0f, 40.0f}, {0.0f, 16.0f}, "购买车库", 28);
+    manager->upGradePriceText = Text("Price", buy->transform(), {300.0f, 30.0f}, {0.0f, -22.0f}, "", 22, kGold);
+    manager->upGradeButton = buy->gameObject();
+}
+
+}  // namespace
+
+void BuildCompanyTaskMapPanes(MenuCanvas* menu) {
+    TaskMapPanel* map = menu ? menu->taskMapPanel.get() : nullptr;
+    if (!map) return;
+    if (TaskMapSelectListPane* list = map->selectListPane.get()) {
+        if (list->staffListShowPane) BuildStaffList(list->staffListShowPane.get());
+        if (list->garageListShowPane) BuildGarageList(list->garageListShowPane.get());
+    }
+    if (TaskMapInfoPane* info = map->infoPane.get()) {
+        if (info->taskStaffShowPane) BuildDriverPage(info->taskStaffShowPane.get());
+        if (TaskInfoPaneUnitCityInUse* inUse = info->cityInUsePane(); inUse && inUse->managerPane)
+            BuildGarageManager(inUse->managerPane.get());
+    }
 }
 
 }  // namespace Scenes

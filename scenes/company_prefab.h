@@ -1,5 +1,6 @@
 #pragma once
-// The company's screens in the menu scene: the hiring panel.
+// The company's screens in the menu scene: the hiring panel and the task
+// map's driver and garage panes.
 namespace Platform {
 class Transform;
 }
@@ -8,5 +9,8 @@ class MenuCanvas;
 namespace Scenes {
 
 void BuildMenuStaffCenter(Platform::Transform* root, MenuCanvas* menu);
+// The task map's driver list, garage list, driver page and the garage slots
+// of a city in use, inside the objects the task map's builder made for them.
+void BuildCompanyTaskMapPanes(MenuCanvas* menu);
 
 }  // namespace Scenes

@@ -173,7 +173,7 @@ int32_t CityData::GarageCount() {
 }
 
 void CityData::SetGarageCount(int32_t count) {
-    garageCount = std::clamp(count, 0, std::max(garageMaxCount, 0));
+    garageCount = std::clamp(count, 0, GarageMaxCount());
     Platform::PlayerPrefs::SetInt(Key() + "GarageCount", garageCount);
     Platform::PlayerPrefs::Save();
 }

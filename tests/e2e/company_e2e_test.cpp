@@ -32,3 +32,33 @@ TEST(CompanyE2E, TheTalentMarketHiresItsFirstCandidate) {
 }
 
 }  // namespace company_e2e_test
+
+namespace company_e2e_test {
+
+// A driver hired, given a garage and sent out with an order; a start two
+// hours later finds the task finished, and its pay goes to the company.
+TEST(CompanyE2E, ADriverSentOutIsFoundFinishedTwoHoursLater) {
+    TempDir scratch("tg-e2e-");
+    const std::string data = scratch.File("savedata");
+    GameResult first = RunGame({"--data-dir", data, "--seed", "7", "--date", "2026-03-05 10:20", "--script",
+                                (kHere / "company_send_out.script").string()},
+                               scratch);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ExpectTrace(kHere, "company_send_out", first.out);
+    EXPECT_EQ(CountContaining(first.out, "analytics BuyGarage"), 1);
+
+    GameResult later = RunGame({"--data-dir", data, "--seed", "7", "--date", "2026-03-05 12:20", "--script",
+                                (kHere / "company_task_done.script").string()},
+                               scratch);
+    ASSERT_EQ(later.status, 0) << later.err;
+    ExpectTrace(kHere, "company_task_done", later.out);
+    GameResult store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
+    ASSERT_EQ(store.status, 0) << store.err;
+    // 105,000 less the driver and the garage (20,000 each), plus 820 less
+    // the driver's 30 %.
+    EXPECT_EQ(CountContaining(store.out, "PlayerMoney = 65574"), 1) << store.out;
+    // The task is emptied; the rest runs.
+    EXPECT_EQ(CountContaining(store.out, ";1:0;:+0+0+0;"), 1) << store.out;
+}
+
+}  // namespace company_e2e_test
