@@ -3,6 +3,7 @@
 #include "career/data/company_menus.h"
 #include "career/data/cn_data_manager.h"
 #include "career/data/cn_garage_data_manager.h"
+#include "career/data/cn_goods_data_manager.h"
 #include "career/data/cn_staff_center_data_manager.h"
 #include "career/data/cn_staff_data_manager.h"
 #include "career/data/cn_task_data_unit.h"
@@ -62,6 +63,14 @@ void BuildCompanyData(Platform::GameObject* go, CNDataManager* hub) {
     builtStaff = staff;
     hub->garageDataManager = garages;
     hub->starRecordDataManager = go->AddComponent<CNStarRecordDataManager>();
+    auto* goods = go->AddComponent<CNGoodsDataManager>();
+    goods->goodsListFile = Table(CNGoodsDataManager::kGoodsPath);
+    goods->cityGoodsDataManager = go->AddComponent<CNCityGoodsDataManager>();
+    goods->ReadData();
+    auto* orders = go->AddComponent<CNOrderDataManager>();
+    orders->probablityDataFile = Table(CNOrderDataManager::kWeightPath);
+    hub->goodsDataManager = goods;
+    hub->orderDataManager = orders;
 }
 
 void SetUpCompany() {
