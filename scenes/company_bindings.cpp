@@ -6,6 +6,7 @@
 #include "career/data/cn_goods_data_manager.h"
 #include "career/data/cn_staff_center_data_manager.h"
 #include "career/data/cn_staff_data_manager.h"
+#include "career/data/cn_task_config.h"
 #include "career/data/cn_task_data_unit.h"
 #include "career/data/staff_roster_of_manager.h"
 #include "menus/warning_pop_up_panel.h"
@@ -69,6 +70,10 @@ void BuildCompanyData(Platform::GameObject* go, CNDataManager* hub) {
     goods->ReadData();
     auto* orders = go->AddComponent<CNOrderDataManager>();
     orders->probablityDataFile = Table(CNOrderDataManager::kWeightPath);
+    // The task generation tables, read when the scene wakes.
+    go->AddComponent<CNTaskConfig>();
+    go->AddComponent<CNTaskReflashDataManager>();
+    go->AddComponent<CNTaskDataPoolManager>();
     hub->goodsDataManager = goods;
     hub->orderDataManager = orders;
 }
