@@ -739,12 +739,7 @@ void BuildBSMenuScene(Platform::Scene) {
     jump->AddComponent<SDKJumpButtonManager>();
     // Over the top bar: the pages with their own way back.
     BuildRegions(root->transform(), menu);
-    GameObject* company = UI::StretchedNode("CompanyInfoPanel", root->transform());
-    UI::AddImage(company, kPanel);
-    company->AddComponent<Platform::UIView>();
-    Text("Title", company->transform(), {800.0f, 80.0f}, {0.0f, 300.0f}, "注册公司", 48);
-    menu->companyInfoPanel = company->AddComponent<CompanyInfoPanel>();
-    company->SetActive(false);
+    BuildCompanyInfoPanel(root->transform(), menu);
     BuildMenuSettings(root->transform(), menu);
     BuildMenuGifts(root->transform(), menu);
 

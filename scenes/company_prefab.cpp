@@ -4,12 +4,14 @@
 
 #include "career/screens/select_tip_unit.h"
 #include "career/screens/staff_center_panel.h"
+#include "menus/company_info_panel.h"
 #include "menus/garage_list_show_pane.h"
 #include "menus/menu_canvas.h"
 #include "menus/staff_list_show_pane.h"
 #include "menus/task_map_info_pane.h"
 #include "menus/task_map_panel.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/ui.h"
 #include "scenes/ui_builders.h"
 
@@ -287,6 +289,57 @@ void BuildCompanyTaskMapPanes(MenuCanvas* menu) {
         if (TaskInfoPaneUnitCityInUse* inUse = info->cityInUsePane(); inUse && inUse->managerPane)
             BuildGarageManager(inUse->managerPane.get());
     }
+}
+
+void BuildCompanyInfoPanel(Transform* root, MenuCanvas* menu) {
+    GameObject* go = UI::StretchedNode("CompanyInfoPanel", root);
+    UI::AddImage(go, {0.08f, 0.12f, 0.18f, 0.96f});
+    go->AddComponent<Platform::UIView>();
+    auto* panel = go->AddComponent<CompanyInfoPanel>();
+    Transform* t = go->transform();
+    panel->titleName = Text("Title", t, {800.0f, 80.0f}, {0.0f, 380.0f}, "公司注册", 48);
+    Text("NameTitle", t, {200.0f, 70.0f}, {-420.0f, 250.0f}, "公司名称", 28);
+    GameObject* field = UI::Node("CompanyInputField", t, {520.0f, 70.0f}, {0.0f, 250.0f});
+    UI::AddImage(field, {1.0f, 1.0f, 1.0f, 0.15f});
+    auto* input = field->AddComponent<Platform::InputField>();
+    input->textComponent = Text("Text", field->transform(), {500.0f, 64.0f}, {}, "", 30);
+    auto* placeholder = Text("Placeholder", field->transform(), {500.0f, 64.0f}, {}, "请输如公司名称", 26);
+    placeholder->SetColor({1.0f, 1.0f, 1.0f, 0.45f});
+    input->placeholder = placeholder;
+    panel->companyInputField = input;
+    // The statistics, two columns of label and value.
+    struct Row {
+        const char* name;
+        const char* label;
+        Platform::Ref<Platform::Text> CompanyInfoPanel::*field;
+    };
+    const Row rows[] = {{"AllStar", "累计星级", &CompanyInfoPanel::allStart}, {"Average", "平均星级", &CompanyInfoPanel::pingjun},
+                        {"Level", "玩家等级", &CompanyInfoPanel::playerLv},   {"Cities", "开通城市", &CompanyInfoPanel::playerCity},
+                        {"Distance", "行驶里程", &CompanyInfoPanel::playerKM}, {"Peccancy", "违法次数", &CompanyInfoPanel::weifa},
+                        {"Orders", "完成订单", &CompanyInfoPanel::dingdan}};
+    for (int i = 0; i < 7; ++i) {
+        const float x = i % 2 == 0 ? -300.0f : 300.0f;
+        const float y = 140.0f - 60.0f * static_cast<float>(i / 2);
+        Text(std::string(rows[i].name) + "Label", t, {200.0f, 50.0f}, {x - 110.0f, y}, rows[i].label, 26, kGold);
+        panel->*(rows[i].field) = Text(rows[i].name, t, {220.0f, 50.0f}, {x + 110.0f, y}, "", 26);
+    }
+    GameObject* starRow = UI::Node("Stars", t, {400.0f, 60.0f}, {0.0f, -110.0f});
+    for (int k = 0; k < 5; ++k) {
+        GameObject* star = UI::Node("Star" + std::to_string(k), starRow->transform(), {56.0f, 56.0f}, {-130.0f + 65.0f * k, 0.0f});
+        UI::AddText(star, "★", {.fontSize = 44, .color = kGold});
+        panel->stars.push_back(star);
+    }
+    panel->nextDesc = Text("NextDesc", t, {600.0f, 44.0f}, {0.0f, -170.0f}, "", 24);
+    panel->nextStar = Text("NextStar", t, {600.0f, 44.0f}, {0.0f, -210.0f}, "", 24);
+    panel->createButton = Button("CreateButton", t, {280.0f, 84.0f}, {0.0f, -320.0f}, "注册公司",
+                                 Platform::Bind(panel, &CompanyInfoPanel::SubmitButton))
+                              ->gameObject();
+    panel->buyButton = Button("BuyButton", t, {280.0f, 84.0f}, {0.0f, -320.0f}, "修改(20金条)",
+                              Platform::Bind(panel, &CompanyInfoPanel::SubmitButton))
+                           ->gameObject();
+    Button("BackButton", t, {160.0f, 70.0f}, {560.0f, 380.0f}, "关闭", Platform::Bind(panel, &CompanyInfoPanel::BackButton));
+    menu->companyInfoPanel = panel;
+    go->SetActive(false);
 }
 
 }  // namespace Scenes

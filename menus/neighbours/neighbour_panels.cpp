@@ -8,11 +8,6 @@
 #include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/data_manager.h"
 
-void CompanyInfoPanel::StartShow() {
-    Platform::Debug::Log("CompanyInfoPanel: registration");
-    Show();
-}
-
 void TruckFactoryColorPane::BackButton() { Platform::Debug::Log("TruckFactoryColorPane: colours restored"); }
 
 void TruckFactoryLicensePane::BackButton() { Platform::Debug::Log("TruckFactoryLicensePane: plate restored"); }

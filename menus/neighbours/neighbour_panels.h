@@ -8,6 +8,7 @@
 #include <string>
 
 #include "career/screens/staff_center_panel.h"
+#include "menus/company_info_panel.h"
 #include "menus/garage_list_show_pane.h"
 #include "menus/staff_list_show_pane.h"
 #include "framework/panels/panel_view_base.h"
@@ -21,12 +22,7 @@ class TCTaskData;
 class StaffRewardDetailPanel : public PanelViewBase {};
 // The story panel.
 class StoryPanel : public PanelViewBase {};
-// The company registration panel and the company upgrade panel.
-class CompanyInfoPanel : public PanelViewBase {
-public:
-    // Opens the panel in registration mode.
-    void StartShow();
-};
+// The company upgrade panel.
 class CompanyUpGradePanel : public PanelViewBase {};
 class SkillViewPanel : public PanelViewBase {};
 // The trailer list and the tractor-unit list.

@@ -62,3 +62,24 @@ TEST(CompanyE2E, ADriverSentOutIsFoundFinishedTwoHoursLater) {
 }
 
 }  // namespace company_e2e_test
+
+namespace company_e2e_test {
+
+// Registration after the headquarters: a shielded word and nine characters
+// refused, eight accepted with the founding reward.
+TEST(CompanyE2E, TheCompanyIsRegisteredWithANameOfEightCharacters) {
+    TempDir scratch("tg-e2e-");
+    const std::string data = scratch.File("savedata");
+    GameResult r = RunGame({"--data-dir", data, "--seed", "7", "--date", "2026-03-05 10:20", "--script",
+                            (kHere / "company_register.script").string()},
+                           scratch);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ExpectTrace(kHere, "company_register", r.out);
+    GameResult store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
+    ASSERT_EQ(store.status, 0) << store.err;
+    EXPECT_EQ(CountContaining(store.out, "CompanyName = 华北长风物流运输"), 1) << store.out;
+    // 5,000 and the founding reward's 85,000.
+    EXPECT_EQ(CountContaining(store.out, "PlayerMoney = 90000"), 1) << store.out;
+}
+
+}  // namespace company_e2e_test
