@@ -9,6 +9,7 @@
 #include "menus/garage_list_show_pane.h"
 #include "menus/task_map_info_pane.h"
 #include "menus/task_map_panel.h"
+#include "menus/task_map_staff_view.h"
 #include "menus/warning_pop_up_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/text/text_format.h"
@@ -211,8 +212,18 @@ void StaffButtonStageList::DistributionGarageButton() {
     if (list->garageListShowPane) list->garageListShowPane->ShowFree();
 }
 
+namespace {
+void RemoveMarker(const std::shared_ptr<CNStaffDataManager::StaffDataUnit>& driver) {
+    if (TaskMapStaffView* view = TaskMapStaffView::Instance()) view->RemoveStaffUnit(driver);
+    TaskMapPanel* map = TaskMapPanel::Instance();
+    if (map && map->cityLinkView) map->cityLinkView->HideAllList();
+}
+}  // namespace
+
 void StaffButtonStageList::GiveUpTastButton() {
-    if (currentStaffData) currentStaffData->GiveUpTaskData();
+    if (!currentStaffData) return;
+    RemoveMarker(currentStaffData);
+    currentStaffData->GiveUpTaskData();
 }
 
 void StaffButtonStageList::FixBrokenButton() {
@@ -220,7 +231,9 @@ void StaffButtonStageList::FixBrokenButton() {
 }
 
 void StaffButtonStageList::GetRewordButton() {
-    if (currentStaffData) currentStaffData->FinishTaskData();
+    if (!currentStaffData) return;
+    RemoveMarker(currentStaffData);
+    currentStaffData->FinishTaskData();
 }
 
 void StaffButtonStageList::FastFinishButton() {
@@ -302,11 +315,15 @@ void TaskStaffShowPane::SetTaskButton() {
     if (!staffData || TaskDataIsNull()) return;
     staffData->SetTaskData(*taskData);
     if (TaskMapSelectListPane* list = ListPane()) list->Close();
+    if (TaskMapStaffView* view = TaskMapStaffView::Instance())
+        if (TaskMapStaffUnit* marker = view->AddStaffUnit(staffData)) marker->SelectButton();
 }
 
 void TaskStaffShowPane::DismissStaffButton() {
     CNStaffDataManager* staff = CNStaffDataManager::Instance();
     if (!staff || !staffData) return;
+    // A dismissed driver's marker leaves the map with him.
+    if (TaskMapStaffView* view = TaskMapStaffView::Instance()) view->RemoveStaffUnit(staffData);
     staff->RemoveStaffData(staffData);
     staffData = nullptr;
     TaskMapSelectListPane* list = ListPane();

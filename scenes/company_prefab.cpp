@@ -10,6 +10,7 @@
 #include "menus/staff_list_show_pane.h"
 #include "menus/task_map_info_pane.h"
 #include "menus/task_map_panel.h"
+#include "menus/task_map_staff_view.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui.h"
@@ -280,6 +281,15 @@ void BuildGarageManager(InUseCityManagerPane* manager) {
 void BuildCompanyTaskMapPanes(MenuCanvas* menu) {
     TaskMapPanel* map = menu ? menu->taskMapPanel.get() : nullptr;
     if (!map) return;
+    if (TaskMapStaffView* view = map->mapStaffView.get()) {
+        GameObject* marker = UI::Node("StaffUnitClone", view->transform(), {160.0f, 60.0f}, {});
+        UI::AddImage(marker, {0.95f, 0.6f, 0.2f, 0.9f});
+        auto* unit = marker->AddComponent<TaskMapStaffUnit>();
+        marker->AddComponent<Platform::Button>()->onClick.Add(Platform::Bind(unit, &TaskMapStaffUnit::SelectButton));
+        unit->nameText = Text("Name", marker->transform(), {160.0f, 30.0f}, {0.0f, 8.0f}, "", 18);
+        unit->infoText = Text("Info", marker->transform(), {220.0f, 60.0f}, {0.0f, 60.0f}, "", 18, kGold);
+        view->unitClone = unit;
+    }
     if (TaskMapSelectListPane* list = map->selectListPane.get()) {
         if (list->staffListShowPane) BuildStaffList(list->staffListShowPane.get());
         if (list->garageListShowPane) BuildGarageList(list->garageListShowPane.get());

@@ -11,6 +11,7 @@
 #include "menus/company_info_panel.h"
 #include "menus/garage_list_show_pane.h"
 #include "menus/staff_list_show_pane.h"
+#include "menus/task_map_staff_view.h"
 #include "framework/panels/panel_view_base.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
@@ -29,11 +30,6 @@ class SkillViewPanel : public PanelViewBase {};
 class TrailerListViewPanel : public PanelViewBase {};
 class TruckHeadListViewPanel : public PanelViewBase {};
 
-// The driver markers layer of the task map.
-class TaskMapStaffView : public Platform::Behaviour {
-public:
-    void SelectNull() {}
-};
 // The showroom pages of the hub.
 class TruckShowPane : public PanelViewBase {};
 class TruckFactoryDriverSelectPane : public PanelViewBase {};
