@@ -189,7 +189,6 @@ void BuildGarageList(GarageListShowPane* pane) {
 // per driver stage.
 void BuildDriverPage(TaskStaffShowPane* page) {
     Transform* t = page->transform();
-    Text("Title", t, {500.0f, 60.0f}, {0.0f, 400.0f}, "司机信息", 36);
     auto* info = page->gameObject()->AddComponent<StaffInfoPaneUnit>();
     info->levelMark = Text("Level", t, {120.0f, 44.0f}, {-180.0f, 330.0f}, "", 34, kGold);
     info->nameText = Text("Name", t, {400.0f, 40.0f}, {0.0f, 280.0f}, "", 26);
@@ -282,12 +281,13 @@ void BuildCompanyTaskMapPanes(MenuCanvas* menu) {
     TaskMapPanel* map = menu ? menu->taskMapPanel.get() : nullptr;
     if (!map) return;
     if (TaskMapStaffView* view = map->mapStaffView.get()) {
-        GameObject* marker = UI::Node("StaffUnitClone", view->transform(), {160.0f, 60.0f}, {});
+        // The map content is drawn enlarged: the marker stays small.
+        GameObject* marker = UI::Node("StaffUnitClone", view->transform(), {84.0f, 22.0f}, {});
         UI::AddImage(marker, {0.95f, 0.6f, 0.2f, 0.9f});
         auto* unit = marker->AddComponent<TaskMapStaffUnit>();
         marker->AddComponent<Platform::Button>()->onClick.Add(Platform::Bind(unit, &TaskMapStaffUnit::SelectButton));
-        unit->nameText = Text("Name", marker->transform(), {160.0f, 30.0f}, {0.0f, 8.0f}, "", 18);
-        unit->infoText = Text("Info", marker->transform(), {220.0f, 60.0f}, {0.0f, 60.0f}, "", 18, kGold);
+        unit->nameText = Text("Name", marker->transform(), {84.0f, 20.0f}, {}, "", 10);
+        unit->infoText = Text("Info", marker->transform(), {120.0f, 30.0f}, {0.0f, 28.0f}, "", 10, kGold);
         view->unitClone = unit;
     }
     if (TaskMapSelectListPane* list = map->selectListPane.get()) {
