@@ -186,6 +186,19 @@ void TaskMapInfoPane::ShowTaskStaffPane() {
     Show();
 }
 
+void TaskMapInfoPane::ShowTaskStaffPane(const std::shared_ptr<CNStaffDataManager::StaffDataUnit>& driver,
+                                        const std::shared_ptr<CNTaskDataUnit>& task) {
+    HideAllInfoPane();
+    if (taskStaffShowPane) {
+        if (task)
+            taskStaffShowPane->Show(driver, task);
+        else
+            taskStaffShowPane->Show(driver);
+    }
+    currentInfoType = InfoType::Staff;
+    Show();
+}
+
 void TaskMapInfoPane::SelectNextButton(int addCount) {
     if (currentInfoType == InfoType::Staff) {
         if (taskStaffShowPane) taskStaffShowPane->SelectNextStaff(addCount);

@@ -5,6 +5,7 @@
 // its order list), the whole country's order list, or one hired driver.
 #include <array>
 
+#include "career/data/cn_staff_data_manager.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/object.h"
@@ -128,6 +129,10 @@ public:
     // The driver page with the driver's own order (none here until the
     // hired drivers are in the build).
     void ShowTaskStaffPane();
+    // The driver page with the driver and an order for him (none: his own
+    // task's).
+    void ShowTaskStaffPane(const std::shared_ptr<CNStaffDataManager::StaffDataUnit>& driver,
+                           const std::shared_ptr<CNTaskDataUnit>& task);
     void SelectNextButton(int addCount);
     void Show();
     void Hide();

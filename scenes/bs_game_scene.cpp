@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/camera.h"
 #include "scenes/career_bindings.h"
+#include "scenes/company_bindings.h"
 #include "scenes/framework_bindings.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/chase_camera.h"
@@ -59,6 +60,7 @@ void BuildBSGameScene(Platform::Scene) {
     using Platform::GameObject;
     BindCareer();
     BuildCareerData();
+    SetUpCompany();
     BindWorld();
     BindTrip();
     BindVehicle();

@@ -44,6 +44,8 @@
 #include "publisher/game_video_button.h"
 #include "publisher/sdk_jump_button_manager.h"
 #include "scenes/career_bindings.h"
+#include "scenes/company_bindings.h"
+#include "scenes/company_prefab.h"
 #include "scenes/career_data_prefab.h"
 #include "scenes/framework_bindings.h"
 #include "scenes/menu_shell_prefab.h"
@@ -702,6 +704,7 @@ void BuildBSMenuScene(Platform::Scene) {
     Scenes::BindFramework();
     BindVehicle();
     BuildCareerData();
+    SetUpCompanyMenu();
     // The legacy advert manager comes with the interface record from the
     // loading screen and stays for the run; a menu started on its own gets
     // one without a record.
@@ -723,6 +726,7 @@ void BuildBSMenuScene(Platform::Scene) {
     // certification and the splash advert, once a run.
     root->AddComponent<BSMenuCanvas>()->mainPanel = BuildMenuMainPanel(root->transform(), menu);
     BuildTaskMap(root->transform(), menu, config);
+    BuildCompanyTaskMapPanes(menu);
     BuildCurrentJob(root->transform(), menu);
     BuildMenuDepartments(root->transform(), menu);
     BuildMenuStaffCenter(root->transform(), menu);
@@ -735,12 +739,7 @@ void BuildBSMenuScene(Platform::Scene) {
     jump->AddComponent<SDKJumpButtonManager>();
     // Over the top bar: the pages with their own way back.
     BuildRegions(root->transform(), menu);
-    GameObject* company = UI::StretchedNode("CompanyInfoPanel", root->transform());
-    UI::AddImage(company, kPanel);
-    company->AddComponent<Platform::UIView>();
-    Text("Title", company->transform(), {800.0f, 80.0f}, {0.0f, 300.0f}, "注册公司", 48);
-    menu->companyInfoPanel = company->AddComponent<CompanyInfoPanel>();
-    company->SetActive(false);
+    BuildCompanyInfoPanel(root->transform(), menu);
     BuildMenuSettings(root->transform(), menu);
     BuildMenuGifts(root->transform(), menu);
 

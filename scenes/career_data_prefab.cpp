@@ -23,6 +23,7 @@
 #include "career/data/tc_logistics_center_data_manager.h"
 #include "career/data/tc_task_data_manager.h"
 #include "platform/core/game_object.h"
+#include "scenes/company_bindings.h"
 #include "platform/core/resources.h"
 #include "trip/jobs_data_manager.h"
 #include "vehicle/driver_manager.h"
@@ -84,6 +85,7 @@ void BuildCareerData() {
     departments->logisticsData = logistics;
     departments->staffData = staff;
     hub->areaDataManager = go->AddComponent<MenuAreaDataManager>();
+    BuildCompanyData(go, hub);
 
     GameObject* tasks = GameObject::Create("TaskData");
     auto* centers = tasks->AddComponent<TCLogisticsCenterDataManager>();

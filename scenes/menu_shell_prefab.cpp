@@ -368,14 +368,6 @@ void BuildMenuDailyMissions(Transform* root, MenuCanvas* menu) {
     go->SetActive(false);
 }
 
-void BuildMenuStaffCenter(Transform* root, MenuCanvas* menu) {
-    GameObject* go = Page("StaffCenterPanel", root, "人才中心");
-    Text("Info", go->transform(), {1200.0f, 120.0f}, {0.0f, 60.0f},
-         "司机招聘市场正在筹建中。\n公司成立后，这里将刷新可以雇佣的司机。", 32);
-    menu->staffCenterPanel = go->AddComponent<StaffCenterPanel>();
-    go->SetActive(false);
-}
-
 void BuildMenuGifts(Transform* root, MenuCanvas* menu) {
     GameObject* go = UI::StretchedNode("ReceiveAwardPanel", root);
     UI::AddImage(go, UI::kShade);

@@ -17,7 +17,6 @@ namespace Scenes {
 void BuildMenuTopPanel(Platform::Transform* root, MenuCanvas* menu);
 void BuildMenuSettings(Platform::Transform* root, MenuCanvas* menu);
 void BuildMenuDepartments(Platform::Transform* root, MenuCanvas* menu);
-void BuildMenuStaffCenter(Platform::Transform* root, MenuCanvas* menu);
 void BuildMenuDailyMissions(Platform::Transform* root, MenuCanvas* menu);
 void BuildMenuGifts(Platform::Transform* root, MenuCanvas* menu);
 void BuildHubShowArea(TruckFactoryPanel* hub, MenuCanvas* menu);

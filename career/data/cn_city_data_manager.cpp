@@ -6,6 +6,7 @@
 #include "career/data/cn_area_data_manager.h"
 #include "career/data/cn_data_manager.h"
 #include "career/data/cn_deparment_building_data_manager.h"
+#include "career/data/cn_garage_data_manager.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/cn_time_data_manager.h"
 #include "career/data/career_table_text.h"
@@ -172,7 +173,7 @@ int32_t CityData::GarageCount() {
 }
 
 void CityData::SetGarageCount(int32_t count) {
-    garageCount = std::clamp(count, 0, std::max(garageMaxCount, 0));
+    garageCount = std::clamp(count, 0, GarageMaxCount());
     Platform::PlayerPrefs::SetInt(Key() + "GarageCount", garageCount);
     Platform::PlayerPrefs::Save();
 }
@@ -224,8 +225,12 @@ std::shared_ptr<CNAreaDataUnit> CityData::AreaData() const {
 }
 
 int CityData::UpGradePrice() {
-    Platform::Debug::Log("CNCityDataManager: no garage price table yet, the garage costs 0");
-    return 0;
+    CNGarageDataManager* garages = CNGarageDataManager::Instance();
+    if (!garages) {
+        Platform::Debug::LogError("CNCityDataManager: no garage manager, no garage is for sale");
+        return -1;
+    }
+    return garages->GetPrice(GarageCount());
 }
 
 void CityData::ToUpGrade() {

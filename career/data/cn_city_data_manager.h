@@ -63,7 +63,10 @@ public:
 
         // ---- garages and hired drivers ----
         int32_t GarageCount();
-        // Clamped to 0..garageMaxCount, stored at once.
+        // The most garages the city can hold: garageMaxCount, or the three
+        // garages the garage price table prices when it is not set.
+        int32_t GarageMaxCount() const { return garageMaxCount > 0 ? garageMaxCount : 3; }
+        // Clamped to 0..GarageMaxCount(), stored at once.
         void SetGarageCount(int32_t count);
         // The first garage number no hired driver of this city occupies; -1
         // when all are occupied or there is none.

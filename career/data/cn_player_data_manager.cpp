@@ -46,8 +46,14 @@ void StoreInt(const std::string& key, int value) {
     PlayerPrefs::Save();
 }
 
-// Real year, month and day joined without separators or leading zeros.
+// Real year, month and day as "yyyyMMdd": padded, so that 11 January and
+// 1 November never share a key.
 std::string TodayText() {
+    const auto now = Platform::WallClock::Now();
+    return Platform::Format("{0:0000}{1:00}{2:00}", now.year, now.month, now.day);
+}
+// The form older saves wrote: no leading zeros.
+std::string OldTodayText() {
     const auto now = Platform::WallClock::Now();
     return std::to_string(now.year) + std::to_string(now.month) + std::to_string(now.day);
 }
@@ -206,7 +212,11 @@ void CNPlayerDataManager::SetReceiveAwardTime(const std::string& value) {
 // store is durable anyway.
 int CNPlayerDataManager::LuckFirst() { return PlayerPrefs::GetInt("LuckFirst", 0); }
 void CNPlayerDataManager::SetLuckFirst(int) { PlayerPrefs::SetInt("LuckFirst", 1); }
-int CNPlayerDataManager::LuckAwardCount() { return PlayerPrefs::GetInt("LuckAwardCount" + TodayText(), 0); }
+int CNPlayerDataManager::LuckAwardCount() {
+    const std::string key = "LuckAwardCount" + TodayText();
+    if (!PlayerPrefs::HasKey(key)) return PlayerPrefs::GetInt("LuckAwardCount" + OldTodayText(), 0);
+    return PlayerPrefs::GetInt(key, 0);
+}
 void CNPlayerDataManager::SetLuckAwardCount(int value) { PlayerPrefs::SetInt("LuckAwardCount" + TodayText(), value); }
 
 int CNPlayerDataManager::PlayerLoginDay() {
@@ -220,7 +230,7 @@ int CNPlayerDataManager::PlayerLoginDay() {
         if (!ok) {
             Debug::LogError("CNPlayerDataManager: PlayerLoginDay \"" + stored + "\" is unreadable, counting anew");
             count = 0;
-        } else if (fields[0] == today) {
+        } else if (fields[0] == today || fields[0] == OldTodayText()) {
             return count;
         }
     }

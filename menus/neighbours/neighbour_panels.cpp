@@ -8,26 +8,6 @@
 #include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/data_manager.h"
 
-void CompanyInfoPanel::StartShow() {
-    Platform::Debug::Log("CompanyInfoPanel: registration");
-    Show();
-}
-
-void StaffListShowPane::ShowStaffManager() {
-    mode = Mode::Manager;
-    gameObject()->SetActive(true);
-}
-
-void StaffListShowPane::ShowDistributionTask(const std::shared_ptr<TCTaskData>& order) {
-    mode = Mode::DistributionTask;
-    distributionTask = order;
-    gameObject()->SetActive(true);
-}
-
-void GarageListShowPane::ShowFind() { gameObject()->SetActive(true); }
-
-void TaskStaffShowPane::Show() { gameObject()->SetActive(true); }
-
 void TruckFactoryColorPane::BackButton() { Platform::Debug::Log("TruckFactoryColorPane: colours restored"); }
 
 void TruckFactoryLicensePane::BackButton() { Platform::Debug::Log("TruckFactoryLicensePane: plate restored"); }

@@ -7,6 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "career/screens/staff_center_panel.h"
+#include "menus/company_info_panel.h"
+#include "menus/garage_list_show_pane.h"
+#include "menus/staff_list_show_pane.h"
+#include "menus/task_map_staff_view.h"
 #include "framework/panels/panel_view_base.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
@@ -14,56 +19,16 @@
 class TaskCityPointUnit;
 class TCTaskData;
 
-// The hiring panel.
-class StaffCenterPanel : public PanelViewBase {};
 // The staff reward details panel.
 class StaffRewardDetailPanel : public PanelViewBase {};
 // The story panel.
 class StoryPanel : public PanelViewBase {};
-// The company registration panel and the company upgrade panel.
-class CompanyInfoPanel : public PanelViewBase {
-public:
-    // Opens the panel in registration mode.
-    void StartShow();
-};
+// The company upgrade panel.
 class CompanyUpGradePanel : public PanelViewBase {};
 class SkillViewPanel : public PanelViewBase {};
 // The trailer list and the tractor-unit list.
 class TrailerListViewPanel : public PanelViewBase {};
 class TruckHeadListViewPanel : public PanelViewBase {};
-
-// The staff list of the task map's list pane.
-class StaffListShowPane : public Platform::Behaviour {
-public:
-    enum class Mode { None, Manager, DistributionTask };
-    Mode mode = Mode::None;
-    // The order a driver is to be given.
-    std::shared_ptr<TCTaskData> distributionTask;
-    void ShowStaffManager();
-    void ShowDistributionTask(const std::shared_ptr<TCTaskData>& order);
-};
-// The garage list of the task map's list pane.
-class GarageListShowPane : public Platform::Behaviour {
-public:
-    void ShowFind();
-};
-// The driver markers layer of the task map.
-class TaskMapStaffView : public Platform::Behaviour {
-public:
-    void SelectNull() {}
-};
-// The driver page of the info pane.
-class TaskStaffShowPane : public Platform::Behaviour {
-public:
-    void Show();
-    void SelectNextStaff(int addCount) {}
-};
-// The garage slots page of an in-use city.
-class InUseCityManagerPane : public Platform::Behaviour {
-public:
-    Platform::Ref<TaskCityPointUnit> currentCityPoint;
-    void SetCityPoint(TaskCityPointUnit* cityPoint) { currentCityPoint = cityPoint; }
-};
 
 // The showroom pages of the hub.
 class TruckShowPane : public PanelViewBase {};

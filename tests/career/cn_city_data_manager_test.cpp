@@ -113,9 +113,12 @@ TEST_F(CNCityDataManagerTest, GaragesAndTheDriversInThem) {
     EXPECT_EQ(city->StaffInfoShow(), "空闲");
     EXPECT_EQ(cities->OwnGarageCount(), 3);
 
-    // The table sets no garage limit, so a written count is clamped to 0.
+    // The table sets no garage limit, so a written count is clamped to the
+    // three garages the garage price table prices.
     city->SetGarageCount(2);
-    EXPECT_EQ(PlayerPrefs::GetInt("CityData12GarageCount", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("CityData12GarageCount", -1), 2);
+    city->SetGarageCount(5);
+    EXPECT_EQ(PlayerPrefs::GetInt("CityData12GarageCount", -1), 3);
     EXPECT_EQ(city->ScaleTypeString(), "大型");
     EXPECT_EQ(city->CityLevelString(), "初级");
 }

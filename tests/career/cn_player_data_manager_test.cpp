@@ -106,15 +106,23 @@ TEST_F(CNPlayerDataManagerTest, LoginDaysCountRealDaysAcrossTheYearEnd) {
     EXPECT_EQ(CNPlayerDataManager::PlayerLoginDay(), 2);
     WallClock::Advance(86400);  // 1 January
     EXPECT_EQ(CNPlayerDataManager::PlayerLoginDay(), 3);
-    EXPECT_EQ(PlayerPrefs::GetString("PlayerLoginDay"), "202211;3");
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerLoginDay"), "20220101;3");
 }
 
 TEST_F(CNPlayerDataManagerTest, LuckDrawsAreCountedPerRealDay) {
     WallClock::SetFixed(WallClock::FromLocal(2021, 3, 5, 10, 0, 0));
     CNPlayerDataManager::SetLuckAwardCount(2);
-    EXPECT_EQ(PlayerPrefs::GetInt("LuckAwardCount202135"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("LuckAwardCount20210305"), 2);
     WallClock::Advance(86400);
     EXPECT_EQ(CNPlayerDataManager::LuckAwardCount(), 0);
+    // 11 January and 1 November no longer share a key; an older save's
+    // unpadded key is still read.
+    WallClock::SetFixed(WallClock::FromLocal(2024, 1, 11, 10, 0, 0));
+    CNPlayerDataManager::SetLuckAwardCount(3);
+    WallClock::SetFixed(WallClock::FromLocal(2024, 11, 1, 10, 0, 0));
+    EXPECT_EQ(CNPlayerDataManager::LuckAwardCount(), 0);
+    PlayerPrefs::SetInt("LuckAwardCount2024111", 4);
+    EXPECT_EQ(CNPlayerDataManager::LuckAwardCount(), 4);
     CNPlayerDataManager::SetLuckFirst(7);
     EXPECT_EQ(CNPlayerDataManager::LuckFirst(), 1);
 }

@@ -1,0 +1,355 @@
+#include "scenes/company_prefab.h"
+
+#include <string>
+
+#include "career/screens/select_tip_unit.h"
+#include "career/screens/staff_center_panel.h"
+#include "menus/company_info_panel.h"
+#include "menus/garage_list_show_pane.h"
+#include "menus/menu_canvas.h"
+#include "menus/staff_list_show_pane.h"
+#include "menus/task_map_info_pane.h"
+#include "menus/task_map_panel.h"
+#include "menus/task_map_staff_view.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/ui.h"
+#include "scenes/ui_builders.h"
+
+namespace Scenes {
+
+namespace {
+
+using Platform::Color;
+using Platform::GameObject;
+using Platform::Transform;
+using Platform::Vector2;
+
+constexpr Color kPage{0.1f, 0.16f, 0.24f, 1.0f};
+constexpr Color kCard{0.16f, 0.22f, 0.32f, 1.0f};
+constexpr Color kButton{0.2f, 0.45f, 0.75f, 1.0f};
+constexpr Color kGold{1.0f, 0.82f, 0.35f, 1.0f};
+constexpr Color kLight{0.35f, 0.8f, 0.45f, 1.0f};
+
+Platform::Text* Text(const std::string& name, Transform* parent, Vector2 size, Vector2 pos, const std::string& text,
+                     int fontSize = 26, Color color = Color::white) {
+    return UI::Label(name, parent, size, pos, text, {.fontSize = fontSize, .color = color});
+}
+
+template <class F>
+Platform::Button* Button(const std::string& name, Transform* parent, Vector2 size, Vector2 pos,
+                         const std::string& caption, F action, Color color = kButton, int fontSize = 28) {
+    UI::CaptionedButton b = UI::CaptionButton(name, parent, size, pos, color, caption, {.fontSize = fontSize});
+    b.button->onClick.Add(action);
+    return b.button;
+}
+
+// The skill names in skill order, as the cards label their bars.
+const char* const kSkillNames[] = {"贵重", "紧急", "易碎", "安全", "危险", "长途"};
+
+// A candidate card: the identity card, the price and the hire button.
+StaffCenterCardUnit* BuildCard(Transform* parent) {
+    GameObject* card = UI::Node("CardClone", parent, {300.0f, 520.0f});
+    UI::AddImage(card, kCard);
+    auto* unit = card->AddComponent<StaffCenterCardUnit>();
+    auto* info = card->AddComponent<StaffInfoPaneUnit>();
+    Transform* t = card->transform();
+    info->levelMark = Text("Level", t, {120.0f, 44.0f}, {-80.0f, 225.0f}, "", 34, kGold);
+    info->nameText = Text("Name", t, {280.0f, 36.0f}, {0.0f, 175.0f}, "", 24);
+    info->driverAgeText = Text("DriverAge", t, {280.0f, 36.0f}, {0.0f, 140.0f}, "", 24);
+    info->nativeText = Text("Native", t, {280.0f, 36.0f}, {0.0f, 105.0f}, "", 24);
+    info->goodnessText = Text("Goodness", t, {280.0f, 36.0f}, {0.0f, 70.0f}, "", 24);
+    GameObject* skills = UI::Node("SkillLayout", t, {280.0f, 200.0f}, {0.0f, -40.0f});
+    auto* layout = skills->AddComponent<StaffSkillLayout>();
+    for (int i = 0; i < 6; ++i) {
+        GameObject* row = UI::Node("Skill" + std::to_string(i), skills->transform(), {280.0f, 30.0f}, {0.0f, 80.0f - 32.0f * i});
+        Text("Name", row->transform(), {70.0f, 30.0f}, {-100.0f, 0.0f}, kSkillNames[i], 20);
+        auto* pane = row->AddComponent<StaffSkillUnitPane>();
+        for (int l = 0; l < 6; ++l) {
+            GameObject* light = UI::Node("Light" + std::to_string(l), row->transform(), {24.0f, 16.0f}, {-40.0f + 28.0f * l, 0.0f});
+            UI::AddImage(light, kLight, false);
+            pane->lightImages.push_back(light);
+        }
+        layout->unitList.push_back(pane);
+    }
+    info->skillLevelout = layout;
+    unit->infoPane = info;
+    unit->priceMark = Text("PriceMark", t, {80.0f, 40.0f}, {-90.0f, -175.0f}, "", 22, kGold);
+    unit->priceText = Text("Price", t, {180.0f, 40.0f}, {40.0f, -175.0f}, "", 26, kGold);
+    unit->employeeButton =
+        Button("EmployButton", t, {200.0f, 64.0f}, {0.0f, -225.0f}, "雇佣", Platform::Bind(unit, &StaffCenterCardUnit::EmployButton))
+            ->gameObject();
+    GameObject* success = UI::Node("SuccessText", t, {200.0f, 64.0f}, {0.0f, -225.0f});
+    UI::AddText(success, "已雇佣", {.fontSize = 28, .color = kLight});
+    unit->successText = success;
+    GameObject* fail = UI::Node("FailText", t, {200.0f, 64.0f}, {0.0f, -225.0f});
+    UI::AddText(fail, "招聘失败", {.fontSize = 28, .color = {0.9f, 0.35f, 0.3f, 1.0f}});
+    unit->failText = fail;
+    return unit;
+}
+
+}  // namespace
+
+void BuildMenuStaffCenter(Transform* root, MenuCanvas* menu) {
+    GameObject* go = UI::StretchedNode("StaffCenterPanel", root);
+    UI::AddImage(go, kPage);
+    go->AddComponent<Platform::UIView>();
+    auto* panel = go->AddComponent<StaffCenterPanel>();
+    Transform* t = go->transform();
+    panel->titleText = Text("Title", t, {900.0f, 80.0f}, {0.0f, 380.0f}, "人才市场", 52);
+    panel->reflashTime = Text("ReflashTime", t, {500.0f, 40.0f}, {500.0f, 300.0f}, "", 24);
+    // The two tiers' tabs.
+    for (int tier = 0; tier < 2; ++tier) {
+        Platform::Button* tab = Button(tier == 0 ? "LowTip" : "HighTip", t, {220.0f, 70.0f}, {-600.0f + 240.0f * tier, 300.0f},
+                                       tier == 0 ? "人才市场" : "猎头中心", [panel, tier] { panel->SelectCenterTip(tier); });
+        auto* tip = tab->gameObject()->AddComponent<SelectTipUnit>();
+        GameObject* mark = UI::Node("Select", tab->transform(), {220.0f, 8.0f}, {0.0f, -38.0f});
+        UI::AddImage(mark, kGold, false);
+        tip->selectObj = mark;
+        panel->selectTipUnits.push_back(tip);
+    }
+    GameObject* cards = UI::Node("Layout", t, {1300.0f, 540.0f}, {0.0f, -10.0f});
+    auto* row = cards->AddComponent<Platform::HorizontalLayoutGroup>();
+    row->spacing = 20.0f;
+    row->childForceExpandWidth = false;
+    row->childControlWidth = false;
+    row->childAlignment = Platform::TextAnchor::MiddleCenter;
+    panel->layout = cards;
+    panel->cardClone = BuildCard(t);
+    // The refresh buttons: the count text sits inside each.
+    auto refresh = [&](const char* name, const char* caption, auto action) {
+        Platform::Button* b = Button(name, t, {300.0f, 90.0f}, {0.0f, -330.0f}, "", action);
+        Text("Caption", b->transform(), {300.0f, 40.0f}, {0.0f, 16.0f}, caption, 28);
+        return Text("Count", b->transform(), {300.0f, 30.0f}, {0.0f, -22.0f}, "", 20, kGold);
+    };
+    panel->freeReflashText = refresh("FreeReflashButton", "免费刷新", Platform::Bind(panel, &StaffCenterPanel::ReflashButton));
+    panel->adReflashText = refresh("VideoReflashButton", "看视频刷新", Platform::Bind(panel, &StaffCenterPanel::VideoSuccess));
+    panel->diamondReflashText = refresh("DiamondReflashButton", "金条刷新", Platform::Bind(panel, &StaffCenterPanel::ReflashButton));
+    menu->staffCenterPanel = panel;
+    go->SetActive(false);
+}
+
+namespace {
+
+// A row of the driver list: its columns and the button over the whole row.
+void BuildStaffList(StaffListShowPane* pane) {
+    Transform* t = pane->transform();
+    const char* const heads[] = {"编号", "姓名", "等级", "擅长", "状态", "车库"};
+    const float xs[] = {-230.0f, -150.0f, -60.0f, 20.0f, 120.0f, 210.0f};
+    for (int i = 0; i < 6; ++i) Text(std::string("Head") + std::to_string(i), t, {90.0f, 40.0f}, {xs[i], 340.0f}, heads[i], 22, kGold);
+    GameObject* layout = UI::Node("Layout", t, {540.0f, 700.0f}, {0.0f, 0.0f});
+    pane->layout = layout;
+    GameObject* row = UI::Node("UnitClone", t, {540.0f, 70.0f}, {0.0f, 300.0f});
+    UI::AddImage(row, kCard);
+    auto* unit = row->AddComponent<StaffListShowInfoUnitPane>();
+    row->AddComponent<Platform::Button>()->onClick.Add(Platform::Bind(unit, &StaffListShowInfoUnitPane::SelectButton));
+    GameObject* cover = UI::Node("SelectCover", row->transform(), {540.0f, 70.0f}, {});
+    UI::AddImage(cover, {1.0f, 0.82f, 0.35f, 0.25f}, false);
+    unit->selectCover = cover;
+    Transform* r = row->transform();
+    unit->IDText = Text("ID", r, {80.0f, 40.0f}, {xs[0], 0.0f}, "", 22);
+    unit->nameText = Text("Name", r, {100.0f, 40.0f}, {xs[1], 0.0f}, "", 20);
+    unit->levelText = Text("Level", r, {80.0f, 40.0f}, {xs[2], 0.0f}, "", 22, kGold);
+    unit->goodnessText = Text("Goodness", r, {110.0f, 40.0f}, {xs[3], 0.0f}, "", 20);
+    unit->stageText = Text("Stage", r, {100.0f, 40.0f}, {xs[4], 0.0f}, "", 20, kLight);
+    unit->garageText = Text("Garage", r, {90.0f, 40.0f}, {xs[5], 0.0f}, "", 20);
+    row->SetActive(false);
+    pane->unitClone = unit;
+    pane->noStaffText = Text("NoStaff", t, {500.0f, 80.0f}, {0.0f, 100.0f}, "", 26);
+    pane->noStaffText->gameObject()->SetActive(false);
+}
+
+void BuildGarageList(GarageListShowPane* pane) {
+    Transform* t = pane->transform();
+    const char* const heads[] = {"编号", "城市", "规模", "车库", "司机", "司机名单"};
+    const float xs[] = {-230.0f, -150.0f, -70.0f, 10.0f, 90.0f, 190.0f};
+    for (int i = 0; i < 6; ++i) Text(std::string("Head") + std::to_string(i), t, {90.0f, 40.0f}, {xs[i], 340.0f}, heads[i], 22, kGold);
+    pane->layout = UI::Node("Layout", t, {540.0f, 700.0f}, {0.0f, 0.0f});
+    GameObject* row = UI::Node("UnitClone", t, {540.0f, 70.0f}, {0.0f, 300.0f});
+    UI::AddImage(row, kCard);
+    auto* unit = row->AddComponent<GarageListShowInfoUnitPane>();
+    row->AddComponent<Platform::Button>()->onClick.Add(Platform::Bind(unit, &GarageListShowInfoUnitPane::SelectButton));
+    GameObject* cover = UI::Node("SelectCover", row->transform(), {540.0f, 70.0f}, {});
+    UI::AddImage(cover, {1.0f, 0.82f, 0.35f, 0.25f}, false);
+    unit->selectCover = cover;
+    Transform* r = row->transform();
+    unit->IDText = Text("ID", r, {80.0f, 40.0f}, {xs[0], 0.0f}, "", 22);
+    unit->cityNameText = Text("CityName", r, {90.0f, 40.0f}, {xs[1], 0.0f}, "", 22);
+    unit->scaleTypeText = Text("ScaleType", r, {80.0f, 40.0f}, {xs[2], 0.0f}, "", 20);
+    unit->levelText = Text("Level", r, {90.0f, 40.0f}, {xs[3], 0.0f}, "", 20);
+    unit->staffCountText = Text("StaffCount", r, {80.0f, 40.0f}, {xs[4], 0.0f}, "", 20);
+    unit->staffNameText = Text("StaffName", r, {140.0f, 40.0f}, {xs[5], 0.0f}, "", 18);
+    row->SetActive(false);
+    pane->unitClone = unit;
+    pane->noGarageText = Text("NoGarage", t, {500.0f, 80.0f}, {0.0f, 100.0f}, "暂无可用车库", 26);
+    pane->noGarageText->gameObject()->SetActive(false);
+}
+
+// The driver page: the identity card, the order block and one button set
+// per driver stage.
+void BuildDriverPage(TaskStaffShowPane* page) {
+    Transform* t = page->transform();
+    auto* info = page->gameObject()->AddComponent<StaffInfoPaneUnit>();
+    info->levelMark = Text("Level", t, {120.0f, 44.0f}, {-180.0f, 330.0f}, "", 34, kGold);
+    info->nameText = Text("Name", t, {400.0f, 40.0f}, {0.0f, 280.0f}, "", 26);
+    info->driverAgeText = Text("DriverAge", t, {400.0f, 40.0f}, {0.0f, 240.0f}, "", 26);
+    info->nativeText = Text("Native", t, {400.0f, 40.0f}, {0.0f, 200.0f}, "", 26);
+    info->goodnessText = Text("Goodness", t, {400.0f, 40.0f}, {0.0f, 160.0f}, "", 26);
+    page->infoPane = info;
+    page->stageText = Text("Stage", t, {520.0f, 40.0f}, {0.0f, 120.0f}, "", 24, kLight);
+    GameObject* task = UI::Node("TaskPane", t, {520.0f, 110.0f}, {0.0f, 50.0f});
+    UI::AddImage(task, kCard);
+    page->taskText = Text("Task", task->transform(), {500.0f, 100.0f}, {}, "", 24);
+    page->taskPane = task;
+    task->SetActive(false);
+
+    GameObject* stages = UI::Node("StageButtons", t, {520.0f, 300.0f}, {0.0f, -200.0f});
+    auto* list = stages->AddComponent<StaffButtonStageList>();
+    Transform* s = stages->transform();
+    auto group = [&](const char* name) {
+        GameObject* go = UI::Node(name, s, {520.0f, 300.0f}, {});
+        list->buttonList.push_back(go);
+        list->infoTextList.push_back(Text("Info", go->transform(), {500.0f, 40.0f}, {0.0f, 110.0f}, "", 24, kGold));
+        return go->transform();
+    };
+    Transform* noGarage = group("NoGarage");
+    Button("DistributionGarageButton", noGarage, {240.0f, 70.0f}, {0.0f, 20.0f}, "分配车库",
+           Platform::Bind(list, &StaffButtonStageList::DistributionGarageButton));
+    Transform* free = group("Free");
+    list->freeTaskEnableButton =
+        Button("SetTaskButton", free, {240.0f, 70.0f}, {-130.0f, 20.0f}, "派遣", Platform::Bind(page, &TaskStaffShowPane::SetTaskButton))
+            ->gameObject();
+    GameObject* noTask = UI::Node("NoTask", free, {240.0f, 70.0f}, {-130.0f, 20.0f});
+    UI::AddText(noTask, "请在订单列表选择订单", {.fontSize = 22});
+    list->freeNoTaskButton = noTask;
+    Button("RemoveGarageButton", free, {240.0f, 70.0f}, {130.0f, 20.0f}, "移出车库",
+           Platform::Bind(list, &StaffButtonStageList::RemoveGarageButton));
+    Transform* working = group("Working");
+    Button("GiveUpButton", working, {240.0f, 70.0f}, {-130.0f, 20.0f}, "放弃任务",
+           Platform::Bind(list, &StaffButtonStageList::GiveUpTastButton));
+    Transform* broken = group("WorkBroken");
+    Button("FixBrokenButton", broken, {240.0f, 70.0f}, {0.0f, 20.0f}, "维修", Platform::Bind(list, &StaffButtonStageList::FixBrokenButton));
+    Transform* finish = group("WorkFinish");
+    Button("GetRewardButton", finish, {240.0f, 70.0f}, {0.0f, 20.0f}, "领取运费",
+           Platform::Bind(list, &StaffButtonStageList::GetRewordButton));
+    group("Resting");
+    GameObject* fast = UI::Node("FastLayout", s, {260.0f, 80.0f}, {130.0f, -80.0f});
+    Platform::Button* fastButton = Button("FastFinishButton", fast->transform(), {260.0f, 80.0f}, {}, "",
+                                          Platform::Bind(list, &StaffButtonStageList::FastFinishButton));
+    Text("Caption", fastButton->transform(), {260.0f, 36.0f}, {0.0f, 16.0f}, "立即完成", 26);
+    list->fastDiamondText = Text("Diamond", fastButton->transform(), {260.0f, 30.0f}, {0.0f, -20.0f}, "", 22, kGold);
+    list->fastLayout = fast;
+    Button("DismissButton", t, {200.0f, 60.0f}, {0.0f, -420.0f}, "解雇", Platform::Bind(page, &TaskStaffShowPane::DismissStaffButton),
+           {0.6f, 0.25f, 0.25f, 1.0f}, 24);
+    page->stageButtonList = list;
+}
+
+// The garage slots of a city in use and the purchase of its next garage.
+void BuildGarageManager(InUseCityManagerPane* manager) {
+    Transform* t = manager->transform();
+    manager->countText = Text("Count", t, {400.0f, 40.0f}, {0.0f, 250.0f}, "", 26);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* slot = UI::Node("Garage" + std::to_string(i), t, {520.0f, 120.0f}, {0.0f, 140.0f - 135.0f * i});
+        UI::AddImage(slot, kCard);
+        auto* unit = slot->AddComponent<TaskGaragePaneUnit>();
+        GameObject* inUse = UI::StretchedNode("StaffStagePane", slot->transform());
+        unit->staffNameText = Text("Name", inUse->transform(), {200.0f, 40.0f}, {-140.0f, 0.0f}, "", 24);
+        unit->stageText = Text("Stage", inUse->transform(), {140.0f, 40.0f}, {30.0f, 0.0f}, "", 24, kLight);
+        Button("ToStaffButton", inUse->transform(), {150.0f, 60.0f}, {170.0f, 0.0f}, "查看",
+               Platform::Bind(unit, &TaskGaragePaneUnit::ToStaffButton), kButton, 24);
+        unit->staffStagePane = inUse;
+        GameObject* empty = UI::StretchedNode("GarageEmptyPane", slot->transform());
+        Text("Empty", empty->transform(), {200.0f, 40.0f}, {-140.0f, 0.0f}, "空车库", 24);
+        Button("DistributionButton", empty->transform(), {180.0f, 60.0f}, {150.0f, 0.0f}, "分配司机",
+               Platform::Bind(unit, &TaskGaragePaneUnit::DistributionButton), kButton, 24);
+        unit->garageEmptyPane = empty;
+        GameObject* lock = UI::StretchedNode("GarageLockPane", slot->transform());
+        Text("Lock", lock->transform(), {300.0f, 40.0f}, {0.0f, 0.0f}, "未购买", 24);
+        unit->garageLockPane = lock;
+        manager->garagePaneList.push_back(unit);
+    }
+    Platform::Button* buy = Button("UpGradeButton", t, {300.0f, 90.0f}, {0.0f, -290.0f}, "",
+                                   Platform::Bind(manager, &InUseCityManagerPane::UpgradeButton));
+    Text("Caption", buy->transform(), {300.0f, 40.0f}, {0.0f, 16.0f}, "购买车库", 28);
+    manager->upGradePriceText = Text("Price", buy->transform(), {300.0f, 30.0f}, {0.0f, -22.0f}, "", 22, kGold);
+    manager->upGradeButton = buy->gameObject();
+}
+
+}  // namespace
+
+void BuildCompanyTaskMapPanes(MenuCanvas* menu) {
+    TaskMapPanel* map = menu ? menu->taskMapPanel.get() : nullptr;
+    if (!map) return;
+    if (TaskMapStaffView* view = map->mapStaffView.get()) {
+        // The map content is drawn enlarged: the marker stays small.
+        GameObject* marker = UI::Node("StaffUnitClone", view->transform(), {84.0f, 22.0f}, {});
+        UI::AddImage(marker, {0.95f, 0.6f, 0.2f, 0.9f});
+        auto* unit = marker->AddComponent<TaskMapStaffUnit>();
+        marker->AddComponent<Platform::Button>()->onClick.Add(Platform::Bind(unit, &TaskMapStaffUnit::SelectButton));
+        unit->nameText = Text("Name", marker->transform(), {84.0f, 20.0f}, {}, "", 10);
+        unit->infoText = Text("Info", marker->transform(), {120.0f, 30.0f}, {0.0f, 28.0f}, "", 10, kGold);
+        view->unitClone = unit;
+    }
+    if (TaskMapSelectListPane* list = map->selectListPane.get()) {
+        if (list->staffListShowPane) BuildStaffList(list->staffListShowPane.get());
+        if (list->garageListShowPane) BuildGarageList(list->garageListShowPane.get());
+    }
+    if (TaskMapInfoPane* info = map->infoPane.get()) {
+        if (info->taskStaffShowPane) BuildDriverPage(info->taskStaffShowPane.get());
+        if (TaskInfoPaneUnitCityInUse* inUse = info->cityInUsePane(); inUse && inUse->managerPane)
+            BuildGarageManager(inUse->managerPane.get());
+    }
+}
+
+void BuildCompanyInfoPanel(Transform* root, MenuCanvas* menu) {
+    GameObject* go = UI::StretchedNode("CompanyInfoPanel", root);
+    UI::AddImage(go, {0.08f, 0.12f, 0.18f, 0.96f});
+    go->AddComponent<Platform::UIView>();
+    auto* panel = go->AddComponent<CompanyInfoPanel>();
+    Transform* t = go->transform();
+    panel->titleName = Text("Title", t, {800.0f, 80.0f}, {0.0f, 380.0f}, "公司注册", 48);
+    Text("NameTitle", t, {200.0f, 70.0f}, {-420.0f, 250.0f}, "公司名称", 28);
+    GameObject* field = UI::Node("CompanyInputField", t, {520.0f, 70.0f}, {0.0f, 250.0f});
+    UI::AddImage(field, {1.0f, 1.0f, 1.0f, 0.15f});
+    auto* input = field->AddComponent<Platform::InputField>();
+    input->textComponent = Text("Text", field->transform(), {500.0f, 64.0f}, {}, "", 30);
+    auto* placeholder = Text("Placeholder", field->transform(), {500.0f, 64.0f}, {}, "请输如公司名称", 26);
+    placeholder->SetColor({1.0f, 1.0f, 1.0f, 0.45f});
+    input->placeholder = placeholder;
+    panel->companyInputField = input;
+    // The statistics, two columns of label and value.
+    struct Row {
+        const char* name;
+        const char* label;
+        Platform::Ref<Platform::Text> CompanyInfoPanel::*field;
+    };
+    const Row rows[] = {{"AllStar", "累计星级", &CompanyInfoPanel::allStart}, {"Average", "平均星级", &CompanyInfoPanel::pingjun},
+                        {"Level", "玩家等级", &CompanyInfoPanel::playerLv},   {"Cities", "开通城市", &CompanyInfoPanel::playerCity},
+                        {"Distance", "行驶里程", &CompanyInfoPanel::playerKM}, {"Peccancy", "违法次数", &CompanyInfoPanel::weifa},
+                        {"Orders", "完成订单", &CompanyInfoPanel::dingdan}};
+    for (int i = 0; i < 7; ++i) {
+        const float x = i % 2 == 0 ? -300.0f : 300.0f;
+        const float y = 140.0f - 60.0f * static_cast<float>(i / 2);
+        Text(std::string(rows[i].name) + "Label", t, {200.0f, 50.0f}, {x - 110.0f, y}, rows[i].label, 26, kGold);
+        panel->*(rows[i].field) = Text(rows[i].name, t, {220.0f, 50.0f}, {x + 110.0f, y}, "", 26);
+    }
+    GameObject* starRow = UI::Node("Stars", t, {400.0f, 60.0f}, {0.0f, -110.0f});
+    for (int k = 0; k < 5; ++k) {
+        GameObject* star = UI::Node("Star" + std::to_string(k), starRow->transform(), {56.0f, 56.0f}, {-130.0f + 65.0f * k, 0.0f});
+        UI::AddText(star, "★", {.fontSize = 44, .color = kGold});
+        panel->stars.push_back(star);
+    }
+    panel->nextDesc = Text("NextDesc", t, {600.0f, 44.0f}, {0.0f, -170.0f}, "", 24);
+    panel->nextStar = Text("NextStar", t, {600.0f, 44.0f}, {0.0f, -210.0f}, "", 24);
+    panel->createButton = Button("CreateButton", t, {280.0f, 84.0f}, {0.0f, -320.0f}, "注册公司",
+                                 Platform::Bind(panel, &CompanyInfoPanel::SubmitButton))
+                              ->gameObject();
+    panel->buyButton = Button("BuyButton", t, {280.0f, 84.0f}, {0.0f, -320.0f}, "修改(20金条)",
+                              Platform::Bind(panel, &CompanyInfoPanel::SubmitButton))
+                           ->gameObject();
+    Button("BackButton", t, {160.0f, 70.0f}, {560.0f, 380.0f}, "关闭", Platform::Bind(panel, &CompanyInfoPanel::BackButton));
+    menu->companyInfoPanel = panel;
+    go->SetActive(false);
+}
+
+}  // namespace Scenes

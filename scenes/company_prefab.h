@@ -1,0 +1,18 @@
+#pragma once
+// The company's screens in the menu scene: the hiring panel and the task
+// map's driver and garage panes.
+namespace Platform {
+class Transform;
+}
+class MenuCanvas;
+
+namespace Scenes {
+
+void BuildMenuStaffCenter(Platform::Transform* root, MenuCanvas* menu);
+// The company panel: registration, changes and the career statistics.
+void BuildCompanyInfoPanel(Platform::Transform* root, MenuCanvas* menu);
+// The task map's driver list, garage list, driver page and the garage slots
+// of a city in use, inside the objects the task map's builder made for them.
+void BuildCompanyTaskMapPanes(MenuCanvas* menu);
+
+}  // namespace Scenes
