@@ -48,6 +48,7 @@
 #include "scenes/framework_bindings.h"
 #include "scenes/menu_shell_prefab.h"
 #include "scenes/public_canvas_prefab.h"
+#include "scenes/shop_bindings.h"
 #include "scenes/ui_builders.h"
 #include "scenes/vehicle_bindings.h"
 #include "trip/jobs_data_manager.h"
@@ -719,6 +720,7 @@ void BuildBSMenuScene(Platform::Scene) {
     // Under the top bar: the hub (the showroom shows through it), the pages
     // its buttons open and the main menu panel.
     BuildHub(root->transform(), menu);
+    BuildShop(menu->truckFactoryPanel.get(), menu);
     // The menu canvas of the scene's top-level panels: the channel's
     // certification and the splash advert, once a run.
     root->AddComponent<BSMenuCanvas>()->mainPanel = BuildMenuMainPanel(root->transform(), menu);

@@ -32,10 +32,6 @@ void TruckFactoryColorPane::BackButton() { Platform::Debug::Log("TruckFactoryCol
 
 void TruckFactoryLicensePane::BackButton() { Platform::Debug::Log("TruckFactoryLicensePane: plate restored"); }
 
-void TruckShopInfoPane::onClose() {
-    if (TruckShowCreater* show = TruckShowCreater::Instance()) show->CreateTruck(DataManager::SelectShowTruckID());
-}
-
 void ReceiveAward::onShow() { Platform::Debug::Log("ReceiveAward: free gifts listed"); }
 
 void BusTaskMapPanel::BackButton() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/panels/panel_view_base.h"
+#include "menus/shop/truck_shop_panes.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
 
@@ -28,9 +29,6 @@ public:
 };
 class CompanyUpGradePanel : public PanelViewBase {};
 class SkillViewPanel : public PanelViewBase {};
-// The trailer list and the tractor-unit list.
-class TrailerListViewPanel : public PanelViewBase {};
-class TruckHeadListViewPanel : public PanelViewBase {};
 
 // The staff list of the task map's list pane.
 class StaffListShowPane : public Platform::Behaviour {
@@ -66,7 +64,6 @@ public:
 };
 
 // The showroom pages of the hub.
-class TruckShowPane : public PanelViewBase {};
 class TruckFactoryDriverSelectPane : public PanelViewBase {};
 class TruckFactoryColorPane : public PanelViewBase {
 public:
@@ -77,11 +74,6 @@ class TruckFactoryLicensePane : public PanelViewBase {
 public:
     // Puts the vehicle's saved plate back.
     void BackButton();
-};
-class TruckShopInfoPane : public Platform::Behaviour {
-public:
-    // Rebuilds the showroom vehicle of the last used id.
-    void onClose();
 };
 // The free gifts panel.
 class ReceiveAward : public Platform::Behaviour {

@@ -1,0 +1,197 @@
+#include "scenes/shop_bindings.h"
+
+#include "career/data/career_payment.h"
+#include "customisation/shop/new_truck_config.h"
+#include "menus/menu_canvas.h"
+#include "menus/shop/truck_shop_panes.h"
+#include "menus/truck_factory_panel.h"
+#include "platform/core/resources.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/ui.h"
+#include "scenes/ui_builders.h"
+
+namespace Scenes {
+
+namespace {
+
+using Platform::Color;
+using Platform::GameObject;
+using Platform::RectTransform;
+using Platform::Transform;
+using Platform::Vector2;
+
+constexpr Color kButton{0.2f, 0.45f, 0.75f, 1.0f};
+constexpr Color kCell{0.1f, 0.16f, 0.24f, 0.95f};
+constexpr Color kPanel{0.08f, 0.12f, 0.18f, 0.85f};
+
+Platform::Text* Label(const char* name, Transform* parent, Vector2 size, Vector2 pos, const std::string& text,
+                      int fontSize = 28) {
+    return UI::Label(name, parent, size, pos, text, {.fontSize = fontSize});
+}
+
+GameObject* ButtonTo(const char* name, Transform* parent, Vector2 size, Vector2 pos, const std::string& caption,
+                     std::function<void()> action, Color color = kButton) {
+    UI::CaptionedButton b = UI::CaptionButton(name, parent, size, pos, color, caption, {.fontSize = 28});
+    b.button->onClick.Add(std::move(action));
+    return b.button->gameObject();
+}
+
+// The information pane and the browsing arrows on the hub's showroom page.
+void BuildShowPane(TruckShowPane* pane) {
+    Transform* t = pane->transform();
+    Platform::Ref<TruckShowPane> ref(pane);
+    pane->leftButton = ButtonTo("LeftButton", t, {90.0f, 120.0f}, {-560.0f, 0.0f}, "<", [ref] {
+        if (ref) ref->LeftButton();
+    });
+    pane->rightButton = ButtonTo("RightButton", t, {90.0f, 120.0f}, {560.0f, 0.0f}, ">", [ref] {
+        if (ref) ref->RightButton();
+    });
+
+    GameObject* go = UI::Node("TruckShopInfoPane", t, {760.0f, 220.0f}, {0.0f, -200.0f});
+    UI::AddImage(go, kPanel, false);
+    auto* info = go->AddComponent<TruckShopInfoPane>();
+    pane->infoPane = info;
+    Transform* i = go->transform();
+    info->nameText = Label("NameText", i, {700.0f, 50.0f}, {0.0f, 80.0f}, "", 34);
+    info->typeText = Label("TypeText", i, {200.0f, 40.0f}, {-250.0f, 30.0f}, "", 24);
+    Label("DistanceTitle", i, {120.0f, 40.0f}, {-30.0f, 30.0f}, "续航", 24);
+    info->distanceText = Label("DistanceText", i, {120.0f, 40.0f}, {70.0f, 30.0f}, "", 24);
+    info->chengkeText = Label("ChengkeText", i, {160.0f, 40.0f}, {250.0f, 30.0f}, "", 24);
+    Label("QibuTitle", i, {120.0f, 40.0f}, {-250.0f, -10.0f}, "起步价", 24);
+    info->qibuText = Label("QibuText", i, {120.0f, 40.0f}, {-140.0f, -10.0f}, "", 24);
+    Label("KmTitle", i, {120.0f, 40.0f}, {40.0f, -10.0f}, "每公里", 24);
+    info->kmText = Label("KmText", i, {120.0f, 40.0f}, {150.0f, -10.0f}, "", 24);
+
+    Platform::Ref<TruckShopInfoPane> infoRef(info);
+    GameObject* pay = UI::Node("PayGroup", i, {700.0f, 70.0f}, {0.0f, -70.0f});
+    info->moneyLab = Label("MoneyLab", pay->transform(), {240.0f, 60.0f}, {-150.0f, 0.0f}, "", 30);
+    GameObject* payButton = ButtonTo("PayButton", pay->transform(), {240.0f, 64.0f}, {150.0f, 0.0f}, "钞票购买",
+                                     [infoRef] {
+                                         if (infoRef) infoRef->BuyButton();
+                                     });
+    info->payButton = payButton;
+    GameObject* gold = UI::Node("GoldGroup", i, {700.0f, 70.0f}, {0.0f, -70.0f});
+    info->goldLab = Label("GoldLab", gold->transform(), {240.0f, 60.0f}, {-150.0f, 0.0f}, "", 30);
+    info->goldButton = ButtonTo("GoldButton", gold->transform(), {240.0f, 64.0f}, {150.0f, 0.0f}, "勋章购买",
+                                [infoRef] {
+                                    if (infoRef) infoRef->GoldBuyButton();
+                                });
+    GameObject* down = UI::Node("DownGroup", i, {700.0f, 70.0f}, {0.0f, -70.0f});
+    info->downGroup = down;
+    UI::CaptionedButton use = UI::CaptionButton("ShiyongButton", down->transform(), {240.0f, 64.0f}, {0.0f, 0.0f},
+                                                UI::kAccent, "使用", {.fontSize = 28});
+    use.button->onClick.Add([infoRef] {
+        if (infoRef) infoRef->onShiYong();
+    });
+    info->shiyongBtn = use.button->gameObject();
+    info->shiyongState = use.caption;
+    GameObject* tips = UI::Node("QidaiTips", i, {700.0f, 70.0f}, {0.0f, -70.0f});
+    Label("Text", tips->transform(), {700.0f, 60.0f}, {}, "敬请期待", 30);
+    info->qidaiTips = tips;
+}
+
+// One cell of a list: a name, the price, the lock line and the buy button.
+template <class Item>
+GameObject* BuildCell(Transform* grid, Item*& item, bool withInfo) {
+    GameObject* cell = UI::Node("Cell", grid, {300.0f, 380.0f}, {});
+    UI::AddImage(cell, kCell, false);
+    item = cell->AddComponent<Item>();
+    Transform* c = cell->transform();
+    item->nameText = Label("NameText", c, {290.0f, 50.0f}, {0.0f, 140.0f}, "", 26);
+    item->priceText = Label("PriceText", c, {290.0f, 50.0f}, {0.0f, 80.0f}, "", 30);
+    item->lockText = Label("LockText", c, {290.0f, 50.0f}, {0.0f, 20.0f}, "", 22);
+    GameObject* locked = UI::Node("LockedMarker", c, {60.0f, 8.0f}, {0.0f, -20.0f});
+    UI::AddImage(locked, {0.6f, 0.6f, 0.6f, 1.0f}, false);
+    item->lockedMarker = locked;
+    GameObject* open = UI::Node("OpenMarker", c, {60.0f, 8.0f}, {0.0f, -20.0f});
+    UI::AddImage(open, UI::kAccent, false);
+    item->openMarker = open;
+    Platform::Ref<Item> ref(item);
+    item->buyButton = ButtonTo("BuyButton", c, {200.0f, 64.0f}, {0.0f, -90.0f}, "购买", [ref] {
+        if (ref) ref->onGetTrailer();
+    });
+    (void)withInfo;
+    return cell;
+}
+
+void BuildGrid(ShopListPanelBase* list, bool tractors) {
+    Transform* t = list->transform();
+    GameObject* grid = UI::Node("Grid", t, {1300.0f, 400.0f}, {0.0f, 0.0f});
+    auto* layout = grid->AddComponent<Platform::HorizontalLayoutGroup>();
+    layout->spacing = 20.0f;
+    layout->childForceExpandWidth = false;
+    layout->childControlWidth = false;
+    layout->childAlignment = Platform::TextAnchor::MiddleCenter;
+    list->grid = RectTransform::Of(grid);
+    list->previousButton = ButtonTo("PreviousButton", t, {90.0f, 120.0f}, {-720.0f, 0.0f}, "<", {});
+    list->nextButton = ButtonTo("NextButton", t, {90.0f, 120.0f}, {720.0f, 0.0f}, ">", {});
+    if (tractors) {
+        auto* heads = static_cast<TruckHeadListViewPanel*>(list);
+        list->makeCell = [](Transform* parent) {
+            TruckHeadItem* item = nullptr;
+            GameObject* cell = BuildCell(parent, item, true);
+            Platform::Ref<TruckHeadItem> ref(item);
+            item->infoButton = ButtonTo("InfoButton", cell->transform(), {200.0f, 56.0f}, {0.0f, -160.0f}, "参数",
+                                        [ref] {
+                                            if (ref) ref->onInfo();
+                                        });
+            return cell;
+        };
+        GameObject* group = UI::Node("InfoGroup", t, {900.0f, 460.0f}, {0.0f, 0.0f});
+        UI::AddImage(group, {0.05f, 0.08f, 0.12f, 0.97f});
+        Transform* g = group->transform();
+        heads->nameText = Label("Name", g, {800.0f, 60.0f}, {0.0f, 180.0f}, "", 34);
+        const char* titles[] = {"马力", "油耗", "油箱", "牵引", "极速", "驱动"};
+        Platform::Ref<Platform::Text>* values[] = {&heads->maliText,  &heads->youhaoText, &heads->youxiangText,
+                                                   &heads->qianyinText, &heads->speedText,  &heads->qudongText};
+        for (int k = 0; k < 6; ++k) {
+            const float y = 110.0f - 50.0f * static_cast<float>(k);
+            Label("Title", g, {160.0f, 44.0f}, {-150.0f, y}, titles[k], 26);
+            *values[k] = Label("Value", g, {300.0f, 44.0f}, {90.0f, y}, "", 26);
+        }
+        Platform::Ref<TruckHeadListViewPanel> ref(heads);
+        ButtonTo("HideInfoButton", g, {200.0f, 64.0f}, {0.0f, -190.0f}, "收起", [ref] {
+            if (ref) ref->HideInfo();
+        });
+        heads->infoGroup = group;
+        group->SetActive(false);
+    } else {
+        list->makeCell = [](Transform* parent) {
+            TrailerItem* item = nullptr;
+            return BuildCell(parent, item, false);
+        };
+    }
+}
+
+}  // namespace
+
+void BuildShop(TruckFactoryPanel* hub, MenuCanvas* menu) {
+    // A purchase interrupted between its two stores is finished first.
+    CareerPayment::ReplayPending();
+
+    GameObject* tables = GameObject::Create("NewTruckConfig");
+    auto* config = tables->AddComponent<NewTruckConfig>();
+    config->newCarData = Platform::Resources::LoadText("shop/new_truck_data");
+    config->carBodyData = Platform::Resources::LoadText("shop/truck_body_prefab");
+    config->trailerData = Platform::Resources::LoadText("shop/trailer_data");
+    config->ReadAll();
+
+    if (hub && hub->carShop) {
+        BuildShowPane(hub->carShop.get());
+        // The lists open from the showroom page.
+        Platform::Ref<MenuCanvas> menuRef(menu);
+        ButtonTo("TruckListButton", hub->carShop->transform(), {240.0f, 70.0f}, {0.0f, 130.0f}, "车辆列表",
+                 [menuRef] {
+                     if (!menuRef || !menuRef->truckHeadListViewPanel) return;
+                     Transform* parent = menuRef->truckHeadListViewPanel->transform()->parent();
+                     auto* lists = parent ? parent->gameObject()->GetComponent<CarMainViewPanel>() : nullptr;
+                     if (!lists) return;
+                     lists->gameObject()->SetActive(true);
+                     lists->onInit(0);
+                 });
+    }
+    if (menu && menu->truckHeadListViewPanel) BuildGrid(menu->truckHeadListViewPanel.get(), true);
+    if (menu && menu->trailerListViewPanel) BuildGrid(menu->trailerListViewPanel.get(), false);
+}
+
+}  // namespace Scenes
