@@ -3,9 +3,13 @@
 #include "career/data/career_payment.h"
 #include "customisation/shop/new_truck_config.h"
 #include "menus/menu_canvas.h"
+#include "menus/shop/truck_factory_pages.h"
 #include "menus/shop/truck_shop_panes.h"
 #include "menus/truck_factory_panel.h"
 #include "platform/core/resources.h"
+#include "platform/ui/color_picker.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui.h"
 #include "scenes/ui_builders.h"
@@ -85,6 +89,17 @@ void BuildShowPane(TruckShowPane* pane) {
     });
     info->shiyongBtn = use.button->gameObject();
     info->shiyongState = use.caption;
+    // The factory's pages for a vehicle the player owns.
+    auto page = [](TruckFactoryPanel::PageType type) {
+        return [type] {
+            if (MenuCanvas* menu = MenuCanvas::Instance())
+                if (menu->truckFactoryPanel) menu->truckFactoryPanel->SetCurrentPage(type);
+        };
+    };
+    ButtonTo("ColorButton", down->transform(), {160.0f, 64.0f}, {-250.0f, 0.0f}, "颜色",
+             page(TruckFactoryPanel::PageType::Color));
+    ButtonTo("LicenseButton", down->transform(), {160.0f, 64.0f}, {250.0f, 0.0f}, "车牌",
+             page(TruckFactoryPanel::PageType::License));
     GameObject* tips = UI::Node("QidaiTips", i, {700.0f, 70.0f}, {0.0f, -70.0f});
     Label("Text", tips->transform(), {700.0f, 60.0f}, {}, "敬请期待", 30);
     info->qidaiTips = tips;
@@ -163,6 +178,87 @@ void BuildGrid(ShopListPanelBase* list, bool tractors) {
     }
 }
 
+void HubBack() {
+    if (MenuCanvas* menu = MenuCanvas::Instance())
+        if (menu->truckFactoryPanel) menu->truckFactoryPanel->BackButton();
+}
+
+// The colour page: three parts to colour, the colour field, pay and cancel.
+void BuildColorPage(TruckFactoryColorPane* pane) {
+    Transform* t = pane->transform();
+    GameObject* box = UI::Node("ColorBox", t, {900.0f, 560.0f}, {0.0f, -120.0f});
+    UI::AddImage(box, kPanel);
+    Transform* b = box->transform();
+    Label("Title", b, {600.0f, 60.0f}, {0.0f, 240.0f}, "涂装颜色", 36);
+    struct Part {
+        const char* name;
+        const char* caption;
+        TruckData::TruckPart1 part;
+        float x;
+    } parts[] = {{"CarPart", "车头", TruckData::TruckPart1::Car, -260.0f},
+                 {"InteriorPart", "字体", TruckData::TruckPart1::Interior, 0.0f},
+                 {"LabelPart", "车牌底色", TruckData::TruckPart1::Label, 260.0f}};
+    for (const Part& p : parts) {
+        UI::CaptionedButton button =
+            UI::CaptionButton(p.name, b, {220.0f, 64.0f}, {p.x, 160.0f}, kButton, p.caption, {.fontSize = 28});
+        auto* select = button.button->gameObject()->AddComponent<ColorPartSelectPane>();
+        select->truckPart = p.part;
+        GameObject* mark = UI::Node("Select", button.button->transform(), {220.0f, 8.0f}, {0.0f, -36.0f});
+        UI::AddImage(mark, UI::kAccent, false);
+        select->selectBg = mark;
+        button.button->onClick.Add(Platform::Bind(select, &ColorPartSelectPane::SelectButton));
+        pane->selectPanes.emplace_back(select);
+    }
+    GameObject* field = UI::Node("ColorPicker", b, {720.0f, 240.0f}, {0.0f, -20.0f});
+    UI::AddImage(field, Color::white)->SetSprite(Platform::ColorPicker::FieldSprite());
+    pane->picker = field->AddComponent<Platform::ColorPicker>();
+    Platform::Ref<TruckFactoryColorPane> ref(pane);
+    ButtonTo("BuyButton", b, {260.0f, 70.0f}, {-150.0f, -220.0f}, "确定 (3勋章)", [ref] {
+        if (ref) ref->BuyButton();
+    }, UI::kAccent);
+    ButtonTo("CancelButton", b, {200.0f, 70.0f}, {150.0f, -220.0f}, "取消", HubBack);
+}
+
+// The plate page: province, letter and number, the plate as it will look,
+// pay and cancel.
+void BuildLicensePage(TruckFactoryLicensePane* pane) {
+    Transform* t = pane->transform();
+    GameObject* box = UI::Node("LicenseBox", t, {900.0f, 460.0f}, {0.0f, -120.0f});
+    UI::AddImage(box, kPanel);
+    Transform* b = box->transform();
+    Label("Title", b, {600.0f, 60.0f}, {0.0f, 190.0f}, "车牌", 36);
+    pane->plateText = Label("PlateText", b, {500.0f, 70.0f}, {0.0f, 110.0f}, "", 44);
+    auto drop = [&](const char* name, Vector2 pos, const std::vector<std::string>& options) {
+        GameObject* d = UI::Node(name, b, {140.0f, 70.0f}, pos);
+        UI::AddImage(d, kButton);
+        auto* dropdown = d->AddComponent<Platform::Dropdown>();
+        dropdown->captionText = Label("Label", d->transform(), {130.0f, 60.0f}, {}, "", 30);
+        dropdown->AddOptions(options);
+        return dropdown;
+    };
+    pane->provinceDropdown = drop("Province", {-300.0f, 10.0f},
+                                  {"京", "津", "冀", "晋", "蒙", "辽", "吉", "黑", "沪", "苏", "浙", "皖", "闽", "赣",
+                                   "鲁", "豫", "鄂", "湘", "粤", "桂", "琼", "渝", "川", "贵", "云", "藏", "陕", "甘",
+                                   "青", "宁", "新"});
+    pane->letterDropdown = drop("Letter", {-140.0f, 10.0f},
+                                {"A", "B", "C", "D", "E", "F", "G", "H", "J", "K", "L", "M", "N", "P", "Q", "R"});
+    GameObject* f = UI::Node("NumberInput", b, {360.0f, 70.0f}, {140.0f, 10.0f});
+    UI::AddImage(f, {1.0f, 1.0f, 1.0f, 0.15f});
+    auto* input = f->AddComponent<Platform::InputField>();
+    input->textComponent = Label("Text", f->transform(), {340.0f, 60.0f}, {}, "", 30);
+    input->SetCharacterLimit(6);
+    pane->numberInput = input;
+    Platform::Ref<Platform::InputField> inputRef(input);
+    ButtonTo("ClearButton", b, {110.0f, 60.0f}, {390.0f, 10.0f}, "清空", [inputRef] {
+        if (inputRef) inputRef->SetText("");
+    });
+    Platform::Ref<TruckFactoryLicensePane> ref(pane);
+    ButtonTo("BuyButton", b, {260.0f, 70.0f}, {-150.0f, -160.0f}, "确定 (3勋章)", [ref] {
+        if (ref) ref->BuyButton();
+    }, UI::kAccent);
+    ButtonTo("CancelButton", b, {200.0f, 70.0f}, {150.0f, -160.0f}, "取消", HubBack);
+}
+
 }  // namespace
 
 void BuildShop(TruckFactoryPanel* hub, MenuCanvas* menu) {
@@ -190,6 +286,8 @@ void BuildShop(TruckFactoryPanel* hub, MenuCanvas* menu) {
                      lists->onInit(0);
                  });
     }
+    if (hub && hub->colorPane) BuildColorPage(hub->colorPane.get());
+    if (hub && hub->licensePane) BuildLicensePage(hub->licensePane.get());
     if (menu && menu->truckHeadListViewPanel) BuildGrid(menu->truckHeadListViewPanel.get(), true);
     if (menu && menu->trailerListViewPanel) BuildGrid(menu->trailerListViewPanel.get(), false);
 }

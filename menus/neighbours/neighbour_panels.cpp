@@ -28,10 +28,6 @@ void GarageListShowPane::ShowFind() { gameObject()->SetActive(true); }
 
 void TaskStaffShowPane::Show() { gameObject()->SetActive(true); }
 
-void TruckFactoryColorPane::BackButton() { Platform::Debug::Log("TruckFactoryColorPane: colours restored"); }
-
-void TruckFactoryLicensePane::BackButton() { Platform::Debug::Log("TruckFactoryLicensePane: plate restored"); }
-
 void ReceiveAward::onShow() { Platform::Debug::Log("ReceiveAward: free gifts listed"); }
 
 void BusTaskMapPanel::BackButton() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/panels/panel_view_base.h"
+#include "menus/shop/truck_factory_pages.h"
 #include "menus/shop/truck_shop_panes.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
@@ -63,18 +64,6 @@ public:
     void SetCityPoint(TaskCityPointUnit* cityPoint) { currentCityPoint = cityPoint; }
 };
 
-// The showroom pages of the hub.
-class TruckFactoryDriverSelectPane : public PanelViewBase {};
-class TruckFactoryColorPane : public PanelViewBase {
-public:
-    // Restores the shown vehicle's colours.
-    void BackButton();
-};
-class TruckFactoryLicensePane : public PanelViewBase {
-public:
-    // Puts the vehicle's saved plate back.
-    void BackButton();
-};
 // The free gifts panel.
 class ReceiveAward : public Platform::Behaviour {
 public:

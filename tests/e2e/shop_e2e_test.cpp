@@ -134,3 +134,26 @@ TEST(ShopE2E, APurchaseKilledAfterAnyStoreWriteLeavesTheMoneyAndTheTruckInAgreem
 }
 
 }  // namespace shop_e2e_test
+
+namespace shop_e2e_test {
+
+// The cab colour and the plate set in the factory, each for 3 units, and
+// still set at the next start.
+TEST(ShopE2E, AColourAndAPlateSetInTheFactoryAreKeptAfterARestart) {
+    TempDir scratch("tg-shop-factory-");
+    const std::string data = scratch.File("savedata");
+    GameResult first = RunGame({"--data-dir", data, "--script", (kHere / "shop_factory.script").string()}, scratch);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ExpectTrace(kHere, "shop_factory", first.out);
+    EXPECT_EQ(CountContaining(first.out, "CoinText \"14\""), 1);
+    GameResult later =
+        RunGame({"--data-dir", data, "--script", (kHere / "shop_factory_later.script").string()}, scratch);
+    ASSERT_EQ(later.status, 0) << later.err;
+    ExpectTrace(kHere, "shop_factory_later", later.out);
+    auto store = Store(data, scratch.File("dump.err"));
+    EXPECT_EQ(store["TruckLicenseNumber1"], "京;A;·8B88");
+    EXPECT_EQ(store["TruckHeadColor1"], "0:1:1:1");
+    EXPECT_EQ(store["PlayerCoin"], "14");
+}
+
+}  // namespace shop_e2e_test
