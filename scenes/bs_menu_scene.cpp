@@ -720,7 +720,6 @@ void BuildBSMenuScene(Platform::Scene) {
     // Under the top bar: the hub (the showroom shows through it), the pages
     // its buttons open and the main menu panel.
     BuildHub(root->transform(), menu);
-    BuildShop(menu->truckFactoryPanel.get(), menu);
     // The menu canvas of the scene's top-level panels: the channel's
     // certification and the splash advert, once a run.
     root->AddComponent<BSMenuCanvas>()->mainPanel = BuildMenuMainPanel(root->transform(), menu);
@@ -747,6 +746,7 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildMenuGifts(root->transform(), menu);
 
     BuildWarnings(root->transform(), menu);
+    BuildShop(menu->truckFactoryPanel.get(), menu);
 
     BuildPublicCanvas();
 

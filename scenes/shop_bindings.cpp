@@ -3,10 +3,13 @@
 #include "career/data/career_payment.h"
 #include "customisation/shop/new_truck_config.h"
 #include "menus/menu_canvas.h"
+#include "menus/shop/reward_panels.h"
 #include "menus/shop/truck_factory_pages.h"
 #include "menus/shop/truck_shop_panes.h"
 #include "menus/truck_factory_panel.h"
+#include "platform/core/prefabs.h"
 #include "platform/core/resources.h"
+#include "publisher/game_video_button.h"
 #include "platform/ui/color_picker.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
@@ -259,6 +262,94 @@ void BuildLicensePage(TruckFactoryLicensePane* pane) {
     ButtonTo("CancelButton", b, {200.0f, 70.0f}, {150.0f, -160.0f}, "取消", HubBack);
 }
 
+// A button that plays a rewarded video.
+GameVideoButton* VideoButton(Transform* parent, Vector2 size, Vector2 pos, const std::string& caption) {
+    UI::CaptionedButton b = UI::CaptionButton("VideoButton", parent, size, pos, UI::kAccent, caption, {.fontSize = 24});
+    auto* video = b.button->gameObject()->AddComponent<GameVideoButton>();
+    b.button->onClick.Add(Platform::Bind(video, &GameVideoButton::VideoButton));
+    return video;
+}
+
+// The five free gifts in the gifts panel's box.
+void BuildGifts(MenuCanvas* menu) {
+    if (!menu || !menu->receiveAwardPanel) return;
+    auto* gifts = menu->receiveAwardPanel->GetComponent<ReceiveAward>();
+    Transform* box = menu->receiveAwardPanel->transform()->Find("Box");
+    if (!gifts || !box) return;
+    GameObject* holder = UI::Node("ListHolder", box, {880.0f, 260.0f}, {0.0f, 20.0f});
+    GameObject* list = UI::Node("List", holder->transform(), {880.0f, 260.0f}, {});
+    auto* layout = list->AddComponent<Platform::HorizontalLayoutGroup>();
+    layout->spacing = 10.0f;
+    layout->childForceExpandWidth = false;
+    layout->childControlWidth = false;
+    layout->childAlignment = Platform::TextAnchor::MiddleCenter;
+    gifts->listTransform = RectTransform::Of(list);
+    gifts->timeLab = Label("TimeLab", box, {600.0f, 44.0f}, {0.0f, -120.0f}, "", 24);
+    gifts->makeCell = [](Transform* parent) {
+        GameObject* cell = UI::Node("Gift", parent, {166.0f, 240.0f}, {});
+        UI::AddImage(cell, kCell, false);
+        auto* item = cell->AddComponent<ReceiveAwardItem>();
+        Transform* c = cell->transform();
+        GameObject* money = UI::Node("MoneyIcon", c, {120.0f, 40.0f}, {0.0f, 80.0f});
+        Label("Text", money->transform(), {120.0f, 40.0f}, {}, "钞票", 24);
+        item->moneyIcon = money;
+        GameObject* key = UI::Node("KeyIcon", c, {120.0f, 40.0f}, {0.0f, 80.0f});
+        Label("Text", key->transform(), {120.0f, 40.0f}, {}, "勋章", 24);
+        item->keyIcon = key;
+        item->numText = Label("NumText", c, {160.0f, 44.0f}, {0.0f, 30.0f}, "", 28);
+        GameObject* lock = UI::Node("Lock", c, {160.0f, 40.0f}, {0.0f, -60.0f});
+        Label("Text", lock->transform(), {160.0f, 40.0f}, {}, "未解锁", 22);
+        item->lockImage = lock;
+        GameObject* tick = UI::Node("Tick", c, {160.0f, 40.0f}, {0.0f, -60.0f});
+        Label("Text", tick->transform(), {160.0f, 40.0f}, {}, "已领取", 22);
+        item->tickImage = tick;
+        item->videoButton = VideoButton(c, {150.0f, 56.0f}, {0.0f, -60.0f}, "看视频领取");
+        return cell;
+    };
+}
+
+// The daily video rewards popup, opened by the hub's "每日礼包".
+void RegisterDayRewardPopUp() {
+    Platform::Prefabs::Register(DayVideoRewardPopUp::TemplatePath, [](Transform* parent) {
+        GameObject* go = UI::StretchedNode("DayVideoRewardPopUp", parent);
+        UI::AddImage(go, UI::kShade);
+        auto* popup = go->AddComponent<DayVideoRewardPopUp>();
+        GameObject* box = UI::Node("Box", go->transform(), {1000.0f, 520.0f}, {});
+        UI::AddImage(box, kPanel);
+        Label("Title", box->transform(), {600.0f, 70.0f}, {0.0f, 190.0f}, "每日礼包", 44);
+        GameObject* row = UI::Node("Layout", box->transform(), {960.0f, 260.0f}, {0.0f, 10.0f});
+        auto* layout = row->AddComponent<Platform::HorizontalLayoutGroup>();
+        layout->spacing = 10.0f;
+        layout->childForceExpandWidth = false;
+        layout->childControlWidth = false;
+        layout->childAlignment = Platform::TextAnchor::MiddleCenter;
+        popup->layoutGroup = row->transform();
+        popup->rewardDataList = {{DayRewardType::Money, 1000, 0},
+                                 {DayRewardType::Diamond, 2, 0},
+                                 {DayRewardType::Lottery, 1, 0},
+                                 {DayRewardType::Money, 3000, 0},
+                                 {DayRewardType::Diamond, 5, 0}};
+        popup->makeCell = [](Transform* parent) {
+            GameObject* cell = UI::Node("Reward", parent, {180.0f, 240.0f}, {});
+            UI::AddImage(cell, kCell, false);
+            auto* unit = cell->AddComponent<DayVideoRewardUnit>();
+            Transform* c = cell->transform();
+            unit->numberText = Label("NumberText", c, {160.0f, 40.0f}, {0.0f, 90.0f}, "", 26);
+            unit->rewardCountText = Label("CountText", c, {170.0f, 44.0f}, {0.0f, 30.0f}, "", 28);
+            GameObject* got = UI::Node("HaveGet", c, {160.0f, 40.0f}, {0.0f, -60.0f});
+            Label("Text", got->transform(), {160.0f, 40.0f}, {}, "已领取", 22);
+            unit->haveGetObj = got;
+            unit->videoButton = VideoButton(c, {160.0f, 56.0f}, {0.0f, -60.0f}, "看视频领取");
+            return cell;
+        };
+        Platform::Ref<DayVideoRewardPopUp> ref(popup);
+        ButtonTo("CloseButton", box->transform(), {220.0f, 80.0f}, {0.0f, -190.0f}, "关闭", [ref] {
+            if (ref) ref->CloseButton();
+        }, UI::kAccent);
+        return go;
+    });
+}
+
 }  // namespace
 
 void BuildShop(TruckFactoryPanel* hub, MenuCanvas* menu) {
@@ -271,6 +362,14 @@ void BuildShop(TruckFactoryPanel* hub, MenuCanvas* menu) {
     config->carBodyData = Platform::Resources::LoadText("shop/truck_body_prefab");
     config->trailerData = Platform::Resources::LoadText("shop/trailer_data");
     config->ReadAll();
+    auto* gifts = tables->AddComponent<ReceiveAwardConfig>();
+    gifts->receiveText = Platform::Resources::LoadText("shop/receive_award");
+    gifts->Read();
+    auto* items = tables->AddComponent<ItemConfig>();
+    items->itemText = Platform::Resources::LoadText("shop/item_data");
+    items->Read();
+    BuildGifts(menu);
+    RegisterDayRewardPopUp();
 
     if (hub && hub->carShop) {
         BuildShowPane(hub->carShop.get());
@@ -285,6 +384,17 @@ void BuildShop(TruckFactoryPanel* hub, MenuCanvas* menu) {
                      lists->gameObject()->SetActive(true);
                      lists->onInit(0);
                  });
+    }
+    if (hub && hub->showPane) {
+        Platform::Ref<TruckFactoryPanel> hubRef(hub);
+        GameObject* daily = ButtonTo("DayRewardButton", hub->showPane->transform(), {240.0f, 80.0f}, {0.0f, 0.0f},
+                                     "每日礼包", [hubRef] {
+                                         if (hubRef) DayVideoRewardPopUp::Create(hubRef->transform()->root());
+                                     });
+        RectTransform* rect = RectTransform::Of(daily);
+        rect->SetAnchorMin({0.0f, 0.5f});
+        rect->SetAnchorMax({0.0f, 0.5f});
+        rect->SetAnchoredPosition({180.0f, 80.0f});
     }
     if (hub && hub->colorPane) BuildColorPage(hub->colorPane.get());
     if (hub && hub->licensePane) BuildLicensePage(hub->licensePane.get());

@@ -28,8 +28,6 @@ void GarageListShowPane::ShowFind() { gameObject()->SetActive(true); }
 
 void TaskStaffShowPane::Show() { gameObject()->SetActive(true); }
 
-void ReceiveAward::onShow() { Platform::Debug::Log("ReceiveAward: free gifts listed"); }
-
 void BusTaskMapPanel::BackButton() {
     Hide();
     if (MenuCanvas* canvas = MenuCanvas::Instance())

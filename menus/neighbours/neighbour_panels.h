@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/panels/panel_view_base.h"
+#include "menus/shop/reward_panels.h"
 #include "menus/shop/truck_factory_pages.h"
 #include "menus/shop/truck_shop_panes.h"
 #include "platform/core/behaviour.h"
@@ -64,11 +65,6 @@ public:
     void SetCityPoint(TaskCityPointUnit* cityPoint) { currentCityPoint = cityPoint; }
 };
 
-// The free gifts panel.
-class ReceiveAward : public Platform::Behaviour {
-public:
-    void onShow();
-};
 
 // The coach task map.
 class BusTaskMapPanel : public PanelViewBase {

@@ -157,3 +157,26 @@ TEST(ShopE2E, AColourAndAPlateSetInTheFactoryAreKeptAfterARestart) {
 }
 
 }  // namespace shop_e2e_test
+
+namespace shop_e2e_test {
+
+// A free gift and a daily reward claimed with a rewarded video each: granted
+// once, shown as claimed when the panels open again, with only the next
+// gift's video offered.
+TEST(ShopE2E, AGiftAndADailyRewardAreClaimedOnce) {
+    TempDir scratch("tg-shop-gifts-");
+    const std::string data = scratch.File("savedata");
+    GameResult r = RunGame({"--data-dir", data, "--date", "2026-03-05 10:20", "--script",
+                            (kHere / "shop_gifts.script").string()},
+                           scratch);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ExpectTrace(kHere, "shop_gifts", r.out);
+    EXPECT_EQ(CountContaining(r.out, "popup 领取成功"), 1);
+    EXPECT_EQ(CountContaining(r.out, "popup 恭喜，领取成功"), 1);
+    auto store = Store(data, scratch.File("dump.err"));
+    EXPECT_EQ(store["PlayerMoney"], "8000");
+    EXPECT_EQ(store["curReceiveAwardState0"], "2");
+    EXPECT_EQ(store["DayVideoReward0"], "1");
+}
+
+}  // namespace shop_e2e_test

@@ -152,3 +152,22 @@ TEST_F(ShopScreensTest, ExactlyTheDriversPriceBuysHim) {
 }
 
 }  // namespace shop_screens_test
+
+namespace shop_screens_test {
+
+// Two cells of the same daily gift (two popups, or a stale one): the video
+// of either grants the gift once.
+TEST_F(ShopScreensTest, ADailyGiftIsGrantedOnceWhateverPopupClaimsIt) {
+    LoadMenu();
+    const DayVideoRewardData gift{DayRewardType::Lottery, 2, 0};
+    EXPECT_TRUE(gift.GetReward(5));
+    EXPECT_FALSE(gift.GetReward(5));
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("PlayerLotteryTime", 0), 2);
+    EXPECT_EQ(ReceiveAward::UpdateTime(3725), "01:02:05");
+    EXPECT_EQ(ReceiveAward::UpdateTime(90000), "25:00:00");
+    EXPECT_EQ(ItemConfig::getItemId("功能饮料"), 0);
+    EXPECT_EQ(ItemConfig::getItemId("油霸"), 4);
+    EXPECT_EQ(ItemConfig::getItemId("别的"), 0);
+}
+
+}  // namespace shop_screens_test
