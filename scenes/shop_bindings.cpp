@@ -189,7 +189,7 @@ void HubBack() {
 // The colour page: three parts to colour, the colour field, pay and cancel.
 void BuildColorPage(TruckFactoryColorPane* pane) {
     Transform* t = pane->transform();
-    GameObject* box = UI::Node("ColorBox", t, {900.0f, 560.0f}, {0.0f, -120.0f});
+    GameObject* box = UI::Node("ColorBox", t, {900.0f, 540.0f}, {0.0f, -20.0f});
     UI::AddImage(box, kPanel);
     Transform* b = box->transform();
     Label("Title", b, {600.0f, 60.0f}, {0.0f, 240.0f}, "涂装颜色", 36);
@@ -212,21 +212,21 @@ void BuildColorPage(TruckFactoryColorPane* pane) {
         button.button->onClick.Add(Platform::Bind(select, &ColorPartSelectPane::SelectButton));
         pane->selectPanes.emplace_back(select);
     }
-    GameObject* field = UI::Node("ColorPicker", b, {720.0f, 240.0f}, {0.0f, -20.0f});
+    GameObject* field = UI::Node("ColorPicker", b, {720.0f, 220.0f}, {0.0f, -20.0f});
     UI::AddImage(field, Color::white)->SetSprite(Platform::ColorPicker::FieldSprite());
     pane->picker = field->AddComponent<Platform::ColorPicker>();
     Platform::Ref<TruckFactoryColorPane> ref(pane);
-    ButtonTo("BuyButton", b, {260.0f, 70.0f}, {-150.0f, -220.0f}, "确定 (3勋章)", [ref] {
+    ButtonTo("BuyButton", b, {260.0f, 70.0f}, {-150.0f, -205.0f}, "确定 (3勋章)", [ref] {
         if (ref) ref->BuyButton();
     }, UI::kAccent);
-    ButtonTo("CancelButton", b, {200.0f, 70.0f}, {150.0f, -220.0f}, "取消", HubBack);
+    ButtonTo("CancelButton", b, {200.0f, 70.0f}, {150.0f, -205.0f}, "取消", HubBack);
 }
 
 // The plate page: province, letter and number, the plate as it will look,
 // pay and cancel.
 void BuildLicensePage(TruckFactoryLicensePane* pane) {
     Transform* t = pane->transform();
-    GameObject* box = UI::Node("LicenseBox", t, {900.0f, 460.0f}, {0.0f, -120.0f});
+    GameObject* box = UI::Node("LicenseBox", t, {900.0f, 460.0f}, {0.0f, -40.0f});
     UI::AddImage(box, kPanel);
     Transform* b = box->transform();
     Label("Title", b, {600.0f, 60.0f}, {0.0f, 190.0f}, "车牌", 36);
@@ -392,9 +392,9 @@ void BuildShop(TruckFactoryPanel* hub, MenuCanvas* menu) {
                                          if (hubRef) DayVideoRewardPopUp::Create(hubRef->transform()->root());
                                      });
         RectTransform* rect = RectTransform::Of(daily);
-        rect->SetAnchorMin({0.0f, 0.5f});
-        rect->SetAnchorMax({0.0f, 0.5f});
-        rect->SetAnchoredPosition({180.0f, 80.0f});
+        rect->SetAnchorMin({1.0f, 0.5f});
+        rect->SetAnchorMax({1.0f, 0.5f});
+        rect->SetAnchoredPosition({-180.0f, 120.0f});
     }
     if (hub && hub->colorPane) BuildColorPage(hub->colorPane.get());
     if (hub && hub->licensePane) BuildLicensePage(hub->licensePane.get());
