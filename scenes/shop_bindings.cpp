@@ -2,6 +2,7 @@
 
 #include "career/data/career_payment.h"
 #include "customisation/shop/new_truck_config.h"
+#include "customisation/shop/player_energy.h"
 #include "menus/menu_canvas.h"
 #include "menus/shop/reward_panels.h"
 #include "menus/shop/truck_factory_pages.h"
@@ -368,6 +369,7 @@ void BuildShop(TruckFactoryPanel* hub, MenuCanvas* menu) {
     auto* items = tables->AddComponent<ItemConfig>();
     items->itemText = Platform::Resources::LoadText("shop/item_data");
     items->Read();
+    tables->AddComponent<PlayerEnergyDataManager>();
     BuildGifts(menu);
     RegisterDayRewardPopUp();
 
@@ -395,6 +397,17 @@ void BuildShop(TruckFactoryPanel* hub, MenuCanvas* menu) {
         rect->SetAnchorMin({1.0f, 0.5f});
         rect->SetAnchorMax({1.0f, 0.5f});
         rect->SetAnchoredPosition({-180.0f, 120.0f});
+    }
+    if (hub && hub->showPane) {
+        GameObject* energy = UI::Node("PlayerEnergyPane", hub->showPane->transform(), {240.0f, 90.0f}, {});
+        RectTransform* rect = RectTransform::Of(energy);
+        rect->SetAnchorMin({1.0f, 0.5f});
+        rect->SetAnchorMax({1.0f, 0.5f});
+        rect->SetAnchoredPosition({-180.0f, -230.0f});
+        auto* pane = energy->AddComponent<PlayerEnergyPane>();
+        Label("Title", energy->transform(), {80.0f, 40.0f}, {-70.0f, 20.0f}, "能量", 24);
+        pane->energyCountText = Label("EnergyCount", energy->transform(), {140.0f, 40.0f}, {40.0f, 20.0f}, "", 26);
+        pane->remainTimeText = Label("RemainTime", energy->transform(), {240.0f, 36.0f}, {0.0f, -22.0f}, "", 22);
     }
     if (hub && hub->colorPane) BuildColorPage(hub->colorPane.get());
     if (hub && hub->licensePane) BuildLicensePage(hub->licensePane.get());

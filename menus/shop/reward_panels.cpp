@@ -5,6 +5,7 @@
 #include "career/data/career_payment.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/cn_time_data_manager.h"
+#include "customisation/shop/player_energy.h"
 #include "framework/popups/pop_up_panel.h"
 #include "menus/menu_canvas.h"
 #include "menus/truck_factory_panel.h"
@@ -374,3 +375,9 @@ void DayVideoRewardPopUp::Reflash() {
 }
 
 void DayVideoRewardPopUp::CloseButton() { Platform::Object::Destroy(gameObject()); }
+
+void PlayerEnergyPane::Update() {
+    SetText(energyCountText, Platform::Format("{0}/{1}", PlayerEnergyDataManager::PlayerEnergy(),
+                                              PlayerEnergyDataManager::PlayerEnergyMax()));
+    SetText(remainTimeText, PlayerEnergyDataManager::NextAddTimeShow());
+}

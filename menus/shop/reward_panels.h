@@ -176,3 +176,10 @@ private:
     void CreateList();
     bool built_ = false;
 };
+
+// The energy display: "{energy}/{max}" and the time to the next unit.
+class PlayerEnergyPane : public Platform::Behaviour {
+public:
+    Platform::Ref<Platform::Text> energyCountText, remainTimeText;
+    void Update() override;
+};

@@ -180,3 +180,26 @@ TEST(ShopE2E, AGiftAndADailyRewardAreClaimedOnce) {
 }
 
 }  // namespace shop_e2e_test
+
+namespace shop_e2e_test {
+
+// Ten of fifteen units with the next one due in ten minutes; a day later the
+// counter has caught up to full.
+TEST(ShopE2E, EnergyIsCaughtUpAcrossTwoRunsADayApart) {
+    TempDir scratch("tg-shop-energy-");
+    const std::string data = scratch.File("savedata");
+    SeedMoney(data, 5000);
+    RawExec(data + "/prefs.db",
+            "INSERT INTO prefs VALUES ('PlayerEnergy', 'int', '10');"
+            "INSERT INTO prefs VALUES ('EnergyNextAddTime', 'string', '1772677800');");
+    const std::string script = (kHere / "shop_energy.script").string();
+    GameResult first = RunGame({"--data-dir", data, "--date", "2026-03-05 10:20", "--script", script}, scratch);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(CountContaining(first.out, "EnergyCount \"10/15\""), 1) << first.out;
+    GameResult later = RunGame({"--data-dir", data, "--date", "2026-03-06 10:20", "--script", script}, scratch);
+    ASSERT_EQ(later.status, 0) << later.err;
+    EXPECT_EQ(CountContaining(later.out, "EnergyCount \"15/15\""), 1);
+    EXPECT_EQ(CountContaining(later.out, "RemainTime \"能量已满\""), 1);
+}
+
+}  // namespace shop_e2e_test
