@@ -63,6 +63,7 @@ TEST_F(ShopScreensTest, TheTractorListSellsTheVehicleOfTheRowsId) {
 TEST_F(ShopScreensTest, ThePaneOffersPremiumOnlyWhenSetAndNothingForComingSoon) {
     LoadMenu();
     auto truck = Stand(1);
+    const int gold = truck->goldValue, state = truck->showState;
     truck->goldValue = 30;
     Info().SetData(*truck);
     EXPECT_TRUE(Shown(Info().goldButton->transform()));
@@ -75,14 +76,14 @@ TEST_F(ShopScreensTest, ThePaneOffersPremiumOnlyWhenSetAndNothingForComingSoon) 
     Info().GoldBuyButton();
     EXPECT_TRUE(truck->HaveBuy());
     EXPECT_EQ(CNPlayerDataManager::Diamonds(), 0);
-    truck->goldValue = 0;
+    truck->goldValue = gold;
     truck->SetHaveBuy(false);
 
     truck->showState = 1;
     Info().SetData(*truck);
     EXPECT_TRUE(Shown(Info().qidaiTips->transform()));
     EXPECT_FALSE(Shown(Info().payButton->transform()));
-    truck->showState = 0;
+    truck->showState = state;
 }
 
 // Picked colours show at once but are stored only with the payment of 3
