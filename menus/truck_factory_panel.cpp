@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "career/data/career_payment.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/cn_time_data_manager.h"
 #include "career/screens/department_panel.h"
@@ -174,14 +175,17 @@ void TruckFactoryPanel::BuyButton() {
     TruckConfig* config = TruckConfig::Instance();
     auto truck = config ? config->GetTruckDataFromID(ShownTruckID()) : nullptr;
     if (!truck) return;
-    const float money = DataManager::PlayerMoney();
-    if (money < static_cast<float>(truck->payValue)) {
+    if (truck->HaveBuy()) return;
+    // The price, the owned flag and the vehicle in use are stored together.
+    const bool paid = CareerPayment::TryPay({PayCurrency::Money, "", truck->payValue}, [&] {
+        truck->SetHaveBuy(true);
+        DataManager::SetSelectTruckID(truck->id);
+        DataManager::SetSelectShowTruckID(truck->id);
+    });
+    if (!paid) {
         PopUpPanel::Show("抱歉，你的金钱不足", nullptr, "确定");
         return;
     }
-    DataManager::SetPlayerMoney(money - static_cast<float>(truck->payValue));
-    truck->SetHaveBuy(true);
-    DataManager::SetSelectTruckID(truck->id);
     BWAnalyst::Event("BuyTruck", truck->title);
 }
 

@@ -50,6 +50,7 @@
 #include "scenes/framework_bindings.h"
 #include "scenes/menu_shell_prefab.h"
 #include "scenes/public_canvas_prefab.h"
+#include "scenes/shop_bindings.h"
 #include "scenes/ui_builders.h"
 #include "scenes/vehicle_bindings.h"
 #include "trip/jobs_data_manager.h"
@@ -744,6 +745,7 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildMenuGifts(root->transform(), menu);
 
     BuildWarnings(root->transform(), menu);
+    BuildShop(menu->truckFactoryPanel.get(), menu);
 
     BuildPublicCanvas();
 

@@ -375,7 +375,6 @@ void BuildMenuGifts(Transform* root, MenuCanvas* menu) {
     GameObject* box = UI::Node("Box", go->transform(), {900.0f, 520.0f});
     UI::AddImage(box, kPanel);
     Text("Title", box->transform(), {600.0f, 70.0f}, {0.0f, 190.0f}, "免费礼包", 44);
-    Text("Info", box->transform(), {800.0f, 160.0f}, {0.0f, 30.0f}, "今日的免费礼包正在准备中，\n请稍后再来领取。", 30);
     Platform::Ref<GameObject> self = go;
     Button("CloseButton", box->transform(), {220.0f, 80.0f}, {0.0f, -180.0f}, "关闭",
            [self] {

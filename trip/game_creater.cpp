@@ -191,6 +191,7 @@ Coroutine GameCreater::StartUp() {
         if (!JobsDataManager::IsNewJob())
             if (auto stored = trucks->GetTruckDataFromID(job->truckID)) currentTruckData = stored;
         if (currentTruckData) job->truckID = currentTruckData->id;
+        if (currentTruckData) Debug::Log("GameCreater: the trip drives " + currentTruckData->title);
     }
     if (job && config) {
         Chunck* from = config->GetChunck(fromCity_, fromIdx_);

@@ -1,5 +1,6 @@
 #include "career/data/cn_player_data_manager.h"
 
+#include "career/data/career_payment.h"
 #include "career/data/career_menus.h"
 #include "career/data/career_vehicles.h"
 #include "career/data/cn_data_manager.h"
@@ -100,15 +101,11 @@ bool CNPlayerDataManager::CheckCanBuyDiamond(int count) {
 }
 
 bool CNPlayerDataManager::CheckAndPayMoney(int count) {
-    if (!CheckCanBuyMoney(count)) return false;
-    AddMoney(-count);
-    return true;
+    return CareerPayment::CheckAndPay({PayCurrency::Money, "", count});
 }
 
 bool CNPlayerDataManager::CheckAndPayDiamond(int count) {
-    if (!CheckCanBuyDiamond(count)) return false;
-    AddDiamond(-count);
-    return true;
+    return CareerPayment::CheckAndPay({PayCurrency::Diamond, "", count});
 }
 
 // ---- company level ----

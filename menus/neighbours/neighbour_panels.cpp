@@ -8,15 +8,6 @@
 #include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/data_manager.h"
 
-void TruckFactoryColorPane::BackButton() { Platform::Debug::Log("TruckFactoryColorPane: colours restored"); }
-
-void TruckFactoryLicensePane::BackButton() { Platform::Debug::Log("TruckFactoryLicensePane: plate restored"); }
-
-void TruckShopInfoPane::onClose() {
-    if (TruckShowCreater* show = TruckShowCreater::Instance()) show->CreateTruck(DataManager::SelectShowTruckID());
-}
-
-void ReceiveAward::onShow() { Platform::Debug::Log("ReceiveAward: free gifts listed"); }
 
 void BusTaskMapPanel::BackButton() {
     Hide();

@@ -13,6 +13,9 @@
 #include "menus/staff_list_show_pane.h"
 #include "menus/task_map_staff_view.h"
 #include "framework/panels/panel_view_base.h"
+#include "menus/shop/reward_panels.h"
+#include "menus/shop/truck_factory_pages.h"
+#include "menus/shop/truck_shop_panes.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
 
@@ -26,33 +29,7 @@ class StoryPanel : public PanelViewBase {};
 // The company upgrade panel.
 class CompanyUpGradePanel : public PanelViewBase {};
 class SkillViewPanel : public PanelViewBase {};
-// The trailer list and the tractor-unit list.
-class TrailerListViewPanel : public PanelViewBase {};
-class TruckHeadListViewPanel : public PanelViewBase {};
 
-// The showroom pages of the hub.
-class TruckShowPane : public PanelViewBase {};
-class TruckFactoryDriverSelectPane : public PanelViewBase {};
-class TruckFactoryColorPane : public PanelViewBase {
-public:
-    // Restores the shown vehicle's colours.
-    void BackButton();
-};
-class TruckFactoryLicensePane : public PanelViewBase {
-public:
-    // Puts the vehicle's saved plate back.
-    void BackButton();
-};
-class TruckShopInfoPane : public Platform::Behaviour {
-public:
-    // Rebuilds the showroom vehicle of the last used id.
-    void onClose();
-};
-// The free gifts panel.
-class ReceiveAward : public Platform::Behaviour {
-public:
-    void onShow();
-};
 
 // The coach task map.
 class BusTaskMapPanel : public PanelViewBase {

@@ -7,6 +7,13 @@
 
 namespace Platform {
 
+// A half-line: origin and unit direction.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 class Camera : public Behaviour {
 public:
     bool orthographic = false;
@@ -24,6 +31,19 @@ public:
     // Every enabled camera on an active object, in creation order.
     static std::vector<Camera*> allCameras();
     float aspect() const;
+
+    // Screen points are pixels from the lower left corner of the screen,
+    // drawn through this camera's viewport rect, the way the renderer draws.
+    // WorldToScreenPoint: x and y the pixel, z the distance in front of the
+    // camera along its forward axis (negative: behind it, where x and y
+    // mirror).
+    Vector3 WorldToScreenPoint(const Vector3& worldPoint) const;
+    // The half-line from the camera through the pixel: from the near plane
+    // for a perspective camera, parallel to forward for an orthographic one.
+    Ray ScreenPointToRay(const Vector2& screenPoint) const;
+    // The same in the viewport's own units (0..1 across its rect).
+    Vector3 WorldToViewportPoint(const Vector3& worldPoint) const;
+    Ray ViewportPointToRay(const Vector2& viewportPoint) const;
 };
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/camera.h"
 #include "platform/ui/ui_system.h"
 
 namespace Platform {
@@ -236,7 +237,10 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint) {
-    return Vector2(worldPoint.x, worldPoint.y);
+    // Without a camera the point is already in screen space (an overlay canvas).
+    if (!camera) return Vector2(worldPoint.x, worldPoint.y);
+    const Vector3 screen = camera->WorldToScreenPoint(worldPoint);
+    return Vector2(screen.x, screen.y);
 }
 
 Rect RectTransformUtility::ScreenRect(const RectTransform* rect) {
