@@ -43,6 +43,7 @@
 #include "publisher/bw_ad_manager.h"
 #include "publisher/game_video_button.h"
 #include "publisher/sdk_jump_button_manager.h"
+#include "scenes/bus_bindings.h"
 #include "scenes/career_bindings.h"
 #include "scenes/career_data_prefab.h"
 #include "scenes/framework_bindings.h"
@@ -743,6 +744,7 @@ void BuildBSMenuScene(Platform::Scene) {
     company->SetActive(false);
     BuildMenuSettings(root->transform(), menu);
     BuildMenuGifts(root->transform(), menu);
+    BuildBusLineMenu(root->transform());
 
     BuildWarnings(root->transform(), menu);
 
