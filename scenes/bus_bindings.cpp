@@ -197,10 +197,13 @@ TCOverPanel* BuildResultPanel(GameCanvas* canvas) {
 
 void BuildBusLineMenu(Transform* root) {
     BuildBusData();
-    GameObject* entry = UI::CaptionButton("BusLineButton", root, {240.0f, 90.0f}, {0.0f, 0.0f}, kGreen, "公交线路",
-                                          {.fontSize = 30})
+    // The entry sits on the hub's showroom page, among its own buttons, so
+    // that the pages over the hub cover it.
+    Transform* hub = root->Find("TruckFactoryPanel/ShowPane");
+    GameObject* entry = UI::CaptionButton("BusLineButton", hub ? hub : root, {240.0f, 80.0f}, {0.0f, 0.0f}, kGreen,
+                                          "公交线路", {.fontSize = 30})
                             .button->gameObject();
-    Pin(entry, {0.0f, 0.5f}, {180.0f, 60.0f});
+    Pin(entry, {0.0f, 0.5f}, {190.0f, -225.0f});
     Platform::Ref<BSMapPanel> panel(BuildMapPanel(root));
     entry->GetComponent<Platform::Button>()->onClick.Add([panel] {
         if (panel) panel->Show();
