@@ -5,10 +5,13 @@
 #include "bus/bs_data_manager.h"
 #include "bus/tc_over_panel.h"
 
-bool BusLineTrip::TaskCurrent() { return BSTaskDataManager::CurrentTaskData() != nullptr; }
+// The run stays the trip while its result page is open: the win raised
+// again once the last passengers have left finds that page, not the
+// delivery's.
+bool BusLineTrip::TaskCurrent() { return BSTaskDataManager::CurrentTaskData() != nullptr || ResultPageOpen(); }
 
 void BusLineTrip::SaveTask() {
-    if (auto* m = BSTaskDataManager::Instance(); m && TaskCurrent()) m->SaveData();
+    if (auto* m = BSTaskDataManager::Instance(); m && BSTaskDataManager::CurrentTaskData()) m->SaveData();
 }
 
 void BusLineTrip::ClearTask() {
@@ -34,7 +37,7 @@ void BusLineTrip::AddTaskTime(float seconds) {
 
 void BusLineTrip::ShowResult(bool win) {
     // A result without a task (a quick win in the debug pane) does nothing.
-    if (!TaskCurrent() && !ResultPageOpen()) return;
+    if (!TaskCurrent()) return;
     if (resultPanel) resultPanel->Show(win);
 }
 

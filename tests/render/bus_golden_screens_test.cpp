@@ -1,10 +1,18 @@
-// Golden screenshots of the bus-line mode at 1280 x 720 and 1024 x 768,
-// compared with the committed PNGs in tests/golden/ (TG_UPDATE_GOLDEN=1
-// writes them anew): the line editor with three stops chosen, the bus's
-// driving display at the start stop while passengers board, and the result.
+// Golden screenshots of the bus-line mode, compared with the committed PNGs
+// in tests/golden/ (TG_UPDATE_GOLDEN=1 writes them anew): the line editor
+// with three stops chosen and the bus's driving display at the start stop
+// while passengers board, at 1280 x 720 and 1024 x 768; and the result of
+// the line at 1280 x 720. Drawing every frame of a whole line is slow, so
+// the result's run goes on from a line driven without drawing up to its
+// middle stop and killed there (the resume the game supports).
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "render/golden_compare.h"
@@ -12,31 +20,80 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using TestSupport::MatchesGolden;
 using TestSupport::RunScreensScript;
 using TestSupport::ScreensRun;
 
-std::string Script(const std::filesystem::path& out, const std::string& size) {
-    auto shot = [&](const char* what) { return "screenshot " + (out / (std::string(what) + "_" + size + ".png")).string() + "\n"; };
-    return "wait 0.5\ntap 同意\nwait-scene BSMenuScene 30\nwait 1\ntap 公交线路\nwait 0.5\ntap 新建线路\nwait 0.5\n"
-           "tap 天安门东\ntap 王府井\ntap 东单\n" +
-           shot("bus_editor") + "tap 保存线路\nwait 0.5\ntap 开始\nwait-scene BSGameScene 10\nwait 3\n" + shot("bus_stop") +
-           "wait 9\nautodrive 10\nwait 40\nautodrive 30\nwait 40\nexpect-text 任务结算\n" + shot("bus_result");
-}
+const fs::path kE2E = fs::path(TG_TESTS_DIR) / "e2e";
 
-TEST(BusGoldenScreens, TheEditorTheDisplayAtAStopAndTheResultLookAsCommitted) {
-    for (const char* size : {"1280x720", "1024x768"}) {
+std::string Shot(const fs::path& out, const std::string& name) { return "screenshot " + (out / (name + ".png")).string() + "\n"; }
+
+TEST(BusGoldenScreens, TheEditorAndTheDisplayAtAStopLookAsCommitted) {
+    for (const std::string size : {"1280x720", "1024x768"}) {
         TestSupport::TempDir dir("tg-bus-golden-");
-        const std::filesystem::path out(dir.path());
-        ScreensRun run = RunScreensScript(out, "bus", Script(out, size), size);
+        const fs::path out(dir.path());
+        const std::string script = "wait 0.5\ntap 同意\nwait-scene BSMenuScene 30\nwait 1\ntap 公交线路\nwait 0.5\n"
+                                   "tap 新建线路\nwait 0.5\ntap 天安门东\ntap 王府井\ntap 东单\n" +
+                                   Shot(out, "bus_editor_" + size) +
+                                   "tap 保存线路\nwait 0.5\ntap 开始\nwait-scene BSGameScene 10\nwait 3\n" +
+                                   Shot(out, "bus_stop_" + size);
+        ScreensRun run = RunScreensScript(out, "bus", script, size);
         if (run.headless()) GTEST_SKIP() << run.err;
         ASSERT_EQ(run.status, 0) << run.err << run.out;
-        for (const char* what : {"bus_editor", "bus_stop", "bus_result"}) {
-            const std::string name = std::string(what) + "_" + size;
+        for (const std::string what : {"bus_editor_", "bus_stop_"}) {
             std::string why;
-            EXPECT_TRUE(MatchesGolden(name, out / (name + ".png"), why)) << why;
+            EXPECT_TRUE(MatchesGolden(what + size, out / (what + size + ".png"), why)) << why;
         }
     }
+}
+
+// Plays the line without drawing and kills the game after its middle stop.
+void DriveToTheMiddleStop(const std::string& data) {
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        setenv("TZ", "Asia/Shanghai", 1);
+        const std::string script = (kE2E / "bus_line.script").string();
+        execl(TG_TRUCKGAME_PATH, TG_TRUCKGAME_PATH, "--data-dir", data.c_str(), "--seed", "7", "--date",
+              "2026-03-05 10:20", "--script", script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string line;
+    int seen = 0;
+    char c;
+    while (seen < 2 && read(out[0], &c, 1) == 1) {
+        if (c != '\n') {
+            line += c;
+            continue;
+        }
+        if (line.find("sound 车辆起步") != std::string::npos) ++seen;
+        line.clear();
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(out[0]);
+    ASSERT_EQ(seen, 2);
+}
+
+TEST(BusGoldenScreens, TheResultLooksAsCommitted) {
+    TestSupport::TempDir dir("tg-bus-golden-");
+    const fs::path out(dir.path());
+    DriveToTheMiddleStop((out / "save").string());
+    std::ifstream resume(kE2E / "bus_line_resume.script");
+    std::stringstream text;
+    text << resume.rdbuf();
+    ScreensRun run = RunScreensScript(out, "bus_result", text.str() + "wait 1\n" + Shot(out, "bus_result_1280x720"), "1280x720");
+    if (run.headless()) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    std::string why;
+    EXPECT_TRUE(MatchesGolden("bus_result_1280x720", out / "bus_result_1280x720.png", why)) << why;
 }
 
 }  // namespace
