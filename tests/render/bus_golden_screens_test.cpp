@@ -3,16 +3,15 @@
 // with three stops chosen and the bus's driving display at the start stop
 // while passengers board, at 1280 x 720 and 1024 x 768; and the result of
 // the line at 1280 x 720. Drawing every frame of a whole line is slow, so
-// the result's run goes on from a line driven without drawing up to its
-// middle stop and killed there (the resume the game supports).
+// the result's run goes on from a line driven without drawing up to the
+// end stop's arrival announcement and killed there (the resume the game
+// supports).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "render/golden_compare.h"
@@ -48,8 +47,8 @@ TEST(BusGoldenScreens, TheEditorAndTheDisplayAtAStopLookAsCommitted) {
     }
 }
 
-// Plays the line without drawing and kills the game after its middle stop.
-void DriveToTheMiddleStop(const std::string& data) {
+// Plays the line without drawing and kills the game near its end stop.
+void DriveNearTheEndStop(const std::string& data) {
     int out[2];
     ASSERT_EQ(pipe(out), 0);
     const pid_t pid = fork();
@@ -72,7 +71,7 @@ void DriveToTheMiddleStop(const std::string& data) {
             line += c;
             continue;
         }
-        if (line.find("sound 车辆起步") != std::string::npos) ++seen;
+        if (line.find("sound 到了") != std::string::npos) ++seen;
         line.clear();
     }
     kill(pid, SIGKILL);
@@ -85,11 +84,11 @@ void DriveToTheMiddleStop(const std::string& data) {
 TEST(BusGoldenScreens, TheResultLooksAsCommitted) {
     TestSupport::TempDir dir("tg-bus-golden-");
     const fs::path out(dir.path());
-    DriveToTheMiddleStop((out / "save").string());
-    std::ifstream resume(kE2E / "bus_line_resume.script");
-    std::stringstream text;
-    text << resume.rdbuf();
-    ScreensRun run = RunScreensScript(out, "bus_result", text.str() + "wait 1\n" + Shot(out, "bus_result_1280x720"), "1280x720");
+    DriveNearTheEndStop((out / "save").string());
+    const std::string script = "wait-scene BSMenuScene 30\nwait 1\ntap 公交线路\nwait 0.5\ntap 继续任务\n"
+                               "wait-scene BSGameScene 10\nwait 3\nautodrive 30\nwait 24\nexpect-text 任务结算\n" +
+                               Shot(out, "bus_result_1280x720");
+    ScreensRun run = RunScreensScript(out, "bus_result", script, "1280x720");
     if (run.headless()) GTEST_SKIP() << run.err;
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     std::string why;
