@@ -5,6 +5,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/camera.h"
+#include "scenes/bus_bindings.h"
 #include "scenes/career_bindings.h"
 #include "scenes/company_bindings.h"
 #include "scenes/framework_bindings.h"
@@ -105,6 +106,7 @@ void BuildBSGameScene(Platform::Scene) {
     BuildDriveHud(canvas->gamePanel->transform());
     Platform::Text* message = nullptr;
     GameObject* failed = BuildStartFailedPane(&message);
+    if (BuildBusLineTrip(canvas, failed, message)) return void(BuildPublicCanvas());
     GameCreater* creater = GameObject::Create("GameCreater")->AddComponent<GameCreater>();
     creater->onStartFailed = [failed, message](const std::string& text) {
         message->SetText(text);

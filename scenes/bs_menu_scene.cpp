@@ -43,6 +43,7 @@
 #include "publisher/bw_ad_manager.h"
 #include "publisher/game_video_button.h"
 #include "publisher/sdk_jump_button_manager.h"
+#include "scenes/bus_bindings.h"
 #include "scenes/career_bindings.h"
 #include "scenes/company_bindings.h"
 #include "scenes/company_prefab.h"
@@ -743,6 +744,7 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildCompanyInfoPanel(root->transform(), menu);
     BuildMenuSettings(root->transform(), menu);
     BuildMenuGifts(root->transform(), menu);
+    BuildBusLineMenu(root->transform());
 
     BuildWarnings(root->transform(), menu);
     BuildShop(menu->truckFactoryPanel.get(), menu);

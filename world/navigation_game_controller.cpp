@@ -76,7 +76,9 @@ void NavigationGameController::Update() {
 
 Coroutine NavigationGameController::MeasureJobStart() {
     WorldCurrentJob* job = Platform::Bindings::Get<WorldCurrentJob>();
-    if (!job || !job->IsNewJob()) co_return;
+    // Only a delivery job's start measures its route: a bus line or a free
+    // drive leaves the stored job's figure alone.
+    if (!job || !job->HasCurrentJob() || !job->IsNewJob()) co_return;
     while (RemainDistance() <= 0.0f) co_await WaitForEndOfFrame();
     SetTotalDistance(RemainDistance());
     if (!navChunckList.empty() && navChunckList.front())

@@ -1,5 +1,6 @@
 #include "apps/mapgen/map_generator.h"
 #include "apps/mapgen/traffic_paths.h"
+#include "apps/mapgen/bus_stop_places.h"
 
 #include <algorithm>
 #include <cmath>
@@ -879,9 +880,13 @@ std::map<std::string, std::string> GenerateAll(const std::string& dataDir) {
     json debug;
     files["world/maps/default.json"] = DefaultMap(tables, debug)->Dump();
     files["world/maps/debug_db.json"] = debug.dump(1) + "\n";
-    files["world/maps/bus_10000.json"] = BusMap(10000, "北京", "Beijing")->Dump();
-    files["world/maps/bus_20000.json"] = BusMap(20000, "上海", "Shanghai")->Dump();
-    files["world/maps/bus_30000.json"] = BusMap(30000, "广州", "Guangzhou")->Dump();
+    const std::tuple<int, const char*, const char*> busCities[] = {
+        {10000, "北京", "Beijing"}, {20000, "上海", "Shanghai"}, {30000, "广州", "Guangzhou"}};
+    for (const auto& [id, name, pinyin] : busCities) {
+        auto map = BusMap(id, name, pinyin);
+        AddBusStopPlaces(*map, id, dataDir);
+        files["world/maps/bus_" + std::to_string(id) + ".json"] = map->Dump();
+    }
     return files;
 }
 

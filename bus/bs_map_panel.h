@@ -1,0 +1,70 @@
+#pragma once
+// The bus-line menu: the cities with their lines (start, delete), the line
+// editor on the city's stops (a start stop, up to four middle stops and an
+// end stop; a stop not yet bought is bought with premium currency) and the
+// pane of an unfinished task (go on or give up).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+
+namespace Platform {
+class Button;
+class GameObject;
+class Text;
+class Transform;
+}  // namespace Platform
+struct BSCityData;
+struct BSStationData;
+
+class BSMapPanel : public Platform::Behaviour {
+public:
+    static inline BSMapPanel* Instance = nullptr;
+    static constexpr const char* kLastCityKey = "LastSelectCityID";
+    static constexpr int kMaxMiddle = 4;
+
+    // Makes a captioned button under a parent (the scene's look).
+    std::function<Platform::Button*(Platform::Transform*, const std::string& name, const std::string& caption,
+                                    Platform::Vector2 size, Platform::Vector2 position)>
+        makeButton;
+    std::function<Platform::Text*(Platform::Transform*, const std::string& name, Platform::Vector2 size,
+                                  Platform::Vector2 position)>
+        makeLabel;
+
+    Platform::Ref<Platform::GameObject> listPane, editorPane, taskPane, lineLayout, stationLayout;
+    Platform::Ref<Platform::Text> cityText, lineInfoText, editorText, taskText, lockText;
+
+    static std::string LastSelectCityID();
+    void Show();
+    void Close();
+    void SelectCity(const std::string& cityID);
+    BSCityData* city() const;
+
+    // The line editor.
+    void NewLine();
+    void TapStation(BSStationData* station);
+    void SaveLine();
+    void CancelEdit();
+    // The line list.
+    void StartLine(int index);
+    void DeleteLine(int index);
+    // The unfinished task.
+    void ContinueTask();
+    void GiveUpTask();
+    // The chosen stops of the line being made: start first, end last.
+    const std::vector<std::string>& draft() const { return draft_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ReflashList();
+    void ReflashEditor();
+    void Clear(Platform::GameObject* layout);
+    std::string cityID_;
+    std::vector<std::string> draft_;
+};

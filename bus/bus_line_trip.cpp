@@ -1,0 +1,44 @@
+#include "bus/bus_line_trip.h"
+
+#include <algorithm>
+
+#include "bus/bs_data_manager.h"
+#include "bus/tc_over_panel.h"
+
+// The run stays the trip while its result page is open: the win raised
+// again once the last passengers have left finds that page, not the
+// delivery's.
+bool BusLineTrip::TaskCurrent() { return BSTaskDataManager::CurrentTaskData() != nullptr || ResultPageOpen(); }
+
+void BusLineTrip::SaveTask() {
+    if (auto* m = BSTaskDataManager::Instance(); m && BSTaskDataManager::CurrentTaskData()) m->SaveData();
+}
+
+void BusLineTrip::ClearTask() {
+    if (auto* m = BSTaskDataManager::Instance()) m->CleanData();
+}
+
+void BusLineTrip::ReduceTaskTime(float seconds) {
+    if (BSTaskDataUnit* t = BSTaskDataManager::CurrentTaskData()) t->taskTime = std::max(0.0f, t->taskTime - seconds);
+}
+
+void BusLineTrip::PassengersLoaded(bool loaded) {
+    if (BSTaskDataUnit* t = BSTaskDataManager::CurrentTaskData()) t->isPassengerLoad = loaded;
+}
+
+float BusLineTrip::TimeLeft() {
+    BSTaskDataUnit* t = BSTaskDataManager::CurrentTaskData();
+    return t ? t->TimeLeave() : 60.0f;
+}
+
+void BusLineTrip::AddTaskTime(float seconds) {
+    if (BSTaskDataUnit* t = BSTaskDataManager::CurrentTaskData()) t->taskTime += seconds;
+}
+
+void BusLineTrip::ShowResult(bool win) {
+    // A result without a task (a quick win in the debug pane) does nothing.
+    if (!TaskCurrent()) return;
+    if (resultPanel) resultPanel->Show(win);
+}
+
+bool BusLineTrip::ResultPageOpen() { return resultPanel && resultPanel->shown(); }

@@ -1,0 +1,25 @@
+#pragma once
+// The bus-line task as the trip sees it: the driving display's clock and
+// time-up page, the pause page's keep and give-up, the passengers-loaded
+// flag and the result page all reach the task through this.
+#include "platform/core/object.h"
+#include "trip/trip_host.h"
+
+class TCOverPanel;
+
+class BusLineTrip : public TripBusLine {
+public:
+    // The scene's result page.
+    Platform::Ref<TCOverPanel> resultPanel;
+    bool TaskCurrent() override;
+    void SaveTask() override;
+    void ClearTask() override;
+    void ReduceTaskTime(float seconds) override;
+    void PassengersLoaded(bool loaded) override;
+    void OpenRubbish() override {}
+    void CloseRubbish() override {}
+    float TimeLeft() override;
+    void AddTaskTime(float seconds) override;
+    void ShowResult(bool win) override;
+    bool ResultPageOpen() override;
+};

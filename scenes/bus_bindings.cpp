@@ -1,0 +1,236 @@
+#include "scenes/bus_bindings.h"
+
+#include "bus/bs_bus_manager.h"
+#include "bus/bs_data_manager.h"
+#include "bus/bs_game_creater.h"
+#include "bus/bs_map_panel.h"
+#include "bus/bus_game_panel.h"
+#include "bus/bus_line_trip.h"
+#include "bus/bus_sounds.h"
+#include "bus/tc_over_panel.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/bindings.h"
+#include "platform/core/game_object.h"
+#include "platform/storage/save_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
+#include "scenes/ui_builders.h"
+#include "trip/game_canvas.h"
+
+namespace Scenes {
+
+namespace {
+
+using Platform::Color;
+using Platform::GameObject;
+using Platform::RectTransform;
+using Platform::Transform;
+using Platform::Vector2;
+
+constexpr Color kPanel{0.08f, 0.12f, 0.18f, 0.96f};
+constexpr Color kBlue{0.2f, 0.45f, 0.75f, 1.0f};
+constexpr Color kGreen{0.2f, 0.6f, 0.35f, 1.0f};
+constexpr Color kStrip{0.05f, 0.08f, 0.12f, 0.75f};
+
+BusLineTrip busLineTrip;
+
+void Pin(GameObject* go, Vector2 anchor, Vector2 position) {
+    RectTransform* rect = RectTransform::Of(go);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetAnchoredPosition(position);
+}
+
+Platform::Button* Button(Transform* parent, const std::string& name, const std::string& caption, Vector2 size,
+                         Vector2 pos, Color color = kBlue) {
+    return UI::CaptionButton(name, parent, size, pos, color, caption, {.fontSize = 30}).button;
+}
+
+// The data hub of the mode: the cities with their lines, the task, the buses.
+void BuildBusData() {
+    GameObject* go = GameObject::Create("BSDataManager");
+    go->AddComponent<BSDataManager>();
+    auto* buses = go->AddComponent<BSBusManager>();
+    buses->UseShippedCatalogue();
+    for (size_t i = 0; i < buses->busList.size(); ++i) buses->busList[i].index = static_cast<int>(i);
+}
+
+BSMapPanel* BuildMapPanel(Transform* root) {
+    GameObject* go = UI::StretchedNode("BSMapPanel", root);
+    UI::AddImage(go, kPanel);
+    auto* panel = go->AddComponent<BSMapPanel>();
+    panel->makeButton = [](Transform* parent, const std::string& name, const std::string& caption, Vector2 size,
+                           Vector2 pos) { return Button(parent, name, caption, size, pos); };
+    panel->makeLabel = [](Transform* parent, const std::string& name, Vector2 size, Vector2 pos) {
+        Platform::Text* t = UI::Label(name, parent, size, pos, "", {.fontSize = 28});
+        t->SetAlignment(Platform::TextAnchor::MiddleLeft);
+        return t;
+    };
+    panel->cityText = UI::Label("CityName", go->transform(), {800.0f, 80.0f}, {0.0f, 440.0f}, "", {.fontSize = 48});
+    // The cities.
+    const char* cities[][2] = {{"10000", "北京"}, {"20000", "上海"}, {"30000", "广州"}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string id = cities[i][0];
+        Button(go->transform(), std::string("City") + id, cities[i][1], {220.0f, 80.0f},
+               {-260.0f + 260.0f * static_cast<float>(i), 340.0f}, kGreen)
+            ->onClick.Add([panel, id] { panel->SelectCity(id); });
+    }
+    Button(go->transform(), "CloseButton", "返回", {200.0f, 80.0f}, {-820.0f, 440.0f})
+        ->onClick.Add(Platform::Bind(panel, &BSMapPanel::Close));
+
+    GameObject* list = UI::StretchedNode("LinePane", go->transform());
+    panel->listPane = list;
+    panel->lineLayout = UI::Node("LineLayout", list->transform(), {1600.0f, 600.0f}, {0.0f, 0.0f});
+    panel->lineInfoText = UI::Label("Empty", list->transform(), {800.0f, 60.0f}, {0.0f, 180.0f}, "", {.fontSize = 30});
+    panel->lockText = UI::Label("Lock", list->transform(), {900.0f, 60.0f}, {0.0f, 260.0f}, "", {.fontSize = 28});
+    Button(list->transform(), "NewLineButton", "新建线路", {300.0f, 100.0f}, {0.0f, -400.0f}, UI::kAccent)
+        ->onClick.Add(Platform::Bind(panel, &BSMapPanel::NewLine));
+
+    GameObject* editor = UI::StretchedNode("LineEditor", go->transform());
+    panel->editorPane = editor;
+    panel->editorText = UI::Label("Chosen", editor->transform(), {1600.0f, 60.0f}, {0.0f, 270.0f}, "", {.fontSize = 30});
+    panel->stationLayout = UI::Node("StationLayout", editor->transform(), {1600.0f, 500.0f}, {0.0f, -40.0f});
+    Button(editor->transform(), "SaveLineButton", "保存线路", {300.0f, 100.0f}, {180.0f, -400.0f}, UI::kAccent)
+        ->onClick.Add(Platform::Bind(panel, &BSMapPanel::SaveLine));
+    Button(editor->transform(), "CancelButton", "取消", {300.0f, 100.0f}, {-180.0f, -400.0f})
+        ->onClick.Add(Platform::Bind(panel, &BSMapPanel::CancelEdit));
+    editor->SetActive(false);
+
+    GameObject* task = UI::Node("TaskPane", go->transform(), {1200.0f, 300.0f}, {0.0f, 0.0f});
+    UI::AddImage(task, {0.12f, 0.18f, 0.26f, 1.0f});
+    panel->taskPane = task;
+    panel->taskText = UI::Label("TaskText", task->transform(), {1100.0f, 80.0f}, {0.0f, 60.0f}, "", {.fontSize = 32});
+    Button(task->transform(), "ContinueButton", "继续任务", {300.0f, 90.0f}, {170.0f, -70.0f}, UI::kAccent)
+        ->onClick.Add(Platform::Bind(panel, &BSMapPanel::ContinueTask));
+    Button(task->transform(), "GiveUpButton", "放弃任务", {300.0f, 90.0f}, {-170.0f, -70.0f})
+        ->onClick.Add(Platform::Bind(panel, &BSMapPanel::GiveUpTask));
+    task->SetActive(false);
+    go->SetActive(false);
+    return panel;
+}
+
+// The bus's parts of the driving display, over the trip's.
+void BuildBusHud(GameCanvas* canvas) {
+    GameObject* root = canvas->gameObject();
+    GameObject* hud = UI::StretchedNode("BusHud", root->transform());
+    auto* panel = hud->AddComponent<BusGamePanel>();
+    if (canvas->gamePanel) {
+        GameObject* main = canvas->gamePanel->gameObject();
+        auto* group = main->GetComponent<Platform::CanvasGroup>();
+        if (!group) group = main->AddComponent<Platform::CanvasGroup>();
+        panel->mainPanelGroup = group;
+    }
+    auto* fast = Button(hud->transform(), "FastTimeButton", "快进", {220.0f, 90.0f}, {0.0f, -300.0f}, UI::kAccent);
+    fast->onClick.Add(Platform::Bind(panel, &BusGamePanel::FastTimeButton));
+    panel->fastTimeButton = fast->gameObject();
+    fast->gameObject()->SetActive(false);
+
+    // The strip of stops along the top.
+    GameObject* strip = UI::AnchoredNode("BusStationShowPane", hud->transform(), {0.5f, 1.0f}, {0.5f, 1.0f},
+                                         {1300.0f, 130.0f}, {0.0f, -200.0f});
+    UI::AddImage(strip, kStrip, false);
+    auto* stripPane = strip->AddComponent<BusStationShowPane>();
+    GameObject* layout = UI::Node("Layout", strip->transform(), {1100.0f, 100.0f});
+    stripPane->layout = layout;
+    GameObject* unit = UI::Node("UnitClone", layout->transform(), {30.0f, 30.0f});
+    auto* show = unit->AddComponent<BusStationShowUnit>();
+    show->stationPoint = UI::AddImage(unit, {0.55f, 0.55f, 0.6f, 1.0f}, false);
+    show->stationNameText = UI::Label("Name", unit->transform(), {240.0f, 40.0f}, {0.0f, -35.0f}, "", {.fontSize = 24});
+    GameObject* arrow = UI::Node("Arrow", unit->transform(), {60.0f, 8.0f}, {60.0f, 0.0f});
+    UI::AddImage(arrow, {1.0f, 1.0f, 1.0f, 0.6f}, false);
+    show->arrow = arrow;
+    stripPane->unitList.emplace_back(show);
+
+    // Door and information, on the left.
+    auto* door = Button(hud->transform(), "BusDoorButton", "车门 关", {200.0f, 80.0f}, {0.0f, 0.0f});
+    Pin(door->gameObject(), {0.0f, 0.5f}, {140.0f, 120.0f});
+    auto* doorButton = door->gameObject()->AddComponent<BusDoorButton>();
+    doorButton->label = door->gameObject()->GetComponentInChildren<Platform::Text>();
+    doorButton->image = door->gameObject()->GetComponent<Platform::Image>();
+    door->onClick.Add(Platform::Bind(doorButton, &BusDoorButton::TouchButton));
+    GameObject* info = UI::Node("CarInfoPane", hud->transform(), {260.0f, 200.0f});
+    Pin(info, {0.0f, 0.5f}, {160.0f, -60.0f});
+    UI::AddImage(info, kStrip, false);
+    auto* pane = info->AddComponent<CarInfoPane>();
+    pane->passengerText = UI::Label("Passengers", info->transform(), {240.0f, 40.0f}, {0.0f, 70.0f}, "", {.fontSize = 26});
+    pane->cleanlinessText = UI::Label("Cleanliness", info->transform(), {240.0f, 40.0f}, {0.0f, 25.0f}, "", {.fontSize = 26});
+    pane->complaintCountText = UI::Label("Complaints", info->transform(), {240.0f, 40.0f}, {0.0f, -20.0f}, "", {.fontSize = 26});
+    pane->starText = UI::Label("Stars", info->transform(), {240.0f, 40.0f}, {0.0f, -65.0f}, "", {.fontSize = 26});
+}
+
+TCOverPanel* BuildResultPanel(GameCanvas* canvas) {
+    GameObject* go = UI::StretchedNode("TCOverPanel", canvas->gameObject()->transform());
+    UI::AddImage(go, UI::kShade);
+    auto* panel = go->AddComponent<TCOverPanel>();
+    panel->canvasGroup = go->AddComponent<Platform::CanvasGroup>();
+    GameObject* box = UI::Node("Box", go->transform(), {1000.0f, 700.0f});
+    UI::AddImage(box, kPanel);
+    panel->titleText = UI::Label("Title", box->transform(), {800.0f, 80.0f}, {0.0f, 280.0f}, "", {.fontSize = 52});
+    GameObject* win = UI::StretchedNode("WinPane", box->transform());
+    panel->winPane = win;
+    auto row = [&](const char* name, const char* title, float y) {
+        UI::Label(std::string(name) + "Title", win->transform(), {300.0f, 60.0f}, {-200.0f, y}, title, {.fontSize = 34});
+        return UI::Label(name, win->transform(), {400.0f, 60.0f}, {150.0f, y}, "", {.fontSize = 34});
+    };
+    panel->moneyText = row("Money", "钞票", 170.0f);
+    panel->diamondText = row("Diamond", "勋章", 100.0f);
+    panel->xpText = row("XP", "经验", 30.0f);
+    panel->distanceText = row("Distance", "里程", -40.0f);
+    panel->passengerCountText = row("Passengers", "载客", -110.0f);
+    panel->starsText = row("Stars", "评价", -180.0f);
+    GameObject* lost = UI::StretchedNode("LostPane", box->transform());
+    panel->lostPane = lost;
+    UI::Label("Reason", lost->transform(), {800.0f, 60.0f}, {0.0f, 60.0f}, "时间已用完，任务失败", {.fontSize = 36});
+    Button(box->transform(), "MenuButton", "返回菜单", {300.0f, 100.0f}, {0.0f, -280.0f}, UI::kAccent)
+        ->onClick.Add(Platform::Bind(panel, &TCOverPanel::MenuButton));
+    win->SetActive(false);
+    lost->SetActive(false);
+    go->SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+void BuildBusLineMenu(Transform* root) {
+    BuildBusData();
+    // The entry sits on the hub's showroom page, among its own buttons, so
+    // that the pages over the hub cover it.
+    Transform* hub = root->Find("TruckFactoryPanel/ShowPane");
+    GameObject* entry = UI::CaptionButton("BusLineButton", hub ? hub : root, {240.0f, 80.0f}, {0.0f, 0.0f}, kGreen,
+                                          "公交线路", {.fontSize = 30})
+                            .button->gameObject();
+    Pin(entry, {0.0f, 0.5f}, {190.0f, -225.0f});
+    Platform::Ref<BSMapPanel> panel(BuildMapPanel(root));
+    entry->GetComponent<Platform::Button>()->onClick.Add([panel] {
+        if (panel) panel->Show();
+    });
+}
+
+bool BuildBusLineTrip(GameCanvas* canvas, GameObject* failed, Platform::Text* message) {
+    BuildBusData();
+    // The scene's objects wake when the scene is built: the stored task decides.
+    const auto task = Platform::SaveStore::Load<BSTaskDataUnit>(BSTaskDataManager::Key, BSTaskDataUnit{});
+    if (task.cityID.empty()) return false;
+    Platform::Bindings::Bind<TripBusLine>(&busLineTrip);
+    GameObject* sound = GameObject::Create("BusSound");
+    auto* source = sound->AddComponent<Platform::AudioSource>();
+    auto* sounds = sound->AddComponent<BusSoundManager>();
+    sounds->audioSource = source;
+    sounds->UseShippedPhrases();
+    if (canvas) {
+        BuildBusHud(canvas);
+        busLineTrip.resultPanel = BuildResultPanel(canvas);
+    }
+    auto* creater = GameObject::Create("BSGameCreater")->AddComponent<BSGameCreater>();
+    creater->onStartFailed = [failed, message](const std::string& text) {
+        if (message) message->SetText(text);
+        if (failed) failed->SetActive(true);
+    };
+    return true;
+}
+
+}  // namespace Scenes
