@@ -6,6 +6,7 @@
 #include "platform/core/camera.h"
 #include "scenes/career_bindings.h"
 #include "scenes/framework_bindings.h"
+#include "scenes/paint_bindings.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/chase_camera.h"
 #include "platform/core/engine.h"
@@ -104,6 +105,7 @@ void BuildBSGameScene(Platform::Scene) {
     };
     BuildFreeDriveAndDebugKeys(creater);
     BuildPublicCanvas();
+    BuildTripPaint();
 }
 
 }  // namespace Scenes

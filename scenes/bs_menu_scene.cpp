@@ -46,6 +46,7 @@
 #include "scenes/career_bindings.h"
 #include "scenes/career_data_prefab.h"
 #include "scenes/framework_bindings.h"
+#include "scenes/paint_bindings.h"
 #include "scenes/menu_shell_prefab.h"
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/ui_builders.h"
@@ -743,6 +744,7 @@ void BuildBSMenuScene(Platform::Scene) {
     company->SetActive(false);
     BuildMenuSettings(root->transform(), menu);
     BuildMenuGifts(root->transform(), menu);
+    BuildPaintShop(root->transform());
 
     BuildWarnings(root->transform(), menu);
 
