@@ -7,6 +7,7 @@
 #include "customisation/paint_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/render/mesh.h"
+#include "platform/ui/sprite.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/save_store.h"
 
@@ -173,6 +174,25 @@ std::vector<PaintedCar::Spot> PaintedCar::Spots(GameObject* model) {
         out.push_back(s);
     }
     return out;
+}
+
+std::string PaintedCar::Describe(GameObject* model) {
+    if (!model) return "none";
+    std::string out;
+    for (const PaintPart& part : kParts) {
+        Transform* t = model->transform()->Find(part.path);
+        auto* p = t ? t->GetComponent<PaintableTexture>() : nullptr;
+        if (!p || !p->texture()) continue;
+        const Color32 base(p->baseColor);
+        int decal = 0;
+        const auto& px = p->texture()->pixels;
+        for (size_t i = 0; i + 3 < px.size(); i += 4)
+            decal += px[i] != base.r || px[i + 1] != base.g || px[i + 2] != base.b;
+        if (!out.empty()) out += "; ";
+        out += std::string(part.path) + " " + std::to_string(base.r) + "," + std::to_string(base.g) + "," +
+               std::to_string(base.b) + " decal texels " + std::to_string(decal);
+    }
+    return out.empty() ? "none" : out;
 }
 
 void PaintedCarWatcher::LateUpdate() {

@@ -68,6 +68,9 @@ public:
         float size = 1.0f;
     };
     static std::vector<Spot> Spots(Platform::GameObject* model);
+    // One line per painted part: its finish colour and how many texels
+    // carry decal paint ("none" without painted parts).
+    static std::string Describe(Platform::GameObject* model);
 };
 
 // Keeps a shown or driven model painted from its vehicle's working copy:

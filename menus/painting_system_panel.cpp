@@ -12,13 +12,14 @@
 using namespace Platform;
 
 GameObject* PaintingSystemPanel::car() const {
+    if (carSource) return carSource();
     TruckShowCreater* show = TruckShowCreater::Instance();
     return show ? show->currentShowTruck.get() : nullptr;
 }
 
 void PaintingSystemPanel::Show(std::function<void()> finishAction) {
     TruckShowCreater* show = TruckShowCreater::Instance();
-    const std::string id = show ? show->currentShowID : std::string();
+    const std::string id = vehicleSource ? vehicleSource() : show ? show->currentShowID : std::string();
     if (!data_.Init(id)) Debug::LogWarning("paint shop: vehicle " + id + " has no painting data");
     slot_ = 0;
     if (decalManager) {

@@ -23,6 +23,10 @@ public:
     Platform::Ref<DecalManager> decalManager;
     // Where the panel goes back to (the hub's main panel).
     std::function<void()> onBack;
+    // The truck to paint and its vehicle id: the hub's shown truck unless
+    // the scene says otherwise (the editor's own car).
+    std::function<Platform::GameObject*()> carSource;
+    std::function<std::string()> vehicleSource;
 
     void Show(std::function<void()> finishAction = nullptr) override;
     // Palette colour k on the colour slot being edited.

@@ -5,6 +5,7 @@
 #include "customisation/car_painting_data.h"
 #include "customisation/customisation_database.h"
 #include "customisation/decal_manager.h"
+#include "customisation/orbit_camera_controller.h"
 #include "customisation/paint_controller.h"
 #include "menus/menu_canvases.h"
 #include "menus/painting_system_panel.h"
@@ -13,7 +14,13 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_view.h"
+#include "platform/core/camera.h"
+#include "scenes/career_bindings.h"
+#include "scenes/career_data_prefab.h"
+#include "scenes/framework_bindings.h"
+#include "scenes/public_canvas_prefab.h"
 #include "scenes/ui_builders.h"
+#include "scenes/vehicle_bindings.h"
 #include "trip/game_creater.h"
 #include "trip/player_controller.h"
 #include "vehicle/cameras/truck_show_creater.h"
@@ -154,6 +161,55 @@ void BuildTripPaint() {
         GameCreater* creater = GameCreater::Instance;
         return creater && creater->currentTruckData ? creater->currentTruckData->id : std::string();
     };
+}
+
+void BuildCustomisationEditorScene(Platform::Scene) {
+    BindCareerMenu();
+    BindFramework();
+    BindVehicle();
+    BuildCareerData();
+    BuildPaintEngine();
+    GameObject::Create("DecalManager")->AddComponent<DecalManager>();
+
+    // The car stand at the origin: the shown truck, held still.
+    GameObject* stage = GameObject::Create("TruckShowCreater");
+    GameObject* point = GameObject::Create("ShowPoint", stage->transform());
+    stage->AddComponent<TruckShowCreater>()->showPoint = point->transform();
+    GameObject* focus = GameObject::Create("CameraTarget");
+    focus->transform()->SetPosition({0.0f, 1.5f, 0.0f});
+
+    GameObject* cam = GameObject::Create("EditorCamera");
+    cam->AddComponent<Camera>()->backgroundColor = {0.16f, 0.17f, 0.2f, 1.0f};
+    auto* orbit = cam->AddComponent<OrbitCameraController>();
+    orbit->target = focus->transform();
+    orbit->distance = 10.0f;
+    orbit->xSpeed = -120.0f;
+    orbit->ySpeed = 12.0f;
+    GameObject::Create("CameraSystem")->AddComponent<CameraSystem>()->orbitCameraController = orbit;
+
+    GameObject* root = UI::ScaledCanvas("EditorRoot");
+    PaintingSystemPanel* panel = BuildPanel(root->transform());
+    panel->decalManager = DecalManager::Instance() ? DecalManager::Instance()
+                                                   : GameObject::Find("DecalManager")->GetComponent<DecalManager>();
+    GameObject* bar = UI::AnchoredNode("EditorBar", root->transform(), {1.0f, 0.0f}, {1.0f, 0.0f}, {560.0f, 110.0f},
+                                       {-300.0f, 80.0f});
+    Ref<GameObject> barRef = bar;
+    Ref<OrbitCameraController> orbitRef = orbit;
+    Ref<PaintingSystemPanel> panelRef = panel;
+    PanelButton("OpenPaint", bar->transform(), {250.0f, 80.0f}, {-135.0f, 0.0f}, "开始涂装",
+                [panelRef, barRef] {
+                    if (!panelRef) return;
+                    panelRef->Show();
+                    if (barRef) barRef->SetActive(false);
+                },
+                UI::kAccent, 30);
+    PanelButton("ResetView", bar->transform(), {250.0f, 80.0f}, {135.0f, 0.0f}, "重置视角", [orbitRef] {
+        if (orbitRef) orbitRef->Reset();
+    });
+    panel->onBack = [barRef] {
+        if (barRef) barRef->SetActive(true);
+    };
+    BuildPublicCanvas();
 }
 
 }  // namespace Scenes
