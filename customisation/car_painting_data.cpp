@@ -87,16 +87,22 @@ void CarPaintingData::SetBodyMaterial(const std::string& materialId) {
 }
 
 void CarPaintingData::RemoveUnlockItem() {
+    runtimeData = OwnedOnly();
+    SaveCurrent();
+}
+
+BlueprintRuntimeData CarPaintingData::OwnedOnly() const {
+    BlueprintRuntimeData out = runtimeData;
     const Database& db = Database::Shipped();
     const BlueprintRuntimeData fallback = DefaultRecord();
-    for (size_t i = 0; i < runtimeData.itemBlueprintRowDatas.size(); ++i) {
-        MaterialDisplayData& finish = runtimeData.itemBlueprintRowDatas[i].materialDisplayData;
+    for (size_t i = 0; i < out.itemBlueprintRowDatas.size(); ++i) {
+        MaterialDisplayData& finish = out.itemBlueprintRowDatas[i].materialDisplayData;
         const MaterialData* material = db.GetMaterialData(finish.materialId);
         if (material && !CarPaintingDataManager::IsOwned(material->ID, material->price) &&
             i < fallback.itemBlueprintRowDatas.size())
             finish.materialId = fallback.itemBlueprintRowDatas[i].materialDisplayData.materialId;
     }
-    auto& rows = runtimeData.decalStoreData.rowDatas;
+    auto& rows = out.decalStoreData.rowDatas;
     rows.erase(std::remove_if(rows.begin(), rows.end(),
                               [&](const DecalStoreRowData& row) {
                                   const DecalData* d = db.GetDecalData(row.decalId);
@@ -104,7 +110,7 @@ void CarPaintingData::RemoveUnlockItem() {
                                   return d && !CarPaintingDataManager::IsOwned(d->ID, d->price);
                               }),
                rows.end());
-    SaveCurrent();
+    return out;
 }
 
 // ---- painting a built model ----
@@ -202,6 +208,9 @@ void PaintedCarWatcher::LateUpdate() {
     CarPaintingData data;
     // A truck never painted in the shop keeps its factory look.
     if (!data.Init(vehicleId()) || !SaveStore::KeyExists(data.ConfigId() + "_Current")) return;
-    PaintedCar::Apply(current, data.runtimeData);
+    // Outside the shop a truck wears only what was paid for (a shop left
+    // without paying or leaving, e.g. by a crash, keeps unpaid items in the
+    // working copy).
+    PaintedCar::Apply(current, data.OwnedOnly());
     painted_ = current;
 }

@@ -51,6 +51,8 @@ public:
     // goes back to the default scheme's, locked decals with a price are
     // dropped; the record is stored.
     void RemoveUnlockItem();
+    // A copy of the working copy without those unpaid items.
+    BlueprintRuntimeData OwnedOnly() const;
 };
 
 // The painted parts of a built model and their colours from a record: the

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "render/golden_compare.h"
@@ -47,6 +49,27 @@ TEST(PaintScreens, ShopHubAndTripLookAsCommittedAndTheHubIsTheSameAfterARestart)
         std::string why;
         EXPECT_TRUE(MatchesGolden(golden, out / (std::string(file) + ".png"), why)) << golden << ": " << why;
     }
+}
+
+TEST(PaintScreens, TheEditorScenePaintsItsTruckAsCommitted) {
+    TestSupport::TempDir dir("tg-golden-");
+    const fs::path out = fs::path(dir.path());
+    const fs::path shot = out / "editor.png";
+    const fs::path script = out / "editor.script";
+    std::ofstream(script) << "wait 2\ntap 开始涂装\nwait 1\ntap 蓝\nwait 0.5\ntap 闪电\nwait 0.5\ntap 速度线\nwait 0.5\n"
+                             "screenshot " + shot.string() + "\n";
+    setenv("TZ", "Asia/Shanghai", 1);
+    tzset();
+    std::istringstream in;
+    std::ostringstream o, e;
+    const int status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", "1280x720", "--data-dir",
+                                        (out / "save").string(), "--scene", "CustomisationEditorScene", "--script",
+                                        script.string()},
+                                       in, o, e);
+    if (e.str().find("running headless") != std::string::npos) GTEST_SKIP() << e.str();
+    ASSERT_EQ(status, 0) << e.str() << o.str();
+    std::string why;
+    EXPECT_TRUE(MatchesGolden("paint_editor", shot, why)) << why;
 }
 
 }  // namespace paint_golden_screens_test
