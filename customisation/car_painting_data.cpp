@@ -205,6 +205,7 @@ void PaintedCarWatcher::LateUpdate() {
     if (!model || !vehicleId) return;
     GameObject* current = model();
     if (!current || current == painted_.get()) return;
+    painted_ = current;  // looked at once per model
     CarPaintingData data;
     // A truck never painted in the shop keeps its factory look.
     if (!data.Init(vehicleId()) || !SaveStore::KeyExists(data.ConfigId() + "_Current")) return;
@@ -212,5 +213,4 @@ void PaintedCarWatcher::LateUpdate() {
     // without paying or leaving, e.g. by a crash, keeps unpaid items in the
     // working copy).
     PaintedCar::Apply(current, data.OwnedOnly());
-    painted_ = current;
 }

@@ -76,7 +76,8 @@ public:
 };
 
 // Keeps a shown or driven model painted from its vehicle's working copy:
-// whenever the model the source names is another one, it is painted again.
+// whenever the model the source names is another one, it is painted again
+// (a truck never painted in the shop keeps its factory look).
 class PaintedCarWatcher : public Platform::Behaviour {
 public:
     std::function<Platform::GameObject*()> model;
