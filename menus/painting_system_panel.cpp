@@ -79,6 +79,12 @@ void PaintingSystemPanel::RemoveLastDecal() {
     Edited();
 }
 
+void PaintingSystemPanel::MirrorButton() {
+    if (!decalManager) return;
+    decalManager->currentMirror = !decalManager->currentMirror;
+    RefreshTexts();
+}
+
 void PaintingSystemPanel::PayButton() {
     const auto items = PaintingCart::Items(data_);
     if (items.empty()) {
@@ -104,6 +110,7 @@ void PaintingSystemPanel::RefreshTexts() {
     if (slotText) slotText->SetText(slot_ == 0 ? "调色：车头" : "调色：货厢");
     if (decalCountText)
         decalCountText->SetText("贴纸 " + std::to_string(data_.runtimeData.decalStoreData.rowDatas.size()) + " 张");
+    if (mirrorText && decalManager) mirrorText->SetText(decalManager->currentMirror ? "镜像：开" : "镜像：关");
     if (!cartText) return;
     const auto items = PaintingCart::Items(data_);
     if (items.empty()) {

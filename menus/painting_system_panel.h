@@ -19,7 +19,7 @@ class DecalManager;
 
 class PaintingSystemPanel : public MenuBaseView {
 public:
-    Platform::Ref<Platform::Text> cartText, slotText, decalCountText;
+    Platform::Ref<Platform::Text> cartText, slotText, decalCountText, mirrorText;
     Platform::Ref<DecalManager> decalManager;
     // Where the panel goes back to (the hub's main panel).
     std::function<void()> onBack;
@@ -37,6 +37,8 @@ public:
     // The decal at the next spot on the body.
     void DecalButton(const std::string& decalId);
     void RemoveLastDecal();
+    // The next decals also paint their mirrored copy on the other side.
+    void MirrorButton();
     void PayButton();
     void BackButton();
 

@@ -100,8 +100,10 @@ PaintingSystemPanel* BuildPanel(Transform* root) {
     };
     for (const DecalData& d : Database::Shipped().decalDatas) decalButton(d);
     for (const DecalData& d : Database::Shipped().stickerDatas) decalButton(d);
-    panel->decalCountText = UI::Label("DecalCount", t, {300.0f, 50.0f}, {-170.0f, -260.0f}, "", {.fontSize = 26});
-    PanelButton("RemoveDecal", t, {220.0f, 60.0f}, {170.0f, -260.0f}, "撤销贴纸", [panel] { panel->RemoveLastDecal(); });
+    panel->decalCountText = UI::Label("DecalCount", t, {200.0f, 50.0f}, {-240.0f, -260.0f}, "", {.fontSize = 26});
+    Button* mirror = PanelButton("MirrorButton", t, {200.0f, 60.0f}, {0.0f, -260.0f}, "", [panel] { panel->MirrorButton(); });
+    panel->mirrorText = mirror->GetComponentInChildren<Text>();
+    PanelButton("RemoveDecal", t, {200.0f, 60.0f}, {235.0f, -260.0f}, "撤销贴纸", [panel] { panel->RemoveLastDecal(); });
 
     // The cart and the way out.
     panel->cartText = UI::Label("CartText", t, {660.0f, 100.0f}, {0.0f, -350.0f}, "", {.fontSize = 26});

@@ -56,7 +56,7 @@ TEST(PaintScreens, TheEditorScenePaintsItsTruckAsCommitted) {
     const fs::path out = fs::path(dir.path());
     const fs::path shot = out / "editor.png";
     const fs::path script = out / "editor.script";
-    std::ofstream(script) << "wait 2\ntap 开始涂装\nwait 1\ntap 蓝\nwait 0.5\ntap 闪电\nwait 0.5\ntap 速度线\nwait 0.5\n"
+    std::ofstream(script) << "wait 2\ntap 开始涂装\nwait 1\ntap 蓝\nwait 0.5\ntap 闪电\nwait 0.5\ntap 镜像：关\nwait 0.2\ntap 速度线\nwait 0.5\n"
                              "screenshot " + shot.string() + "\n";
     setenv("TZ", "Asia/Shanghai", 1);
     tzset();
