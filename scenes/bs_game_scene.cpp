@@ -9,6 +9,7 @@
 #include "scenes/career_bindings.h"
 #include "scenes/company_bindings.h"
 #include "scenes/framework_bindings.h"
+#include "scenes/paint_bindings.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/chase_camera.h"
 #include "platform/core/engine.h"
@@ -114,6 +115,7 @@ void BuildBSGameScene(Platform::Scene) {
     };
     BuildFreeDriveAndDebugKeys(creater);
     BuildPublicCanvas();
+    BuildTripPaint();
 }
 
 }  // namespace Scenes

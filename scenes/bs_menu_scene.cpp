@@ -49,6 +49,7 @@
 #include "scenes/company_prefab.h"
 #include "scenes/career_data_prefab.h"
 #include "scenes/framework_bindings.h"
+#include "scenes/paint_bindings.h"
 #include "scenes/menu_shell_prefab.h"
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/shop_bindings.h"
@@ -745,6 +746,7 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildMenuSettings(root->transform(), menu);
     BuildMenuGifts(root->transform(), menu);
     BuildBusLineMenu(root->transform());
+    BuildPaintShop(root->transform());
 
     BuildWarnings(root->transform(), menu);
     BuildShop(menu->truckFactoryPanel.get(), menu);

@@ -7,6 +7,7 @@
 #include "scenes/consent_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/loading_scene_yrd.h"
+#include "scenes/paint_bindings.h"
 #include "scenes/transition_scene.h"
 #include "scenes/vehicle_test_scene.h"
 
@@ -26,6 +27,7 @@ void RegisterBuildList() {
         // The regional edition: its own loading screen and menu.
         {LoadingSceneYRDName, BuildLoadingSceneYRD},
         {MenuSceneYRDName, BuildBSMenuScene},
+        {CustomisationEditorSceneName, BuildCustomisationEditorScene},
     });
 }
 

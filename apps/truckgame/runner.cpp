@@ -38,8 +38,20 @@
 #include "scenes/build_list.h"
 #include "scenes/traffic_bindings.h"
 #include "trip/player_controller.h"
+#include "customisation/car_painting_data.h"
+#include "vehicle/cameras/truck_show_creater.h"
 
 namespace TruckGame {
+
+namespace {
+// The driven truck's painted parts, else the hub's shown one.
+std::string DescribePlayerPaint() {
+    if (PlayerController* player = PlayerController::Instance()) return PaintedCar::Describe(player->gameObject());
+    if (TruckShowCreater* show = TruckShowCreater::Instance()) return PaintedCar::Describe(show->currentShowTruck.get());
+    return "none";
+}
+}  // namespace
+
 
 using namespace Platform;
 
@@ -504,6 +516,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             watcher_.Print("vehicle", DescribePlayerVehicle());
         } else if (cmd == "print-traffic") {
             watcher_.Print("traffic", DescribeTraffic());
+        } else if (cmd == "print-paint") {
+            watcher_.Print("paint", DescribePlayerPaint());
         } else if (cmd == "autodrive") {
             status = AutoDrive(line);
         } else if (IsTouchCommand(cmd)) {
@@ -709,7 +723,8 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
         } else if (line.command == "channel") {
             std::string why;
             if (!ParseChannelCommand(line.text, why)) return bad(why);
-        } else if (line.command == "print-ui" || line.command == "quit" || line.command == "print-camera") {
+        } else if (line.command == "print-ui" || line.command == "quit" || line.command == "print-camera" ||
+                   line.command == "print-paint") {
             if (!line.text.empty()) return bad(line.command + " takes nothing after it");
         } else {
             return bad("unknown command \"" + line.command + "\"");

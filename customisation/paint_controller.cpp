@@ -1,0 +1,264 @@
+#include "customisation/paint_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/render/mesh.h"
+#include "platform/ui/sprite.h"
+
+using namespace Platform;
+
+namespace {
+
+// The projector stands this far behind its spot, as the decal camera did.
+constexpr float kBackOff = 0.3f;
+
+uint8_t Blend(uint8_t dst, float src, float a) {
+    const float v = static_cast<float>(dst) * (1.0f - a) + src * a;
+    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
+
+}  // namespace
+
+void PaintRasteriser::Project(Texture& target, const Mesh& mesh, const Matrix4x4& meshToRoot, const Texture& decal,
+                              const PaintProjector& p) {
+    if (target.width <= 0 || target.height <= 0 || decal.width <= 0 || decal.height <= 0) return;
+    if (target.pixels.size() < static_cast<size_t>(target.width) * target.height * 4) return;
+    if (decal.pixels.size() < static_cast<size_t>(decal.width) * decal.height * 4) return;
+    const Quaternion rot = p.rotation * Quaternion::Euler(0.0f, 0.0f, p.angle);
+    const Vector3 forward = p.rotation * Vector3::forward;
+    const Vector3 eye = p.position - forward * kBackOff;
+    const Quaternion toLocal = Quaternion::Inverse(rot);
+    const float h = std::max(1e-4f, p.size * 0.3f);
+    const float depth = kBackOff + 4.0f * h + 1.0f;
+    const int W = target.width, H = target.height;
+    const size_t n = mesh.triangles.size() / 3;
+    for (size_t t = 0; t < n; ++t) {
+        const uint32_t i0 = mesh.triangles[t * 3], i1 = mesh.triangles[t * 3 + 1], i2 = mesh.triangles[t * 3 + 2];
+        if (i0 >= mesh.vertices.size() || i1 >= mesh.vertices.size() || i2 >= mesh.vertices.size()) continue;
+        if (i0 >= mesh.uv.size() || i1 >= mesh.uv.size() || i2 >= mesh.uv.size()) continue;
+        const Vector3 w0 = meshToRoot.MultiplyPoint3x4(mesh.vertices[i0]);
+        const Vector3 w1 = meshToRoot.MultiplyPoint3x4(mesh.vertices[i1]);
+        const Vector3 w2 = meshToRoot.MultiplyPoint3x4(mesh.vertices[i2]);
+        Vector3 normal = Vector3::Cross(w1 - w0, w2 - w0);
+        if (mesh.normals.size() == mesh.vertices.size()) {
+            const Vector3 n = mesh.normals[i0] + mesh.normals[i1] + mesh.normals[i2];
+            normal = meshToRoot.MultiplyPoint3x4(mesh.vertices[i0] + n) - w0;
+        }
+        if (!p.twoSided && Vector3::Dot(normal, forward) >= 0.0f) continue;
+        // The triangle in the projector's frame: skip it when it lies wholly
+        // outside the projection box.
+        const Vector3 l0 = toLocal * (w0 - eye), l1 = toLocal * (w1 - eye), l2 = toLocal * (w2 - eye);
+        if (std::max({l0.x, l1.x, l2.x}) < -h || std::min({l0.x, l1.x, l2.x}) > h) continue;
+        if (std::max({l0.y, l1.y, l2.y}) < -h || std::min({l0.y, l1.y, l2.y}) > h) continue;
+        if (std::max({l0.z, l1.z, l2.z}) < 0.0f || std::min({l0.z, l1.z, l2.z}) > depth) continue;
+        // Texel space: x across, y down from the top row.
+        const float x0 = mesh.uv[i0].x * W, y0 = (1.0f - mesh.uv[i0].y) * H;
+        const float x1 = mesh.uv[i1].x * W, y1 = (1.0f - mesh.uv[i1].y) * H;
+        const float x2 = mesh.uv[i2].x * W, y2 = (1.0f - mesh.uv[i2].y) * H;
+        const float area = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
+        if (std::fabs(area) < 1e-9f) continue;
+        const int minX = std::max(0, static_cast<int>(std::floor(std::min({x0, x1, x2}))));
+        const int maxX = std::min(W - 1, static_cast<int>(std::ceil(std::max({x0, x1, x2}))));
+        const int minY = std::max(0, static_cast<int>(std::floor(std::min({y0, y1, y2}))));
+        const int maxY = std::min(H - 1, static_cast<int>(std::ceil(std::max({y0, y1, y2}))));
+        for (int py = minY; py <= maxY; ++py) {
+            for (int px = minX; px <= maxX; ++px) {
+                const float cx = px + 0.5f, cy = py + 0.5f;
+                const float b1 = ((cx - x0) * (y2 - y0) - (x2 - x0) * (cy - y0)) / area;
+                const float b2 = ((x1 - x0) * (cy - y0) - (cx - x0) * (y1 - y0)) / area;
+                const float b0 = 1.0f - b1 - b2;
+                constexpr float kEdge = -1e-4f;
+                if (b0 < kEdge || b1 < kEdge || b2 < kEdge) continue;
+                const Vector3 l = l0 * b0 + l1 * b1 + l2 * b2;
+                if (l.z < 0.0f || l.z > depth || std::fabs(l.x) > h || std::fabs(l.y) > h) continue;
+                float u = l.x / (2.0f * h) + 0.5f;
+                const float v = l.y / (2.0f * h) + 0.5f;
+                if (p.flip) u = 1.0f - u;
+                const int dx = std::clamp(static_cast<int>(u * decal.width), 0, decal.width - 1);
+                const int dy = std::clamp(static_cast<int>((1.0f - v) * decal.height), 0, decal.height - 1);
+                const uint8_t* s = &decal.pixels[(static_cast<size_t>(dy) * decal.width + dx) * 4];
+                const float a = (s[3] / 255.0f) * std::clamp(p.color.a, 0.0f, 1.0f);
+                if (a <= 0.0f) continue;
+                uint8_t* d = &target.pixels[(static_cast<size_t>(py) * W + px) * 4];
+                d[0] = Blend(d[0], s[0] * std::clamp(p.color.r, 0.0f, 1.0f), a);
+                d[1] = Blend(d[1], s[1] * std::clamp(p.color.g, 0.0f, 1.0f), a);
+                d[2] = Blend(d[2], s[2] * std::clamp(p.color.b, 0.0f, 1.0f), a);
+                d[3] = 255;
+            }
+        }
+    }
+    target.MarkModified();
+}
+
+void PaintRasteriser::LayOutAtlas(Mesh& mesh) {
+    const size_t tris = mesh.triangles.size() / 3;
+    if (tris == 0) return;
+    const size_t pairs = (tris + 1) / 2;
+    const int grid = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(pairs)))));
+    const float cell = 1.0f / grid;
+    const float pad = cell * 0.06f;
+    Mesh out;
+    const bool hasNormals = mesh.normals.size() == mesh.vertices.size();
+    const bool hasColors = mesh.colors.size() == mesh.vertices.size();
+    for (size_t t = 0; t < tris; ++t) {
+        const size_t k = t / 2;
+        const Vector2 origin{(k % grid) * cell + pad, (k / grid) * cell + pad};
+        const float inner = cell - 2.0f * pad;
+        // The pair's own flat layout: its vertices on the plane across its
+        // main normal axis, stretched over the cell.
+        const size_t first = (t / 2) * 2, last = std::min(tris, first + 2);
+        Vector3 normal, lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+        for (size_t q = first; q < last; ++q) {
+            const uint32_t a = mesh.triangles[q * 3], b = mesh.triangles[q * 3 + 1], c = mesh.triangles[q * 3 + 2];
+            if (a >= mesh.vertices.size() || b >= mesh.vertices.size() || c >= mesh.vertices.size()) return;
+            const Vector3 n = Vector3::Cross(mesh.vertices[b] - mesh.vertices[a], mesh.vertices[c] - mesh.vertices[a]);
+            normal = normal + Vector3(std::fabs(n.x), std::fabs(n.y), std::fabs(n.z));
+            for (uint32_t i : {a, b, c}) {
+                lo = Vector3::Min(lo, mesh.vertices[i]);
+                hi = Vector3::Max(hi, mesh.vertices[i]);
+            }
+        }
+        // The two axes across the main one.
+        int ua = 1, va = 2;
+        if (normal.y >= normal.x && normal.y >= normal.z) ua = 0, va = 2;
+        else if (normal.z >= normal.x && normal.z >= normal.y) ua = 0, va = 1;
+        auto axis = [](const Vector3& v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; };
+        const float su = std::max(1e-6f, axis(hi, ua) - axis(lo, ua)), sv = std::max(1e-6f, axis(hi, va) - axis(lo, va));
+        for (int c = 0; c < 3; ++c) {
+            const uint32_t i = mesh.triangles[t * 3 + c];
+            const Vector3& v = mesh.vertices[i];
+            const Vector2 uv{(axis(v, ua) - axis(lo, ua)) / su, (axis(v, va) - axis(lo, va)) / sv};
+            out.vertices.push_back(v);
+            if (hasNormals) out.normals.push_back(mesh.normals[i]);
+            if (hasColors) out.colors.push_back(mesh.colors[i]);
+            out.uv.push_back({origin.x + uv.x * inner, origin.y + uv.y * inner});
+            out.triangles.push_back(static_cast<uint32_t>(out.vertices.size() - 1));
+        }
+    }
+    mesh.vertices = std::move(out.vertices);
+    mesh.normals = std::move(out.normals);
+    mesh.colors = std::move(out.colors);
+    mesh.uv = std::move(out.uv);
+    mesh.triangles = std::move(out.triangles);
+    mesh.MarkModified();
+}
+
+// ---- paintable renderers ----
+
+MeshRenderer* PaintableTexture::meshRenderer() const { return GetComponent<MeshRenderer>(); }
+
+void PaintableTexture::Prepare() {
+    if (texture_) return;
+    auto* filter = GetComponent<MeshFilter>();
+    MeshRenderer* renderer = meshRenderer();
+    if (!filter || !filter->mesh || !renderer) return;
+    // Our own copy: the generated meshes may be shared by other cars.
+    auto mesh = std::make_shared<Mesh>(*filter->mesh);
+    PaintRasteriser::LayOutAtlas(*mesh);
+    filter->mesh = mesh;
+    texture_ = Texture::Create(gameObject()->name() + "Paint", textureSize, textureSize);
+    texture_->linear = true;
+    auto material = std::make_shared<Material>(*(renderer->sharedMaterial ? renderer->sharedMaterial
+                                                                            : Material::Plain("Paint", Color::white)));
+    material->color = Color::white;
+    material->SetMainTexture(texture_);
+    renderer->sharedMaterial = material;
+    ClearPaint();
+}
+
+void PaintableTexture::ClearPaint() {
+    if (!texture_) return;
+    const Color32 c(baseColor);
+    texture_->pixels.resize(static_cast<size_t>(texture_->width) * texture_->height * 4);
+    for (size_t i = 0; i + 3 < texture_->pixels.size(); i += 4) {
+        texture_->pixels[i] = c.r;
+        texture_->pixels[i + 1] = c.g;
+        texture_->pixels[i + 2] = c.b;
+        texture_->pixels[i + 3] = 255;
+    }
+    texture_->MarkModified();
+}
+
+Matrix4x4 PaintableTexture::MeshToRoot(const GameObject* root) const {
+    Matrix4x4 own = transform()->localToWorldMatrix();
+    if (!root) return own;
+    return root->transform()->localToWorldMatrix().inverse() * own;
+}
+
+// ---- the controller ----
+
+float PaintController::WrapDegrees(float degrees) {
+    if (!std::isfinite(degrees)) return 0.0f;
+    float d = std::fmod(degrees, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    if (d < -180.0f) d += 360.0f;
+    return d;
+}
+
+PaintProjector PaintController::Mirrored(const PaintProjector& p) {
+    PaintProjector m = p;
+    m.position.x = -p.position.x;
+    Vector3 f = p.rotation * Vector3::forward;
+    f.x = -f.x;
+    m.rotation = Quaternion::LookRotation(f.normalized(), Vector3::up);
+    m.angle = -WrapDegrees(p.angle);
+    m.flip = !p.flip;
+    return m;
+}
+
+void PaintController::Create(GameObject* targetObject, std::shared_ptr<Texture> decal, const Vector3& spotPosition,
+                             const Quaternion& spotRotation, const Vector3& spotScale) {
+    if (!targetObject || !decal) return;
+    CommandContainer c;
+    c.root = targetObject;
+    for (PaintableTexture* t : targetObject->GetComponentsInChildren<PaintableTexture>(true)) c.PaintableTextures.push_back(t);
+    c.Decal = std::move(decal);
+    c.projector.position = spotPosition;
+    c.projector.rotation = spotRotation;
+    c.projector.flip = !(spotScale == Vector3::one);
+    c.projector.size = Decal_Size;
+    c.projector.angle = Angle_in_Degrees;
+    c.projector.color = Decal_Color;
+    c.projector.color.a *= Normalized_Alpha;
+    c.projector.twoSided = is_TwoSided;
+    CmdStack.push_back(c);
+    if (mirror) {
+        c.projector = Mirrored(c.projector);
+        CmdStack.push_back(std::move(c));
+    }
+}
+
+void PaintController::Clear(GameObject* targetObject) {
+    if (!targetObject) return;
+    CommandContainer c;
+    c.root = targetObject;
+    for (PaintableTexture* t : targetObject->GetComponentsInChildren<PaintableTexture>(true)) c.PaintableTextures.push_back(t);
+    c.isClearAll = true;
+    CmdStack.push_back(std::move(c));
+}
+
+void PaintController::RunQueue() {
+    std::vector<CommandContainer> queue;
+    queue.swap(CmdStack);
+    for (const CommandContainer& c : queue) {
+        for (const Ref<PaintableTexture>& target : c.PaintableTextures) {
+            if (!target) continue;
+            target->Prepare();
+            if (c.isClearAll) {
+                target->ClearPaint();
+                continue;
+            }
+            auto* filter = target->GetComponent<MeshFilter>();
+            if (!filter || !filter->mesh || !target->texture() || !c.Decal) continue;
+            PaintRasteriser::Project(*target->texture(), *filter->mesh, target->MeshToRoot(c.root.get()), *c.Decal,
+                                     c.projector);
+        }
+    }
+}
+
+void PaintCameraHandler::LateUpdate() {
+    ++framenum;
+    if (PaintController* controller = PaintController::Instance()) controller->RunQueue();
+}

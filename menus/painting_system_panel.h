@@ -1,0 +1,54 @@
+#pragma once
+// The paint shop: the hub's shown truck painted with the colours, finishes
+// and decals the player taps, what is not owned yet listed in the cart with
+// its total, paid through the career's payment; leaving unpaid strips the
+// unpaid items again. Every edit is written into the truck's working copy
+// at once and the truck is repainted from it.
+#include <functional>
+#include <string>
+
+#include "customisation/car_painting_data.h"
+#include "framework/panels/panel_view_base.h"
+#include "platform/core/object.h"
+
+namespace Platform {
+class GameObject;
+class Text;
+}  // namespace Platform
+class DecalManager;
+
+class PaintingSystemPanel : public MenuBaseView {
+public:
+    Platform::Ref<Platform::Text> cartText, slotText, decalCountText, mirrorText;
+    Platform::Ref<DecalManager> decalManager;
+    // Where the panel goes back to (the hub's main panel).
+    std::function<void()> onBack;
+    // The truck to paint and its vehicle id: the hub's shown truck unless
+    // the scene says otherwise (the editor's own car).
+    std::function<Platform::GameObject*()> carSource;
+    std::function<std::string()> vehicleSource;
+
+    void Show(std::function<void()> finishAction = nullptr) override;
+    // Palette colour k on the colour slot being edited.
+    void ColourButton(int k);
+    // Switches the palette between the cab (slot 0) and the cargo box (slot 1).
+    void SlotButton();
+    void FinishButton(const std::string& materialId);
+    // The decal at the next spot on the body.
+    void DecalButton(const std::string& decalId);
+    void RemoveLastDecal();
+    // The next decals also paint their mirrored copy on the other side.
+    void MirrorButton();
+    void PayButton();
+    void BackButton();
+
+    // The truck being painted and its working copy.
+    Platform::GameObject* car() const;
+    const CarPaintingData& data() const { return data_; }
+
+private:
+    void Edited();
+    void RefreshTexts();
+    CarPaintingData data_;
+    int slot_ = 0;
+};

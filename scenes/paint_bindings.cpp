@@ -1,0 +1,217 @@
+#include "scenes/paint_bindings.h"
+
+#include <string>
+
+#include "customisation/car_painting_data.h"
+#include "customisation/customisation_database.h"
+#include "customisation/decal_manager.h"
+#include "customisation/orbit_camera_controller.h"
+#include "customisation/paint_controller.h"
+#include "menus/menu_canvases.h"
+#include "menus/painting_system_panel.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_view.h"
+#include "platform/core/camera.h"
+#include "scenes/career_bindings.h"
+#include "scenes/career_data_prefab.h"
+#include "scenes/framework_bindings.h"
+#include "scenes/public_canvas_prefab.h"
+#include "scenes/ui_builders.h"
+#include "scenes/vehicle_bindings.h"
+#include "trip/game_creater.h"
+#include "trip/player_controller.h"
+#include "vehicle/cameras/truck_show_creater.h"
+#include "vehicle/truck_data.h"
+
+using namespace Platform;
+
+namespace Scenes {
+
+namespace {
+
+constexpr Color kPanel{0.08f, 0.12f, 0.18f, 0.92f};
+constexpr Color kButton{0.2f, 0.45f, 0.75f, 1.0f};
+
+// The paint engine's object: the controller and its once-a-frame runner.
+void BuildPaintEngine() {
+    GameObject* go = GameObject::Create("PaintController");
+    go->AddComponent<PaintController>();
+    go->AddComponent<PaintCameraHandler>();
+}
+
+template <class F>
+Button* PanelButton(const std::string& name, Transform* parent, Vector2 size, Vector2 pos, const std::string& caption,
+                    F action, Color color = kButton, int fontSize = 28) {
+    UI::CaptionedButton b = UI::CaptionButton(name, parent, size, pos, color, caption, {.fontSize = fontSize});
+    b.button->onClick.Add(action);
+    return b.button;
+}
+
+const char* const kColourNames[] = {"红", "橙", "黄", "绿", "蓝", "紫", "白", "黑"};
+
+PaintingSystemPanel* BuildPanel(Transform* root) {
+    // A strip on the left; the showroom's truck shows beside it.
+    GameObject* go = UI::AnchoredNode("PaintingSystemPanel", root, {0.0f, 0.0f}, {0.0f, 1.0f}, {720.0f, 0.0f},
+                                      {360.0f, 0.0f});
+    UI::AddImage(go, kPanel);
+    go->AddComponent<UIView>();
+    auto* panel = go->AddComponent<PaintingSystemPanel>();
+    Transform* t = go->transform();
+    UI::Label("Title", t, {600.0f, 70.0f}, {0.0f, 440.0f}, "涂装", {.fontSize = 48});
+
+    // Colours: the palette on the cab or, switched, on the cargo box.
+    panel->slotText = UI::Label("SlotText", t, {300.0f, 50.0f}, {-170.0f, 360.0f}, "", {.fontSize = 28});
+    PanelButton("SlotButton", t, {200.0f, 60.0f}, {200.0f, 360.0f}, "切换部位", [panel] { panel->SlotButton(); });
+    const auto& colors = Database::Shipped().colors;
+    for (int k = 0; k < static_cast<int>(colors.size()) && k < 8; ++k) {
+        const float x = -255.0f + (k % 4) * 170.0f, y = 280.0f - (k / 4) * 80.0f;
+        Color caption = (colors[k].r + colors[k].g + colors[k].b) > 1.8f ? Color::black : Color::white;
+        UI::CaptionedButton b = UI::CaptionButton("Colour" + std::to_string(k), t, {150.0f, 64.0f}, {x, y}, colors[k],
+                                                  kColourNames[k], {.fontSize = 28, .color = caption});
+        b.button->onClick.Add([panel, k] { panel->ColourButton(k); });
+    }
+
+    // Finishes with their prices.
+    UI::Label("FinishTitle", t, {600.0f, 50.0f}, {0.0f, 130.0f}, "漆面", {.fontSize = 30});
+    float x = -150.0f;
+    for (const MaterialData& m : Database::Shipped().materialDatas) {
+        const std::string id = m.ID;
+        PanelButton("Finish_" + id, t, {260.0f, 64.0f}, {x, 60.0f}, m.descriptionName,
+                    [panel, id] { panel->FinishButton(id); });
+        UI::Label("Price_" + id, t, {260.0f, 36.0f}, {x, 10.0f}, m.price > 0 ? std::to_string(m.price) : "免费",
+                  {.fontSize = 22});
+        x += 300.0f;
+    }
+
+    // Decals and stickers, each set at the next spot of the body.
+    UI::Label("DecalTitle", t, {600.0f, 50.0f}, {0.0f, -50.0f}, "贴纸", {.fontSize = 30});
+    int i = 0;
+    auto decalButton = [&](const DecalData& d) {
+        const std::string id = d.ID;
+        const float dx = -255.0f + (i % 4) * 170.0f, dy = -120.0f - (i / 4) * 100.0f;
+        PanelButton("Decal_" + id, t, {150.0f, 64.0f}, {dx, dy}, d.descriptionName,
+                    [panel, id] { panel->DecalButton(id); });
+        UI::Label("Price_" + id, t, {150.0f, 30.0f}, {dx, dy - 48.0f}, d.price > 0 ? std::to_string(d.price) : "免费",
+                  {.fontSize = 22});
+        ++i;
+    };
+    for (const DecalData& d : Database::Shipped().decalDatas) decalButton(d);
+    for (const DecalData& d : Database::Shipped().stickerDatas) decalButton(d);
+    panel->decalCountText = UI::Label("DecalCount", t, {200.0f, 50.0f}, {-240.0f, -260.0f}, "", {.fontSize = 26});
+    Button* mirror = PanelButton("MirrorButton", t, {200.0f, 60.0f}, {0.0f, -260.0f}, "", [panel] { panel->MirrorButton(); });
+    panel->mirrorText = mirror->GetComponentInChildren<Text>();
+    PanelButton("RemoveDecal", t, {200.0f, 60.0f}, {235.0f, -260.0f}, "撤销贴纸", [panel] { panel->RemoveLastDecal(); });
+
+    // The cart and the way out.
+    panel->cartText = UI::Label("CartText", t, {660.0f, 100.0f}, {0.0f, -350.0f}, "", {.fontSize = 26});
+    PanelButton("PayButton", t, {240.0f, 76.0f}, {-150.0f, -450.0f}, "结算", [panel] { panel->PayButton(); },
+                UI::kAccent, 32);
+    PanelButton("BackButton", t, {240.0f, 76.0f}, {150.0f, -450.0f}, "返回", [panel] { panel->BackButton(); }, kButton,
+                32);
+    go->SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+void BuildPaintShop(Transform* menuRoot) {
+    BuildPaintEngine();
+    GameObject* decals = GameObject::Create("DecalManager");
+    auto* manager = decals->AddComponent<DecalManager>();
+
+    PaintingSystemPanel* panel = BuildPanel(menuRoot);
+    panel->decalManager = manager;
+    Ref<Transform> hub = menuRoot->Find("TruckFactoryPanel");
+    panel->onBack = [hub] {
+        if (hub) hub->gameObject()->SetActive(true);
+    };
+    if (auto* canvas = menuRoot->GetComponent<BSMenuCanvas>()) canvas->paintingPanel = panel;
+
+    // The hub's entry: the paint shop over the hub.
+    if (Transform* left = menuRoot->Find("TruckFactoryPanel/LeftPane")) {
+        UI::CaptionedButton b = UI::CaptionButton("PaintButton", left, {240.0f, 80.0f}, {0.0f, -180.0f}, kButton,
+                                                  "涂装", {.fontSize = 30});
+        b.button->onClick.Add([] {
+            if (BSMenuCanvas* canvas = BSMenuCanvas::Instance())
+                if (canvas->paintingPanel) canvas->paintingPanel->Show();
+        });
+    }
+
+    // The shown truck wears its paint.
+    auto* watcher = GameObject::Create("PaintedShowTruck")->AddComponent<PaintedCarWatcher>();
+    watcher->model = [] {
+        TruckShowCreater* show = TruckShowCreater::Instance();
+        return show ? show->currentShowTruck.get() : nullptr;
+    };
+    watcher->vehicleId = [] {
+        TruckShowCreater* show = TruckShowCreater::Instance();
+        return show ? show->currentShowID : std::string();
+    };
+}
+
+void BuildTripPaint() {
+    BuildPaintEngine();
+    auto* watcher = GameObject::Create("PaintedTripTruck")->AddComponent<PaintedCarWatcher>();
+    watcher->model = []() -> GameObject* {
+        PlayerController* player = PlayerController::Instance();
+        return player ? player->gameObject() : nullptr;
+    };
+    watcher->vehicleId = [] {
+        GameCreater* creater = GameCreater::Instance;
+        return creater && creater->currentTruckData ? creater->currentTruckData->id : std::string();
+    };
+}
+
+void BuildCustomisationEditorScene(Platform::Scene) {
+    BindCareerMenu();
+    BindFramework();
+    BindVehicle();
+    BuildCareerData();
+    BuildPaintEngine();
+    GameObject::Create("DecalManager")->AddComponent<DecalManager>();
+
+    // The car stand at the origin: the shown truck, held still.
+    GameObject* stage = GameObject::Create("TruckShowCreater");
+    GameObject* point = GameObject::Create("ShowPoint", stage->transform());
+    stage->AddComponent<TruckShowCreater>()->showPoint = point->transform();
+    GameObject* focus = GameObject::Create("CameraTarget");
+    focus->transform()->SetPosition({0.0f, 1.5f, 0.0f});
+
+    GameObject* cam = GameObject::Create("EditorCamera");
+    cam->AddComponent<Camera>()->backgroundColor = {0.16f, 0.17f, 0.2f, 1.0f};
+    auto* orbit = cam->AddComponent<OrbitCameraController>();
+    orbit->target = focus->transform();
+    orbit->distance = 10.0f;
+    orbit->xSpeed = -120.0f;
+    orbit->ySpeed = 12.0f;
+    GameObject::Create("CameraSystem")->AddComponent<CameraSystem>()->orbitCameraController = orbit;
+
+    GameObject* root = UI::ScaledCanvas("EditorRoot");
+    PaintingSystemPanel* panel = BuildPanel(root->transform());
+    panel->decalManager = DecalManager::Instance() ? DecalManager::Instance()
+                                                   : GameObject::Find("DecalManager")->GetComponent<DecalManager>();
+    GameObject* bar = UI::AnchoredNode("EditorBar", root->transform(), {1.0f, 0.0f}, {1.0f, 0.0f}, {560.0f, 110.0f},
+                                       {-300.0f, 80.0f});
+    Ref<GameObject> barRef = bar;
+    Ref<OrbitCameraController> orbitRef = orbit;
+    Ref<PaintingSystemPanel> panelRef = panel;
+    PanelButton("OpenPaint", bar->transform(), {250.0f, 80.0f}, {-135.0f, 0.0f}, "开始涂装",
+                [panelRef, barRef] {
+                    if (!panelRef) return;
+                    panelRef->Show();
+                    if (barRef) barRef->SetActive(false);
+                },
+                UI::kAccent, 30);
+    PanelButton("ResetView", bar->transform(), {250.0f, 80.0f}, {135.0f, 0.0f}, "重置视角", [orbitRef] {
+        if (orbitRef) orbitRef->Reset();
+    });
+    panel->onBack = [barRef] {
+        if (barRef) barRef->SetActive(true);
+    };
+    BuildPublicCanvas();
+}
+
+}  // namespace Scenes
