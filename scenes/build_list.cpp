@@ -7,6 +7,7 @@
 #include "scenes/consent_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/loading_scene_yrd.h"
+#include "scenes/test_level_scenes.h"
 #include "scenes/transition_scene.h"
 #include "scenes/vehicle_test_scene.h"
 
@@ -26,6 +27,11 @@ void RegisterBuildList() {
         // The regional edition: its own loading screen and menu.
         {LoadingSceneYRDName, BuildLoadingSceneYRD},
         {MenuSceneYRDName, BuildBSMenuScene},
+        // The developer's test scenes, started by name.
+        {TestMenuSceneName, BuildTestMenuScene},
+        {TestLevelTrackName, BuildTestLevelTrack},
+        {TestLevelSlalomName, BuildTestLevelSlalom},
+        {TruckTestSceneName, BuildTruckTestScene},
     });
 }
 
