@@ -4,6 +4,7 @@
 #include "platform/core/scene_manager.h"
 #include "scenes/bs_game_scene.h"
 #include "scenes/bs_menu_scene.h"
+#include "scenes/building_demo_scene.h"
 #include "scenes/consent_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/loading_scene_yrd.h"
@@ -32,6 +33,7 @@ void RegisterBuildList() {
         {TestLevelTrackName, BuildTestLevelTrack},
         {TestLevelSlalomName, BuildTestLevelSlalom},
         {TruckTestSceneName, BuildTruckTestScene},
+        {BuildingDemoSceneName, BuildBuildingDemoScene},
     });
 }
 

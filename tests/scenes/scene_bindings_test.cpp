@@ -7,6 +7,7 @@
 #include "framework/scene_flow/scene_config.h"
 #include "scenes/consent_scene.h"
 #include "scenes/loading_scene.h"
+#include "scenes/building_demo_scene.h"
 #include "scenes/loading_scene_yrd.h"
 #include "scenes/test_level_scenes.h"
 #include "scenes/vehicle_test_scene.h"
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(RealScenes, SceneBindings,
                                            Scenes::VehicleTestSceneName, Scenes::LoadingSceneYRDName,
                                            Scenes::MenuSceneYRDName, Scenes::TestMenuSceneName,
                                            Scenes::TestLevelTrackName, Scenes::TestLevelSlalomName,
-                                           Scenes::TruckTestSceneName),
+                                           Scenes::TruckTestSceneName, Scenes::BuildingDemoSceneName),
                          [](const auto& info) { return info.param; });
 
 // The game scene is entered only through a delivery: its check stands with
