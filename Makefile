@@ -12,7 +12,8 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev \
               libbenchmark-dev libsqlite3-dev nlohmann-json3-dev libbullet-dev \
               libsdl2-dev libsdl2-mixer-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 \
-              libfreetype-dev fonts-noto-cjk libpng-dev clang libclang-rt-14-dev
+              libfreetype-dev fonts-noto-cjk libpng-dev clang libclang-rt-14-dev \
+              libzip-dev libpugixml-dev
 SCRIPT     ?= apps/truckgame/default_script.txt
 
 TEST_BINARIES := tg_tests

@@ -18,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "scenes/career_data_prefab.h"
+#include "scenes/developer_panes.h"
 #include "scenes/drive_hud_prefab.h"
 #include "scenes/free_drive_prefab.h"
 #include "trip/game_canvas.h"
@@ -114,6 +115,7 @@ void BuildBSGameScene(Platform::Scene) {
         failed->SetActive(true);
     };
     BuildFreeDriveAndDebugKeys(creater);
+    BuildGameDeveloperPanes();
     BuildPublicCanvas();
     BuildTripPaint();
 }

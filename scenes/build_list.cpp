@@ -4,10 +4,12 @@
 #include "platform/core/scene_manager.h"
 #include "scenes/bs_game_scene.h"
 #include "scenes/bs_menu_scene.h"
+#include "scenes/building_demo_scene.h"
 #include "scenes/consent_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/loading_scene_yrd.h"
 #include "scenes/paint_bindings.h"
+#include "scenes/test_level_scenes.h"
 #include "scenes/transition_scene.h"
 #include "scenes/vehicle_test_scene.h"
 
@@ -28,6 +30,12 @@ void RegisterBuildList() {
         {LoadingSceneYRDName, BuildLoadingSceneYRD},
         {MenuSceneYRDName, BuildBSMenuScene},
         {CustomisationEditorSceneName, BuildCustomisationEditorScene},
+        // The developer's test scenes, started by name.
+        {TestMenuSceneName, BuildTestMenuScene},
+        {TestLevelTrackName, BuildTestLevelTrack},
+        {TestLevelSlalomName, BuildTestLevelSlalom},
+        {TruckTestSceneName, BuildTruckTestScene},
+        {BuildingDemoSceneName, BuildBuildingDemoScene},
     });
 }
 

@@ -26,6 +26,7 @@
 #include "menus/truck_factory_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/ui.h"
+#include "scenes/developer_panes.h"
 #include "scenes/ui_builders.h"
 #include "vehicle/input/control_setting_base.h"
 #include "vehicle/input/setting_slider_unit.h"
@@ -232,6 +233,7 @@ void BuildMenuSettings(Transform* root, MenuCanvas* menu) {
     densitySetting->type = SettingUnitYRD::SettingType::CarDensity;
     density->onValueChanged.Add([densitySetting](int) { densitySetting->OnValueChange(); });
 
+    BuildMenuDeveloperPanes(root, p);
     Button("CloseButton", p, {240.0f, 80.0f}, {0.0f, -390.0f}, "关闭", Platform::Bind(panel, &SettingPanel::Close),
            UI::kAccent);
     menu->settingPanel = panel;

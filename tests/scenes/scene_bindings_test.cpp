@@ -7,7 +7,9 @@
 #include "framework/scene_flow/scene_config.h"
 #include "scenes/consent_scene.h"
 #include "scenes/loading_scene.h"
+#include "scenes/building_demo_scene.h"
 #include "scenes/loading_scene_yrd.h"
+#include "scenes/test_level_scenes.h"
 #include "scenes/vehicle_test_scene.h"
 #include "support/menu_scene_fixture.h"
 
@@ -33,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(RealScenes, SceneBindings,
                          ::testing::Values(Scenes::ConsentSceneName, Scenes::LoadingSceneName,
                                            std::string("TransitionScene"), SceneConfig::MenuScene,
                                            Scenes::VehicleTestSceneName, Scenes::LoadingSceneYRDName,
-                                           Scenes::MenuSceneYRDName),
+                                           Scenes::MenuSceneYRDName, Scenes::TestMenuSceneName,
+                                           Scenes::TestLevelTrackName, Scenes::TestLevelSlalomName,
+                                           Scenes::TruckTestSceneName, Scenes::BuildingDemoSceneName),
                          [](const auto& info) { return info.param; });
 
 // The game scene is entered only through a delivery: its check stands with

@@ -1,0 +1,70 @@
+// Developer mode through the built game: off and unseen in a player's game;
+// in a game started with TG_DEVELOPER=1 switched on in the settings, its
+// menu pane's cheats stored, and the next game scene showing the frame-time
+// label and the cheat pane.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "support/temp_dir.h"
+#include "support/truckgame_run.h"
+
+namespace developer_mode_e2e_test {
+
+using namespace TestSupport;
+namespace fs = std::filesystem;
+
+const fs::path kHere = (fs::path(TG_TESTS_DIR) / "e2e");
+
+// The games run here see TG_DEVELOPER as given; the test's own environment
+// is put back afterwards.
+class DeveloperSwitch {
+public:
+    explicit DeveloperSwitch(const char* value) {
+        if (const char* was = std::getenv("TG_DEVELOPER")) before_ = was, had_ = true;
+        if (value) setenv("TG_DEVELOPER", value, 1);
+        else unsetenv("TG_DEVELOPER");
+    }
+    ~DeveloperSwitch() {
+        if (had_) setenv("TG_DEVELOPER", before_.c_str(), 1);
+        else unsetenv("TG_DEVELOPER");
+    }
+
+private:
+    std::string before_;
+    bool had_ = false;
+};
+
+TEST(DeveloperModeE2E, SwitchedOnInTheSettingsItsPanesCheatAndShowTheFrameTime) {
+    DeveloperSwitch on("1");
+    TempDir scratch("tg-dev-");
+    const std::string data = scratch.File("savedata");
+    GameResult menu = RunGame({"--data-dir", data, "--seed", "3", "--script",
+                               (kHere / "developer_mode.script").string()},
+                              scratch);
+    ASSERT_EQ(menu.status, 0) << menu.err;
+    ExpectTrace(kHere, "developer_mode", menu.out);
+    GameResult game = RunGame({"--scene", "BSGameScene", "--data-dir", data, "--seed", "3", "--script",
+                               (kHere / "developer_overlay.script").string()},
+                              scratch);
+    ASSERT_EQ(game.status, 0) << game.err;
+    ExpectTrace(kHere, "developer_overlay", game.out);
+    GameResult store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
+    EXPECT_NE(store.out.find("DeveloperMode = 1"), std::string::npos) << store.out;
+    EXPECT_NE(store.out.find("PlayerMoney = 105000"), std::string::npos) << store.out;
+}
+
+TEST(DeveloperModeE2E, APlayersGameHasNoSwitchAndNoPanes) {
+    DeveloperSwitch off(nullptr);
+    TempDir scratch("tg-dev-");
+    const std::string script = scratch.File("s.script");
+    { std::ofstream(script) << "wait 0.5\ntap 同意\nwait-scene BSMenuScene 30\nwait 1\ntap 设置\nwait 1\nprint-ui\n"; }
+    GameResult run = RunGame({"--data-dir", scratch.File("savedata"), "--seed", "3", "--script", script}, scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("开发者模式"), std::string::npos);
+    EXPECT_EQ(run.out.find("DeveloperPane"), std::string::npos);
+}
+
+}  // namespace developer_mode_e2e_test
