@@ -203,7 +203,7 @@ void BuildBusLineMenu(Transform* root) {
     GameObject* entry = UI::CaptionButton("BusLineButton", hub ? hub : root, {240.0f, 80.0f}, {0.0f, 0.0f}, kGreen,
                                           "公交线路", {.fontSize = 30})
                             .button->gameObject();
-    Pin(entry, {0.0f, 0.5f}, {190.0f, -225.0f});
+    Pin(entry, {0.0f, 0.5f}, {190.0f, 120.0f});
     Platform::Ref<BSMapPanel> panel(BuildMapPanel(root));
     entry->GetComponent<Platform::Button>()->onClick.Add([panel] {
         if (panel) panel->Show();
