@@ -21,6 +21,7 @@
 #include "trip/screen_shot_controller.h"
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/road_object_bindings.h"
+#include "scenes/sky_bindings.h"
 #include "scenes/trip_canvas_prefab.h"
 #include "scenes/trip_bindings.h"
 #include "scenes/ui_builders.h"
@@ -93,6 +94,7 @@ void BuildBSGameScene(Platform::Scene) {
         // Photos are read from the drawn frame.
         GameObject::Create("ScreenShot")->AddComponent<ScreenShotController>();
     }
+    BuildGameSky(GameObject::Find("CameraRig"));
     GameCanvas* canvas = BuildTripCanvas();
     BuildDriveHud(canvas->gamePanel->transform());
     Platform::Text* message = nullptr;

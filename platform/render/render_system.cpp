@@ -89,8 +89,10 @@ uniform vec4 uTexST;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vWorld;
 void main() {
     vNormal = mat3(uModel) * aNormal;
+    vWorld = (uModel * vec4(aPos, 1.0)).xyz;
     vUv = aUv * uTexST.xy + uTexST.zw;
     vColor = aColor;
     gl_Position = uMvp * vec4(aPos, 1.0);
@@ -107,6 +109,12 @@ uniform int uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uEmission;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uCamPos;
+in vec3 vWorld;
 out vec4 fragColor;
 void main() {
     vec4 c = texture(uTex, vUv) * uColor * vColor;
@@ -114,7 +122,45 @@ void main() {
         float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
         c.rgb *= uAmbient + uLightColor * d;
     }
+    c.rgb += uEmission;
+    if (uFog == 1) {
+        float f = uFogDensity * distance(vWorld, uCamPos);
+        c.rgb = mix(uFogColor, c.rgb, exp(-f * f));
+    }
     fragColor = c;
+}
+
+)";
+
+// The sky behind the world: a gradient from the horizon to the zenith
+// along the view ray, with the sun's disc and glow.
+const char* kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+out vec2 vNdc;
+void main() {
+    vNdc = aPos;
+    gl_Position = vec4(aPos, 0.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvVp;
+uniform vec3 uCamPos;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uSunDir;
+uniform vec4 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInvVp * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCamPos);
+    float up = clamp(dir.y, 0.0, 1.0);
+    vec3 c = mix(uHorizon, uZenith, pow(up, 0.6));
+    if (dir.y < 0.0) c = uHorizon * (1.0 + dir.y * 0.35);
+    float s = max(dot(dir, normalize(uSunDir)), 0.0);
+    c += uSunColor.rgb * uSunColor.a * (smoothstep(0.9994, 0.9997, s) + 0.25 * pow(s, 64.0));
+    fragColor = vec4(c, 1.0);
 }
 )";
 
@@ -147,7 +193,8 @@ struct State {
     RenderOptions options;
     int width = 0, height = 0;
     GLuint fbo = 0, color = 0, depth = 0;
-    Program ui, flow, world;
+    Program ui, flow, world, sky;
+    GLuint skyVao = 0, skyVbo = 0;
     GLuint uiVao = 0, uiVbo = 0;
     GlyphAtlas atlas;
     UIGeometry geometry;
@@ -383,6 +430,60 @@ bool InsideFrustum(const Matrix4x4& vp, const Bounds& b) {
     return true;
 }
 
+// The sky gradient of the sky manager, for cameras that see the default
+// layer (the minimap's camera sees its own layer only and keeps its colour).
+void DrawSky(const Camera& cam, const Matrix4x4& vp) {
+    State& s = S();
+    if (!RenderSettings::sky || !(cam.cullingMask & 1) || cam.orthographic) return;
+    if (!s.skyVao) {
+        const float tri[] = {-1.0f, -1.0f, 3.0f, -1.0f, -1.0f, 3.0f};
+        glGenVertexArrays(1, &s.skyVao);
+        glGenBuffers(1, &s.skyVbo);
+        glBindVertexArray(s.skyVao);
+        glBindBuffer(GL_ARRAY_BUFFER, s.skyVbo);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(tri), tri, GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    }
+    Matrix4x4 inv = vp.inverse();
+    Vector3 eye = cam.transform()->position();
+    const Color& z = RenderSettings::skyZenith;
+    const Color& h = RenderSettings::skyHorizon;
+    const Color& sun = RenderSettings::sunColor;
+    Vector3 sd = RenderSettings::sunDirection;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glUseProgram(s.sky.id);
+    glUniformMatrix4fv(s.sky.U("uInvVp"), 1, GL_FALSE, inv.m);
+    glUniform3f(s.sky.U("uCamPos"), eye.x, eye.y, eye.z);
+    glUniform3f(s.sky.U("uZenith"), z.r, z.g, z.b);
+    glUniform3f(s.sky.U("uHorizon"), h.r, h.g, h.b);
+    glUniform3f(s.sky.U("uSunDir"), sd.x, sd.y, sd.z);
+    glUniform4f(s.sky.U("uSunColor"), sun.r, sun.g, sun.b, sun.a);
+    glBindVertexArray(s.skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++s.stats.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+// Fog of the render settings, measured from the camera.
+void BindFog(Program& p, const Camera& cam) {
+    glUniform1i(p.U("uFog"), RenderSettings::fog ? 1 : 0);
+    const Color& f = RenderSettings::fogColor;
+    glUniform3f(p.U("uFogColor"), f.r, f.g, f.b);
+    glUniform1f(p.U("uFogDensity"), RenderSettings::fogDensity);
+    Vector3 eye = cam.transform()->position();
+    glUniform3f(p.U("uCamPos"), eye.x, eye.y, eye.z);
+}
+
+// A material's glow while its "_EMISSION" keyword is on: its
+// "_EmissionColor" (its main colour when it has none).
+Color EmissionOf(const Material& m) {
+    if (!m.IsKeywordEnabled("_EMISSION")) return Color(0, 0, 0, 0);
+    return m.HasVector("_EmissionColor") ? m.GetColor("_EmissionColor") : m.color;
+}
+
 void DrawWorld() {
     State& s = S();
     std::vector<Camera*> cameras = Camera::allCameras();
@@ -416,6 +517,7 @@ void DrawWorld() {
         glDisable(GL_SCISSOR_TEST);
         Matrix4x4 proj = RenderSystem::ProjectionMatrix(*cam, static_cast<float>(vw) / vh);
         Matrix4x4 vp = proj * RenderSystem::ViewMatrix(*cam);
+        DrawSky(*cam, vp);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_BLEND);
@@ -425,6 +527,7 @@ void DrawWorld() {
         glUniform3f(s.world.U("uLightDir"), lightDir.x, lightDir.y, lightDir.z);
         glUniform3f(s.world.U("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
         glUniform3f(s.world.U("uAmbient"), amb.r, amb.g, amb.b);
+        BindFog(s.world, *cam);
         // Opaque first, then the see-through ones.
         for (int pass = 0; pass < 2; ++pass)
             for (size_t i = 0; i < renderers.size(); ++i) {
@@ -445,6 +548,8 @@ void DrawWorld() {
                 glUniform4f(s.world.U("uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);
                 bool lit = mat.shader.rfind("Unlit", 0) != 0 && mat.shader.rfind("UI/", 0) != 0;
                 glUniform1i(s.world.U("uLit"), lit ? 1 : 0);
+                Color glow = EmissionOf(mat);
+                glUniform3f(s.world.U("uEmission"), glow.r, glow.g, glow.b);
                 Vector2 st = mat.mainTextureScale(), off = mat.mainTextureOffset();
                 glUniform4f(s.world.U("uTexST"), st.x, st.y, off.x, off.y);
                 auto tex = std::dynamic_pointer_cast<Texture>(mat.mainTexture());
@@ -558,6 +663,7 @@ bool RenderSystem::Start(const RenderOptions& options) {
     s.ui = Link(kUiVertex, kUiFragment);
     s.flow = Link(kUiVertex, kFlowFragment);
     s.world = Link(kWorldVertex, kWorldFragment);
+    s.sky = Link(kSkyVertex, kSkyFragment);
     glGenVertexArrays(1, &s.uiVao);
     glGenBuffers(1, &s.uiVbo);
     glBindVertexArray(s.uiVao);
@@ -592,7 +698,12 @@ void RenderSystem::Stop() {
     s.atlas.Destroy();
     glDeleteVertexArrays(1, &s.uiVao);
     glDeleteBuffers(1, &s.uiVbo);
-    for (Program* p : {&s.ui, &s.flow, &s.world}) {
+    if (s.skyVao) {
+        glDeleteVertexArrays(1, &s.skyVao);
+        glDeleteBuffers(1, &s.skyVbo);
+        s.skyVao = s.skyVbo = 0;
+    }
+    for (Program* p : {&s.ui, &s.flow, &s.world, &s.sky}) {
         glDeleteProgram(p->id);
         *p = Program{};
     }

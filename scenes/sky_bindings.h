@@ -1,0 +1,13 @@
+#pragma once
+// The sky, the day-night flag and the weather of a scene: the game scene's
+// sky with its clock, the weather cycle and the rain and snow around the
+// player camera; the menu's sky. One call from each scene builder.
+namespace Platform {
+class GameObject;
+}
+
+namespace Scenes {
+// In the game scene, after the camera rig exists.
+void BuildGameSky(Platform::GameObject* cameraRig);
+void BuildMenuSky();
+}  // namespace Scenes
