@@ -53,6 +53,10 @@ Platform::ParticleSystem* Fall(const char* name, Platform::GameObject* parent, b
         ps->spread = 0.6f;
         ps->lifetime = 5.0f;
         ps->size = Vector2(0.07f, 0.07f);
+        // Born through the whole volume around the camera, so that a
+        // change to snow fills the view at once.
+        ps->area = Vector3(24.0f, 12.0f, 24.0f);
+        ps->birthHeight = 3.0f;
         ps->color = Color(0.95f, 0.95f, 1.0f, 0.85f);
     } else {
         ps->emissionRate = 2400.0f;
