@@ -15,6 +15,7 @@
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/mesh.h"
 #include "platform/render/png.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/surface.h"
 #include "platform/render/ui_geometry.h"
 #include "platform/ui/canvas.h"
@@ -209,6 +210,12 @@ struct State {
     // One fence a presented frame; the oldest is waited on so that at most
     // kFramesInFlight frames are queued ahead of the GPU.
     std::deque<GLsync> inFlight;
+    // Render textures' framebuffers, by texture uid.
+    struct Target {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<uint64_t, Target> targets;
 };
 
 State& S() {
@@ -267,6 +274,7 @@ void MakeTargets(int w, int h) {
 // of its name under data/, else none (the colour alone is drawn).
 const Texture* Resolve(const std::shared_ptr<Texture>& t, const std::string& fallbackName) {
     if (t && !t->pixels.empty()) return t.get();
+    if (dynamic_cast<const RenderTexture*>(t.get())) return t.get();
     std::string name = t && !t->name.empty() ? t->name : fallbackName;
     if (name.empty()) return nullptr;
     auto& files = S().files;
@@ -275,7 +283,42 @@ const Texture* Resolve(const std::shared_ptr<Texture>& t, const std::string& fal
     return it->second.get();
 }
 
+// The framebuffer of a render texture, made on first use.
+State::Target& TargetOf(const RenderTexture& rt) {
+    State::Target& t = S().targets[rt.uid()];
+    if (t.fbo) return t;
+    t.width = std::max(1, rt.width);
+    t.height = std::max(1, rt.height);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t.width, t.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    // A target that was never drawn shows black.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, S().fbo);
+    return t;
+}
+
+void DeleteTarget(State::Target& t) {
+    glDeleteFramebuffers(1, &t.fbo);
+    glDeleteTextures(1, &t.color);
+    glDeleteRenderbuffers(1, &t.depth);
+    t = State::Target{};
+}
+
 GLuint Upload(const Texture* t, const std::shared_ptr<Texture>*) {
+    if (auto* rt = dynamic_cast<const RenderTexture*>(t)) return TargetOf(*rt).color;
     if (!t || t->pixels.empty()) t = Texture::whiteTexture().get();
     auto& cache = S().textures;
     auto it = cache.find(t);
@@ -504,9 +547,20 @@ void DrawWorld() {
 
     for (Camera* cam : cameras) {
         if (!cam->isActiveAndEnabled()) continue;
+        // Into its render texture, or onto the screen.
+        auto* target = dynamic_cast<RenderTexture*>(cam->targetTexture.get());
+        int tw = s.width, th = s.height;
+        if (target) {
+            State::Target& t = TargetOf(*target);
+            glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+            tw = t.width;
+            th = t.height;
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+        }
         Rect r = cam->rect;
-        int vx = static_cast<int>(std::lround(r.x * s.width)), vy = static_cast<int>(std::lround(r.y * s.height));
-        int vw = static_cast<int>(std::lround(r.width * s.width)), vh = static_cast<int>(std::lround(r.height * s.height));
+        int vx = static_cast<int>(std::lround(r.x * tw)), vy = static_cast<int>(std::lround(r.y * th));
+        int vw = static_cast<int>(std::lround(r.width * tw)), vh = static_cast<int>(std::lround(r.height * th));
         if (vw <= 0 || vh <= 0) continue;
         glViewport(vx, vy, vw, vh);
         glEnable(GL_SCISSOR_TEST);
@@ -564,6 +618,7 @@ void DrawWorld() {
             }
         glDepthMask(GL_TRUE);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
     glViewport(0, 0, s.width, s.height);
     glDisable(GL_DEPTH_TEST);
 
@@ -692,6 +747,8 @@ void RenderSystem::Stop() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
+    for (auto& [k, t] : s.targets) DeleteTarget(t);
+    s.targets.clear();
     s.textures.clear();
     s.meshes.clear();
     s.files.clear();
@@ -800,6 +857,37 @@ bool RenderSystem::Screenshot(const std::string& path) {
         Debug::LogWarning("Screenshot: cannot write " + path);
         return false;
     }
+    return true;
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(const std::string& name, int width, int height) {
+    auto t = std::make_shared<RenderTexture>();
+    t->name = name;
+    t->width = std::max(1, width);
+    t->height = std::max(1, height);
+    return t;
+}
+
+RenderTexture::~RenderTexture() {
+    State& s = S();
+    auto it = s.targets.find(uid());
+    if (it == s.targets.end()) return;
+    if (s.surface) DeleteTarget(it->second);
+    s.targets.erase(it);
+}
+
+bool RenderTexture::ReadPixels(std::vector<uint8_t>& rgba) const {
+    State& s = S();
+    if (!s.surface) return false;
+    State::Target& t = TargetOf(*this);
+    std::vector<uint8_t> raw(static_cast<size_t>(t.width) * t.height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    rgba.resize(raw.size());
+    const size_t row = static_cast<size_t>(t.width) * 4;
+    for (int y = 0; y < t.height; ++y) std::copy_n(&raw[(t.height - 1 - y) * row], row, &rgba[y * row]);
     return true;
 }
 
