@@ -10,4 +10,7 @@ namespace Scenes {
 // In the game scene, after the camera rig exists.
 void BuildGameSky(Platform::GameObject* cameraRig);
 void BuildMenuSky();
+// The minimap on the driving display: its camera above the vehicle draws
+// the minimap layer into a texture; small corner view and full screen.
+void BuildMinimap(Platform::GameObject* cameraRig);
 }  // namespace Scenes

@@ -61,3 +61,25 @@ TEST(SkyGoldenScreens, TheExpresswayAtNoonAtNightInRainAndInSnowLooksAsCommitted
 }
 
 }  // namespace
+
+namespace {
+
+// The driving display with the small minimap, then, after a tap on its
+// enlarge button, the full-screen map, at 1280 x 720.
+TEST(SkyGoldenScreens, TheDrivingDisplaysSmallAndFullScreenMinimapLookAsCommitted) {
+    TempDir dir("tg-golden-");
+    const fs::path out(dir.path());
+    const fs::path small = out / "minimap_small.png", full = out / "minimap_full.png";
+    ScreensRun run = RunScreensScript(out, "minimap",
+                                      kFirstBeijingOrderScript + "wait 0.5\nweather Clear\nsky-time 12:00\nhold gas 2\n"
+                                          "screenshot " + small.string() + "\ntap 放大\nwait 0.5\nscreenshot " +
+                                          full.string() + "\ntap 返回\nwait 0.5\nexpect-text 放大\n",
+                                      "1280x720");
+    if (run.headless()) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    std::string why;
+    EXPECT_TRUE(MatchesGolden("minimap_small", small, why)) << why;
+    EXPECT_TRUE(MatchesGolden("minimap_full", full, why)) << why;
+}
+
+}  // namespace
