@@ -19,6 +19,7 @@
 #include "platform/sky/sky_weather_effects.h"
 #include "trip/trip_host.h"
 #include "vehicle/cameras/player_camera.h"
+#include "vehicle/player.h"
 #include "vehicle/vehicle_host.h"
 #include "world/sky_time_controller.h"
 #include "world/weather_cycle_controller.h"
@@ -27,6 +28,7 @@ namespace Scenes {
 
 namespace {
 
+using Platform::GameObject;
 using Platform::Sky::SkyManager;
 
 // The weather page and the day length of the driving display.
@@ -55,6 +57,25 @@ struct GameWeather : VehicleWeather {
 struct GameMinimap : VehicleMinimap {
     void ReplaceRoot() override {
         if (MinimapController* m = MinimapController::Instance()) m->onSetMiniMapRootAct();
+    }
+};
+
+// The player's headlamps and rear lamps come on at night: the vehicle's
+// front light is the one object this day-night switch shows (the vehicle
+// spawns after the scene is built, so it is taken when it is there).
+class PlayerLampsAtNight : public DayNightShowObject {
+public:
+    void Update() override {
+        Player* player = Player::Instance();
+        GameObject* lamp = player ? player->frontLight.get() : nullptr;
+        if (lamp && (showObjects.empty() || showObjects[0].get() != lamp)) {
+            showObjects.assign(1, Platform::Ref<Platform::GameObject>(lamp));
+            Reflash();
+        }
+        DayNightShowObject::Update();
+    }
+    void Reflash() override {
+        if (Player* player = Player::Instance(); player && !showObjects.empty()) player->SetFrontLight(isNight);
     }
 };
 
@@ -99,6 +120,7 @@ void BuildGameSky(Platform::GameObject* cameraRig) {
     ui->SetActive(false);
     time->controllerUI = Ref<GameObject>(ui);
     root->AddComponent<WeatherCycleController>();
+    root->AddComponent<PlayerLampsAtNight>();
     // Rain and snow fall around the player camera.
     if (cameraRig) {
         auto* rain = Fall("RainEffect", cameraRig, false);

@@ -332,6 +332,7 @@ void TimelineWatcher::Unsubscribe() {
 }
 
 void TimelineWatcher::Poll() {
+    PollSkyTimeline(*this);
     // Enabled popups, in creation order: one that shows is printed when it
     // opens and whenever what it shows changes.
     for (auto it = openPopups_.begin(); it != openPopups_.end();)

@@ -5,6 +5,7 @@
 
 #include "career/data/cn_time_data_manager.h"
 #include "platform/sky/sky_manager.h"
+#include "vehicle/player.h"
 #include "world/sky_time_controller.h"
 
 namespace TruckGame {
@@ -49,6 +50,31 @@ std::string DescribeSky() {
     std::string name = id >= 0 && id < static_cast<int>(presets.size()) ? presets[id].name : "?";
     const bool night = SkyTimeController::Instance() ? SkyTimeController::IsNight : MenuSkyController::IsNight;
     return std::string(buf) + " " + name + (night ? " night" : " day");
+}
+
+void PollSkyTimeline(TimelineWatcher& watcher) {
+    static Platform::Ref<SkyTimeController> seen;
+    static bool night = false;
+    static int lamps = -1;
+    SkyTimeController* sky = SkyTimeController::Instance();
+    if (!sky) {
+        seen = Platform::Ref<SkyTimeController>();
+        lamps = -1;
+        return;
+    }
+    if (seen.get() != sky) {
+        seen = Platform::Ref<SkyTimeController>(sky);
+        night = SkyTimeController::IsNight;
+        lamps = -1;
+    } else if (night != SkyTimeController::IsNight) {
+        night = SkyTimeController::IsNight;
+        std::string at = DescribeSky();
+        watcher.Print("sky", std::string(night ? "night" : "day") + " at " + at.substr(0, at.find(' ')));
+    }
+    Player* player = Player::Instance();
+    int on = player && player->frontLight ? (player->frontLight->activeSelf() ? 1 : 0) : -1;
+    if (on != lamps && lamps != -1 && on != -1) watcher.Print("sky", on ? "lamps on" : "lamps off");
+    lamps = on;
 }
 
 bool RunSkyCommand(const ScriptLine& line, std::string& printed, std::string& error) {

@@ -16,6 +16,10 @@ bool IsSkyCommand(const std::string& command);
 bool ParseSkyCommand(const ScriptLine& line, std::string& error);
 // Runs it; false with the reason (no sky in the scene, no such preset).
 bool RunSkyCommand(const ScriptLine& line, std::string& printed, std::string& error);
+// Timeline lines when the game scene's night flag changes ("sky night at
+// 18:47") and when the player's headlamps follow it ("sky lamps on"); once
+// a frame.
+void PollSkyTimeline(TimelineWatcher& watcher);
 // "18:42 Clear day" (time, preset, night flag), or "none" without a sky.
 std::string DescribeSky();
 

@@ -66,8 +66,8 @@ public:
     // The live sky of the loaded scenes, or nullptr.
     static SkyManager* Instance();
 
-    // Degrees north; the default lies in the middle of the game's roads.
-    float latitude = 31.0f;
+    // Degrees north; the default is Beijing's, where the career starts.
+    float latitude = 39.9f;
     // Seconds a gradual weather change takes.
     float weatherChangeSeconds = 12.0f;
     std::vector<WeatherPreset> presets = DefaultPresets();
