@@ -88,7 +88,7 @@ Platform::ParticleSystem* Fall(const char* name, Platform::GameObject* parent, b
     GameObject* go = GameObject::Create(name, parent->transform());
     auto* ps = go->AddComponent<ParticleSystem>();
     if (snow) {
-        ps->emissionRate = 900.0f;
+        ps->emissionRate = 400.0f;
         ps->velocity = Vector3(0.4f, -2.2f, 0.0f);
         ps->spread = 0.6f;
         ps->lifetime = 5.0f;
@@ -99,7 +99,7 @@ Platform::ParticleSystem* Fall(const char* name, Platform::GameObject* parent, b
         ps->birthHeight = 3.0f;
         ps->color = Color(0.95f, 0.95f, 1.0f, 0.85f);
     } else {
-        ps->emissionRate = 2400.0f;
+        ps->emissionRate = 1200.0f;
         ps->lifetime = 0.8f;
     }
     go->SetActive(false);
@@ -153,7 +153,7 @@ void BuildMinimap(Platform::GameObject* cameraRig) {
     cam->backgroundColor = Color(0.13f, 0.16f, 0.2f, 1.0f);
     cam->farClipPlane = 5000.0f;
     cam->depth = -10.0f;
-    package->renderTexture = RenderTexture::Create("MiniMapTexture", 640, 400);
+    package->renderTexture = RenderTexture::Create("MiniMapTexture", 480, 300);
     cam->targetTexture = package->renderTexture;
     package->miniMapCamera = Ref<Camera>(cam);
     // Placements of the small view (behind and above, steeper in turn) and of

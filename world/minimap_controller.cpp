@@ -29,6 +29,9 @@ void MiniMapPackage::SetRootShown(bool shown) {
 }
 
 void MiniMapPackage::LateUpdate() {
+    // The map is drawn every other frame (the texture keeps the last one):
+    // it moves slowly and costs a second view of the world.
+    if (miniMapCamera) miniMapCamera->SetEnabled((++frames_ & 1) == 0);
     if (!target)
         if (Player* player = Player::Instance()) target = Ref<Transform>(player->transform());
     if (!target) return;

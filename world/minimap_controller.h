@@ -45,6 +45,9 @@ public:
     // Follows the target (the player's vehicle when none is set): its
     // position, and its heading while small.
     void LateUpdate() override;
+
+private:
+    int frames_ = 0;
 };
 
 class MinimapController : public Tarn::Template::SingletonComponent<MinimapController> {
