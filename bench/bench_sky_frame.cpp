@@ -1,7 +1,7 @@
 // A driving-scene frame at 1280 x 720 drawn offscreen, with and without the
 // sky: the same world (a ground, 300 boxes, a chase camera and a light)
 // drawn plain, then with the sky manager (sky gradient, sun light, fog),
-// heavy rain particles around the camera and the minimap camera drawing
+// heavy rain particles around the camera (the game's rate) and the minimap camera drawing
 // into a texture that a raw image shows. A bare GL loop drawing the same
 // triangles from one buffer with one call runs in the same process as the
 // baseline. Each frame finishes on the GPU (glFinish); p50, p99 and max of
@@ -76,7 +76,7 @@ void AddSky(Camera* main) {
     sky->ChangeWeather(5, false);  // heavy rain
     GameObject* rain = GameObject::Create("Rain", main->transform());
     auto* ps = rain->AddComponent<ParticleSystem>();
-    ps->emissionRate = 2400.0f;
+    ps->emissionRate = 1200.0f;  // the game's rain
     ps->lifetime = 0.8f;
     // The minimap: a camera over the world into a texture, shown by a raw image.
     GameObject* mapCam = GameObject::Create("MiniMapCamera");
