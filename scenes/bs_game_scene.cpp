@@ -26,6 +26,7 @@
 #include "trip/screen_shot_controller.h"
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/road_object_bindings.h"
+#include "scenes/sky_bindings.h"
 #include "scenes/trip_canvas_prefab.h"
 #include "scenes/traffic_bindings.h"
 #include "scenes/trip_bindings.h"
@@ -104,6 +105,7 @@ void BuildBSGameScene(Platform::Scene) {
         GameObject::Create("ScreenShot")->AddComponent<ScreenShotController>();
         BuildTraffic();
     }
+    BuildGameSky(GameObject::Find("CameraRig"));
     GameCanvas* canvas = BuildTripCanvas();
     BuildDriveHud(canvas->gamePanel->transform());
     Platform::Text* message = nullptr;

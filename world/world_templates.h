@@ -22,6 +22,8 @@ public:
     float width = 15.0f;
     int refreshCount = 0;  // redraws since build
     void Refresh() { ++refreshCount; }
+    // Drawn for the minimap's camera: a flat ribbon of its width.
+    void Start() override;
 };
 
 // The city's name on the minimap ("Building/MinimapCityText").

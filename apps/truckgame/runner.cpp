@@ -1,5 +1,6 @@
 #include "apps/truckgame/runner.h"
 #include "apps/truckgame/touch_commands.h"
+#include "apps/truckgame/sky_commands.h"
 #include "apps/truckgame/vehicle_commands.h"
 
 #include "apps/truckgame/option_checks.h"
@@ -344,6 +345,7 @@ void TimelineWatcher::Unsubscribe() {
 }
 
 void TimelineWatcher::Poll() {
+    PollSkyTimeline(*this);
     // Enabled popups, in creation order: one that shows is printed when it
     // opens and whenever what it shows changes.
     for (auto it = openPopups_.begin(); it != openPopups_.end();)
@@ -518,6 +520,12 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             watcher_.Print("traffic", DescribeTraffic());
         } else if (cmd == "print-paint") {
             watcher_.Print("paint", DescribePlayerPaint());
+        } else if (IsSkyCommand(cmd)) {
+            std::string printed, why;
+            if (!RunSkyCommand(line, printed, why))
+                status = Fail(&line, why);
+            else if (!printed.empty())
+                watcher_.Print("sky", printed);
         } else if (cmd == "autodrive") {
             status = AutoDrive(line);
         } else if (IsTouchCommand(cmd)) {
@@ -710,6 +718,9 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
         } else if (IsVehicleCommand(line.command)) {
             std::string why;
             if (!ParseVehicleCommand(line, why)) return bad(why);
+        } else if (IsSkyCommand(line.command)) {
+            std::string why;
+            if (!ParseSkyCommand(line, why)) return bad(why);
         } else if (IsTouchCommand(line.command)) {
             std::string why;
             if (!ParseTouchCommand(line, why)) return bad(why);

@@ -1,5 +1,6 @@
 #pragma once
 // A camera: the settings game code reads and writes (no rendering here).
+#include <memory>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -13,6 +14,7 @@ struct Ray {
     Vector3 direction;
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
+class Texture;
 
 class Camera : public Behaviour {
 public:
@@ -25,6 +27,8 @@ public:
     int cullingMask = -1;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};  // normalised viewport
+    // A RenderTexture to draw into instead of the screen (none: the screen).
+    std::shared_ptr<Texture> targetTexture;
 
     // The first enabled camera tagged "MainCamera", or nullptr.
     static Camera* main();

@@ -8,12 +8,22 @@ Color RenderSettings::ambientLight{0.4f, 0.4f, 0.45f, 1.0f};
 bool RenderSettings::fog = false;
 Color RenderSettings::fogColor{0.5f, 0.5f, 0.5f, 1.0f};
 float RenderSettings::fogDensity = 0.01f;
+bool RenderSettings::sky = false;
+Color RenderSettings::skyZenith{0.2f, 0.4f, 0.8f, 1.0f};
+Color RenderSettings::skyHorizon{0.7f, 0.8f, 0.9f, 1.0f};
+Vector3 RenderSettings::sunDirection{0.0f, 1.0f, 0.0f};
+Color RenderSettings::sunColor{1.0f, 1.0f, 1.0f, 0.0f};
 
 void RenderSettings::Reset() {
     ambientLight = Color(0.4f, 0.4f, 0.45f, 1.0f);
     fog = false;
     fogColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
     fogDensity = 0.01f;
+    sky = false;
+    skyZenith = Color(0.2f, 0.4f, 0.8f, 1.0f);
+    skyHorizon = Color(0.7f, 0.8f, 0.9f, 1.0f);
+    sunDirection = Vector3(0.0f, 1.0f, 0.0f);
+    sunColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
 }
 
 void Mesh::Clear() {

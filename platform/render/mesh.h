@@ -140,7 +140,14 @@ struct RenderSettings {
     static Color ambientLight;  // added to every lit surface
     static bool fog;
     static Color fogColor;
-    static float fogDensity;
+    static float fogDensity;  // exponential-squared: exp(-(density * distance)^2)
+    // A sky gradient behind the world of every camera that sees the default
+    // layer (the sky manager sets it; off: the camera's background colour).
+    static bool sky;
+    static Color skyZenith;
+    static Color skyHorizon;
+    static Vector3 sunDirection;  // towards the sun; a disc is drawn there
+    static Color sunColor;        // the disc's colour (alpha 0: none)
     // Back to the defaults (at each engine start).
     static void Reset();
 };

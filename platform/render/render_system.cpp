@@ -15,6 +15,7 @@
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/mesh.h"
 #include "platform/render/png.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/surface.h"
 #include "platform/render/ui_geometry.h"
 #include "platform/ui/canvas.h"
@@ -89,8 +90,10 @@ uniform vec4 uTexST;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vWorld;
 void main() {
     vNormal = mat3(uModel) * aNormal;
+    vWorld = (uModel * vec4(aPos, 1.0)).xyz;
     vUv = aUv * uTexST.xy + uTexST.zw;
     vColor = aColor;
     gl_Position = uMvp * vec4(aPos, 1.0);
@@ -107,6 +110,12 @@ uniform int uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uEmission;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uCamPos;
+in vec3 vWorld;
 out vec4 fragColor;
 void main() {
     vec4 c = texture(uTex, vUv) * uColor * vColor;
@@ -114,7 +123,45 @@ void main() {
         float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
         c.rgb *= uAmbient + uLightColor * d;
     }
+    c.rgb += uEmission;
+    if (uFog == 1) {
+        float f = uFogDensity * distance(vWorld, uCamPos);
+        c.rgb = mix(uFogColor, c.rgb, exp(-f * f));
+    }
     fragColor = c;
+}
+
+)";
+
+// The sky behind the world: a gradient from the horizon to the zenith
+// along the view ray, with the sun's disc and glow.
+const char* kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+out vec2 vNdc;
+void main() {
+    vNdc = aPos;
+    gl_Position = vec4(aPos, 0.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvVp;
+uniform vec3 uCamPos;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uSunDir;
+uniform vec4 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInvVp * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCamPos);
+    float up = clamp(dir.y, 0.0, 1.0);
+    vec3 c = mix(uHorizon, uZenith, pow(up, 0.6));
+    if (dir.y < 0.0) c = uHorizon * (1.0 + dir.y * 0.35);
+    float s = max(dot(dir, normalize(uSunDir)), 0.0);
+    c += uSunColor.rgb * uSunColor.a * (smoothstep(0.9994, 0.9997, s) + 0.25 * pow(s, 64.0));
+    fragColor = vec4(c, 1.0);
 }
 )";
 
@@ -147,7 +194,8 @@ struct State {
     RenderOptions options;
     int width = 0, height = 0;
     GLuint fbo = 0, color = 0, depth = 0;
-    Program ui, flow, world;
+    Program ui, flow, world, sky;
+    GLuint skyVao = 0, skyVbo = 0;
     GLuint uiVao = 0, uiVbo = 0;
     GlyphAtlas atlas;
     UIGeometry geometry;
@@ -162,6 +210,12 @@ struct State {
     // One fence a presented frame; the oldest is waited on so that at most
     // kFramesInFlight frames are queued ahead of the GPU.
     std::deque<GLsync> inFlight;
+    // Render textures' framebuffers, by texture uid.
+    struct Target {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<uint64_t, Target> targets;
 };
 
 State& S() {
@@ -220,6 +274,7 @@ void MakeTargets(int w, int h) {
 // of its name under data/, else none (the colour alone is drawn).
 const Texture* Resolve(const std::shared_ptr<Texture>& t, const std::string& fallbackName) {
     if (t && !t->pixels.empty()) return t.get();
+    if (dynamic_cast<const RenderTexture*>(t.get())) return t.get();
     std::string name = t && !t->name.empty() ? t->name : fallbackName;
     if (name.empty()) return nullptr;
     auto& files = S().files;
@@ -228,7 +283,42 @@ const Texture* Resolve(const std::shared_ptr<Texture>& t, const std::string& fal
     return it->second.get();
 }
 
+// The framebuffer of a render texture, made on first use.
+State::Target& TargetOf(const RenderTexture& rt) {
+    State::Target& t = S().targets[rt.uid()];
+    if (t.fbo) return t;
+    t.width = std::max(1, rt.width);
+    t.height = std::max(1, rt.height);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t.width, t.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    // A target that was never drawn shows black.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, S().fbo);
+    return t;
+}
+
+void DeleteTarget(State::Target& t) {
+    glDeleteFramebuffers(1, &t.fbo);
+    glDeleteTextures(1, &t.color);
+    glDeleteRenderbuffers(1, &t.depth);
+    t = State::Target{};
+}
+
 GLuint Upload(const Texture* t, const std::shared_ptr<Texture>*) {
+    if (auto* rt = dynamic_cast<const RenderTexture*>(t)) return TargetOf(*rt).color;
     if (!t || t->pixels.empty()) t = Texture::whiteTexture().get();
     auto& cache = S().textures;
     auto it = cache.find(t);
@@ -383,6 +473,60 @@ bool InsideFrustum(const Matrix4x4& vp, const Bounds& b) {
     return true;
 }
 
+// The sky gradient of the sky manager, for cameras that see the default
+// layer (the minimap's camera sees its own layer only and keeps its colour).
+void DrawSky(const Camera& cam, const Matrix4x4& vp) {
+    State& s = S();
+    if (!RenderSettings::sky || !(cam.cullingMask & 1) || cam.orthographic) return;
+    if (!s.skyVao) {
+        const float tri[] = {-1.0f, -1.0f, 3.0f, -1.0f, -1.0f, 3.0f};
+        glGenVertexArrays(1, &s.skyVao);
+        glGenBuffers(1, &s.skyVbo);
+        glBindVertexArray(s.skyVao);
+        glBindBuffer(GL_ARRAY_BUFFER, s.skyVbo);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(tri), tri, GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    }
+    Matrix4x4 inv = vp.inverse();
+    Vector3 eye = cam.transform()->position();
+    const Color& z = RenderSettings::skyZenith;
+    const Color& h = RenderSettings::skyHorizon;
+    const Color& sun = RenderSettings::sunColor;
+    Vector3 sd = RenderSettings::sunDirection;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glUseProgram(s.sky.id);
+    glUniformMatrix4fv(s.sky.U("uInvVp"), 1, GL_FALSE, inv.m);
+    glUniform3f(s.sky.U("uCamPos"), eye.x, eye.y, eye.z);
+    glUniform3f(s.sky.U("uZenith"), z.r, z.g, z.b);
+    glUniform3f(s.sky.U("uHorizon"), h.r, h.g, h.b);
+    glUniform3f(s.sky.U("uSunDir"), sd.x, sd.y, sd.z);
+    glUniform4f(s.sky.U("uSunColor"), sun.r, sun.g, sun.b, sun.a);
+    glBindVertexArray(s.skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++s.stats.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+// Fog of the render settings, measured from the camera.
+void BindFog(Program& p, const Camera& cam) {
+    glUniform1i(p.U("uFog"), RenderSettings::fog ? 1 : 0);
+    const Color& f = RenderSettings::fogColor;
+    glUniform3f(p.U("uFogColor"), f.r, f.g, f.b);
+    glUniform1f(p.U("uFogDensity"), RenderSettings::fogDensity);
+    Vector3 eye = cam.transform()->position();
+    glUniform3f(p.U("uCamPos"), eye.x, eye.y, eye.z);
+}
+
+// A material's glow while its "_EMISSION" keyword is on: its
+// "_EmissionColor" (its main colour when it has none).
+Color EmissionOf(const Material& m) {
+    if (!m.IsKeywordEnabled("_EMISSION")) return Color(0, 0, 0, 0);
+    return m.HasVector("_EmissionColor") ? m.GetColor("_EmissionColor") : m.color;
+}
+
 void DrawWorld() {
     State& s = S();
     std::vector<Camera*> cameras = Camera::allCameras();
@@ -403,9 +547,20 @@ void DrawWorld() {
 
     for (Camera* cam : cameras) {
         if (!cam->isActiveAndEnabled()) continue;
+        // Into its render texture, or onto the screen.
+        auto* target = dynamic_cast<RenderTexture*>(cam->targetTexture.get());
+        int tw = s.width, th = s.height;
+        if (target) {
+            State::Target& t = TargetOf(*target);
+            glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+            tw = t.width;
+            th = t.height;
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+        }
         Rect r = cam->rect;
-        int vx = static_cast<int>(std::lround(r.x * s.width)), vy = static_cast<int>(std::lround(r.y * s.height));
-        int vw = static_cast<int>(std::lround(r.width * s.width)), vh = static_cast<int>(std::lround(r.height * s.height));
+        int vx = static_cast<int>(std::lround(r.x * tw)), vy = static_cast<int>(std::lround(r.y * th));
+        int vw = static_cast<int>(std::lround(r.width * tw)), vh = static_cast<int>(std::lround(r.height * th));
         if (vw <= 0 || vh <= 0) continue;
         glViewport(vx, vy, vw, vh);
         glEnable(GL_SCISSOR_TEST);
@@ -416,6 +571,7 @@ void DrawWorld() {
         glDisable(GL_SCISSOR_TEST);
         Matrix4x4 proj = RenderSystem::ProjectionMatrix(*cam, static_cast<float>(vw) / vh);
         Matrix4x4 vp = proj * RenderSystem::ViewMatrix(*cam);
+        DrawSky(*cam, vp);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_BLEND);
@@ -425,6 +581,7 @@ void DrawWorld() {
         glUniform3f(s.world.U("uLightDir"), lightDir.x, lightDir.y, lightDir.z);
         glUniform3f(s.world.U("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
         glUniform3f(s.world.U("uAmbient"), amb.r, amb.g, amb.b);
+        BindFog(s.world, *cam);
         // Opaque first, then the see-through ones.
         for (int pass = 0; pass < 2; ++pass)
             for (size_t i = 0; i < renderers.size(); ++i) {
@@ -445,6 +602,8 @@ void DrawWorld() {
                 glUniform4f(s.world.U("uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);
                 bool lit = mat.shader.rfind("Unlit", 0) != 0 && mat.shader.rfind("UI/", 0) != 0;
                 glUniform1i(s.world.U("uLit"), lit ? 1 : 0);
+                Color glow = EmissionOf(mat);
+                glUniform3f(s.world.U("uEmission"), glow.r, glow.g, glow.b);
                 Vector2 st = mat.mainTextureScale(), off = mat.mainTextureOffset();
                 glUniform4f(s.world.U("uTexST"), st.x, st.y, off.x, off.y);
                 auto tex = std::dynamic_pointer_cast<Texture>(mat.mainTexture());
@@ -459,6 +618,7 @@ void DrawWorld() {
             }
         glDepthMask(GL_TRUE);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
     glViewport(0, 0, s.width, s.height);
     glDisable(GL_DEPTH_TEST);
 
@@ -558,6 +718,7 @@ bool RenderSystem::Start(const RenderOptions& options) {
     s.ui = Link(kUiVertex, kUiFragment);
     s.flow = Link(kUiVertex, kFlowFragment);
     s.world = Link(kWorldVertex, kWorldFragment);
+    s.sky = Link(kSkyVertex, kSkyFragment);
     glGenVertexArrays(1, &s.uiVao);
     glGenBuffers(1, &s.uiVbo);
     glBindVertexArray(s.uiVao);
@@ -586,13 +747,20 @@ void RenderSystem::Stop() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
+    for (auto& [k, t] : s.targets) DeleteTarget(t);
+    s.targets.clear();
     s.textures.clear();
     s.meshes.clear();
     s.files.clear();
     s.atlas.Destroy();
     glDeleteVertexArrays(1, &s.uiVao);
     glDeleteBuffers(1, &s.uiVbo);
-    for (Program* p : {&s.ui, &s.flow, &s.world}) {
+    if (s.skyVao) {
+        glDeleteVertexArrays(1, &s.skyVao);
+        glDeleteBuffers(1, &s.skyVbo);
+        s.skyVao = s.skyVbo = 0;
+    }
+    for (Program* p : {&s.ui, &s.flow, &s.world, &s.sky}) {
         glDeleteProgram(p->id);
         *p = Program{};
     }
@@ -689,6 +857,37 @@ bool RenderSystem::Screenshot(const std::string& path) {
         Debug::LogWarning("Screenshot: cannot write " + path);
         return false;
     }
+    return true;
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(const std::string& name, int width, int height) {
+    auto t = std::make_shared<RenderTexture>();
+    t->name = name;
+    t->width = std::max(1, width);
+    t->height = std::max(1, height);
+    return t;
+}
+
+RenderTexture::~RenderTexture() {
+    State& s = S();
+    auto it = s.targets.find(uid());
+    if (it == s.targets.end()) return;
+    if (s.surface) DeleteTarget(it->second);
+    s.targets.erase(it);
+}
+
+bool RenderTexture::ReadPixels(std::vector<uint8_t>& rgba) const {
+    State& s = S();
+    if (!s.surface) return false;
+    State::Target& t = TargetOf(*this);
+    std::vector<uint8_t> raw(static_cast<size_t>(t.width) * t.height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    rgba.resize(raw.size());
+    const size_t row = static_cast<size_t>(t.width) * 4;
+    for (int y = 0; y < t.height; ++y) std::copy_n(&raw[(t.height - 1 - y) * row], row, &rgba[y * row]);
     return true;
 }
 

@@ -1,0 +1,111 @@
+#include "apps/truckgame/sky_commands.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "career/data/cn_time_data_manager.h"
+#include "platform/sky/sky_manager.h"
+#include "vehicle/player.h"
+#include "world/sky_time_controller.h"
+
+namespace TruckGame {
+
+namespace {
+
+// "H", "H:M" or "H:M:S" within a day.
+bool ParseClock(const std::string& text, int& h, int& m, int& s) {
+    h = m = s = 0;
+    char extra = 0;
+    int n = std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &s, &extra);
+    if (n < 1 || n > 3) return false;
+    return h >= 0 && h < 24 && m >= 0 && m < 60 && s >= 0 && s < 60;
+}
+
+}  // namespace
+
+bool IsSkyCommand(const std::string& command) {
+    return command == "game-time" || command == "sky-time" || command == "weather" || command == "print-sky";
+}
+
+bool ParseSkyCommand(const ScriptLine& line, std::string& error) {
+    int h, m, s;
+    if (line.command == "print-sky") {
+        if (!line.text.empty()) error = "print-sky takes nothing after it";
+    } else if (line.command == "weather") {
+        if (line.text.empty()) error = "weather needs a preset name";
+    } else if (!ParseClock(line.text, h, m, s)) {
+        error = line.command + " needs a time of day as H, H:M or H:M:S";
+    }
+    return error.empty();
+}
+
+std::string DescribeSky() {
+    Platform::Sky::SkyManager* sky = Platform::Sky::SkyManager::Instance();
+    if (!sky) return "none";
+    Platform::LocalDateTime t = sky->dateTime();
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", t.hour, t.minute);
+    const auto& presets = sky->weatherPresets();
+    const int id = sky->currentWeather();
+    std::string name = id >= 0 && id < static_cast<int>(presets.size()) ? presets[id].name : "?";
+    const bool night = SkyTimeController::Instance() ? SkyTimeController::IsNight : MenuSkyController::IsNight;
+    return std::string(buf) + " " + name + (night ? " night" : " day");
+}
+
+void PollSkyTimeline(TimelineWatcher& watcher) {
+    static Platform::Ref<SkyTimeController> seen;
+    static bool night = false;
+    static int lamps = -1;
+    SkyTimeController* sky = SkyTimeController::Instance();
+    if (!sky) {
+        seen = Platform::Ref<SkyTimeController>();
+        lamps = -1;
+        return;
+    }
+    if (seen.get() != sky) {
+        seen = Platform::Ref<SkyTimeController>(sky);
+        night = SkyTimeController::IsNight;
+        lamps = -1;
+    } else if (night != SkyTimeController::IsNight) {
+        night = SkyTimeController::IsNight;
+        std::string at = DescribeSky();
+        watcher.Print("sky", std::string(night ? "night" : "day") + " at " + at.substr(0, at.find(' ')));
+    }
+    Player* player = Player::Instance();
+    int on = player && player->frontLight ? (player->frontLight->activeSelf() ? 1 : 0) : -1;
+    if (on != lamps && lamps != -1 && on != -1) watcher.Print("sky", on ? "lamps on" : "lamps off");
+    lamps = on;
+}
+
+bool RunSkyCommand(const ScriptLine& line, std::string& printed, std::string& error) {
+    if (line.command == "print-sky") {
+        printed = DescribeSky();
+        return true;
+    }
+    if (line.command == "game-time") {
+        CNTimeDataManager::ChangeGameTimeToNextDayTime(line.text);
+        return true;
+    }
+    Platform::Sky::SkyManager* sky = Platform::Sky::SkyManager::Instance();
+    if (!sky) {
+        error = "no sky in this scene";
+        return false;
+    }
+    if (line.command == "sky-time") {
+        int h, m, s;
+        ParseClock(line.text, h, m, s);
+        sky->SetTimeOfDay(h + m / 60.0 + s / 3600.0);
+        sky->Apply();
+        return true;
+    }
+    const auto& presets = sky->weatherPresets();
+    for (size_t i = 0; i < presets.size(); ++i)
+        if (presets[i].name == line.text) {
+            sky->ChangeWeather(static_cast<int>(i), false);
+            return true;
+        }
+    error = "no weather preset \"" + line.text + "\"";
+    return false;
+}
+
+}  // namespace TruckGame

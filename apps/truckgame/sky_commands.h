@@ -1,0 +1,26 @@
+#pragma once
+// The runner's commands for the clock, the sky and the weather:
+//   game-time H[:M[:S]]  moves the career clock on to the next such time of day
+//                        (the game scene's sky takes it when the scene starts)
+//   sky-time H[:M]       sets the live sky's time of day at once
+//   weather NAME         the live sky's weather preset NAME, at once
+//   print-sky            a timeline line: the sky's time, weather and day or night
+#include <string>
+
+#include "apps/truckgame/runner.h"
+
+namespace TruckGame {
+
+bool IsSkyCommand(const std::string& command);
+// Checks the line's words; false with the reason.
+bool ParseSkyCommand(const ScriptLine& line, std::string& error);
+// Runs it; false with the reason (no sky in the scene, no such preset).
+bool RunSkyCommand(const ScriptLine& line, std::string& printed, std::string& error);
+// Timeline lines when the game scene's night flag changes ("sky night at
+// 18:47") and when the player's headlamps follow it ("sky lamps on"); once
+// a frame.
+void PollSkyTimeline(TimelineWatcher& watcher);
+// "18:42 Clear day" (time, preset, night flag), or "none" without a sky.
+std::string DescribeSky();
+
+}  // namespace TruckGame

@@ -1,0 +1,15 @@
+#pragma once
+// A lens flare: a glow drawn over the world where its object stands, at a
+// brightness game code sets (0 hides it).
+#include "platform/core/behaviour.h"
+#include "platform/core/math.h"
+
+namespace Platform::Sky {
+
+class LensFlare : public Behaviour {
+public:
+    float brightness = 1.0f;
+    Color color{1.0f, 0.9f, 0.7f, 1.0f};
+};
+
+}  // namespace Platform::Sky

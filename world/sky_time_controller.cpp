@@ -1,0 +1,155 @@
+#include "world/sky_time_controller.h"
+
+#include "career/data/cn_time_data_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/time.h"
+#include "platform/render/mesh.h"
+#include "platform/sky/lens_flare.h"
+#include "platform/sky/sky_manager.h"
+#include "vehicle/cameras/player_camera.h"
+
+using namespace Platform;
+
+bool SkyIsNightAt(float sunHeight) { return !(sunHeight > 0.1f); }
+
+namespace {
+
+// The night flag of the live sky; false (day) without one.
+bool SkyNight() {
+    Sky::SkyManager* sky = Sky::SkyManager::Instance();
+    if (!sky || !sky->sun()) return false;
+    return SkyIsNightAt(sky->sun()->localPosition().y);
+}
+
+void SetSkyToGameTime() {
+    if (Sky::SkyManager* sky = Sky::SkyManager::Instance()) sky->SetDateTime(CNTimeDataManager::GameTime());
+}
+
+}  // namespace
+
+// ---- game scene ----
+
+void SkyTimeController::ShowUI() {
+    SkyTimeController* c = Instance();
+    if (c && c->controllerUI) c->controllerUI->SetActive(!c->controllerUI->activeSelf());
+}
+
+void SkyTimeController::StartCheck() { IsNight = SkyNight(); }
+
+void SkyTimeController::Start() {
+    if (SceneManager::GetActiveScene().name().find("Test") == std::string::npos) SetSkyToGameTime();
+    StartCheck();
+}
+
+void SkyTimeController::Update() { StartCheck(); }
+
+// ---- menu scene ----
+
+void MenuSkyController::StartCheck() { IsNight = SkyNight(); }
+
+void MenuSkyController::Start() {
+    SetSkyToGameTime();
+    StartCheck();
+}
+
+void MenuSkyController::Update() { StartCheck(); }
+
+// ---- day-night components ----
+
+bool DayNightChangeBase::Source(bool& night) {
+    if (SkyTimeController::Instance()) {
+        night = SkyTimeController::IsNight;
+        return true;
+    }
+    if (MenuSkyController::Instance()) {
+        night = MenuSkyController::IsNight;
+        return true;
+    }
+    return false;
+}
+
+void DayNightChangeBase::ChangeNight() {
+    isNight = !isNight;
+    Reflash();
+}
+
+void DayNightChangeBase::SetRandomValues() {
+    delayMinTime = 0.0f;
+    delayMaxTime = 1.0f;
+}
+
+void DayNightChangeBase::Start() {
+    bool night = false;
+    if (Source(night)) isNight = night;
+    Reflash();
+}
+
+void DayNightChangeBase::Update() {
+    bool night = false;
+    if (!Source(night) || night == isNight) return;
+    isNight = night;
+    Invoke(&DayNightChangeBase::Reflash, Random::Stream("sky").Range(delayMinTime, delayMaxTime));
+}
+
+void DayNightChangeMaterial::Awake() {
+    if (!meshRenderer) meshRenderer = Ref<MeshRenderer>(gameObject()->GetComponent<MeshRenderer>());
+}
+
+void DayNightChangeMaterial::CopyMaterials() {
+    dayMaterials.clear();
+    nightMaterials.clear();
+    if (!meshRenderer || !meshRenderer->sharedMaterial) return;
+    dayMaterials.push_back(std::make_shared<Material>(*meshRenderer->sharedMaterial));
+    nightMaterials.push_back(std::make_shared<Material>(*meshRenderer->sharedMaterial));
+}
+
+void DayNightChangeMaterial::Reflash() {
+    // One material a renderer here: the first entry of the list in force.
+    const auto& list = isNight ? nightMaterials : dayMaterials;
+    if (meshRenderer && !list.empty() && list[0]) meshRenderer->sharedMaterial = list[0];
+}
+
+void DayNightMaterialEmission::Reflash() {
+    for (auto& m : materials) {
+        if (!m) continue;
+        if (isNight)
+            m->EnableKeyword("_EMISSION");
+        else
+            m->DisableKeyword("_EMISSION");
+    }
+}
+
+void DayNightShowObject::Reflash() {
+    for (auto& o : showObjects)
+        if (o) o->SetActive(isNight == isNightShow);
+}
+
+// ---- lens flares ----
+
+float FlareBrightness(float distance, float baseBrightness, float maxBrightness, float current) {
+    float b = current;
+    if (distance > 0.1f) b = std::min(maxBrightness, baseBrightness / distance);
+    if (distance > 200.0f) b = 0.0f;
+    return b;
+}
+
+void FlareDistanceController::Awake() {
+    lensFlare = Ref<Sky::LensFlare>(gameObject()->GetComponent<Sky::LensFlare>());
+}
+
+void FlareDistanceController::Refresh(float distance) {
+    if (lensFlare) lensFlare->brightness = FlareBrightness(distance, baseBrightness, maxBrightness, lensFlare->brightness);
+}
+
+void FlareDistanceController::Update() {
+    PlayerCamera* pc = PlayerCamera::Instance();
+    if (!pc || !pc->chaseCamera || !pc->chaseCamera->cam) return;
+    float distance = Vector3::Distance(transform()->position(), pc->chaseCamera->cam->transform()->position());
+    cdTime -= Time::deltaTime();
+    if (cdTime < 0.0f) {
+        cdTime = Random::Stream("sky").Range(0.5f, 1.0f);
+        Refresh(distance);
+    }
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The game's layer over the sky: the scenes' sky controllers set the sky's
+// date and time from the career clock and keep one night flag each (night
+// while the sun's local height is 0.1 or below); day-night components swap
+// materials, switch emission and show objects when that flag changes; a lens
+// flare fades with its distance from the player camera.
+#include <memory>
+#include <vector>
+
+#include "framework/templates/singleton_component.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/material.h"
+#include "platform/core/object.h"
+
+namespace Platform {
+class GameObject;
+class MeshRenderer;
+namespace Sky {
+class LensFlare;
+}
+}  // namespace Platform
+
+// Night when the sun's local height is not above 0.1.
+bool SkyIsNightAt(float sunHeight);
+
+class SkyTimeController : public Tarn::Template::SingletonComponent<SkyTimeController> {
+public:
+    SkyTimeController() = default;
+    SkyTimeController(const SkyTimeController&) : SingletonComponent<SkyTimeController>() {}
+
+    static inline bool IsNight = false;
+    Platform::Ref<Platform::GameObject> controllerUI;
+
+    // Toggles the sky's debug interface, when there is one.
+    static void ShowUI();
+    void StartCheck();
+
+    void Start() override;
+    void Update() override;
+};
+
+class MenuSkyController : public Tarn::Template::SingletonComponent<MenuSkyController> {
+public:
+    MenuSkyController() = default;
+    MenuSkyController(const MenuSkyController&) : SingletonComponent<MenuSkyController>() {}
+
+    static inline bool IsNight = false;
+    void StartCheck();
+
+    void Start() override;
+    void Update() override;
+};
+
+class DayNightChangeBase : public Platform::Behaviour {
+public:
+    float delayMinTime = 0.0f;
+    float delayMaxTime = 1.0f;
+    bool isNight = false;
+
+    void ChangeNight();
+    void SetRandomValues();
+    virtual void Reflash() = 0;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    // The flag of the game scene's controller when it exists, else the
+    // menu's; false when neither exists.
+    static bool Source(bool& night);
+};
+
+class DayNightChangeMaterial : public DayNightChangeBase {
+public:
+    std::vector<std::shared_ptr<Platform::Material>> dayMaterials, nightMaterials;
+    Platform::Ref<Platform::MeshRenderer> meshRenderer;
+
+    void CopyMaterials();
+    void AddColorScript() {}
+    void Reflash() override;
+    void Awake() override;
+};
+
+class DayNightMaterialEmission : public DayNightChangeBase {
+public:
+    std::vector<std::shared_ptr<Platform::Material>> materials;
+    void Reflash() override;
+};
+
+class DayNightShowObject : public DayNightChangeBase {
+public:
+    std::vector<Platform::Ref<Platform::GameObject>> showObjects;
+    bool isNightShow = true;
+    void Reflash() override;
+};
+
+// Brightness of a flare seen from a distance: the smaller of the cap and
+// base / distance above 0.1 m, none beyond 200 m.
+float FlareBrightness(float distance, float baseBrightness, float maxBrightness, float current);
+
+class FlareDistanceController : public Platform::Behaviour {
+public:
+    float baseBrightness = 13.0f;
+    float maxBrightness = 0.7f;
+    float cdTime = 0.0f;
+    Platform::Ref<Platform::Sky::LensFlare> lensFlare;
+
+    void Refresh(float distance);
+    void Awake() override;
+    void Update() override;
+};
