@@ -333,13 +333,17 @@ bool Parse(StripData& d, const json& j) {
         if (city->assetName == test.value("cityEnd", "")) d.testMode.cityEnd = city;
     }
     // The templates the tables name, built from their descriptions.
-    for (const auto& [name, spec] : j.at("Pieces").items()) {
+    for (const auto& item : j.at("Pieces").items()) {
+        const std::string name = item.key();
+        const json spec = item.value();
         const std::string folder = spec.value("folder", "_Roads");
         const bool side = folder == "_xRoads" || folder == "_ConnectionPoints";
         Register(d, "Roads/RoadPrefabs/" + folder + "/" + name,
                  [name, spec, side](Transform* parent) { return BuildPiece(name, spec, side, parent); });
     }
-    for (const auto& [id, spec] : j.at("Maps").items()) {
+    for (const auto& item : j.at("Maps").items()) {
+        const std::string id = item.key();
+        const json spec = item.value();
         const int n = std::stoi(id);
         Register(d, "Maps/Map" + id, [n, spec](Transform* parent) { return BuildMap(n, spec, parent); });
     }
