@@ -160,7 +160,10 @@ CNStaffInfoDataManager::StaffInfoData CNStaffInfoDataManager::CreateRamdomInfo(C
     StaffInfoData info;
     const bool male = Dice().Range(0, 2) == 1;
     info.sex = male ? "男" : "女";
-    info.showName = Pick(surnameList) + (male ? GetRandomMaleName() : GetRandomFemaleName());
+    // The given name is drawn before the surname, in two statements, so that
+    // every compiler names the same driver for a seed.
+    const std::string given = male ? GetRandomMaleName() : GetRandomFemaleName();
+    info.showName = Pick(surnameList) + given;
     if (Dice().Range(0, 4) != 0) info.showName += male ? GetRandomMaleName() : GetRandomFemaleName();
     info.drivingAge = GetRandomDrivingAge(level);
     info.age = info.drivingAge + Dice().Range(18, 30);

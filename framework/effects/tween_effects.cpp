@@ -84,8 +84,12 @@ void TweenMove::Start() {
 }
 
 void TweenMoveBetweenRandom::Awake() {
-    move = Vector3(Random::Range(moveMin.x, moveMax.x), Random::Range(moveMin.y, moveMax.y),
-                   Random::Range(moveMin.z, moveMax.z));
+    // One draw per statement (z, y, x), so that every compiler moves the
+    // same way for a seed.
+    const float z = Random::Range(moveMin.z, moveMax.z);
+    const float y = Random::Range(moveMin.y, moveMax.y);
+    const float x = Random::Range(moveMin.x, moveMax.x);
+    move = Vector3(x, y, z);
     times = Random::Range(timeMin, timeMax);
 }
 

@@ -119,8 +119,12 @@ void UVMove::Update() {
 void RotateSelf::Update() { transform()->Rotate(rotateSpeedMax * (Time::unscaledDeltaTime() * 1000.0f)); }
 
 void RotateSelfRandom::Start() {
-    rotateSpeed = Vector3(Random::Range(rotateSpeedMin.x, rotateSpeedMax.x), Random::Range(rotateSpeedMin.y, rotateSpeedMax.y),
-                          Random::Range(rotateSpeedMin.z, rotateSpeedMax.z));
+    // One draw per statement (z, y, x), so that every compiler turns the
+    // same way for a seed.
+    const float z = Random::Range(rotateSpeedMin.z, rotateSpeedMax.z);
+    const float y = Random::Range(rotateSpeedMin.y, rotateSpeedMax.y);
+    const float x = Random::Range(rotateSpeedMin.x, rotateSpeedMax.x);
+    rotateSpeed = Vector3(x, y, z);
 }
 
 void RotateSelfRandom::Update() { transform()->Rotate(rotateSpeed * (Time::unscaledDeltaTime() * 1000.0f)); }

@@ -50,10 +50,16 @@ void ParticleSystem::Update() {
         const Vector3 centre = transform()->position() + Vector3(0, birthHeight, 0);
         for (int i = 0; i < births; ++i) {
             Particle p;
-            p.position = centre + Vector3(rnd.Range(-0.5f, 0.5f) * area.x, rnd.Range(-0.5f, 0.5f) * area.y,
-                                          rnd.Range(-0.5f, 0.5f) * area.z);
-            p.velocity = velocity + Vector3(rnd.Range(-spread, spread), rnd.Range(-spread, spread),
-                                            rnd.Range(-spread, spread));
+            // One draw per statement, z before y before x: the order of a
+            // call's arguments is the compiler's choice, the stream's is not.
+            const float pz = rnd.Range(-0.5f, 0.5f) * area.z;
+            const float py = rnd.Range(-0.5f, 0.5f) * area.y;
+            const float px = rnd.Range(-0.5f, 0.5f) * area.x;
+            p.position = centre + Vector3(px, py, pz);
+            const float vz = rnd.Range(-spread, spread);
+            const float vy = rnd.Range(-spread, spread);
+            const float vx = rnd.Range(-spread, spread);
+            p.velocity = velocity + Vector3(vx, vy, vz);
             // Spread the births over the frame so that a steady fall has no
             // layers.
             p.age = rnd.Range(0.0f, dt);
