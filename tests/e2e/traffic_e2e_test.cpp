@@ -54,6 +54,9 @@ TEST(TrafficE2E, TheShortDeliveryWithTrafficWaitsAtTheRedLightAndPaysAsWithout) 
 // The first order of the list depends on the seed (some are long trips
 // between cities): each is played with and without traffic, all at once.
 TEST(TrafficE2E, TheFirstOrderSettlesWithTheSamePayWithAndWithoutTrafficUnderSeveralSeeds) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+    GTEST_SKIP() << "six whole deliveries, some between cities: they run in the optimised build";
+#endif
     const std::vector<int> seeds = {1, 2, 3};
     std::vector<std::future<GameResult>> runs;
     for (int seed : seeds)
@@ -78,6 +81,9 @@ TEST(TrafficE2E, TheFirstOrderSettlesWithTheSamePayWithAndWithoutTrafficUnderSev
 }
 
 TEST(TrafficE2E, TheTianjinOrderWithTrafficPaysAsWithout) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+    GTEST_SKIP() << "two 137 km drives: they run in the optimised build; the short delivery stands for them";
+#endif
     auto play = [](bool traffic) {
         TempDir own("tg-traffic-city-");
         std::vector<std::string> args = {"--data-dir", own.File("savedata"), "--seed", "7", "--date", kDate,
