@@ -13,6 +13,7 @@
 #include "framework/popups/public_canvas.h"
 #include "framework/scene_flow/scene_config.h"
 #include "menus/menu_canvas.h"
+#include "vehicle/data_manager.h"
 #include "menus/task_map_panel.h"
 #include "platform/core/debug.h"
 #include "platform/core/random.h"
@@ -42,6 +43,7 @@ protected:
         EngineTest::SetUp();
         Platform::PlayerPrefs::Reload();
         Platform::SaveStore::Reload();
+        DataManager::companyName.clear();  // the cache of an earlier test's store
         Platform::Debug::ClearHistory();
         Platform::Random::InitState(7);
         BWAnalyst::onEvent.Add(recordEvent);
