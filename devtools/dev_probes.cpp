@@ -1,6 +1,8 @@
 #include "devtools/dev_probes.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <filesystem>
 #include <sstream>
 
@@ -8,6 +10,8 @@
 #include "devtools/sample_tables.h"
 #include "platform/animation/animator.h"
 #include "platform/core/application.h"
+#include "platform/core/camera.h"
+#include "platform/core/material.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefabs.h"
@@ -17,6 +21,7 @@
 #include "platform/input/input.h"
 #include "platform/input/input_mapping.h"
 #include "platform/physics/physics.h"
+#include "platform/render/image_effect.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
@@ -63,6 +68,55 @@ void AnimatorSwitch::Play(int index) {
 void CameraRotator::Update() { transform()->Rotate(Vector3::up, speed * Time::deltaTime()); }
 
 void RotateGO::Update() { transform()->Rotate(Vector3::down * (speed * Time::deltaTime())); }
+
+// ---- the screen effect ----
+
+namespace ShaderControl {
+
+void Effect::Start() {
+    material_ = Resources::Load<Material>("ChromaScreen");
+    if (!material_) {
+        Debug::LogWarning("ShaderControl::Effect: no material ChromaScreen; the image stays as drawn");
+        return;
+    }
+    Attach();
+}
+
+void Effect::OnEnable() {
+    if (material_) Attach();
+}
+
+void Effect::OnDisable() {
+    if (Camera* cam = GetComponent<Camera>()) ImageEffects::Remove(cam);
+}
+
+void Effect::Attach() {
+    Camera* cam = GetComponent<Camera>();
+    if (!cam) {
+        Debug::LogWarning("ShaderControl::Effect: " + name() + " has no camera");
+        return;
+    }
+    Ref<Effect> self(this);
+    ImageEffects::Set(cam, [self]() -> std::shared_ptr<Material> { return self ? self->OnRenderImage() : nullptr; });
+}
+
+std::shared_ptr<Material> Effect::OnRenderImage() {
+    if (!material_) return nullptr;
+    const std::set<std::string> was = material_->shaderKeywords();
+    for (const std::string& k : was) material_->DisableKeyword(k);
+    for (const std::string& k : keywords) material_->EnableKeyword(k);
+    return material_;
+}
+
+void Effect::ToggleKeyword(const std::string& keyword) {
+    auto it = std::find(keywords.begin(), keywords.end(), keyword);
+    if (it == keywords.end())
+        keywords.push_back(keyword);
+    else
+        keywords.erase(it);
+}
+
+}  // namespace ShaderControl
 
 // ---- physics and input ----
 
@@ -222,6 +276,15 @@ std::string ProbeReadout::Describe() const {
     if (load) out << " 载入 " << load->transform()->childCount();
     if (memory) out << " 资源 " << memory->held();
     if (screenshot) out << " 截图 " << screenshot->screenshotCount;
+    if (effect) {
+        std::string channels;
+        for (const auto& [keyword, letter] : {std::pair<const char*, const char*>{"ENABLE_RED_CHANNEL", "R"},
+                                              {"ENABLE_GREEN_CHANNEL", "G"},
+                                              {"ENABLE_BLUE_CHANNEL", "B"}})
+            if (std::find(effect->keywords.begin(), effect->keywords.end(), keyword) != effect->keywords.end())
+                channels += letter;
+        out << " 通道 " << (channels.empty() ? "-" : channels);
+    }
     return out.str();
 }
 

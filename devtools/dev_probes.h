@@ -19,6 +19,7 @@ class Animator;
 class Asset;
 class GraphicRaycaster;
 class Image;
+class Material;
 class Slider;
 class Text;
 }  // namespace Platform
@@ -90,6 +91,29 @@ public:
     void OnBecameVisible() override { IsVisible = true; }
     void OnBecameInvisible() override { IsVisible = false; }
 };
+
+namespace ShaderControl {
+// A screen effect on its object's camera: at start loads the material
+// "ChromaScreen"; after each camera image sets the material's keywords to
+// `keywords` and copies the image through it (the channels whose keywords
+// are missing are dropped).
+class Effect : public Platform::Behaviour {
+public:
+    std::vector<std::string> keywords = {"ENABLE_RED_CHANNEL", "ENABLE_GREEN_CHANNEL", "ENABLE_BLUE_CHANNEL"};
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The material the image is copied through, its keywords set.
+    std::shared_ptr<Platform::Material> OnRenderImage();
+    // Adds the keyword when missing, removes it when present.
+    void ToggleKeyword(const std::string& keyword);
+    bool loaded() const { return material_ != nullptr; }
+
+private:
+    void Attach();
+    std::shared_ptr<Platform::Material> material_;
+};
+}  // namespace ShaderControl
 
 // Stops layer 9 colliding with layer 0 at start; Raycast casts from the car
 // along its forward axis and logs "hit!!!" or "miss".
@@ -214,6 +238,7 @@ public:
     Platform::Ref<TestLoad> load;
     Platform::Ref<TestMemory> memory;
     Platform::Ref<TakeScreenshot> screenshot;
+    Platform::Ref<ShaderControl::Effect> effect;
     void LateUpdate() override;
     std::string Describe() const;
 };

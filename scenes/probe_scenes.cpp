@@ -11,6 +11,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/image_effect.h"
 #include "platform/render/mesh.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic_raycaster.h"
@@ -105,6 +106,8 @@ void BuildProbeScene(Scene) {
     BindFramework();
     BindTrip();  // the screenshot key reads the drawn frame
     RegisterProbeTemplates();
+    if (!Resources::Load<Material>("ChromaScreen"))
+        Resources::Register("ChromaScreen", Material::Plain("ChromaScreen", Color::white, ImageEffects::kChromaShader));
     Engine::BuildScope scope;
     Sun();
     Block("Ground", nullptr, {0, -0.5f, 0}, {200, 1, 200}, kGround);
@@ -113,6 +116,7 @@ void BuildProbeScene(Scene) {
     GameObject* rig = GameObject::Create("CameraRig");
     rig->AddComponent<CameraRotator>()->speed = 20.0f;
     auto* cameras = GameObject::Create("CamerSwitch")->AddComponent<CamerSwitch>();
+    ShaderControl::Effect* effect = nullptr;
     for (int i = 0; i < 10; ++i) {
         GameObject* cam = GameObject::Create("camera" + std::to_string(i + 1), rig->transform());
         const float angle = 36.0f * static_cast<float>(i);
@@ -120,6 +124,7 @@ void BuildProbeScene(Scene) {
         cam->transform()->SetPosition(cam->transform()->rotation() * Vector3(0.0f, 0.0f, -14.0f));
         cam->SetTag("MainCamera");
         cam->AddComponent<Camera>();
+        if (i == 0) effect = cam->AddComponent<ShaderControl::Effect>();
         cam->SetActive(i == 0);
         cameras->cameras[i] = cam;
     }
@@ -186,6 +191,24 @@ void BuildProbeScene(Scene) {
     sprite->spriteRenderer = UI::AddImage(shown, Color::white, false);
     SmallButton("SpriteButton", p, {x0 + 1422, 20}, "贴图")->onClick.Add(sprite, &TestLoadSprite::Test_1);
 
+    // The first camera's channels.
+    struct Channel {
+        const char* name;
+        const char* caption;
+        const char* keyword;
+    };
+    float cx = x0 + 632;
+    for (const Channel& ch : {Channel{"RedButton", "红", "ENABLE_RED_CHANNEL"},
+                              Channel{"GreenButton", "绿", "ENABLE_GREEN_CHANNEL"},
+                              Channel{"BlueButton", "蓝", "ENABLE_BLUE_CHANNEL"}}) {
+        const std::string keyword = ch.keyword;
+        Ref<ShaderControl::Effect> target(effect);
+        SmallButton(ch.name, p, {cx, -60}, ch.caption, {100.0f, 64.0f})->onClick.Add([target, keyword] {
+            if (target) target->ToggleKeyword(keyword);
+        });
+        cx += 110.0f;
+    }
+
     auto* sensitivity = GameObject::Create("TestSensitivity")->AddComponent<TestSensitivity>();
     sensitivity->slider = SliderRow("Axis", p, {x0 + 240, -60}, "横向输入", -1.0f, 1.0f);
 
@@ -199,6 +222,7 @@ void BuildProbeScene(Scene) {
     readout->load = load;
     readout->memory = memory;
     readout->screenshot = shot;
+    readout->effect = effect;
 }
 
 void BuildCharacterDemo(Scene) {
