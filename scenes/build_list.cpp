@@ -9,6 +9,7 @@
 #include "scenes/loading_scene.h"
 #include "scenes/loading_scene_yrd.h"
 #include "scenes/paint_bindings.h"
+#include "scenes/probe_scenes.h"
 #include "scenes/test_level_scenes.h"
 #include "scenes/transition_scene.h"
 #include "scenes/vehicle_test_scene.h"
@@ -36,6 +37,8 @@ void RegisterBuildList() {
         {TestLevelSlalomName, BuildTestLevelSlalom},
         {TruckTestSceneName, BuildTruckTestScene},
         {BuildingDemoSceneName, BuildBuildingDemoScene},
+        {ProbeSceneName, BuildProbeScene},
+        {CharacterDemoName, BuildCharacterDemo},
     });
 }
 

@@ -73,12 +73,18 @@ public:
     void ResetTrigger(const std::string& name) { triggers_.erase(name); }
     bool IsTriggerSet(const std::string& name) const { return triggers_.count(name) > 0; }
 
+    // Goes to the named state at once. Headless nothing is sampled; the
+    // state is what game code and tests read back ("" before any Play).
+    void Play(const std::string& stateName) { state_ = stateName; }
+    const std::string& currentState() const { return state_; }
+
 private:
     std::shared_ptr<RuntimeAnimatorController> controller_;
     std::map<std::string, bool> bools_;
     std::map<std::string, int> ints_;
     std::map<std::string, float> floats_;
     std::map<std::string, bool> triggers_;
+    std::string state_;
 };
 
 }  // namespace Platform

@@ -1,5 +1,8 @@
 #include "platform/core/resources.h"
 
+#include "platform/core/resource_folders.h"
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -59,6 +62,39 @@ std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {
         return asset;
     }
     return nullptr;
+}
+
+std::vector<std::shared_ptr<Asset>> ResourceFolders::LoadAll(const std::string& folder) {
+    std::vector<std::shared_ptr<Asset>> found;
+    if (folder.empty() || !SafeRelative(folder)) {
+        Debug::LogWarning("asset folder refused: " + folder);
+        return found;
+    }
+    auto& s = State();
+    const std::string prefix = folder + "/";
+    std::vector<std::string> records;
+    for (const auto& entry : s.registry)
+        if (entry.first.compare(0, prefix.size(), prefix) == 0) records.push_back(entry.first);
+    std::sort(records.begin(), records.end());
+    for (const std::string& path : records) {
+        ++s.loads;
+        found.push_back(s.registry[path]);
+    }
+    const std::filesystem::path root(Application::dataPath());
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root / folder, ec)) return found;
+    std::vector<std::string> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(root / folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec)) files.push_back(std::filesystem::relative(it->path(), root, ec).generic_string());
+    std::sort(files.begin(), files.end());
+    for (const std::string& path : files) {
+        if (s.registry.count(path)) continue;
+        if (auto text = Resources::LoadText(path)) {
+            found.push_back(text);
+        }
+    }
+    return found;
 }
 
 void Resources::Register(const std::string& path, std::shared_ptr<Asset> asset) {

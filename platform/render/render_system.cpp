@@ -13,6 +13,7 @@
 #include "platform/core/time.h"
 #include "platform/render/gl.h"
 #include "platform/render/glyph_atlas.h"
+#include "platform/render/image_effect.h"
 #include "platform/render/mesh.h"
 #include "platform/render/png.h"
 #include "platform/render/render_texture.h"
@@ -617,6 +618,21 @@ void DrawWorld() {
                 ++s.stats.meshes;
             }
         glDepthMask(GL_TRUE);
+        // The camera's image effect: the channels its material drops are
+        // blacked out over the camera's viewport.
+        if (std::shared_ptr<Material> effect = ImageEffects::After(cam)) {
+            bool red = true, green = true, blue = true;
+            ImageEffects::ChannelMask(*effect, red, green, blue);
+            if (!(red && green && blue)) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(vx, vy, vw, vh);
+                glColorMask(red ? GL_FALSE : GL_TRUE, green ? GL_FALSE : GL_TRUE, blue ? GL_FALSE : GL_TRUE, GL_FALSE);
+                glClearColor(0, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glDisable(GL_SCISSOR_TEST);
+            }
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
     glViewport(0, 0, s.width, s.height);
