@@ -6,6 +6,7 @@
 #include "scenes/bs_menu_scene.h"
 #include "scenes/building_demo_scene.h"
 #include "scenes/consent_scene.h"
+#include "scenes/engine_demo_scenes.h"
 #include "scenes/loading_scene.h"
 #include "scenes/loading_scene_yrd.h"
 #include "scenes/paint_bindings.h"
@@ -36,6 +37,10 @@ void RegisterBuildList() {
         {TestLevelSlalomName, BuildTestLevelSlalom},
         {TruckTestSceneName, BuildTruckTestScene},
         {BuildingDemoSceneName, BuildBuildingDemoScene},
+        {ChunkWorldDemoSceneName, BuildChunkWorldDemoScene},
+        {ChunkSampleDemoSceneName, BuildChunkSampleDemoScene},
+        {QuadTreeDemoSceneName, BuildQuadTreeDemoScene},
+        {PaintingDemoSceneName, BuildPaintingDemoScene},
     });
 }
 
