@@ -107,6 +107,12 @@ Coroutine BuildingDemo2::StartUp() {
     }
     if (world && spawned_) world->UpdateChunck(nullptr);
     co_await WaitForEndOfFrame();
+    // The route finder scans its graph once the chunks stand; its first
+    // route runs from the spawn to the end marker.
+    if (NavigationManager* nav = NavigationManager::Instance()) {
+        nav->SetStartAndEnd(spawn.get(), end.get());
+        nav->Build();
+    }
 }
 
 void BuildingDemo2::TestNav() {
@@ -193,6 +199,7 @@ GameObject* Grid::PlaceTile(const std::string& path, int i, int j) {
     tile->SetName(tile->name() + "_" + std::to_string(i) + "_" + std::to_string(j));
     tile->transform()->SetLocalPosition(TilePosition(i, j));
     tiles_.push_back(tile);
+    Debug::Log("Grid: tile " + std::to_string(i) + "," + std::to_string(j) + " " + path);
     return tile;
 }
 
@@ -306,7 +313,9 @@ void TestQuadTree::Retrieve() {
     for (const auto& c : cells)
         if (c) c->SetColor(Color::white);
     if (!quadTree) return;
-    for (QuadCell* c : quadTree->RetrieveObjects(GroundRect(target.get()))) c->SetColor(Color::red);
+    const auto found = quadTree->RetrieveObjects(GroundRect(target.get()));
+    for (QuadCell* c : found) c->SetColor(Color::red);
+    Debug::Log("retrieve = " + std::to_string(found.size()) + " of " + std::to_string(cells.size()));
 }
 
 void TestQuadTree::Test1() {
@@ -342,7 +351,10 @@ void MinMapCamera::Start() {
 }
 
 void MinMapCamera::Update() {
-    if (Input::GetKeyDown(KeyCode::M)) Toggle();
+    if (Input::GetKeyDown(KeyCode::M)) {
+        Toggle();
+        Debug::Log(isBig ? "MinMapCamera: large" : "MinMapCamera: small");
+    }
     if (Input::GetKeyDown(KeyCode::R)) {
         SceneManager::LoadScene(SceneManager::GetActiveScene().name());
         return;
@@ -372,6 +384,7 @@ void UnitManager::Spawn() {
     const float x = random.Range(-50.0f, 50.0f), z = random.Range(-50.0f, 50.0f);
     figure->transform()->SetPosition({x, 0.0f, z});
     mUnitList.push_back(figure);
+    Debug::Log("UnitManager: " + std::to_string(mUnitList.size()) + " units");
 }
 
 void UnitManager::Start() {

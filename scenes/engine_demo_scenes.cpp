@@ -2,12 +2,14 @@
 
 #include <limits>
 
+#include "customisation/car_painting_data.h"
 #include "customisation/customisation_database.h"
 #include "customisation/decal_manager.h"
 #include "customisation/paint_controller.h"
 #include "devtools/engine_demos.h"
 #include "framework/templates/event_handler.h"
 #include "platform/core/camera.h"
+#include "platform/core/debug.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefabs.h"
@@ -85,13 +87,13 @@ void ButtonBar(const std::string& canvasName, const std::vector<DemoButton>& but
 }
 
 TruckConfig* Catalogue() {
+    Engine::BuildScope scope;
     auto* config = GameObject::Create("TruckConfig")->AddComponent<TruckConfig>();
     config->UseShippedCatalogue();
     return config;
 }
 
 void WorldServices() {
-    Catalogue();
     GameObject::Create("ConfigDataManager")->AddComponent<ConfigDataManager>()->LoadShippedData();
     GameObject::Create(NavigationManager::kPathFinderObjectName)->AddComponent<Pathfinding::PathFinder>();
     GameObject::Create("BuildingManager")->AddComponent<BuildingManager>()->debug = false;
@@ -166,6 +168,7 @@ void BuildChunkWorldDemoScene(Scene) {
     BindDemoScene();
     SetUpRoadObjects();
     RegisterFigure();
+    TruckConfig* trucks = Catalogue();
     Engine::BuildScope scope;
     WorldServices();
     Light();
@@ -185,8 +188,7 @@ void BuildChunkWorldDemoScene(Scene) {
     auto* demo = demoGo->AddComponent<BuildingDemo2>();
     demo->spawn = GameObject::Create("Spawn", demoGo->transform());
     demo->end = GameObject::Create("End", demoGo->transform());
-    TruckConfig* trucks = TruckConfig::Instance();
-    demo->vehicle = trucks ? trucks->CurrentShowTruckData() : nullptr;
+    demo->vehicle = trucks->CurrentShowTruckData();
     auto* hookup = demoGo->AddComponent<ChunkWorldDemoHookup>();
     hookup->demo = demo;
     hookup->chase = chase;
@@ -205,8 +207,8 @@ void BuildChunkWorldDemoScene(Scene) {
 void BuildChunkSampleDemoScene(Scene) {
     BindDemoScene();
     SetUpRoadObjects();
-    Engine::BuildScope scope;
     Catalogue();
+    Engine::BuildScope scope;
     GameObject::Create("ConfigDataManager")->AddComponent<ConfigDataManager>()->LoadShippedData();
     Light();
     GameObject* camGo = GameObject::Create("Main Camera");
@@ -261,8 +263,8 @@ void BuildQuadTreeDemoScene(Scene) {
 
 void BuildPaintingDemoScene(Scene) {
     BindDemoScene();
-    Engine::BuildScope scope;
     Catalogue();
+    Engine::BuildScope scope;
     Light();
     GameObject* paint = GameObject::Create("PaintController");
     paint->AddComponent<PaintController>();
@@ -278,9 +280,10 @@ void BuildPaintingDemoScene(Scene) {
     GameObject* demoGo = GameObject::Create("PaintingDemo");
     demoGo->AddComponent<PaintingDemo>();
 
-    // The painter stands beside the car and looks at its right flank.
+    // The painter stands a metre off the cab's right flank and looks at it
+    // (the projector reaches a few metres).
     GameObject* painterGo = GameObject::Create("DemoPainter");
-    painterGo->transform()->SetPosition({5, 1.5f, 0});
+    painterGo->transform()->SetPosition({2.5f, 2.0f, 2.0f});
     painterGo->transform()->SetEulerAngles({0, -90, 0});
     auto* painter = painterGo->AddComponent<DemoPainter>();
     const Database& db = Database::Shipped();
@@ -304,6 +307,10 @@ void BuildPaintingDemoScene(Scene) {
               {{"DebugPaintButton", "喷涂", [p] { if (p) p->DebugPaint(); }},
                {"RecreateCarButton", "重建车辆", [d] {
                     if (d) Tarn::Utility::EventHandler::ExecuteEvent(d.get(), "RecreateCar");
+                }},
+               {"DescribeButton", "查看涂装", [] {
+                    PaintingDemo* demo = PaintingDemo::Instance();
+                    Debug::Log("PaintingDemo: " + PaintedCar::Describe(demo ? demo->currentCar.get() : nullptr));
                 }}});
 }
 
