@@ -347,7 +347,7 @@ void TestQuadTree::Test2() {
 // ---- the minimap camera ----
 
 void MinMapCamera::Start() {
-    if (!camera) camera = GetComponent<Camera>();
+    if (Camera* own = GetComponent<Camera>()) camera = own;
 }
 
 void MinMapCamera::Update() {

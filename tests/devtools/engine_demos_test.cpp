@@ -102,13 +102,14 @@ TEST_F(EngineDemos, RetrieveReddensTheCellsNearTheTargetAndWhitensTheRest) {
     ground->SetSize({800, 1, 800});
     std::vector<QuadCell*> near, far;
     // Enough cells to split the tree: a cluster in one corner, the others
-    // in the opposite one.
+    // in the opposite one, none on a node's dividing line (the tree keeps
+    // no point that lies on one).
     for (int k = 0; k < 12; ++k) {
         GameObject* a = GameObject::Create("Near" + std::to_string(k), root->transform());
-        a->transform()->SetPosition({-350.0f + 5.0f * k, 0, -350.0f + 3.0f * k});
+        a->transform()->SetPosition({-349.7f + 5.0f * k, 0, -349.7f + 3.0f * k});
         near.push_back(a->AddComponent<QuadCell>());
         GameObject* b = GameObject::Create("Far" + std::to_string(k), root->transform());
-        b->transform()->SetPosition({300.0f + 5.0f * k, 0, 300.0f + 3.0f * k});
+        b->transform()->SetPosition({300.3f + 5.0f * k, 0, 300.3f + 3.0f * k});
         far.push_back(b->AddComponent<QuadCell>());
     }
     auto* demo = root->AddComponent<TestQuadTree>();
