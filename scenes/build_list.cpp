@@ -6,6 +6,7 @@
 #include "scenes/bs_menu_scene.h"
 #include "scenes/building_demo_scene.h"
 #include "scenes/consent_scene.h"
+#include "scenes/engine_demo_scenes.h"
 #include "scenes/loading_scene.h"
 #include "scenes/loading_scene_yrd.h"
 #include "scenes/paint_bindings.h"
@@ -39,6 +40,10 @@ void RegisterBuildList() {
         {BuildingDemoSceneName, BuildBuildingDemoScene},
         {ProbeSceneName, BuildProbeScene},
         {CharacterDemoName, BuildCharacterDemo},
+        {ChunkWorldDemoSceneName, BuildChunkWorldDemoScene},
+        {ChunkSampleDemoSceneName, BuildChunkSampleDemoScene},
+        {QuadTreeDemoSceneName, BuildQuadTreeDemoScene},
+        {PaintingDemoSceneName, BuildPaintingDemoScene},
     });
 }
 

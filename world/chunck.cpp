@@ -222,6 +222,24 @@ Coroutine Chunck::LoadEnvRoutine(int generation) {
         Debug::LogError("env missing: " + envPath);
 }
 
+// ---- shown alone ----
+void Chunck::EditorInit(const ChunckThemeData& theme) {
+    data.themeId = theme.id;
+    data.type = theme.type;
+    gameObject()->SetName(theme.FileName());
+    envPath = "Envs/env_" + theme.FileName();
+    if (!env) {
+        if (GameObject* instance = WorldTemplates::InstantiateEnv(envPath))
+            AttachEnv(instance);
+        else
+            Debug::LogError("env missing: " + envPath);
+    }
+    isEnable = true;
+    if (pivot) pivot->SetActive(true);
+}
+
+void Chunck::EditorUpdate() { RefreshMinimap(); }
+
 // ---- route display ----
 GameObject* Chunck::LineOf(const NodeLink* link) const {
     for (const auto& [l, line] : miniPaths)

@@ -106,6 +106,12 @@ public:
     // The route line of a link, or none.
     Platform::GameObject* LineOf(const NodeLink* link) const;
 
+    // ---- shown alone (the theme browser) ----
+    // Named after the theme, with its environment built and shown.
+    void EditorInit(const ChunckThemeData& theme);
+    // The refresh of a chunk shown alone: its shown route lines redrawn.
+    void EditorUpdate();
+
     // ---- authoring ----
     static Platform::Vector3 LinkPositionToLinePosition(const Platform::Vector3& p);
 

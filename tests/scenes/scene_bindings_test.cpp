@@ -8,6 +8,7 @@
 #include "scenes/consent_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/building_demo_scene.h"
+#include "scenes/engine_demo_scenes.h"
 #include "scenes/loading_scene_yrd.h"
 #include "scenes/probe_scenes.h"
 #include "scenes/test_level_scenes.h"
@@ -39,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(RealScenes, SceneBindings,
                                            Scenes::MenuSceneYRDName, Scenes::TestMenuSceneName,
                                            Scenes::TestLevelTrackName, Scenes::TestLevelSlalomName,
                                            Scenes::TruckTestSceneName, Scenes::BuildingDemoSceneName,
-                                           Scenes::ProbeSceneName, Scenes::CharacterDemoName),
+                                           Scenes::ProbeSceneName, Scenes::CharacterDemoName,
+                                           Scenes::ChunkWorldDemoSceneName, Scenes::ChunkSampleDemoSceneName,
+                                           Scenes::QuadTreeDemoSceneName, Scenes::PaintingDemoSceneName),
                          [](const auto& info) { return info.param; });
 
 // The game scene is entered only through a delivery: its check stands with
