@@ -4,6 +4,7 @@
 
 #include "devtools/debug_panes.h"
 #include "devtools/developer_mode.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

@@ -236,6 +236,12 @@ public:
         path->startPoint->SetAnchoredPosition(a);
         path->endPoint->SetAnchoredPosition(b);
         path->Reflash();
+        // The distance beside the middle of the route, on the side away from
+        // the curve's bulge.
+        if (map->distanceText) {
+            const Vector2 side = Vector2(b.y - a.y, a.x - b.x).normalized();
+            RectTransform::Of(map->distanceText->gameObject())->SetAnchoredPosition((a + b) * 0.5f + side * 70.0f);
+        }
         panel->SetMapCenter((a + b) * 0.5f + kFreeCentreOffset);
         if (cityText) cityText->SetText(start->cityName);
     }
@@ -313,7 +319,7 @@ JobListTopButtonUnit* Tab(const std::string& name, Transform* parent, Vector2 po
 }
 
 // One job: name and weight, route, the two times, pay and experience, the
-// goods pictures, the lock cover with its lock or special-need mark.
+// goods picture (no goods-type pictures ship), the lock cover with its lock or special-need mark.
 JobListPaneUnit* BuildJobCell(Transform* parent, float width, float height) {
     GameObject* go = UI::Node("JobCell", parent, {width, height});
     UI::AddImage(go, kCell);
@@ -335,8 +341,6 @@ JobListPaneUnit* BuildJobCell(Transform* parent, float width, float height) {
     cell->xpText = field("XP", 150.0f, width * 0.5f - 160.0f + 75.0f, -10.0f, 24);
     GameObject* goods = Mark("GoodsImage", t, {80.0f, 80.0f}, {left + 55.0f, 0.0f}, Color::white);
     cell->goodsImage = goods->GetComponent<Platform::Image>();
-    GameObject* type = Mark("GoodsTypeImage", t, {32.0f, 32.0f}, {left + 85.0f, 30.0f}, Color::white);
-    cell->goodsTypeImage = type->GetComponent<Platform::Image>();
     GameObject* select = UI::StretchedNode("SelectMark", t);
     UI::AddImage(select, kSelect, false);
     select->SetActive(false);
@@ -405,6 +409,11 @@ MapPathView* BuildMap(Transform* parent, MissionMapFlow* flow) {
     path->player = point("Player", {30.0f, 20.0f}, kPay);
     view->pathPane = pathGo;
 
+    // Behind the selected city's name.
+    GameObject* mark = UI::Node("CurrentMark", map->transform(), {170.0f, 44.0f}, {});
+    UI::AddImage(mark, kSelect, false);
+    view->currentMark = mark->transform();
+
     // The cities as the table lists them; one without a place on the map
     // stands in a row along its bottom.
     std::vector<std::string> names;
@@ -438,10 +447,7 @@ MapPathView* BuildMap(Transform* parent, MissionMapFlow* flow) {
         unit->lockMark = lock;
         view->mapPointUnits.emplace_back(unit);
     }
-    GameObject* mark = UI::Node("CurrentMark", map->transform(), {150.0f, 8.0f}, {});
-    UI::AddImage(mark, kPay, false);
-    view->currentMark = mark->transform();
-    view->distanceText = Text("Distance", pathGo->transform(), {300.0f, 50.0f}, {-800.0f, 450.0f}, "", 34, kPay);
+    view->distanceText = Text("Distance", pathGo->transform(), {300.0f, 50.0f}, {}, "", 34, kPay);
     path->destenceText = view->distanceText;
     return view;
 }
