@@ -51,6 +51,7 @@
 #include "scenes/framework_bindings.h"
 #include "scenes/paint_bindings.h"
 #include "scenes/menu_shell_prefab.h"
+#include "scenes/mission_map_prefab.h"
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/shop_bindings.h"
 #include "scenes/ui_builders.h"
@@ -747,6 +748,8 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildMenuGifts(root->transform(), menu);
     BuildBusLineMenu(root->transform());
     BuildPaintShop(root->transform());
+    // The older mission map, hidden: the developer pane opens it.
+    BuildMissionMap(root->transform(), menu);
 
     BuildWarnings(root->transform(), menu);
     BuildShop(menu->truckFactoryPanel.get(), menu);

@@ -4,6 +4,7 @@
 
 #include "devtools/debug_panes.h"
 #include "devtools/developer_mode.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "scenes/ui_builders.h"
+#include "trip/mission_map_panel.h"
 
 using namespace Platform;
 
@@ -30,7 +32,7 @@ void DevButton(const std::string& name, Transform* parent, Vector2 at, const std
 
 void BuildMenuDeveloperPanes(Transform* menuRoot, Transform* settingsPane) {
     if (!DeveloperMode::Available()) return;
-    GameObject* pane = UI::AnchoredNode("DeveloperPane", menuRoot, {0, 0.5f}, {0, 0.5f}, {240, 620}, {130, -60});
+    GameObject* pane = UI::AnchoredNode("DeveloperPane", menuRoot, {0, 0.5f}, {0, 0.5f}, {240, 740}, {130, -60});
     UI::AddImage(pane, {0.05f, 0.05f, 0.08f, 0.8f});
     auto* cheats = pane->AddComponent<MenuTestPane>();
     auto* ads = pane->AddComponent<ADTestPane>();
@@ -43,6 +45,10 @@ void BuildMenuDeveloperPanes(Transform* menuRoot, Transform* settingsPane) {
     DevButton("Splash", p, {0, -105}, "开屏", [ads] { ads->SpashButton(); });
     DevButton("Video", p, {0, -180}, "视频插屏", [ads] { ads->VideoButton(); });
     DevButton("Reward", p, {0, -255}, "激励视频", [ads] { ads->RewardButton(); });
+    // The older mission map, which no road of the game opens any more.
+    DevButton("MissionMap", p, {0, -330}, "任务地图", [] {
+        if (auto* map = FindObjectOfType<MissionMapPanel>(true)) map->Show(nullptr);
+    });
     pane->SetActive(DeveloperMode::On());
 
     // The switch, top right of the settings pane.

@@ -14,6 +14,7 @@
 #include "scenes/test_level_scenes.h"
 #include "scenes/vehicle_test_scene.h"
 #include "support/menu_scene_fixture.h"
+#include "trip/mission_map_host.h"
 
 namespace {
 
@@ -44,6 +45,19 @@ INSTANTIATE_TEST_SUITE_P(RealScenes, SceneBindings,
                                            Scenes::ChunkWorldDemoSceneName, Scenes::ChunkSampleDemoSceneName,
                                            Scenes::QuadTreeDemoSceneName, Scenes::PaintingDemoSceneName),
                          [](const auto& info) { return info.param; });
+
+// The check sees the menu scene's hidden panels too: with the mission map's
+// menu side unbound it names it.
+class MenuSceneHooks : public TestSupport::MenuSceneTest {};
+
+TEST_F(MenuSceneHooks, AnUnboundMissionMapHookIsNamed) {
+    Platform::SceneManager::LoadScene(SceneConfig::MenuScene, Platform::LoadSceneMode::Single);
+    Frame(3);
+    ASSERT_TRUE(Platform::Bindings::IsBound<MissionMapMenu>());
+    Platform::Bindings::Unbind<MissionMapMenu>();
+    const std::string missing = Listed(Platform::Bindings::Missing());
+    EXPECT_NE(missing.find("MissionMapPanel -> MissionMapMenu"), std::string::npos) << missing;
+}
 
 // The game scene is entered only through a delivery: its check stands with
 // the game scene's set-up tests.
