@@ -6,6 +6,7 @@
 #include "career/screens/department_panel.h"
 #include "framework/panels/panel_view_base.h"
 #include "framework/settings/setting_units.h"
+#include "menus/company_upgrade_panel.h"
 #include "menus/neighbours/neighbour_panels.h"
 #include "menus/task_map_panel.h"
 #include "menus/truck_factory_panel.h"

@@ -54,6 +54,7 @@
 #include "scenes/mission_map_prefab.h"
 #include "scenes/public_canvas_prefab.h"
 #include "scenes/shop_bindings.h"
+#include "scenes/skills_prefab.h"
 #include "scenes/ui_builders.h"
 #include "scenes/vehicle_bindings.h"
 #include "trip/jobs_data_manager.h"
@@ -743,6 +744,9 @@ void BuildBSMenuScene(Platform::Scene) {
     jump->AddComponent<SDKJumpButtonManager>();
     // Over the top bar: the pages with their own way back.
     BuildRegions(root->transform(), menu);
+    // The company level and the skills, opened from the departments panel.
+    BuildCompanyUpGradePanel(root->transform(), menu);
+    BuildSkillViewPanel(root->transform(), menu);
     BuildCompanyInfoPanel(root->transform(), menu);
     BuildMenuSettings(root->transform(), menu);
     BuildMenuGifts(root->transform(), menu);

@@ -5,6 +5,8 @@
 #include "career/screens/select_tip_unit.h"
 #include "career/screens/staff_center_panel.h"
 #include "menus/company_info_panel.h"
+#include "menus/company_upgrade_panel.h"
+#include "career/screens/department_panel.h"
 #include "menus/garage_list_show_pane.h"
 #include "menus/menu_canvas.h"
 #include "menus/staff_list_show_pane.h"
@@ -13,6 +15,7 @@
 #include "menus/task_map_staff_view.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/ui.h"
 #include "scenes/ui_builders.h"
 
@@ -350,6 +353,61 @@ void BuildCompanyInfoPanel(Transform* root, MenuCanvas* menu) {
     Button("BackButton", t, {160.0f, 70.0f}, {560.0f, 380.0f}, "关闭", Platform::Bind(panel, &CompanyInfoPanel::BackButton));
     menu->companyInfoPanel = panel;
     go->SetActive(false);
+}
+
+
+void BuildCompanyUpGradePanel(Transform* root, MenuCanvas* menu) {
+    GameObject* go = UI::StretchedNode("CompanyUpGradePanel", root);
+    UI::AddImage(go, {0.0f, 0.0f, 0.0f, 0.6f});
+    auto* panel = go->AddComponent<CompanyUpGradePanel>();
+    GameObject* group = UI::Node("GroupPanel", go->transform(), {1300.0f, 860.0f}, {});
+    UI::AddImage(group, kPage);
+    panel->groupPanel = Platform::RectTransform::Of(group);
+    Transform* t = group->transform();
+    Text("Title", t, {600.0f, 70.0f}, {0.0f, 370.0f}, "公司等级", 44);
+    GameObject* logo = UI::Node("Icon", t, {120.0f, 120.0f}, {-500.0f, 300.0f});
+    auto* icon = logo->AddComponent<Platform::RawImage>();
+    icon->SetRaycastTarget(false);
+    panel->icon = icon;
+    panel->companyName = Text("CompanyName", t, {400.0f, 50.0f}, {-200.0f, 320.0f}, "", 30, kGold);
+    Text("CurLvTitle", t, {160.0f, 50.0f}, {-300.0f, 260.0f}, "当前等级", 26);
+    panel->curLv = Text("CurLv", t, {80.0f, 50.0f}, {-180.0f, 260.0f}, "", 30, kGold);
+    Text("NextLvTitle", t, {160.0f, 50.0f}, {20.0f, 260.0f}, "下一等级", 26);
+    panel->nextLv = Text("NextLv", t, {80.0f, 50.0f}, {140.0f, 260.0f}, "", 30, kGold);
+    panel->showText = Text("ShowText", t, {600.0f, 60.0f}, {0.0f, 150.0f}, "", 32);
+    // What the next level brings: its unlocks and its reward.
+    GameObject* info = UI::Node("NextInfoPane", t, {1200.0f, 260.0f}, {0.0f, 110.0f});
+    panel->nextInfoPane = info;
+    Transform* n = info->transform();
+    panel->jiesuoCity = Text("JiesuoCity", n, {560.0f, 44.0f}, {-300.0f, 90.0f}, "", 24);
+    panel->jiesuoTrailer = Text("JiesuoTrailer", n, {560.0f, 44.0f}, {-300.0f, 40.0f}, "", 24);
+    panel->jiesuoCar = Text("JiesuoCar", n, {560.0f, 44.0f}, {-300.0f, -10.0f}, "", 24);
+    panel->jiesuoKeYan = Text("JiesuoKeYan", n, {560.0f, 44.0f}, {-300.0f, -60.0f}, "", 24);
+    panel->gold = Text("Gold", n, {400.0f, 44.0f}, {300.0f, 90.0f}, "", 24, kGold);
+    panel->zuanshi = Text("Zuanshi", n, {400.0f, 44.0f}, {300.0f, 40.0f}, "", 24, kGold);
+    panel->cheku = Text("Cheku", n, {400.0f, 44.0f}, {300.0f, -10.0f}, "", 24);
+    // The requirements and their progress.
+    panel->conditionTitleText = Text("ConditionTitle", t, {400.0f, 50.0f}, {-400.0f, -60.0f}, "", 28, kGold);
+    panel->userLv = Text("UserLv", t, {600.0f, 44.0f}, {0.0f, -60.0f}, "", 26);
+    panel->chekuNum = Text("ChekuNum", t, {600.0f, 44.0f}, {0.0f, -110.0f}, "", 26);
+    panel->guacheNum = Text("GuacheNum", t, {600.0f, 44.0f}, {0.0f, -160.0f}, "", 26);
+    UI::CaptionedButton up = UI::CaptionButton("UpGradeButton", t, {280.0f, 84.0f}, {200.0f, -320.0f}, kButton, "", {.fontSize = 30});
+    panel->btnUpGrade = up.button;
+    panel->buttonText = up.caption;
+    GameObject* cover = UI::StretchedNode("UpState", up.button->transform());
+    UI::AddImage(cover, {0.0f, 0.0f, 0.0f, 0.45f}, false);
+    panel->btnUpstate = cover;
+    panel->btnXiuGai = UI::CaptionButton("XiuGaiButton", t, {280.0f, 84.0f}, {-200.0f, -320.0f}, kButton, "修改信息", {.fontSize = 30}).button;
+    panel->btnClose = UI::CaptionButton("CloseButton", t, {160.0f, 70.0f}, {540.0f, 370.0f}, kButton, "关闭", {.fontSize = 28}).button;
+    menu->companyUpGradePanel = panel;
+    go->SetActive(false);
+    // The departments screen's way in: the company's level caps them.
+    if (DepartmentPanel* departments = menu->departmentPanel.get()) {
+        Platform::Ref<CompanyUpGradePanel> target = panel;
+        Button("CompanyUpGradeButton", departments->transform(), {260.0f, 80.0f}, {-560.0f, -290.0f}, "公司升级", [target] {
+            if (target) target->gameObject()->SetActive(true);
+        });
+    }
 }
 
 }  // namespace Scenes

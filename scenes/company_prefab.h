@@ -16,3 +16,11 @@ void BuildCompanyInfoPanel(Platform::Transform* root, MenuCanvas* menu);
 void BuildCompanyTaskMapPanes(MenuCanvas* menu);
 
 }  // namespace Scenes
+
+namespace Scenes {
+
+// The company upgrade panel, hidden, and the departments panel's button
+// that opens it (build after the departments panel).
+void BuildCompanyUpGradePanel(Platform::Transform* root, MenuCanvas* menu);
+
+}  // namespace Scenes

@@ -26,9 +26,6 @@ class TCTaskData;
 class StaffRewardDetailPanel : public PanelViewBase {};
 // The story panel.
 class StoryPanel : public PanelViewBase {};
-// The company upgrade panel.
-class CompanyUpGradePanel : public PanelViewBase {};
-class SkillViewPanel : public PanelViewBase {};
 
 
 // The coach task map.
