@@ -10,10 +10,12 @@
 #include "menus/shop/currency_popups.h"
 #include "menus/shop/item_shop_panel.h"
 #include "menus/truck_factory_panel.h"
+#include "platform/core/bindings.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/text.h"
 #include "publisher/game_video_button.h"
 #include "support/menu_scene_fixture.h"
+#include "trip/trip_host.h"
 
 namespace item_shop_test {
 
@@ -26,7 +28,7 @@ protected:
     static std::string Said() { return OneButton()->showText->text(); }
 };
 
-// The hub opens the shop with a row per item of the table; a purchase with
+// The hub and the trip open the shop with a row per item of the table; a purchase with
 // exactly the price takes it and adds the items, one short of it changes
 // nothing and says so.
 TEST_F(ItemShopTest, APurchaseIsPaidAndStoredTogetherAndAShortageGrantsNothing) {
@@ -54,6 +56,13 @@ TEST_F(ItemShopTest, APurchaseIsPaidAndStoredTogetherAndAShortageGrantsNothing) 
     EXPECT_EQ(CNPlayerDataManager::GetItemNum(item.id), item.num);
     EXPECT_EQ(row.haveText->text(), std::to_string(item.num));
     EXPECT_EQ(Count("BuyTools"), 1);
+
+    // The trip's buy buttons open the same shop.
+    Shop().onClose();
+    ASSERT_FALSE(Shown(&Shop()));
+    ASSERT_NE(Platform::Bindings::Find<TripShop>(), nullptr);
+    Platform::Bindings::Find<TripShop>()->OpenItemShop();
+    EXPECT_TRUE(Shown(&Shop()));
 
     // Both reached the file: a reload reads them back.
     Platform::PlayerPrefs::Reload();
