@@ -6,6 +6,7 @@
 #include "menus/menu_canvas.h"
 #include "menus/money_text.h"
 #include "menus/neighbours/neighbour_panels.h"
+#include "menus/shop/currency_popups.h"
 #include "menus/task_city_widgets.h"
 #include "menus/task_map_panel.h"
 #include "menus/truck_factory_panel.h"
@@ -48,15 +49,10 @@ void CareerMenuLinks::SetCompensationLastVersion(float version) {
     if (inMenu_) WarningCompensatePop::lastVersion = version;
 }
 
-void CareerMenuLinks::OpenMoneyShop() {
-    // Money is had in the menu by exchanging premium currency.
-    if (inMenu_)
-        WarningPopUpPanel::Show(WarningPopUpType::ChangeMoney);
-    else
-        Platform::Debug::Log("Navigate MoneyShopPopUp");
-}
+// The free popups of the shared top canvas; nothing in a scene without it.
+void CareerMenuLinks::OpenMoneyShop() { MoneyShopPopUp::Show(); }
 
-void CareerMenuLinks::OpenCoinShop() { Platform::Debug::Log("Navigate CoinShopPopUp"); }
+void CareerMenuLinks::OpenCoinShop() { CoinShopPopUp::Show(); }
 
 void CareerMenuLinks::RefreshMoneyLabels() { MoneyText::ReflashAll(); }
 void CareerMenuLinks::RefreshCoinLabels() { CoinText::ReflashAll(); }

@@ -2,11 +2,11 @@
 // The menus' side of what the career data asks of them (CareerMenus,
 // CareerShops). Two of them, bound by each scene's set-up:
 // - Menu(): the live menu's warning popups, reward and company popups, the
-//   exchange popup for money, the tutorial's step and the menu pages.
+//   tutorial's step and the menu pages.
 // - Away(): a scene without the career menu: nothing is shown (the career
-//   data's log lines stand for it), the tutorial's step is the stored one,
-//   a shop is named in the log.
-// Both redraw the live currency labels. Each is an object of static storage
+//   data's log lines stand for it), the tutorial's step is the stored one.
+// Both open the free money and premium popups of the scene's shared top
+// canvas (nothing without one) and redraw the live currency labels. Each is an object of static storage
 // that looks up the live menu at every call, so a binding never dangles.
 #include <string>
 

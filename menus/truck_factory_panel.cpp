@@ -13,6 +13,7 @@
 #include "menus/menu_canvas.h"
 #include "menus/neighbours/neighbour_panels.h"
 #include "menus/select_area_panel.h"
+#include "menus/shop/item_shop_panel.h"
 #include "menus/select_button.h"
 #include "menus/task_map_panel.h"
 #include "platform/audio/audio_source.h"
@@ -475,3 +476,5 @@ void TovikMainPanel::ShowAreaUnlockPanel() {
 void TovikMainPanel::ShowTaskMapPanel() {
     if (TaskMapPanel* map = TaskMapPanel::Instance()) map->Show();
 }
+
+void TruckMainViewPanel::onShowItemShop() { ItemShopPanel::Open(); }

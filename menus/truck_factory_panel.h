@@ -111,7 +111,8 @@ public:
     void onShowTrailerListView() {}
     void onShowTruckListView() {}
     void onShowBusUpgrade() {}
-    void onShowItemShop() {}
+    // Opens the item shop of the shared top canvas.
+    void onShowItemShop();
 };
 
 class CarMainViewPanel : public Platform::Behaviour {

@@ -12,6 +12,13 @@
 #include "framework/popups/tip_panel.h"
 #include "framework/popups/tips_unit.h"
 #include "framework/popups/video_round_popup.h"
+#include "menus/shop/currency_popups.h"
+#include "menus/shop/item_shop_panel.h"
+#include "platform/core/bindings.h"
+#include "platform/core/debug.h"
+#include "platform/ui/layout_group.h"
+#include "publisher/game_video_button.h"
+#include "trip/trip_host.h"
 #include "platform/core/engine.h"
 #include "platform/core/resources.h"
 #include "platform/ui/ui.h"
@@ -135,6 +142,119 @@ void BuildTipTemplate(PublicCanvas* canvas) {
     canvas->tipPrefab = tip;
 }
 
+// The trip's pages open the canvas's item shop.
+struct CanvasTripShop : TripShop {
+    void OpenItemShop() override { ItemShopPanel::Open(); }
+    void ShowLuckDraw() override { Platform::Debug::Log("no luck draw in this scene"); }
+} canvasTripShop;
+
+GameVideoButton* VideoButton(Platform::Transform* parent, Vector2 position, const std::string& caption) {
+    UI::CaptionedButton b = PopupButton("VideoButton", parent, position, caption);
+    auto* video = b.button->gameObject()->AddComponent<GameVideoButton>();
+    b.button->onClick.Add(video, &GameVideoButton::VideoButton);
+    return video;
+}
+
+// One free-resource popup: a title, the amount, the video and close buttons.
+template <class PopUp>
+PopUp* BuildFreePopUp(PublicCanvas* canvas, const std::string& name, const std::string& title,
+                      const std::string& caption) {
+    GameObject* pane = nullptr;
+    GameObject* root = PopupRoot(name, canvas->transform(), &pane);
+    auto* popup = root->AddComponent<PopUp>();
+    popup->pane = pane->transform();
+    UI::Label("Title", pane->transform(), {800.0f, 80.0f}, {0.0f, 170.0f}, title, {.fontSize = 44});
+    popup->countText = UI::Label("CountText", pane->transform(), {600.0f, 100.0f}, {0.0f, 40.0f}, "",
+                                 {.fontSize = 56});
+    popup->videoButton = VideoButton(pane->transform(), {200.0f, -170.0f}, caption);
+    UI::CaptionedButton close = PopupButton("CloseButton", pane->transform(), {-200.0f, -170.0f}, "关闭");
+    close.button->onClick.Add(static_cast<FreeResourcePopUp*>(popup), &FreeResourcePopUp::CloseButton);
+    root->SetActive(false);
+    return popup;
+}
+
+void BuildFreePopUps(PublicCanvas* canvas) {
+    canvas->moneyShopPopUp = BuildFreePopUp<MoneyShopPopUp>(canvas, "MoneyShopPopUp", "免费钞票", "看视频领取");
+    canvas->coinShopPopUp = BuildFreePopUp<CoinShopPopUp>(canvas, "CoinShopPopUp", "免费勋章", "看视频领取");
+    KeyShopPopUp* key = BuildFreePopUp<KeyShopPopUp>(canvas, "KeyShopPopUp", "免费钥匙", "看视频领取");
+    key->countText->SetText("钥匙x1");
+    canvas->keyShopPopup = key;
+    BuyEnergyPopUp* energy = BuildFreePopUp<BuyEnergyPopUp>(canvas, "BuyEnergyPopUp", "补充能量", "看视频领取");
+    energy->countText->SetText("能量+1");
+    canvas->buyEnergyPopUp = energy;
+}
+
+// The item shop: a row per item of the table and, under it, the exchange of
+// premium currency into money.
+void BuildItemShop(PublicCanvas* canvas) {
+    GameObject* root = UI::Backdrop("ItemShopPanel", canvas->transform(), UI::kShade);
+    auto* shop = root->AddComponent<ItemShopPanel>();
+    if (auto table = Platform::Resources::LoadText("shop/item_data")) shop->dataList = ItemConfig::ReadRows(table->text);
+    GameObject* box = UI::Node("Box", root->transform(), {1500.0f, 900.0f});
+    UI::AddImage(box, kPaneColor);
+    Platform::Transform* b = box->transform();
+    UI::Label("Title", b, {600.0f, 70.0f}, {0.0f, 400.0f}, "道具商店", {.fontSize = 44});
+    GameObject* list = UI::Node("List", b, {1460.0f, 300.0f}, {0.0f, 170.0f});
+    auto* layout = list->AddComponent<Platform::HorizontalLayoutGroup>();
+    layout->spacing = 10.0f;
+    layout->childForceExpandWidth = false;
+    layout->childControlWidth = false;
+    layout->childAlignment = Platform::TextAnchor::MiddleCenter;
+    shop->listTransform = RectTransform::Of(list);
+    shop->makeRow = [](Platform::Transform* parent) {
+        GameObject* row = UI::Node("Item", parent, {230.0f, 300.0f}, {});
+        UI::AddImage(row, {0.1f, 0.16f, 0.24f, 0.95f}, false);
+        auto* item = row->AddComponent<ItemShopIItem>();
+        Platform::Transform* r = row->transform();
+        item->nameText = UI::Label("NameText", r, {220.0f, 44.0f}, {0.0f, 120.0f}, "", {.fontSize = 28});
+        item->numText = UI::Label("NumText", r, {220.0f, 36.0f}, {0.0f, 80.0f}, "", {.fontSize = 24});
+        item->descText = UI::Label("DescText", r, {220.0f, 80.0f}, {0.0f, 25.0f}, "", {.fontSize = 18});
+        UI::Label("HaveTitle", r, {100.0f, 36.0f}, {-50.0f, -35.0f}, "拥有", {.fontSize = 22});
+        item->haveText = UI::Label("HaveText", r, {100.0f, 36.0f}, {50.0f, -35.0f}, "", {.fontSize = 22});
+        item->priceText = UI::Label("PriceText", r, {220.0f, 36.0f}, {0.0f, -75.0f}, "", {.fontSize = 26});
+        UI::CaptionedButton buy =
+            UI::CaptionButton("BuyButton", r, {180.0f, 56.0f}, {0.0f, -120.0f}, UI::kAccent, "购买", {.fontSize = 26});
+        Platform::Ref<ItemShopIItem> ref(item);
+        buy.button->onClick.Add([ref] {
+            if (ref) ref->onBuy();
+        });
+        item->buyButton = buy.button->gameObject();
+        return row;
+    };
+
+    GameObject* change = UI::Node("ShopChangeMoneyPane", b, {1000.0f, 260.0f}, {0.0f, -170.0f});
+    UI::AddImage(change, {0.1f, 0.16f, 0.24f, 0.95f}, false);
+    auto* pane = change->AddComponent<ShopChangeMoneyPane>();
+    Platform::Transform* c = change->transform();
+    UI::Label("Title", c, {600.0f, 50.0f}, {0.0f, 100.0f}, "金条兑换钞票", {.fontSize = 30});
+    pane->rateText = UI::Label("RateText", c, {600.0f, 40.0f}, {0.0f, 55.0f}, "", {.fontSize = 24});
+    Platform::Ref<ShopChangeMoneyPane> paneRef(pane);
+    auto add = [paneRef](int count) {
+        return [paneRef, count] {
+            if (paneRef) paneRef->AddChangeValue(count);
+        };
+    };
+    UI::CaptionedButton less = UI::CaptionButton("LessButton", c, {100.0f, 60.0f}, {-150.0f, 0.0f}, UI::kAccent, "-10",
+                                                 {.fontSize = 26});
+    less.button->onClick.Add(add(-10));
+    pane->valueText = UI::Label("ValueText", c, {160.0f, 60.0f}, {0.0f, 0.0f}, "", {.fontSize = 30});
+    UI::CaptionedButton more = UI::CaptionButton("MoreButton", c, {100.0f, 60.0f}, {150.0f, 0.0f}, UI::kAccent, "+10",
+                                                 {.fontSize = 26});
+    more.button->onClick.Add(add(10));
+    pane->costText = UI::Label("CostText", c, {300.0f, 40.0f}, {-300.0f, -60.0f}, "", {.fontSize = 24});
+    pane->getText = UI::Label("GetText", c, {300.0f, 40.0f}, {300.0f, -60.0f}, "", {.fontSize = 24});
+    UI::CaptionedButton go = UI::CaptionButton("ChangeButton", c, {200.0f, 60.0f}, {0.0f, -90.0f}, UI::kAccent, "兑换",
+                                               {.fontSize = 28});
+    go.button->onClick.Add([paneRef] {
+        if (paneRef) paneRef->ChangeButton();
+    });
+
+    UI::CaptionedButton close = PopupButton("CloseButton", b, {0.0f, -385.0f}, "关闭");
+    close.button->onClick.Add(shop, &ItemShopPanel::onClose);
+    root->SetActive(false);
+    canvas->itemshopPanel = shop;
+}
+
 }  // namespace
 
 PublicCanvas* BuildPublicCanvas(Platform::Transform* parent) {
@@ -148,9 +268,16 @@ PublicCanvas* BuildPublicCanvas(Platform::Transform* parent) {
     BuildPopUpPanel(publicCanvas);
     BuildPopUpTwoButtonPanel(publicCanvas);
     BuildPopUpMarkPanel(publicCanvas);
+    // The shop goes under the message popups, which report its purchases.
+    BuildItemShop(publicCanvas);
+    publicCanvas->itemshopPanel->transform()->SetSiblingIndex(0);
+    BuildFreePopUps(publicCanvas);
+    publicCanvas->popUpPanel->transform()->SetAsLastSibling();
+    publicCanvas->popUpTwoButtonPanel->transform()->SetAsLastSibling();
     // The video cover goes over the message popups (a popup's video button opens it).
     publicCanvas->videoRoundPopup->transform()->SetAsLastSibling();
     BuildTipTemplate(publicCanvas);
+    Platform::Bindings::Bind<TripShop>(&canvasTripShop);
 
     GameObject* words = GameObject::Create("ShieldingWordsChecker", root->transform());
     auto* checker = words->AddComponent<ShieldingWordsChecker>();

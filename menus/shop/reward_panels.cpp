@@ -8,6 +8,7 @@
 #include "customisation/shop/player_energy.h"
 #include "framework/popups/pop_up_panel.h"
 #include "menus/menu_canvas.h"
+#include "menus/shop/currency_popups.h"
 #include "menus/truck_factory_panel.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -381,3 +382,5 @@ void PlayerEnergyPane::Update() {
                                               PlayerEnergyDataManager::PlayerEnergyMax()));
     SetText(remainTimeText, PlayerEnergyDataManager::NextAddTimeShow());
 }
+
+void PlayerEnergyPane::AddButton() { BuyEnergyPopUp::Show(); }

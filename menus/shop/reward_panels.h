@@ -182,4 +182,6 @@ class PlayerEnergyPane : public Platform::Behaviour {
 public:
     Platform::Ref<Platform::Text> energyCountText, remainTimeText;
     void Update() override;
+    // Opens the energy-for-a-video popup.
+    void AddButton();
 };

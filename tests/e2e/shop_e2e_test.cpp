@@ -203,3 +203,25 @@ TEST(ShopE2E, EnergyIsCaughtUpAcrossTwoRunsADayApart) {
 }
 
 }  // namespace shop_e2e_test
+
+namespace shop_e2e_test {
+
+// One premium unit short of the colour: "前往" of the shortage popup opens
+// the free premium popup, whose video grants 5 units once; the colour is
+// then paid from them.
+TEST(ShopE2E, TheShortagePopupLeadsToTheFreePremiumPopup) {
+    TempDir scratch("tg-shop-free-coin-");
+    const std::string data = scratch.File("savedata");
+    SeedMoney(data, 5000);
+    RawExec(data + "/prefs.db", "INSERT INTO prefs VALUES ('PlayerCoin', 'int', '1');");
+    GameResult r = RunGame({"--data-dir", data, "--date", "2026-03-05 10:20", "--script",
+                            (kHere / "shop_free_coin.script").string()},
+                           scratch);
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+    ExpectTrace(kHere, "shop_free_coin", r.out);
+    EXPECT_EQ(CountContaining(r.out, "analytics VideoGetCoin"), 1);
+    auto store = Store(data, scratch.File("dump.err"));
+    EXPECT_EQ(store["PlayerCoin"], "3");
+}
+
+}  // namespace shop_e2e_test
