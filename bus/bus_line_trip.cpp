@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "bus/bs_data_manager.h"
+#include "bus/cleanliness.h"
 #include "bus/tc_over_panel.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/canvas_group.h"
+#include "trip/game_canvas.h"
 
 // The run stays the trip while its result page is open: the win raised
 // again once the last passengers have left finds that page, not the
@@ -42,3 +46,19 @@ void BusLineTrip::ShowResult(bool win) {
 }
 
 bool BusLineTrip::ResultPageOpen() { return resultPanel && resultPanel->shown(); }
+
+void BusLineTrip::OpenRubbish() {
+    // The dashboard goes too (the bus's panel that fades it is hidden with
+    // the bus's display).
+    if (GameCanvas* canvas = GameCanvas::Instance(); canvas && canvas->gamePanel)
+        if (auto* group = canvas->gamePanel->gameObject()->GetComponent<Platform::CanvasGroup>()) {
+            group->SetAlpha(0.0f);
+            group->SetInteractable(false);
+            group->SetBlocksRaycasts(false);
+        }
+    if (rubbishPanel) rubbishPanel->Show();
+}
+
+void BusLineTrip::CloseRubbish() {
+    if (rubbishPanel) rubbishPanel->Close();
+}

@@ -6,6 +6,10 @@
 #include "trip/trip_host.h"
 
 class TCOverPanel;
+class RubbishPanel;
+namespace Platform {
+class GameObject;
+}
 
 class BusLineTrip : public TripBusLine {
 public:
@@ -16,8 +20,12 @@ public:
     void ClearTask() override;
     void ReduceTaskTime(float seconds) override;
     void PassengersLoaded(bool loaded) override;
-    void OpenRubbish() override {}
-    void CloseRubbish() override {}
+    // The cleaning screen, and the bus's part of the driving display that
+    // it hides.
+    Platform::Ref<RubbishPanel> rubbishPanel;
+    Platform::Ref<Platform::GameObject> busHud;
+    void OpenRubbish() override;
+    void CloseRubbish() override;
     float TimeLeft() override;
     void AddTaskTime(float seconds) override;
     void ShowResult(bool win) override;
