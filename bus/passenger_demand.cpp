@@ -300,6 +300,8 @@ void DemandPaneUnit::Reflash() {
         if (infoImage) infoImage->SetSprite(pick(ui->appraiseInfoSprite));
     }
     if (tipText) tipText->SetText(demandUnit->demandTip);
+    // The passenger speaks first: a wish met at once is thanked after it.
+    InfoButton();
     if (routine_) StopCoroutine(routine_);
     if (demandUnit->appraiseType() != AppraiseType::Require) {
         if (JobDataObject* job = JobsDataManager::CurrentJobData(); job && needAddDemand)
@@ -308,7 +310,6 @@ void DemandPaneUnit::Reflash() {
     } else {
         routine_ = StartCoroutine(WaitRoutine());
     }
-    InfoButton();
 }
 
 void DemandPaneUnit::InfoButton() {

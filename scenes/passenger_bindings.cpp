@@ -72,7 +72,7 @@ void BuildDemands(GameCanvas* canvas) {
 
     // The bubbles, on the right.
     GameObject* pane = UI::AnchoredNode("DemandPane", ui->transform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {460.0f, 600.0f},
-                                        {-260.0f, 0.0f});
+                                        {-500.0f, 60.0f});
     GameObject* layout = UI::Node("Layout", pane->transform(), {440.0f, 20.0f}, {0.0f, -300.0f});
     auto* list = pane->AddComponent<DemandPaneController>();
     list->layout = layout;
@@ -102,13 +102,15 @@ void BuildSwitches(Transform* hud) {
         {PassengerDemandType::TV, "电视"},
         {PassengerDemandType::Wifi, "WiFi"},
     };
-    float y = 300.0f;
+    // A column on the right, under the trip's buttons; each switch opens to
+    // the left.
+    float y = -150.0f;
     for (const auto& [type, name] : kinds) {
         auto* main = Button(hud, std::string("BusItem") + name, name, {160.0f, 70.0f}, {}, kBlue);
-        Pin(main->gameObject(), {0.0f, 0.5f}, {120.0f, y});
+        Pin(main->gameObject(), {1.0f, 0.5f}, {-140.0f, y});
         auto* pane = main->gameObject()->AddComponent<BusItemControllerPane>();
         pane->demandType = type;
-        GameObject* open = UI::Node("OpenPane", main->transform(), {140.0f, 70.0f}, {160.0f, 0.0f});
+        GameObject* open = UI::Node("OpenPane", main->transform(), {140.0f, 70.0f}, {-160.0f, 0.0f});
         pane->openPane = open;
         auto* toggle = Button(open->transform(), "OpenButton", "关", {140.0f, 70.0f}, {}, {0.35f, 0.35f, 0.4f, 1.0f});
         pane->openText = toggle->gameObject()->GetComponentInChildren<Platform::Text>();
