@@ -78,6 +78,14 @@ TEST_F(BusLineScene, ThePassengersPartsAreBuiltAndBoundAndTheInteriorIsMadeInsid
     EXPECT_EQ(room->rubbishPoints.size(), 10u);
     EXPECT_EQ(placed, CleanlinessDataManager::Instance()->CurrentData()->TotalCount());
     EXPECT_FALSE(hud->activeSelf()) << "the bus's display is hidden";
+    // Pushing the joystick forward walks the viewpoint up the aisle.
+    Platform::Transform* viewpoint = bus->rubbishRoom->transform()->Find("Viewpoint");
+    ASSERT_NE(viewpoint, nullptr);
+    const float z = viewpoint->localPosition().z;
+    ASSERT_TRUE(UIDriver::DragPath("GameCanvas/RubbishPanel/JoyStick", {0.0f, 100.0f}, 10)) << UIDriver::lastError();
+    Frame(2);
+    EXPECT_GT(viewpoint->localPosition().z, z + 0.2f);
+    EXPECT_NEAR(viewpoint->localPosition().x, 0.0f, 0.05f);
 
     ASSERT_TRUE(UIDriver::TapText("返回")) << UIDriver::lastError();
     Frame(2);
