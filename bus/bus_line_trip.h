@@ -2,6 +2,8 @@
 // The bus-line task as the trip sees it: the driving display's clock and
 // time-up page, the pause page's keep and give-up, the passengers-loaded
 // flag and the result page all reach the task through this.
+#include <vector>
+
 #include "platform/core/object.h"
 #include "trip/trip_host.h"
 
@@ -26,6 +28,10 @@ public:
     Platform::Ref<Platform::GameObject> busHud;
     void OpenRubbish() override;
     void CloseRubbish() override;
+
+private:
+    // The parts of the driving display hidden while the bus is cleaned.
+    std::vector<Platform::Ref<Platform::GameObject>> hidden_;
     float TimeLeft() override;
     void AddTaskTime(float seconds) override;
     void ShowResult(bool win) override;
