@@ -248,10 +248,8 @@ void DemandPaneController::RemoveUnit(DemandPaneUnit* unit) {
 void DemandPaneController::Relayout() {
     std::erase_if(unitList, [](const Ref<DemandPaneUnit>& r) { return !r; });
     const float height = (unitHeight + spacing) * static_cast<float>(unitList.size()) + 2.0f * padding;
-    if (layoutRect) {
-        layoutRect->SetSizeDelta({layoutRect->sizeDelta().x, height});
-        layoutRect->SetAnchoredPosition({0.0f, height});
-    }
+    // The list hangs from its top edge and grows downward.
+    if (layoutRect) layoutRect->SetSizeDelta({layoutRect->sizeDelta().x, height});
     for (size_t i = 0; i < unitList.size(); ++i)
         if (auto* rect = RectTransform::Of(unitList[i]->gameObject()))
             rect->SetAnchoredPosition({0.0f, height / 2 - padding - unitHeight / 2 -

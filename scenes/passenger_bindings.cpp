@@ -72,8 +72,9 @@ void BuildDemands(GameCanvas* canvas) {
 
     // The bubbles, on the right.
     GameObject* pane = UI::AnchoredNode("DemandPane", ui->transform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {460.0f, 600.0f},
-                                        {-500.0f, 60.0f});
-    GameObject* layout = UI::Node("Layout", pane->transform(), {440.0f, 20.0f}, {0.0f, -300.0f});
+                                        {-500.0f, -40.0f});
+    GameObject* layout = UI::AnchoredNode("Layout", pane->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {440.0f, 20.0f},
+                                          {0.0f, 0.0f}, Vector2{0.5f, 1.0f});
     auto* list = pane->AddComponent<DemandPaneController>();
     list->layout = layout;
     list->layoutRect = Platform::RectTransform::Of(layout);
