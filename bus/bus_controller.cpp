@@ -8,6 +8,8 @@
 #include "bus/bus_passenger.h"
 #include "bus/bus_sounds.h"
 #include "bus/bus_station_controller.h"
+#include "bus/cleanliness.h"
+#include "platform/core/prefabs.h"
 #include "framework/sound/game_sound_manager.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -141,6 +143,14 @@ void BusController::Update() {
             lastDoorOpen = doorOpen;
         }
     }
+    // Driving makes the bus dirtier: 5 off for each minute faster than 5.
+    if (busData && PlayerController::Instance() && speed > 5.0f) {
+        dirtClock += Time::deltaTime();
+        if (dirtClock >= 60.0f) {
+            busData->SetCleanliness(busData->Cleanliness() - 5.0f);
+            dirtClock = 0.0f;
+        }
+    }
     // Stops count once the start-up has placed the bus.
     if (BSGameCreater::Instance && !BSGameCreater::Instance->started()) return;
     BusStationController* stop = BusStationController::CurrentBusStation();
@@ -230,4 +240,27 @@ Coroutine BusController::WaitPassengerAction() {
     }
     if (task) RecordPose();
     if (auto* m = BSTaskDataManager::Instance()) m->SaveData();
+}
+
+void BusController::CreateRubbishRoom() {
+    if (!rubbishRoom) {
+        rubbishRoom = Prefabs::Instantiate(rubbishRoomPrefab, transform());
+        if (rubbishRoom) {
+            rubbishRoom->transform()->SetLocalPosition(Vector3::zero);
+            rubbishRoom->transform()->SetLocalRotation(Quaternion::identity);
+        }
+    }
+    if (RubbishPanel* panel = RubbishPanel::Instance(); panel && rubbishRoom)
+        panel->roomController = rubbishRoom->GetComponent<RubbishRoomController>();
+    if (PlayerController* player = PlayerController::Instance(); player && player->carController) {
+        player->carController->SetKinematic(true);
+        player->carController->SetEngine(false);
+    }
+}
+
+void BusController::RemoveRubbishRoom() {
+    if (PlayerController* player = PlayerController::Instance(); player && player->carController)
+        player->carController->SetEngine(true);
+    if (rubbishRoom) Object::Destroy(rubbishRoom.get());
+    rubbishRoom = Ref<GameObject>();
 }

@@ -4,6 +4,7 @@
 // lets passengers alight and board by the stop's role, books them into the
 // task, moves the task on to its next leg (routed again by the creator),
 // raises the win at the end stop, and waits until the bus has left the stop.
+#include <string>
 #include <vector>
 
 #include "framework/templates/singleton_component.h"
@@ -47,7 +48,18 @@ public:
     // Stop actions finished in this scene (the driving display counts them).
     int stopsServed = 0;
 
+    // The interior of the cleaning game, a registered prefab.
+    std::string rubbishRoomPrefab = "Prefabs/BusRubbishRoom";
+    Platform::Ref<Platform::GameObject> rubbishRoom;
+    // Seconds driven faster than 5 since the bus last got dirtier.
+    float dirtClock = 0.0f;
+
     static bool IsBus() { return Instance() && Instance()->isBus; }
+    // The cleaning game's interior, made inside the bus (kept when it is
+    // there already); the bus is held and its engine switched off.
+    void CreateRubbishRoom();
+    // Engine on, interior gone.
+    void RemoveRubbishRoom();
     int UnUseSeatCount() const { return seatController.UnUseSeatCount(); }
     // Where passengers get on and off: beside the front door.
     Platform::Vector3 DoorPoint() const;

@@ -154,3 +154,36 @@ void BusStationShowPane::ReflashUI() {
         unitList[i]->SetStage(passed ? BusStationShowStage::UnFinish : BusStationShowStage::Finish);
     }
 }
+
+// ---- equipment switches ----
+
+void BusItemControllerPane::Start() {
+    if (openPane) openPane->SetActive(false);
+    Reflash();
+}
+
+void BusItemControllerPane::SetOpen(bool on) {
+    BusController* bus = BusController::Instance();
+    if (!bus) return;
+    switch (demandType) {
+        case PassengerDemandType::AirConditioner: bus->airConditionerOpen = on; break;
+        case PassengerDemandType::TV: bus->tvOpen = on; break;
+        case PassengerDemandType::Wifi: bus->wifiOpen = on; break;
+        default: break;
+    }
+}
+
+void BusItemControllerPane::MainButton() {
+    if (openPane) openPane->SetActive(!openPane->activeSelf());
+}
+
+void BusItemControllerPane::OpenButton() {
+    SetOpen(!isOpen());
+    Reflash();
+}
+
+void BusItemControllerPane::Reflash() {
+    const bool on = isOpen();
+    if (openText) openText->SetText(on ? "开" : "关");
+    if (openImage) openImage->SetColor(on ? kDone : kAhead);
+}

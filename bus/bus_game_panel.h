@@ -7,6 +7,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
+#include "bus/passenger_demand.h"
 
 namespace Platform {
 class GameObject;
@@ -68,4 +69,22 @@ public:
 protected:
     void Start() override;
     void Update() override { ReflashUI(); }
+};
+
+// A switch of the bus's equipment (air conditioner, television, wireless
+// network): the main button shows and hides the switch, the switch turns the
+// equipment on and off for the passengers' demands.
+class BusItemControllerPane : public Platform::Behaviour {
+public:
+    PassengerDemandType demandType = PassengerDemandType::AirConditioner;
+    Platform::Ref<Platform::GameObject> openPane;
+    Platform::Ref<Platform::Text> openText;
+    Platform::Ref<Platform::Image> openImage;
+
+    bool isOpen() const { return PassengerDemandDataManager::GetDemandIsOpen(demandType); }
+    void SetOpen(bool on);
+    void MainButton();
+    void OpenButton();
+    void Reflash();
+    void Start() override;
 };

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "bus/bs_data_manager.h"
+#include "bus/cleanliness.h"
 #include "bus/tc_over_panel.h"
+#include "platform/core/game_object.h"
+#include "trip/game_canvas.h"
 
 // The run stays the trip while its result page is open: the win raised
 // again once the last passengers have left finds that page, not the
@@ -42,3 +45,29 @@ void BusLineTrip::ShowResult(bool win) {
 }
 
 bool BusLineTrip::ResultPageOpen() { return resultPanel && resultPanel->shown(); }
+
+void BusLineTrip::OpenRubbish() {
+    // The whole driving display goes, but for the cleaning screen and its
+    // popups; it comes back as it was.
+    hidden_.clear();
+    if (GameCanvas* canvas = GameCanvas::Instance()) {
+        Platform::Transform* root = canvas->transform();
+        const Platform::GameObject* keep = rubbishPanel ? rubbishPanel->gameObject() : nullptr;
+        const Platform::GameObject* popups =
+            RubbishControllerPanel::Instance() ? RubbishControllerPanel::Instance()->gameObject() : nullptr;
+        for (int i = 0; i < root->childCount(); ++i) {
+            Platform::GameObject* child = root->GetChild(i)->gameObject();
+            if (child == keep || child == popups || !child->activeSelf()) continue;
+            hidden_.emplace_back(child);
+        }
+        for (auto& go : hidden_) go->SetActive(false);
+    }
+    if (rubbishPanel) rubbishPanel->Show();
+}
+
+void BusLineTrip::CloseRubbish() {
+    if (rubbishPanel) rubbishPanel->Close();
+    for (auto& go : hidden_)
+        if (go) go->SetActive(true);
+    hidden_.clear();
+}

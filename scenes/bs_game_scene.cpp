@@ -10,6 +10,7 @@
 #include "scenes/company_bindings.h"
 #include "scenes/framework_bindings.h"
 #include "scenes/paint_bindings.h"
+#include "scenes/passenger_bindings.h"
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/package/chase_camera.h"
 #include "platform/core/engine.h"
@@ -111,6 +112,7 @@ void BuildBSGameScene(Platform::Scene) {
     Platform::Text* message = nullptr;
     GameObject* failed = BuildStartFailedPane(&message);
     if (BuildBusLineTrip(canvas, failed, message)) return void(BuildPublicCanvas());
+    BuildPassengerTripResult(canvas);
     GameCreater* creater = GameObject::Create("GameCreater")->AddComponent<GameCreater>();
     creater->onStartFailed = [failed, message](const std::string& text) {
         message->SetText(text);

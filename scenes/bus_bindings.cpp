@@ -18,6 +18,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
+#include "scenes/passenger_bindings.h"
 #include "scenes/ui_builders.h"
 #include "trip/game_canvas.h"
 
@@ -114,7 +115,7 @@ BSMapPanel* BuildMapPanel(Transform* root) {
 }
 
 // The bus's parts of the driving display, over the trip's.
-void BuildBusHud(GameCanvas* canvas) {
+GameObject* BuildBusHud(GameCanvas* canvas) {
     GameObject* root = canvas->gameObject();
     GameObject* hud = UI::StretchedNode("BusHud", root->transform());
     auto* panel = hud->AddComponent<BusGamePanel>();
@@ -160,6 +161,7 @@ void BuildBusHud(GameCanvas* canvas) {
     pane->cleanlinessText = UI::Label("Cleanliness", info->transform(), {240.0f, 40.0f}, {0.0f, 25.0f}, "", {.fontSize = 26});
     pane->complaintCountText = UI::Label("Complaints", info->transform(), {240.0f, 40.0f}, {0.0f, -20.0f}, "", {.fontSize = 26});
     pane->starText = UI::Label("Stars", info->transform(), {240.0f, 40.0f}, {0.0f, -65.0f}, "", {.fontSize = 26});
+    return hud;
 }
 
 TCOverPanel* BuildResultPanel(GameCanvas* canvas) {
@@ -222,8 +224,9 @@ bool BuildBusLineTrip(GameCanvas* canvas, GameObject* failed, Platform::Text* me
     sounds->audioSource = source;
     sounds->UseShippedPhrases();
     if (canvas) {
-        BuildBusHud(canvas);
+        GameObject* hud = BuildBusHud(canvas);
         busLineTrip.resultPanel = BuildResultPanel(canvas);
+        BuildBusPassengers(canvas, hud, busLineTrip);
     }
     auto* creater = GameObject::Create("BSGameCreater")->AddComponent<BSGameCreater>();
     creater->onStartFailed = [failed, message](const std::string& text) {

@@ -12,6 +12,9 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_driver.h"
 #include "career/data/cn_city_data_manager.h"
+#include "career/data/cn_player_data_manager.h"
+#include "career/data/tc_task_data.h"
+#include "platform/ui/text.h"
 #include "support/menu_scene_fixture.h"
 #include "trip/city_data_manager.h"
 #include "trip/job_data_object.h"
@@ -284,6 +287,31 @@ TEST_F(GameSceneSetUp, TheTripsCityNavigationAndReplenishHooksAreSet) {
     Frame();
     Frame();
     EXPECT_FALSE(hub->replenishPane->gameObject()->activeSelf()) << "its close button closes the page";
+}
+
+// The scene's passenger result, bound for the trip, settles the current job:
+// the fare scaled by the mood plus 1, the coins by the mood, the job finished
+// once, the money counted up on screen.
+TEST_F(GameSceneSetUp, ThePassengerResultPaysTheMoodScaledFareAndFinishesTheJobOnce) {
+    EnterGameScene();
+    TripPassengers* passengers = Platform::Bindings::Find<TripPassengers>();
+    ASSERT_NE(passengers, nullptr);
+    JobDataObject* job = JobsDataManager::CurrentJobData();
+    ASSERT_TRUE(job && job->taskData);
+    job->passengerHappyValue = 95.0f;
+    const int fare = job->taskData->MoneyReward();
+    const int money = CNPlayerDataManager::Money(), coins = CNPlayerDataManager::Diamonds();
+    passengers->ShowResult(true);
+    passengers->ShowResult(true);
+    EXPECT_TRUE(passengers->ResultPageOpen());
+    const int paid = static_cast<int>(fare * 0.95) + 1;
+    EXPECT_EQ(CNPlayerDataManager::Money(), money + paid);
+    EXPECT_EQ(CNPlayerDataManager::Diamonds(), coins + 2);
+    EXPECT_EQ(JobsDataManager::CurrentJobData(), nullptr) << "the job is finished";
+    Seconds(5.0);
+    GameObject* total = At("GameCanvas/BusResultPanel/Box/WinGroup/TotalMoney");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->GetComponent<Platform::Text>()->text(), "+" + std::to_string(paid));
 }
 
 }  // namespace

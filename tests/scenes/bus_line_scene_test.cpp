@@ -1,0 +1,96 @@
+// The game scene of a bus line as the game builds it: a line made in the
+// menu's editor and started. The passengers' parts are there and bound: the
+// demand table and bubbles, the complaint popup, the equipment switches,
+// the cleanliness table and the cleaning screen, whose interior is made
+// inside the bus with its places, viewpoint and the row's rubbish.
+#include <gtest/gtest.h>
+
+#include "bus/bus_controller.h"
+#include "bus/bus_game_panel.h"
+#include "bus/cleanliness.h"
+#include "bus/passenger_demand.h"
+#include "platform/core/bindings.h"
+#include "platform/core/camera.h"
+#include "platform/core/game_object.h"
+#include "platform/core/prefabs.h"
+#include "platform/core/scene_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_driver.h"
+#include "support/menu_scene_fixture.h"
+#include "trip/game_canvas.h"
+
+namespace {
+
+using Platform::UIDriver;
+
+class BusLineScene : public TestSupport::MenuSceneTest {
+protected:
+    void EnterLine() {
+        LoadMenu();
+        for (const char* text : {"公交线路", "新建线路", "天安门东", "王府井", "东单", "保存线路"}) {
+            ASSERT_TRUE(UIDriver::TapText(text)) << text << ": " << UIDriver::lastError();
+            Seconds(0.5);
+        }
+        // The start button loads the game scene at once here (no scene
+        // changer): pressed as its click, outside a pointer's release.
+        Platform::GameObject* start = UIDriver::ControlForText("开始");
+        ASSERT_NE(start, nullptr);
+        start->GetComponent<Platform::Button>()->onClick.Invoke();
+        for (int i = 0; i < 600 && ActiveScene() != "BSGameScene"; ++i) Frame();
+        ASSERT_EQ(ActiveScene(), "BSGameScene");
+        Seconds(1.0);
+    }
+};
+
+TEST_F(BusLineScene, ThePassengersPartsAreBuiltAndBoundAndTheInteriorIsMadeInsideTheBus) {
+    EnterLine();
+    std::string listed;
+    for (const auto& m : Platform::Bindings::Missing()) listed += "  " + m + "\n";
+    EXPECT_TRUE(listed.empty()) << "the bus-line scene leaves unbound:\n" << listed;
+
+    PassengerDemandDataManager* demands = PassengerDemandDataManager::Instance();
+    ASSERT_NE(demands, nullptr);
+    for (int t = 0; t < static_cast<int>(PassengerDemandType::Count); ++t)
+        EXPECT_FALSE(demands->GetDemandGroup(static_cast<PassengerDemandType>(t))->unitList.empty())
+            << "the shipped table has a row for " << t;
+    EXPECT_NE(DemandPaneController::Instance(), nullptr);
+    EXPECT_NE(BusPassengerUIController::Instance(), nullptr);
+    ASSERT_NE(UIDriver::FindByPath("GameCanvas/BusHud/BusItem空调"), nullptr);
+
+    ASSERT_NE(CleanlinessDataManager::Instance(), nullptr);
+    EXPECT_FALSE(CleanlinessDataManager::Instance()->dataList.empty());
+    ASSERT_TRUE(Platform::Prefabs::Has("Prefabs/BusRubbishRoom"));
+    // A clean bus is not offered the game, but its screen opens all the same.
+    RubbishControllerPanel* controls = RubbishControllerPanel::Instance();
+    ASSERT_TRUE(controls && controls->busNeedCleanPopUp && controls->getGoodsPopUp);
+    EXPECT_FALSE(controls->busNeedCleanPopUp->gameObject()->activeSelf());
+    Platform::GameObject* hud = UIDriver::FindByPath("GameCanvas/BusHud");
+    ASSERT_NE(hud, nullptr);
+    GameCanvas::Instance()->gamePanel->ShowRubbishPanel();
+    Frame(2);
+    BusController* bus = BusController::Instance();
+    ASSERT_TRUE(bus && bus->rubbishRoom);
+    EXPECT_EQ(bus->rubbishRoom->transform()->parent(), bus->transform());
+    auto* room = bus->rubbishRoom->GetComponent<RubbishRoomController>();
+    ASSERT_TRUE(room && room->rubbishCamera);
+    int placed = 0;
+    for (const auto& p : room->rubbishPoints) placed += p->HaveRubbish() ? 1 : 0;
+    EXPECT_EQ(room->rubbishPoints.size(), 10u);
+    EXPECT_EQ(placed, CleanlinessDataManager::Instance()->CurrentData()->TotalCount());
+    EXPECT_FALSE(hud->activeSelf()) << "the bus's display is hidden";
+    // Pushing the joystick forward walks the viewpoint up the aisle.
+    Platform::Transform* viewpoint = bus->rubbishRoom->transform()->Find("Viewpoint");
+    ASSERT_NE(viewpoint, nullptr);
+    const float z = viewpoint->localPosition().z;
+    ASSERT_TRUE(UIDriver::DragPath("GameCanvas/RubbishPanel/JoyStick", {0.0f, 100.0f}, 10)) << UIDriver::lastError();
+    Frame(2);
+    EXPECT_GT(viewpoint->localPosition().z, z + 0.2f);
+    EXPECT_NEAR(viewpoint->localPosition().x, 0.0f, 0.05f);
+
+    ASSERT_TRUE(UIDriver::TapText("返回")) << UIDriver::lastError();
+    Frame(2);
+    EXPECT_FALSE(bus->rubbishRoom);
+    EXPECT_TRUE(hud->activeSelf());
+}
+
+}  // namespace
