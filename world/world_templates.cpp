@@ -20,6 +20,7 @@
 #include "world/chunck_triggers.h"
 #include "world/env_reference.h"
 #include "world/road_surface.h"
+#include "world/traffic/railway_crossing_builder.h"
 
 using namespace Platform;
 using nlohmann::json;
@@ -329,6 +330,15 @@ GameObject* WorldTemplates::BuildEnv(const std::string& path, Transform* parent,
             tile->transform()->SetLocalPosition(c->center + Vector3(0, c->size.y / 2.0f, 0));
             Draw(tile, Mesh::Plane(c->size.x, c->size.z), GroundLook());
         }
+    }
+    for (const auto& xj : t.value("railwayCrossings", json::array())) {
+        if (!xj.is_object()) continue;
+        RailwayCrossingPlace place;
+        place.position = V(xj.value("position", json()));
+        place.forward = V(xj.value("forward", json()), place.forward);
+        place.middleTime = CheckedNumber<float>(xj.value("middleTime", json(place.middleTime)), place.middleTime,
+                                                {"template " + path, "a crossing's open time"});
+        RailwayCrossingBuilder::Build(rt, place);
     }
     auto* ref = root->AddComponent<EnvReference>();
     for (const auto& oj : t.value("roadObjects", json::array())) {
