@@ -263,8 +263,10 @@ json EnvTemplate(const TemplateDef& t) {
     }
     json out{{"name", "env_" + t.name}, {"noGuardrail", t.city}, {"obstacles", obstacles}, {"colliders", colliders}};
     if (t.city) out["spawnPoint"] = {{"position", J({8, 0.5f, -200})}, {"forward", J(kS.f)}};
+    // A crossing opens 40 s between trains: a vehicle coming at expressway
+    // speed from where its environment is first loaded meets the gates down.
     if (t.name == "Road_Rail")
-        out["railwayCrossings"] = json::array({{{"position", J(Vector3::zero)}, {"forward", J(kS.f)}, {"middleTime", 30}}});
+        out["railwayCrossings"] = json::array({{{"position", J(Vector3::zero)}, {"forward", J(kS.f)}, {"middleTime", 40}}});
     json objects = RoadObjects(t);
     if (!objects.empty()) out["roadObjects"] = objects;
     return out;
