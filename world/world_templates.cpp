@@ -20,6 +20,7 @@
 #include "world/chunck_triggers.h"
 #include "world/env_reference.h"
 #include "world/road_surface.h"
+#include "world/traffic/highway_emergency.h"
 #include "world/traffic/railway_crossing_builder.h"
 
 using namespace Platform;
@@ -340,6 +341,10 @@ GameObject* WorldTemplates::BuildEnv(const std::string& path, Transform* parent,
                                                 {"template " + path, "a crossing's open time"});
         RailwayCrossingBuilder::Build(rt, place);
     }
+    for (const auto& ej : t.value("emergencySites", json::array()))
+        if (ej.is_object())
+            HighWayEmergencyBuilder::Build(rt, V(ej.value("position", json())),
+                                           V(ej.value("forward", json()), Vector3::forward));
     auto* ref = root->AddComponent<EnvReference>();
     for (const auto& oj : t.value("roadObjects", json::array())) {
         if (!oj.is_object()) continue;

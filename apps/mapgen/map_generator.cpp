@@ -263,6 +263,10 @@ json EnvTemplate(const TemplateDef& t) {
     }
     json out{{"name", "env_" + t.name}, {"noGuardrail", t.city}, {"obstacles", obstacles}, {"colliders", colliders}};
     if (t.city) out["spawnPoint"] = {{"position", J({8, 0.5f, -200})}, {"forward", J(kS.f)}};
+    // A plain expressway chunk carries an emergency site, its scenes on the
+    // outer lane and the hard shoulder 120 m past the middle.
+    if (t.name == "Road")
+        out["emergencySites"] = json::array({{{"position", J(Vector3(0, 0, 120))}, {"forward", J(kS.f)}}});
     // A crossing opens 40 s between trains: a vehicle coming at expressway
     // speed from where its environment is first loaded meets the gates down.
     if (t.name == "Road_Rail")
