@@ -127,10 +127,11 @@ const std::vector<TemplateDef>& Templates() {
         {"City_Road_X", ChunckType::Road_X, {kS, kE, kN, kW}, {2, 1, 0, 3}, true},
         // A link's toll booth: a lane each way across the middle.
         {"Road_Toll", ChunckType::Road_Adapter, {kS, kN}, {2, 0}, false, 1},
+        // A railway crossing the road at grade across the middle (listed
+        // before the service area, whose theme stays the list's last).
+        {"Road_Rail", ChunckType::Road, {kS, kN}, {2, 0}, false, 2},
         // A service area: fuel, repair and rest areas each way.
         {"Road_Service", ChunckType::Road, {kS, kN}, {2, 0}, false, 1},
-        // A railway crossing the road at grade across the middle.
-        {"Road_Rail", ChunckType::Road, {kS, kN}, {2, 0}, false, 2},
     };
     return t;
 }
