@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/physics.h"
 #include "world/traffic/traffic_car_manager.h"
+#include "world/traffic/highway_emergency.h"
 #include "world/traffic/traffic_world.h"
 
 namespace Scenes {
@@ -18,6 +19,7 @@ bool TrafficAllowed() { return allowed; }
 void BuildTraffic() {
     using Platform::GameObject;
     TrafficWorld::RegisterPrefabs();
+    HighWayEmergencyBuilder::RegisterPrefabs();
     // The crossing zones stand in the way of the rays only, never of a body.
     const int semaphore = static_cast<int>(LayerEnum::ELayer::semaphore);
     for (int layer = 0; layer < 32; ++layer) Platform::Physics::IgnoreLayerCollision(semaphore, layer, true);

@@ -17,6 +17,7 @@
 #include "trip/truck_event_trigger.h"
 #include "world/chunck.h"
 #include "world/road_network_db.h"
+#include "world/traffic/train_road_controller.h"
 
 using namespace Platform;
 
@@ -157,7 +158,42 @@ void StopLine(const EnvRoadObject& o, GameObject& envRoot) {
     Draw(paint, Vector3(o.size.x, 0.02f, 0.5f), "StopLinePaint", Color::white);
 }
 
+// The stop line short of a railway crossing's gate: red while the
+// crossing's lamps are.
+void RailStopLine(const EnvRoadObject& o, GameObject& envRoot) {
+    GameObject* go = Placed("RailStopLine", o, envRoot.transform());
+    TrainRoadController* crossing = nullptr;
+    float best = 0.0f;
+    for (TrainRoadController* c : envRoot.GetComponentsInChildren<TrainRoadController>(true)) {
+        const float d = Vector3::Distance(c->transform()->position(), go->transform()->position());
+        if (!crossing || d < best) crossing = c, best = d;
+    }
+    if (!crossing) {
+        Debug::LogWarning("rail stop line in " + envRoot.name() + " without a railway crossing: skipped");
+        Object::DestroyImmediate(go);
+        return;
+    }
+    auto* signal = go->AddComponent<RailCrossingSignal>();
+    signal->crossing = crossing;
+    auto* check = go->AddComponent<SemaphoreRedCheck>();
+    check->targetLight = signal;
+    GameObject* line = Child("Line", go->transform());
+    TriggerBox(line, o.size);
+    line->AddComponent<StopLineTrigger>();
+    check->colliders.emplace_back(line);
+    GameObject* paint = Child("Paint", go->transform());
+    paint->transform()->SetLocalPosition(Vector3(0.0f, 0.03f, 0.0f));
+    Draw(paint, Vector3(o.size.x, 0.02f, 0.5f), "StopLinePaint", Color::white);
+}
+
 }  // namespace
+
+bool RailCrossingSignal::redOn() const {
+    if (!crossing) return false;
+    for (const auto& l : crossing->lights)
+        if (l && l->isRed) return true;
+    return false;
+}
 
 TripRoadObjectBuilder& TripRoadObjectBuilder::Instance() {
     static TripRoadObjectBuilder builder;
@@ -174,6 +210,7 @@ void TripRoadObjectBuilder::Build(Chunck& chunck, GameObject& envRoot, const std
         else if (o.kind == "speedWarning") SpeedCheck(o, envRoot, false);
         else if (o.kind == "speedCamera") SpeedCheck(o, envRoot, true);
         else if (o.kind == "stopLine") StopLine(o, envRoot);
+        else if (o.kind == "railStopLine") RailStopLine(o, envRoot);
         else Debug::LogWarning("road object of unknown kind \"" + o.kind + "\" in " + envRoot.name() + ": skipped");
     }
 }

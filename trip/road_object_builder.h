@@ -23,6 +23,15 @@ public:
     static TripRoadObjectBuilder& Instance();
 };
 
+class TrainRoadController;
+
+// The signal of the stop line at a railway crossing: the crossing's lamps.
+class RailCrossingSignal : public Platform::Behaviour, public TripTrafficLight {
+public:
+    Platform::Ref<TrainRoadController> crossing;
+    bool redOn() const override;
+};
+
 // Hands the player's colliders entering and leaving its object's trigger to
 // the toll lane on the same object.
 class TollLaneTrigger : public Platform::Behaviour {

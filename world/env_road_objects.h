@@ -16,7 +16,8 @@ class Chunck;
 
 struct EnvRoadObject {
     // "tollLane", "fuel", "fix", "rest", "speedWarning", "speedCamera" or
-    // "stopLine"; a builder logs and skips a kind it does not know.
+    // "stopLine" or "railStopLine" (short of a railway crossing's gate); a
+    // builder logs and skips a kind it does not know.
     std::string kind;
     // On the road, in the chunk's space.
     Platform::Vector3 position;

@@ -5,8 +5,10 @@
 #include "platform/core/bindings.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
+#include "platform/core/time.h"
 #include "platform/physics/rigidbody.h"
 #include "publisher/bw_analyst.h"
+#include "world/traffic/highway_emergency.h"
 #include "world/world_host.h"
 
 using namespace Platform;
@@ -90,7 +92,11 @@ void PlayerPoint::CheckFallDownUpdate() {
     if (v && v->VerticalSpeed() < -5.0f) ResetReflashPosition();
 }
 
-void PlayerPoint::Start() { StartCoroutine(StartRoutine()); }
+void PlayerPoint::Start() {
+    // A new drive: no emergency shown yet.
+    HighWayEmergencyCreater::showTimes = 0;
+    StartCoroutine(StartRoutine());
+}
 
 Coroutine PlayerPoint::StartRoutine() {
     co_await WaitForEndOfFrame();
@@ -102,6 +108,7 @@ Coroutine PlayerPoint::StartRoutine() {
 }
 
 void PlayerPoint::Update() {
+    HighWayEmergencyCreater::cdTimes -= Time::deltaTime();
     if (lastTruckLocalPosition == Vector3::zero) SavePosition();
     const Vector3 p = transform()->localPosition();
     if (Vector3::Distance(p, lastTruckLocalPosition) > 30.0f) {

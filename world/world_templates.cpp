@@ -20,6 +20,8 @@
 #include "world/chunck_triggers.h"
 #include "world/env_reference.h"
 #include "world/road_surface.h"
+#include "world/traffic/highway_emergency.h"
+#include "world/traffic/railway_crossing_builder.h"
 
 using namespace Platform;
 using nlohmann::json;
@@ -330,6 +332,19 @@ GameObject* WorldTemplates::BuildEnv(const std::string& path, Transform* parent,
             Draw(tile, Mesh::Plane(c->size.x, c->size.z), GroundLook());
         }
     }
+    for (const auto& xj : t.value("railwayCrossings", json::array())) {
+        if (!xj.is_object()) continue;
+        RailwayCrossingPlace place;
+        place.position = V(xj.value("position", json()));
+        place.forward = V(xj.value("forward", json()), place.forward);
+        place.middleTime = CheckedNumber<float>(xj.value("middleTime", json(place.middleTime)), place.middleTime,
+                                                {"template " + path, "a crossing's open time"});
+        RailwayCrossingBuilder::Build(rt, place);
+    }
+    for (const auto& ej : t.value("emergencySites", json::array()))
+        if (ej.is_object())
+            HighWayEmergencyBuilder::Build(rt, V(ej.value("position", json())),
+                                           V(ej.value("forward", json()), Vector3::forward));
     auto* ref = root->AddComponent<EnvReference>();
     for (const auto& oj : t.value("roadObjects", json::array())) {
         if (!oj.is_object()) continue;

@@ -127,6 +127,9 @@ const std::vector<TemplateDef>& Templates() {
         {"City_Road_X", ChunckType::Road_X, {kS, kE, kN, kW}, {2, 1, 0, 3}, true},
         // A link's toll booth: a lane each way across the middle.
         {"Road_Toll", ChunckType::Road_Adapter, {kS, kN}, {2, 0}, false, 1},
+        // A railway crossing the road at grade across the middle (listed
+        // before the service area, whose theme stays the list's last).
+        {"Road_Rail", ChunckType::Road, {kS, kN}, {2, 0}, false, 2},
         // A service area: fuel, repair and rest areas each way.
         {"Road_Service", ChunckType::Road, {kS, kN}, {2, 0}, false, 1},
     };
@@ -226,6 +229,9 @@ json RoadObjects(const TemplateDef& t) {
             list.push_back(RoadObject("fix", LanePoint(s, 249), s.f, lane));
             list.push_back(RoadObject("rest", LanePoint(s, 369), s.f, lane));
         }
+    if (t.name == "Road_Rail")
+        // The stop line at each gate, 12 m short of the track.
+        for (const SlotDef& s : t.slots) list.push_back(RoadObject("railStopLine", LanePoint(s, 237), s.f, Vector3(14, 8, 2)));
     if (t.city)
         // A stop line on each approach, 20 m short of the crossing's middle.
         for (const SlotDef& s : t.slots) list.push_back(RoadObject("stopLine", LanePoint(s, 229), s.f, Vector3(14, 8, 2)));
@@ -258,6 +264,14 @@ json EnvTemplate(const TemplateDef& t) {
     }
     json out{{"name", "env_" + t.name}, {"noGuardrail", t.city}, {"obstacles", obstacles}, {"colliders", colliders}};
     if (t.city) out["spawnPoint"] = {{"position", J({8, 0.5f, -200})}, {"forward", J(kS.f)}};
+    // A plain expressway chunk carries an emergency site, its scenes on the
+    // outer lane and the hard shoulder 120 m past the middle.
+    if (t.name == "Road")
+        out["emergencySites"] = json::array({{{"position", J(Vector3(0, 0, 120))}, {"forward", J(kS.f)}}});
+    // A crossing opens 40 s between trains: a vehicle coming at expressway
+    // speed from where its environment is first loaded meets the gates down.
+    if (t.name == "Road_Rail")
+        out["railwayCrossings"] = json::array({{{"position", J(Vector3::zero)}, {"forward", J(kS.f)}, {"middleTime", 40}}});
     json objects = RoadObjects(t);
     if (!objects.empty()) out["roadObjects"] = objects;
     return out;
@@ -279,9 +293,15 @@ struct GenLink {
     int a = -1, b = -1;  // city indices
     float km = 0;
 };
+struct GenRailway {
+    std::string name;
+    std::vector<std::pair<double, double>> km;  // points, in km east and north
+    std::vector<int> stops;                      // the city at each point, -1 between cities
+};
 struct Tables {
     std::vector<GenCity> cities;
     std::vector<GenLink> links;
+    std::vector<GenRailway> railways;
 };
 
 std::string ReadFile(const std::string& path) {
@@ -358,6 +378,31 @@ Tables ReadTables(const std::string& dataDir) {
         if (!c.placed) {
             std::fprintf(stderr, "mapgen: %s has no position and no placed neighbour\n", c.name.c_str());
         }
+    // Railways: their stations by city name or as "longitude:latitude".
+    for (const auto& row : DesignTable::Rows(ReadFile(dataDir + "/world/railways/railways.txt"), 2, "railways")) {
+        GenRailway r;
+        r.name = row[0];
+        std::stringstream points(row[1]);
+        std::string point;
+        while (std::getline(points, point, ',')) {
+            const auto colon = point.find(':');
+            double lon = 0, lat = 0;
+            int stop = -1;
+            if (colon != std::string::npos) {
+                lon = DesignTable::Float(point.substr(0, colon));
+                lat = DesignTable::Float(point.substr(colon + 1));
+            } else if (const Place* p = FindPlace(point)) {
+                lon = p->lon, lat = p->lat;
+                stop = cityIndex(point);
+            } else {
+                std::fprintf(stderr, "mapgen: railway %s: no place %s\n", r.name.c_str(), point.c_str());
+                continue;
+            }
+            r.km.push_back({(lon - kLon0) * 111.32 * std::cos(kLat0 * 3.14159265 / 180.0), (lat - kLat0) * 110.57});
+            r.stops.push_back(stop);
+        }
+        if (r.km.size() >= 2) t.railways.push_back(std::move(r));
+    }
     return t;
 }
 
@@ -634,6 +679,87 @@ int IdOfCell(const std::map<Cell, CellInfo>& cells, const Cell& c) {
     return -1;
 }
 
+// ---------------------------------------------------------------- railways
+// Where a railway crosses an expressway in open country (away from the
+// cities, and not along a link whose two cities the railway joins itself),
+// the nearest plain straight chunk of the link becomes a level crossing.
+constexpr double kStationClearKm = 20.0;
+constexpr int kCrossingReach = 3;   // chunks either side of the crossing point
+constexpr int kCrossingSpacing = 6; // chunks between two crossings of a link
+
+bool SegmentsCross(double ax, double az, double bx, double bz, double cx, double cz, double dx, double dz, double& t) {
+    const double rx = bx - ax, rz = bz - az, sx = dx - cx, sz = dz - cz;
+    const double den = rx * sz - rz * sx;
+    if (std::abs(den) < 1e-9) return false;
+    const double u = ((cx - ax) * sz - (cz - az) * sx) / den;
+    const double v = ((cx - ax) * rz - (cz - az) * rx) / den;
+    if (u < 0 || u > 1 || v < 0 || v > 1) return false;
+    t = u;
+    return true;
+}
+
+void PlaceRailCrossings(std::map<Cell, CellInfo>& cells, const std::vector<std::pair<size_t, std::vector<Cell>>>& chains,
+                        const Tables& tables, const std::vector<GenCity>& cities) {
+    for (const GenRailway& rail : tables.railways)
+        for (const auto& [linkIndex, chain] : chains) {
+            const GenLink& link = tables.links[linkIndex];
+            bool along = false;
+            for (size_t k = 0; k + 1 < rail.stops.size(); ++k) {
+                // The stops of consecutive stations, or of stations with only
+                // unnamed places between them.
+                if (rail.stops[k] < 0) continue;
+                for (size_t m = k + 1; m < rail.stops.size(); ++m) {
+                    if (rail.stops[m] < 0) continue;
+                    const int a = rail.stops[k], b = rail.stops[m];
+                    if ((a == link.a && b == link.b) || (a == link.b && b == link.a)) along = true;
+                    break;
+                }
+            }
+            if (along) continue;
+            std::vector<int> placed;
+            for (size_t k = 0; k + 1 < chain.size(); ++k) {
+                const double ax = chain[k].x * kCellKm, az = chain[k].z * kCellKm;
+                const double bx = chain[k + 1].x * kCellKm, bz = chain[k + 1].z * kCellKm;
+                for (size_t r = 0; r + 1 < rail.km.size(); ++r) {
+                    double t = 0;
+                    if (!SegmentsCross(ax, az, bx, bz, rail.km[r].first, rail.km[r].second, rail.km[r + 1].first,
+                                       rail.km[r + 1].second, t))
+                        continue;
+                    const double px = ax + (bx - ax) * t, pz = az + (bz - az) * t;
+                    bool nearCity = false;
+                    for (const GenCity& c : cities)
+                        if (std::hypot(c.origin.x * kCellKm - px, (c.origin.z + c.streetLen / 2.0) * kCellKm - pz) <
+                            kStationClearKm)
+                            nearCity = true;
+                    if (nearCity) continue;
+                    const int at = static_cast<int>(t < 0.5 ? k : k + 1);
+                    bool tooClose = false;
+                    for (int p : placed)
+                        if (std::abs(p - at) < kCrossingSpacing) tooClose = true;
+                    if (tooClose) continue;
+                    for (int off = 0; off <= kCrossingReach; ++off) {
+                        bool done = false;
+                        for (int sign : {1, -1}) {
+                            const int c = at + sign * off;
+                            if (c <= 0 || c + 1 >= static_cast<int>(chain.size())) continue;
+                            CellInfo& info = cells[chain[static_cast<size_t>(c)]];
+                            if (info.tpl != "Road") continue;
+                            info.tpl = "Road_Rail";
+                            info.tooltip += "·" + rail.name + "道口";
+                            std::fprintf(stderr, "mapgen: %s crosses %s at %d,%d\n", rail.name.c_str(),
+                                         info.tooltip.c_str(), chain[static_cast<size_t>(c)].x,
+                                         chain[static_cast<size_t>(c)].z);
+                            placed.push_back(c);
+                            done = true;
+                            break;
+                        }
+                        if (done) break;
+                    }
+                }
+            }
+        }
+}
+
 std::shared_ptr<RoadNetworkDB> DefaultMap(const Tables& tables, json& debug) {
     std::vector<GenCity> cities = tables.cities;
     auto db = NewDb();
@@ -699,6 +825,7 @@ std::shared_ptr<RoadNetworkDB> DefaultMap(const Tables& tables, json& debug) {
     }
     lo.x -= 30, lo.z -= 30, hi.x += 30, hi.z += 30;
     int nextService = 1;
+    std::vector<std::pair<size_t, std::vector<Cell>>> chains;
     for (size_t i = 0; i < tables.links.size(); ++i) {
         const GenLink& l = tables.links[i];
         if (!placed[l.a] || !placed[l.b]) continue;
@@ -777,6 +904,7 @@ std::shared_ptr<RoadNetworkDB> DefaultMap(const Tables& tables, json& debug) {
             lengths.push_back(ThroughLength(t, inSlot, outSlot));
         }
         AssignScalers(infos, lengths, l.km);
+        chains.push_back({i, chain});
         // A service area on the middle straight chunk of a link of 100 km or more.
         if (l.km >= 100.0f) {
             for (size_t off = 0; off < chain.size(); ++off) {
@@ -794,6 +922,7 @@ std::shared_ptr<RoadNetworkDB> DefaultMap(const Tables& tables, json& debug) {
             }
         }
     }
+    PlaceRailCrossings(layout.cells, chains, tables, cities);
     // Places of the cities.
     for (size_t i = 0; i < cities.size(); ++i) {
         if (!placed[i]) continue;

@@ -518,6 +518,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             watcher_.Print("vehicle", DescribePlayerVehicle());
         } else if (cmd == "print-traffic") {
             watcher_.Print("traffic", DescribeTraffic());
+        } else if (cmd == "print-crossing") {
+            watcher_.Print("crossing", DescribeCrossing());
         } else if (cmd == "print-paint") {
             watcher_.Print("paint", DescribePlayerPaint());
         } else if (IsSkyCommand(cmd)) {

@@ -26,6 +26,8 @@
 //                           a collision of the player's vehicle above 10 m/s
 //                           makes the phone vibrate
 //   camera DETAIL           print-camera: the view (touch_commands.h)
+//   crossing DETAIL         print-crossing: the nearest railway crossing
+//                           (distance, state, lamps, gates, train)
 //   sound CLIP OBJECT       a sound started: the clip's name and the name of
 //                           its source's object (a muted source prints nothing)
 //   quit                    the game quit (the player declined consent or
@@ -57,7 +59,8 @@
 //   click X Y               a left click at surface pixels (X from the left,
 //                           Y from the top, as on a screenshot); in a window it
 //                           goes through the window's own events
-//   hold gas|brake|handbrake S, hold steer V S, print-vehicle, autodrive [T]: the player's
+//   hold gas|brake|handbrake S, hold steer V S, print-vehicle, print-traffic,
+//   print-crossing, autodrive [T]: the player's
 //                           vehicle (vehicle_commands.h)
 //   touch-down PATH, touch-move PATH DX DY, touch-up PATH, touch-hold PATH S:
 //                           fingers held on controls; tilt X: the phone leans

@@ -10,6 +10,7 @@
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/semaphore_simulator.h"
 #include "world/traffic/traffic_world.h"
+#include "world/traffic/train_road_controller.h"
 
 namespace TruckGame {
 
@@ -53,6 +54,42 @@ std::string DescribeTraffic() {
         out += buf;
     }
     return out;
+}
+
+std::string DescribeCrossing() {
+    PlayerPoint* pp = PlayerPoint::Instance();
+    if (!pp) return "none";
+    const Platform::Vector3 at = pp->transform()->position();
+    const TrainRoadController* best = nullptr;
+    float bestD = 0.0f;
+    for (const TrainRoadController* c : TrainRoadController::All()) {
+        if (!c->isActiveAndEnabled()) continue;
+        const float d = Platform::Vector3::Distance(c->transform()->position(), at);
+        if (!best || d < bestD) best = c, bestD = d;
+    }
+    if (!best) return "none";
+    bool red = false;
+    for (const auto& l : best->lights)
+        if (l && l->isRed) red = true;
+    bool up = true, moving = false;
+    for (const auto& d : best->doors)
+        if (d) {
+            up = up && d->isOpen();
+            moving = moving || d->Animating();
+        }
+    // The train while it runs (it waits out of sight for its removal after).
+    std::string train;
+    if (best->currentTrain)
+        if (const TrainMover* m = best->currentTrain->GetComponent<TrainMover>(); m && m->travelled < m->runLength) {
+            const float x = best->transform()->InverseTransformPoint(best->currentTrain->transform()->position()).x;
+            char t[80];
+            std::snprintf(t, sizeof t, ", train %s %.0f m along", best->currentTrain->name().c_str(), x);
+            train = t;
+        }
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "%.0f m %s, lamps %s, gates %s%s%s", bestD, TrainRoadController::StateName(best->state),
+                  red ? "red" : "white", up ? "up" : "down", moving ? " moving" : "", train.c_str());
+    return buf;
 }
 
 }  // namespace TruckGame

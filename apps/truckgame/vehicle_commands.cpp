@@ -21,7 +21,8 @@ bool Number(const std::string& s, double& v) {
 }  // namespace
 
 bool IsVehicleCommand(const std::string& command) {
-    return command == "hold" || command == "print-vehicle" || command == "print-traffic" || command == "autodrive";
+    return command == "hold" || command == "print-vehicle" || command == "print-traffic" || command == "print-crossing" ||
+           command == "autodrive";
 }
 
 bool ParseVehicleCommand(ScriptLine& line, std::string& error) {
@@ -34,7 +35,7 @@ bool ParseVehicleCommand(ScriptLine& line, std::string& error) {
         line.seconds = seconds;
         return true;
     }
-    if (line.command == "print-vehicle" || line.command == "print-traffic") {
+    if (line.command == "print-vehicle" || line.command == "print-traffic" || line.command == "print-crossing") {
         if (!line.text.empty()) error = line.command + " takes nothing after it";
         return error.empty();
     }

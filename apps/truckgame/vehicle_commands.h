@@ -31,6 +31,9 @@ std::string DescribePlayerVehicle();
 // their distance, speed and lane, and the nearest junction's lights
 // (traffic_commands.cpp).
 std::string DescribeTraffic();
+// print-crossing: the railway crossing nearest the player's vehicle: its
+// distance, state, lamps, gates and train ("none" without one).
+std::string DescribeCrossing();
 // One start request to the player vehicle's auto-drive: whether it runs now.
 bool StartAutoDrive();
 

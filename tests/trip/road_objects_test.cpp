@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_source.h"
+#include "trip/road_object_builder.h"
+#include "world/chunck.h"
+#include "world/traffic/railway_crossing_builder.h"
+#include "world/traffic/train_road_controller.h"
 #include "trip_fixture.h"
 
 namespace {
@@ -110,6 +114,42 @@ TEST_F(RoadObjects, MoveToRootClimbsToTheTopOfItsTree) {
     EXPECT_EQ(mover->transform()->parent(), mid->transform());
     Seconds(0.2);
     EXPECT_EQ(mover->transform()->parent(), top->transform());
+}
+
+}  // namespace
+
+namespace {
+
+// The stop line at a level crossing's gate takes the crossing's lamps as its
+// signal: a vehicle passing it while they are red is reported, and a line
+// without a crossing is skipped.
+TEST_F(RoadObjects, TheRailStopLineIsRedWhileTheCrossingsLampsAre) {
+    Platform::GameObject* env = Platform::GameObject::Create("env_Road_Rail");
+    TrainRoadController* crossing = RailwayCrossingBuilder::Build(env->transform(), RailwayCrossingPlace{});
+    auto* chunck = Platform::GameObject::Create("Road_Rail")->AddComponent<Chunck>();
+    EnvRoadObject line;
+    line.kind = "railStopLine";
+    line.position = Platform::Vector3(8, 0, -12);
+    line.size = Platform::Vector3(14, 8, 2);
+    TripRoadObjectBuilder::Instance().Build(*chunck, *env, {line});
+    auto checks = env->GetComponentsInChildren<SemaphoreRedCheck>(true);
+    ASSERT_EQ(checks.size(), 1u);
+    auto* signal = dynamic_cast<RailCrossingSignal*>(checks[0]->targetLight.get());
+    ASSERT_TRUE(signal);
+    EXPECT_EQ(signal->crossing.get(), crossing);
+    Frame();
+    EXPECT_FALSE(signal->redOn());
+    EXPECT_FALSE(checks[0]->colliders[0]->activeSelf());
+    for (const auto& l : crossing->lights) l->isRed = true;
+    Frame();
+    EXPECT_TRUE(signal->redOn());
+    EXPECT_TRUE(checks[0]->colliders[0]->activeSelf());
+    checks[0]->PlayerEnter(Platform::Vector3::forward);
+    EXPECT_EQ(complaints.size(), 1u);
+
+    Platform::GameObject* bare = Platform::GameObject::Create("env_Road");
+    TripRoadObjectBuilder::Instance().Build(*chunck, *bare, {line});
+    EXPECT_TRUE(bare->GetComponentsInChildren<SemaphoreRedCheck>(true).empty());
 }
 
 }  // namespace

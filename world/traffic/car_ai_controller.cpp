@@ -100,6 +100,8 @@ void CarAIController::Init() {
     RandomStream& rng = TrafficCarManager::Rng();
     npcCarBehaviour.safetyDistanceAdd = rng.Range(0.5f, 3.0f);
     npcCarBehaviour.hinderManager = NPCHinderManager{};
+    npcCarBehaviour.emergencyCollider.reset();
+    npcCarBehaviour.laneChangeRequests = 0;
     const WalkPath::CarPathType type =
         movePath && movePath->walkPath ? movePath->walkPath->GetPathType(movePath->w) : WalkPath::CarPathType::Unknow;
     npcCarBehaviour.Init(type, currentMaxSpeed);
@@ -236,14 +238,21 @@ void CarAIController::GetPath() {
     if (!goesOn) Despawn();
 }
 
+float CarAIController::TargetSpeed(float angle) const {
+    const NPCCarBehaviour& b = npcCarBehaviour;
+    // Past an emergency site cars crawl.
+    if (b.emergencyCollider) return b.minSpeed;
+    const float target = currentMaxSpeed * (b.maxAngle - std::fabs(angle)) / b.maxAngle;
+    return std::max(target, b.minSpeed);
+}
+
 void CarAIController::Drive() {
     MovePath* m = movePath.get();
     if (!m || !m->walkPath) return;
     const float dt = Time::deltaTime();
     const float angle = Fold90(angleBetweenPoint);
     NPCCarBehaviour& b = npcCarBehaviour;
-    float target = currentMaxSpeed * (b.maxAngle - std::fabs(angle)) / b.maxAngle;
-    target = std::max(target, b.minSpeed);
+    const float target = TargetSpeed(angle);
     moveSpeed = target;
     if (HinderNeedStop()) {
         const float gap = std::max(0.001f, b.hinderManager.hitDistance - b.CurrentSafetyDistance());

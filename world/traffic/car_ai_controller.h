@@ -35,6 +35,9 @@ struct NPCHinderManager {
     void Init(Platform::Transform* hit, const Platform::Vector3& point, float distance);
 };
 
+// The side an emergency zone sends its cars to.
+enum class NpcLaneChangeSide { All = 0, Left = 1, Right = 2 };
+
 // The car's driving profile.
 struct NPCCarBehaviour {
     NPCCarType carType = NPCCarType::Car;
@@ -48,6 +51,15 @@ struct NPCCarBehaviour {
     float changeLanePer = 0.1f;
     float highWaySpeed = 0.0f, citySpeed = 0.0f;
     WalkPath::CarPathType currentCarPathType = WalkPath::CarPathType::Unknow;
+    // The emergency zone the car is in (its speed target is minSpeed while
+    // it is), and the side that zone sends cars to.
+    Platform::Ref<Platform::Behaviour> emergencyCollider;
+    NpcLaneChangeSide emergencySide = NpcLaneChangeSide::All;
+    // Lane changes asked of the car; cars keep their lane, so they change
+    // nothing of its course.
+    int laneChangeRequests = 0;
+    NpcLaneChangeSide ChangeSide() const { return emergencyCollider ? emergencySide : NpcLaneChangeSide::All; }
+    void LaneChangeTwoWay(bool /*force*/) { ++laneChangeRequests; }
 
     float CurrentSafetyDistance() const {
         return hinderManager.hinderType == HinderType::PeopleSemaphore ? safetyDistance * 0.8f : safetyDistance;
@@ -93,6 +105,9 @@ public:
     // The speeds from the lane type; the 15 m birth check.
     void Init();
     void Despawn();
+    // Cars keep to their lane: a change is only counted (and never under way).
+    bool isLaneChange = false;
+    void LaneChange(bool /*left*/) { ++npcCarBehaviour.laneChangeRequests; }
     void MustStopFinish() {
         mustStop = false;
         tempStop = false;
@@ -105,6 +120,8 @@ public:
     float Speed() const override { return curMoveSpeed; }
 
     void PushRay();
+    // The speed wanted on the lane, with the turn ahead of angle degrees.
+    float TargetSpeed(float angle) const;
     void GetPath();
     void Drive();
 
