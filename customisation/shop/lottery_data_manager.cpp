@@ -128,7 +128,9 @@ const LotteryItemData* LotteryDataManager::GetRandomItem() const {
 
 void LotteryDataManager::RemoveItem(const LotteryItemData& item) {
     if (item.itemType() != LotteryItemType::Decal) return;
+    // A copy: item may be one of the prizes being removed.
+    const std::string name = item.showName;
     itemList.erase(std::remove_if(itemList.begin(), itemList.end(),
-                                  [&](const LotteryItemData& i) { return i.showName == item.showName; }),
+                                  [&](const LotteryItemData& i) { return i.showName == name; }),
                    itemList.end());
 }
