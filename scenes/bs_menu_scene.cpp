@@ -59,7 +59,7 @@
 #include "scenes/vehicle_bindings.h"
 #include "trip/jobs_data_manager.h"
 #include "vehicle/input/control_setting_base.h"
-#include "vehicle/cameras/camera_show_rotate.h"
+#include "vehicle/cameras/cnt_focus_rotate_camera_controller.h"
 #include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/truck_config.h"
 
@@ -691,15 +691,24 @@ void BuildShowroom() {
     GameObject* point = GameObject::Create("ShowPoint", stage->transform());
     auto* show = stage->AddComponent<TruckShowCreater>();
     show->showPoint = point->transform();
-    GameObject* cam = GameObject::Create("ShowroomCamera");
+    // The focus camera: the orbit around the shown vehicle, flown to the
+    // vehicle's camera points by the factory's pages.
+    GameObject* rig = GameObject::Create("ShowroomCameraRig");
+    GameObject* cam = GameObject::Create("ShowroomCamera", rig->transform());
     cam->AddComponent<Platform::Camera>()->backgroundColor = {0.12f, 0.2f, 0.3f, 1.0f};
-    auto* orbit = cam->AddComponent<CameraShowRotate>();
-    orbit->target = point->transform();
+    auto* orbit = cam->AddComponent<FocusRotateCamera>();
+    FocusRotateValue view;
+    // The whole vehicle between the hub's side panes.
+    view.camDistance = 12.0f;
+    view.camHeight = 2.0f;
+    view.lerpSpeed = 5.0f;
+    orbit->SetTarget(point, view);
+    orbit->baseTarget = point;
+    orbit->baseValue = view;
     orbit->xRotate = 150.0f;
     orbit->yRotate = 10.0f;
-    // The whole vehicle between the hub's side panes.
-    orbit->camDistance = 12.0f;
-    orbit->camHeight = 2.0f;
+    auto* controller = rig->AddComponent<CNTFocusRotateCameraController>();
+    controller->rotateCamera = orbit;
 }
 
 }  // namespace

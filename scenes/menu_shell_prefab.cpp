@@ -28,6 +28,7 @@
 #include "platform/ui/ui.h"
 #include "scenes/developer_panes.h"
 #include "scenes/ui_builders.h"
+#include "vehicle/cameras/focus_rotate_camera.h"
 #include "vehicle/input/control_setting_base.h"
 #include "vehicle/input/setting_slider_unit.h"
 
@@ -391,6 +392,11 @@ void BuildMenuGifts(Transform* root, MenuCanvas* menu) {
 
 void BuildHubShowArea(TruckFactoryPanel* hub, MenuCanvas* menu) {
     Transform* h = hub->transform();
+    // Under every control of the hub: dragging the showroom turns its camera.
+    GameObject* drag = UI::StretchedNode("ShowroomDragBoard", h);
+    UI::AddImage(drag, {0.0f, 0.0f, 0.0f, 0.0f});
+    drag->AddComponent<FocusRotateCameraBoard>();
+    drag->transform()->SetAsFirstSibling();
     // The intro logo: the light flashes, the cover slides off the name, the
     // name bounces.
     GameObject* logo = UI::Node("TruckAnimator", h, {420.0f, 90.0f}, {-620.0f, 370.0f});

@@ -84,5 +84,5 @@ void FocusRotateCamera::OrbitStep(const Vector2& d) {
     targetPosition = target->transform()->position() + targetRotation * direction;
     const float t = dt * lerpSpeed;
     transform()->SetPositionAndRotation(Vector3::Lerp(transform()->position(), targetPosition, t),
-                                        Quaternion::Slerp(transform()->rotation(), targetRotation, t));
+                                        Quaternion::Lerp(transform()->rotation(), targetRotation, t));
 }
