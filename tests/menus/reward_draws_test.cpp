@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "career/data/cn_player_data_manager.h"
+#include "customisation/focus_part.h"
 #include "customisation/shop/lottery_data_manager.h"
 #include "menus/menu_canvas.h"
 #include "menus/shop/lottery_pop_up.h"
 #include "menus/shop/luck_draw_panel.h"
 #include "menus/shop/reward_panels.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/ui/ui_driver.h"
 #include "platform/ui/text.h"
 #include "publisher/game_video_button.h"
 #include "support/menu_scene_fixture.h"
+#include "vehicle/cameras/focus_rotate_camera_controller.h"
 
 namespace reward_draws_test {
 
@@ -168,6 +171,55 @@ TEST_F(RewardDrawsTest, ADrawWithNoCandidateLeftPaysNothingAndKeepsTheDraw) {
     EXPECT_EQ(CNPlayerDataManager::GetItemNum(ItemConfig::getItemId("星选券")), held);
     EXPECT_EQ(CNPlayerDataManager::LuckAwardCount(), 0);
     EXPECT_TRUE(Shown(OneButton()));
+}
+
+}  // namespace reward_draws_test
+
+namespace reward_draws_test {
+
+// The showroom's part hotspots: faded out on the hub, they follow their
+// anchors once shown, and a tap flies the focus camera to the part, which a
+// drag of the showroom ends.
+TEST_F(RewardDrawsTest, AShownHotspotFocusesItsPartUntilTheShowroomIsDragged) {
+    LoadMenu();
+    Seconds(1.0);
+    FocusPartBoard* board = FocusPartBoard::Instance();
+    ASSERT_TRUE(board);
+    auto texts = Platform::UIDriver::VisibleTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "前盖"), 0);
+    board->SetShow(true);
+    Seconds(2.0);
+    texts = Platform::UIDriver::VisibleTexts();
+    for (const char* part : {"前盖", "车门", "前轮"})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), part), 1) << part;
+
+    // A hotspot in the open takes the tap; one the body hides does not.
+    FocusPartUIUnit* open = nullptr;
+    for (Platform::Transform* child : board->transform()->children()) {
+        auto* spot = child->gameObject()->GetComponent<FocusPartUIUnit>();
+        if (!spot || !child->gameObject()->activeSelf() || !spot->partUnit) continue;
+        EXPECT_EQ(spot->canvasGroup->interactable(), spot->partUnit->canShow);
+        if (spot->partUnit->canShow && spot->canvasGroup->alpha() > 0.5f) open = spot;
+    }
+    ASSERT_TRUE(open);
+    FocusPartType chosen = FocusPartType::Count;
+    Platform::Handler<FocusPartType> listen{[&](FocusPartType t) { chosen = t; }};
+    FocusPartUIUnit::FocusPartSelect.Add(listen);
+    const bool tapped = Platform::UIDriver::Tap(open->gameObject());
+    FocusPartUIUnit::FocusPartSelect.Remove(listen);
+    ASSERT_TRUE(tapped) << Platform::UIDriver::lastError();
+    EXPECT_EQ(chosen, open->partUnit->partType);
+    FocusRotateCameraController* controller = FocusRotateCameraController::Instance();
+    ASSERT_TRUE(controller && controller->targetPoint);
+    EXPECT_EQ(controller->targetPoint->gameObject()->name(), "FocusCameraPoint");
+    Seconds(3.0);
+    EXPECT_LT(Platform::Vector3::Distance(controller->rotateCamera->transform()->position(),
+                                          controller->targetPoint->position()),
+              0.1f);
+    FocusRotateCameraBoard::AddDrag({2.0f, 0.0f});
+    Frame(2);
+    EXPECT_FALSE(controller->targetPoint);
+    EXPECT_TRUE(controller->rotateCamera->enabled());
 }
 
 }  // namespace reward_draws_test
