@@ -14,6 +14,7 @@
 #include "menus/neighbours/neighbour_panels.h"
 #include "menus/select_area_panel.h"
 #include "menus/shop/item_shop_panel.h"
+#include "menus/shop/luck_draw_panel.h"
 #include "menus/select_button.h"
 #include "menus/task_map_panel.h"
 #include "platform/audio/audio_source.h"
@@ -287,7 +288,7 @@ void TruckMainViewPanel::onShowGetGoodsBtn() {
 }
 
 void TruckMainViewPanel::onShowLuck() {
-    if (PublicCanvas* canvas = PublicCanvas::Instance()) canvas->onHideBtn();
+    if (PublicCanvas* canvas = PublicCanvas::Instance()) canvas->onShowLuckDraw<LuckDrawPanel>();
     if (menuLuckBtn) menuLuckBtn->SetActive(false);
 }
 

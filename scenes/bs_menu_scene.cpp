@@ -22,6 +22,7 @@
 #include "career/data/tc_data_manager.h"
 #include "career/data/tc_logistics_center_data_manager.h"
 #include "career/data/tc_task_data_manager.h"
+#include "customisation/focus_part.h"
 #include "framework/scroll_views/navigation_map_scroll_view.h"
 #include "career/screens/reward_unit_pane.h"
 #include "menus/current_job_panes.h"
@@ -59,7 +60,7 @@
 #include "scenes/vehicle_bindings.h"
 #include "trip/jobs_data_manager.h"
 #include "vehicle/input/control_setting_base.h"
-#include "vehicle/cameras/camera_show_rotate.h"
+#include "vehicle/cameras/cnt_focus_rotate_camera_controller.h"
 #include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/truck_config.h"
 
@@ -691,15 +692,50 @@ void BuildShowroom() {
     GameObject* point = GameObject::Create("ShowPoint", stage->transform());
     auto* show = stage->AddComponent<TruckShowCreater>();
     show->showPoint = point->transform();
-    GameObject* cam = GameObject::Create("ShowroomCamera");
+    // The focus camera: the orbit around the shown vehicle, flown to the
+    // vehicle's camera points by the factory's pages.
+    GameObject* rig = GameObject::Create("ShowroomCameraRig");
+    GameObject* cam = GameObject::Create("ShowroomCamera", rig->transform());
     cam->AddComponent<Platform::Camera>()->backgroundColor = {0.12f, 0.2f, 0.3f, 1.0f};
-    auto* orbit = cam->AddComponent<CameraShowRotate>();
-    orbit->target = point->transform();
+    auto* orbit = cam->AddComponent<FocusRotateCamera>();
+    FocusRotateValue view;
+    // The whole vehicle between the hub's side panes.
+    view.camDistance = 12.0f;
+    view.camHeight = 2.0f;
+    view.lerpSpeed = 5.0f;
+    orbit->SetTarget(point, view);
+    orbit->baseTarget = point;
+    orbit->baseValue = view;
     orbit->xRotate = 150.0f;
     orbit->yRotate = 10.0f;
-    // The whole vehicle between the hub's side panes.
-    orbit->camDistance = 12.0f;
-    orbit->camHeight = 2.0f;
+    auto* controller = rig->AddComponent<CNTFocusRotateCameraController>();
+    controller->rotateCamera = orbit;
+
+    // Part anchors just outside a tractor's cab and frame (front to +z),
+    // each with the point the camera flies to when its hotspot is tapped.
+    const struct {
+        const char* name;
+        FocusPartType type;
+        Platform::Vector3 at, camera;
+    } anchors[] = {
+        {"HoodAnchor", FocusPartType::Hood, {0.0f, 3.0f, 3.4f}, {0.0f, 4.5f, 9.0f}},
+        {"DoorAnchor", FocusPartType::Door, {-1.5f, 2.2f, 1.8f}, {-7.0f, 2.6f, 2.5f}},
+        {"WheelFrontAnchor", FocusPartType::WheelFront, {-1.5f, 0.6f, 2.0f}, {-6.0f, 1.2f, 3.5f}},
+        {"WheelBackAnchor", FocusPartType::WheelBack, {-1.5f, 0.6f, -2.0f}, {-6.0f, 1.2f, -3.5f}},
+        {"LicenseAnchor", FocusPartType::License, {0.0f, 0.8f, 3.4f}, {0.0f, 1.5f, 8.0f}},
+    };
+    for (const auto& a : anchors) {
+        GameObject* go = GameObject::Create(a.name, point->transform());
+        auto* unit = go->AddComponent<FocusPartUnit>();
+        unit->partType = a.type;
+        GameObject* part = GameObject::Create("PartPoint", go->transform());
+        part->transform()->SetLocalPosition(a.at);
+        unit->partPoint = part->transform();
+        GameObject* view = GameObject::Create("FocusCameraPoint", go->transform());
+        view->transform()->SetLocalPosition(a.camera);
+        view->transform()->SetRotation(Platform::Quaternion::LookRotation(a.at - a.camera));
+        unit->focusCameraPoint = view->transform();
+    }
 }
 
 }  // namespace

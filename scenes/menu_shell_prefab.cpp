@@ -13,6 +13,7 @@
 #include "career/screens/department_panel.h"
 #include "career/screens/reward_unit_pane.h"
 #include "career/screens/select_tip_unit.h"
+#include "customisation/focus_part.h"
 #include "framework/settings/setting_units.h"
 #include "menus/coin_text.h"
 #include "menus/menu_back_key.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/ui.h"
 #include "scenes/developer_panes.h"
 #include "scenes/ui_builders.h"
+#include "vehicle/cameras/focus_rotate_camera.h"
 #include "vehicle/input/control_setting_base.h"
 #include "vehicle/input/setting_slider_unit.h"
 
@@ -391,6 +393,11 @@ void BuildMenuGifts(Transform* root, MenuCanvas* menu) {
 
 void BuildHubShowArea(TruckFactoryPanel* hub, MenuCanvas* menu) {
     Transform* h = hub->transform();
+    // Under every control of the hub: dragging the showroom turns its camera.
+    GameObject* drag = UI::StretchedNode("ShowroomDragBoard", h);
+    UI::AddImage(drag, {0.0f, 0.0f, 0.0f, 0.0f});
+    drag->AddComponent<FocusRotateCameraBoard>();
+    drag->transform()->SetAsFirstSibling();
     // The intro logo: the light flashes, the cover slides off the name, the
     // name bounces.
     GameObject* logo = UI::Node("TruckAnimator", h, {420.0f, 90.0f}, {-620.0f, 370.0f});
@@ -492,6 +499,18 @@ void BuildHubShowArea(TruckFactoryPanel* hub, MenuCanvas* menu) {
         list->SetActive(false);
     }
     switcher->SetActive(false);
+    // The part hotspots over the showroom and the hub's panes; the board
+    // stays faded out (and lets taps through) until a page shows it.
+    GameObject* parts = UI::StretchedNode("FocusPartBoard", h);
+    GameObject* hotspot = UI::Node("Hotspot", parts->transform(), {140.0f, 50.0f});
+    UI::AddImage(hotspot, {0.95f, 0.6f, 0.1f, 0.85f});
+    auto* spot = hotspot->AddComponent<FocusPartUIUnit>();
+    spot->canvasGroup = hotspot->AddComponent<Platform::CanvasGroup>();
+    spot->nameText = Text("NameText", hotspot->transform(), {140.0f, 50.0f}, {}, "", 24);
+    hotspot->AddComponent<Platform::Button>()->onClick.Add(Platform::Bind(spot, &FocusPartUIUnit::TouchButton));
+    auto* board = parts->AddComponent<FocusPartBoard>();
+    board->hotspotTemplate = hotspot;
+    board->canvasGroup = parts->AddComponent<Platform::CanvasGroup>();
 }
 
 // The main menu panel that the hub's own back leads to: back into the hub,

@@ -14,9 +14,11 @@
 #include "framework/popups/video_round_popup.h"
 #include "menus/shop/currency_popups.h"
 #include "menus/shop/item_shop_panel.h"
+#include "menus/shop/luck_draw_panel.h"
 #include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/mask.h"
 #include "publisher/game_video_button.h"
 #include "trip/trip_host.h"
 #include "platform/core/engine.h"
@@ -145,7 +147,9 @@ void BuildTipTemplate(PublicCanvas* canvas) {
 // The trip's pages open the canvas's item shop.
 struct CanvasTripShop : TripShop {
     void OpenItemShop() override { ItemShopPanel::Open(); }
-    void ShowLuckDraw() override { Platform::Debug::Log("no luck draw in this scene"); }
+    void ShowLuckDraw() override {
+        if (PublicCanvas* canvas = PublicCanvas::Instance()) canvas->onShowLuckDraw<LuckDrawPanel>();
+    }
 } canvasTripShop;
 
 GameVideoButton* VideoButton(Platform::Transform* parent, Vector2 position, const std::string& caption) {
@@ -255,6 +259,118 @@ void BuildItemShop(PublicCanvas* canvas) {
     canvas->itemshopPanel = shop;
 }
 
+
+// The luck draw: the prize reel under its title, the prize cell over it, the
+// video, back and close buttons, the prize preview and the claim button.
+void BuildLuckDraw(PublicCanvas* canvas) {
+    GameObject* tables = GameObject::Create("LuckDrawConfig", canvas->transform());
+    auto* config = tables->AddComponent<LuckDrawConfig>();
+    config->luckdrawText = Platform::Resources::LoadText("shop/luck_draw");
+    config->Read();
+
+    GameObject* root = UI::Backdrop("LuckDrawPanel", canvas->transform(), UI::kShade);
+    auto* panel = root->AddComponent<LuckDrawPanel>();
+    for (int n = 0; n < 15; ++n) {
+        const float t = static_cast<float>(n) / 15.0f;
+        panel->sp.push_back({0.35f + 0.6f * t, 0.9f - 0.5f * t, 0.3f + 0.4f * ((n * 7) % 15) / 15.0f, 1.0f});
+    }
+    GameObject* main = UI::Node("Main", root->transform(), {1300.0f, 760.0f});
+    UI::AddImage(main, kPaneColor);
+    panel->mainGroup = RectTransform::Of(main);
+    Platform::Transform* m = main->transform();
+    UI::Label("Title", m, {600.0f, 70.0f}, {0.0f, 320.0f}, "幸运抽奖", {.fontSize = 44});
+    panel->countText = UI::Label("CountText", m, {400.0f, 50.0f}, {-420.0f, 320.0f}, "", {.fontSize = 30});
+
+    // The reel: five cells of 190 in view, the prize lands in the middle.
+    GameObject* view = UI::Node("Viewport", m, {950.0f, 220.0f}, {0.0f, 60.0f});
+    UI::AddImage(view, {0.05f, 0.08f, 0.12f, 1.0f}, false);
+    view->AddComponent<Platform::RectMask2D>();
+    GameObject* content = UI::AnchoredNode("Content", view->transform(), {0.0f, 1.0f}, {0.0f, 1.0f},
+                                           {950.0f, 220.0f}, {}, Vector2{0.0f, 1.0f});
+    auto* reel = content->AddComponent<DynamicInfinityListRenderer>();
+    reel->CellSize = {190.0f, 220.0f};
+    auto makeCell = [](const std::string& name, Platform::Transform* parent) {
+        GameObject* cell = UI::Node(name, parent, {180.0f, 210.0f}, {});
+        UI::AddImage(cell, {0.12f, 0.18f, 0.26f, 1.0f}, false);
+        auto* item = cell->AddComponent<LuckDrawItem>();
+        item->icon = UI::AddImage(UI::Node("Icon", cell->transform(), {110.0f, 110.0f}, {0.0f, 30.0f}),
+                                  Color::white, false);
+        item->numText = UI::Label("NumText", cell->transform(), {170.0f, 40.0f}, {0.0f, -50.0f}, "", {.fontSize = 26});
+        item->nameText = UI::Label("NameText", cell->transform(), {180.0f, 36.0f}, {0.0f, -85.0f}, "",
+                                   {.fontSize = 22});
+        return cell;
+    };
+    GameObject* render = makeCell("RenderItem", content->transform());
+    RectTransform* renderRect = RectTransform::Of(render);
+    renderRect->SetAnchorMin({0.0f, 1.0f});
+    renderRect->SetAnchorMax({0.0f, 1.0f});
+    renderRect->SetPivot({0.0f, 0.0f});
+    render->SetActive(false);
+    reel->RenderGO = render;
+    panel->reel = reel;
+    GameObject* pointer = UI::Node("Pointer", m, {200.0f, 10.0f}, {0.0f, -58.0f});
+    UI::AddImage(pointer, UI::kAccent, false);
+
+    GameObject* prize = makeCell("PrizeCell", m);
+    RectTransform::Of(prize)->SetAnchoredPosition({0.0f, 60.0f});
+    panel->unitClone1 = prize->GetComponent<LuckDrawItem>();
+    prize->SetActive(false);
+
+    panel->videoButton = VideoButton(m, {0.0f, -180.0f}, "看视频抽奖");
+    UI::CaptionedButton draw = PopupButton("DrawButton", m, {0.0f, -180.0f}, "抽奖");
+    panel->drawButton = draw.button->gameObject();
+    panel->drawButton->SetActive(false);
+    Platform::Ref<LuckDrawPanel> ref(panel);
+    draw.button->onClick.Add([ref] {
+        if (ref) ref->onCj();
+    });
+    UI::CaptionedButton back = PopupButton("BackButton", m, {-420.0f, -300.0f}, "返回");
+    back.button->onClick.Add(panel, &LuckDrawPanel::onClose);
+    panel->backButton = back.button->gameObject();
+    UI::CaptionedButton close = PopupButton("CloseButton", m, {420.0f, -300.0f}, "关闭");
+    close.button->onClick.Add(panel, &LuckDrawPanel::onClose);
+    UI::CaptionedButton preview = PopupButton("TipsButton", m, {0.0f, -300.0f}, "奖励预览");
+    preview.button->onClick.Add(panel, &LuckDrawPanel::onShowTips);
+
+    // The preview: one line per prize kind.
+    GameObject* tips = UI::Backdrop("TipsGroup", m, {0.0f, 0.0f, 0.0f, 0.6f});
+    GameObject* tipsBox = UI::Node("TipsBox", tips->transform(), {1100.0f, 560.0f});
+    UI::AddImage(tipsBox, kPaneColor);
+    auto* lines = tipsBox->AddComponent<Platform::VerticalLayoutGroup>();
+    lines->childForceExpandHeight = false;
+    lines->childControlHeight = false;
+    lines->childAlignment = Platform::TextAnchor::UpperCenter;
+    GameObject* line = UI::Node("TipTemplate", tipsBox->transform(), {1080.0f, 150.0f}, {});
+    auto* tipLine = line->AddComponent<LuckItemTips>();
+    tipLine->text = UI::Label("Text", line->transform(), {200.0f, 60.0f}, {-420.0f, 0.0f}, "", {.fontSize = 30});
+    GameObject* icons = UI::Node("Icons", line->transform(), {820.0f, 120.0f}, {120.0f, 0.0f});
+    auto* iconRow = icons->AddComponent<Platform::HorizontalLayoutGroup>();
+    iconRow->spacing = 8.0f;
+    iconRow->childForceExpandWidth = false;
+    iconRow->childControlWidth = false;
+    GameObject* icon = UI::Node("Icon", icons->transform(), {100.0f, 100.0f}, {});
+    UI::AddImage(icon, Color::white, false);
+    tipLine->iconTemplate = icon;
+    panel->tipTemplate = line;
+    UI::CaptionedButton closeTips = PopupButton("CloseTipsButton", tips->transform(), {0.0f, -330.0f}, "关闭预览");
+    closeTips.button->onClick.Add(panel, &LuckDrawPanel::closeTips);
+    panel->tipsGroup = tips;
+    tips->SetActive(false);
+
+    // The claim group over the presented prize.
+    GameObject* claim = UI::StretchedNode("ClaimGroup", m);
+    UI::CaptionedButton take = PopupButton("ClaimButton", claim->transform(), {0.0f, -180.0f}, "领取");
+    take.button->onClick.Add(panel, &LuckDrawPanel::onCloseLingQu);
+    panel->claimButton = take.button->gameObject();
+    panel->claimGroup = claim;
+    claim->SetActive(false);
+    prize->transform()->SetAsLastSibling();
+    claim->transform()->SetAsLastSibling();
+
+    root->SetActive(false);
+    canvas->luckDrawpanel = panel;
+}
+
 }  // namespace
 
 PublicCanvas* BuildPublicCanvas(Platform::Transform* parent) {
@@ -271,6 +387,7 @@ PublicCanvas* BuildPublicCanvas(Platform::Transform* parent) {
     // The shop goes under the message popups, which report its purchases.
     BuildItemShop(publicCanvas);
     publicCanvas->itemshopPanel->transform()->SetSiblingIndex(0);
+    BuildLuckDraw(publicCanvas);
     BuildFreePopUps(publicCanvas);
     publicCanvas->popUpPanel->transform()->SetAsLastSibling();
     publicCanvas->popUpTwoButtonPanel->transform()->SetAsLastSibling();

@@ -1,9 +1,11 @@
 #include "scenes/shop_bindings.h"
 
 #include "career/data/career_payment.h"
+#include "customisation/shop/lottery_data_manager.h"
 #include "customisation/shop/new_truck_config.h"
 #include "customisation/shop/player_energy.h"
 #include "menus/menu_canvas.h"
+#include "menus/shop/lottery_pop_up.h"
 #include "menus/shop/reward_panels.h"
 #include "menus/shop/truck_factory_pages.h"
 #include "menus/shop/truck_shop_panes.h"
@@ -14,7 +16,9 @@
 #include "platform/ui/color_picker.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/mask.h"
 #include "platform/ui/ui.h"
 #include "scenes/ui_builders.h"
 
@@ -347,6 +351,80 @@ void RegisterDayRewardPopUp() {
         ButtonTo("CloseButton", box->transform(), {220.0f, 80.0f}, {0.0f, -190.0f}, "关闭", [ref] {
             if (ref) ref->CloseButton();
         }, UI::kAccent);
+        // The saved spins these gifts add are spent on the lottery reel.
+        UI::CaptionedButton spin = UI::CaptionButton("LotteryButton", box->transform(), {220.0f, 80.0f},
+                                                     {-360.0f, -190.0f}, kButton, "幸运转盘", {.fontSize = 28});
+        auto* opener = spin.button->gameObject()->AddComponent<LotteryButton>();
+        spin.button->onClick.Add(Platform::Bind(opener, &LotteryButton::TouchButton));
+        // And the luck draw, paid by videos as these gifts are.
+        ButtonTo("LuckDrawButton", box->transform(), {220.0f, 80.0f}, {360.0f, -190.0f}, "幸运抽奖", [] {
+            MenuCanvas* menu = MenuCanvas::Instance();
+            if (menu && menu->truckFactoryPanel && menu->truckFactoryPanel->showPane)
+                menu->truckFactoryPanel->showPane->onShowLuck();
+        });
+        return go;
+    });
+}
+
+
+// The lottery popup: the reel in its window on the left, the spins left and
+// the spin, video and close buttons on the right.
+void RegisterLotteryPopUp() {
+    Platform::Prefabs::Register(LotteryPopUp::TemplatePath, [](Transform* parent) {
+        GameObject* go = UI::StretchedNode("LotteryPopUp", parent);
+        UI::AddImage(go, UI::kShade);
+        auto* popup = go->AddComponent<LotteryPopUp>();
+        GameObject* box = UI::Node("Box", go->transform(), {1000.0f, 620.0f}, {});
+        UI::AddImage(box, kPanel);
+        Transform* b = box->transform();
+        Label("Title", b, {500.0f, 70.0f}, {200.0f, 240.0f}, "幸运转盘", 44);
+
+        GameObject* window = UI::Node("Window", b, {300.0f, 520.0f}, {-300.0f, 0.0f});
+        UI::AddImage(window, {0.05f, 0.08f, 0.12f, 1.0f}, false);
+        window->AddComponent<Platform::RectMask2D>();
+        GameObject* reel = UI::Node("Layout", window->transform(), {280.0f, 100.0f}, {});
+        RectTransform* reelRect = RectTransform::Of(reel);
+        reelRect->SetPivot({0.5f, 0.0f});
+        auto* layout = reel->AddComponent<Platform::VerticalLayoutGroup>();
+        layout->spacing = 10.0f;
+        layout->childForceExpandHeight = false;
+        layout->childControlHeight = false;
+        layout->childControlWidth = false;
+        layout->childAlignment = Platform::TextAnchor::UpperCenter;
+        auto* fitter = reel->AddComponent<Platform::ContentSizeFitter>();
+        fitter->verticalFit = Platform::ContentSizeFitter::FitMode::PreferredSize;
+        // The cell the reel rests on sits under the marks.
+        GameObject* mark = UI::Node("RestMark", window->transform(), {300.0f, 124.0f}, {});
+        UI::AddImage(mark, {1.0f, 0.8f, 0.2f, 0.25f}, false);
+
+        auto* round = window->AddComponent<LotteryRoundPane>();
+        round->layout = reelRect;
+        GameObject* cell = UI::Node("UnitClone", reel->transform(), {260.0f, 110.0f}, {});
+        auto* unit = cell->AddComponent<LotteryItemUnit>();
+        unit->backImage = UI::AddImage(cell, {0.3f, 0.6f, 0.3f, 1.0f}, false);
+        unit->levelSprites = {{0.25f, 0.55f, 0.3f, 1.0f}, {0.2f, 0.4f, 0.75f, 1.0f},
+                              {0.5f, 0.25f, 0.7f, 1.0f}, {0.8f, 0.6f, 0.15f, 1.0f}};
+        unit->typeSprites = {{0.95f, 0.85f, 0.3f, 1.0f}, {0.9f, 0.4f, 0.3f, 1.0f}};
+        unit->markImage = UI::AddImage(UI::Node("Mark", cell->transform(), {70.0f, 70.0f}, {-80.0f, 0.0f}),
+                                       Color::white, false);
+        unit->nameText = Label("NameText", cell->transform(), {170.0f, 60.0f}, {40.0f, 0.0f}, "", 30);
+        round->unitClone = cell;
+        popup->roundPane = round;
+
+        Label("LeaveTitle", b, {200.0f, 50.0f}, {120.0f, 130.0f}, "剩余次数", 30);
+        popup->leaveTimeText = Label("LeaveTimeText", b, {120.0f, 50.0f}, {270.0f, 130.0f}, "", 34);
+        GameObject* finish = UI::Node("FinishEffect", b, {520.0f, 60.0f}, {200.0f, 40.0f});
+        popup->prizeText = Label("PrizeText", finish->transform(), {520.0f, 60.0f}, {}, "", 30);
+        finish->SetActive(false);
+        round->finishEffect = finish;
+        Platform::Ref<LotteryPopUp> ref(popup);
+        popup->lotteryButton = ButtonTo("LotteryButton", b, {240.0f, 80.0f}, {200.0f, -80.0f}, "抽奖", [ref] {
+            if (ref) ref->LotteryButton();
+        }, UI::kAccent);
+        popup->videoButton = VideoButton(b, {240.0f, 80.0f}, {200.0f, -80.0f}, "看视频抽奖");
+        ButtonTo("CloseButton", b, {220.0f, 80.0f}, {200.0f, -230.0f}, "关闭", [ref] {
+            if (ref) ref->CloseButton();
+        });
         return go;
     });
 }
@@ -370,8 +448,11 @@ void BuildShop(TruckFactoryPanel* hub, MenuCanvas* menu) {
     items->itemText = Platform::Resources::LoadText("shop/item_data");
     items->Read();
     tables->AddComponent<PlayerEnergyDataManager>();
+    auto* lottery = tables->AddComponent<LotteryDataManager>();
+    lottery->dataFile = Platform::Resources::LoadText("shop/lottery_data");
     BuildGifts(menu);
     RegisterDayRewardPopUp();
+    RegisterLotteryPopUp();
 
     if (hub && hub->carShop) {
         BuildShowPane(hub->carShop.get());

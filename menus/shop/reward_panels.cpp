@@ -5,6 +5,7 @@
 #include "career/data/career_payment.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/cn_time_data_manager.h"
+#include "customisation/shop/lottery_data_manager.h"
 #include "customisation/shop/player_energy.h"
 #include "framework/popups/pop_up_panel.h"
 #include "menus/menu_canvas.h"
@@ -252,8 +253,7 @@ bool DayVideoRewardData::GetReward(int count) const {
         SetHaveGet(true);
         switch (rewardType) {
             case DayRewardType::Lottery:
-                PlayerPrefs::SetInt("PlayerLotteryTime",
-                                    std::max(0, PlayerPrefs::GetInt("PlayerLotteryTime", 0) + rewardCount));
+                LotteryDataManager::AddPlayerLotteryTime(rewardCount);
                 break;
             case DayRewardType::Diamond:
                 CNPlayerDataManager::AddDiamond(rewardCount);

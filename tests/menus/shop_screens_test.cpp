@@ -163,7 +163,8 @@ TEST_F(ShopScreensTest, ADailyGiftIsGrantedOnceWhateverPopupClaimsIt) {
     const DayVideoRewardData gift{DayRewardType::Lottery, 2, 0};
     EXPECT_TRUE(gift.GetReward(5));
     EXPECT_FALSE(gift.GetReward(5));
-    EXPECT_EQ(Platform::PlayerPrefs::GetInt("PlayerLotteryTime", 0), 2);
+    // A new player's three saved spins and the two of the gift.
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("PlayerLotteryTime", 0), 5);
     EXPECT_EQ(ReceiveAward::UpdateTime(3725), "01:02:05");
     EXPECT_EQ(ReceiveAward::UpdateTime(90000), "25:00:00");
     EXPECT_EQ(ItemConfig::getItemId("功能饮料"), 0);
