@@ -26,6 +26,8 @@
 //                           a collision of the player's vehicle above 10 m/s
 //                           makes the phone vibrate
 //   camera DETAIL           print-camera: the view (touch_commands.h)
+//   minimap DETAIL          print-minimap: the minimap's size, zoom, camera
+//                           placement and shown city names (sky_commands.h)
 //   sound CLIP OBJECT       a sound started: the clip's name and the name of
 //                           its source's object (a muted source prints nothing)
 //   quit                    the game quit (the player declined consent or
@@ -59,9 +61,9 @@
 //                           goes through the window's own events
 //   hold gas|brake|handbrake S, hold steer V S, print-vehicle, autodrive [T]: the player's
 //                           vehicle (vehicle_commands.h)
-//   touch-down PATH, touch-move PATH DX DY, touch-up PATH, touch-hold PATH S:
-//                           fingers held on controls; tilt X: the phone leans
-//                           (touch_commands.h)
+//   touch-down PATH, touch-move PATH DX DY, touch-up PATH, touch-hold PATH S,
+//   touch-pinch PATH DX:    fingers held on controls, a two-finger pinch;
+//                           tilt X: the phone leans (touch_commands.h)
 //   quit                    end the run here
 //
 // Options: --seed N seeds every random stream of the run (default 0);
