@@ -6,23 +6,13 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "world/mouse_settings.h"
 
 namespace Platform {
 class Camera;
 class Slider;
 class Transform;
 }  // namespace Platform
-
-struct MouseSettings {
-    int mouseButtonID = 0;
-    float pointerSensitivity = 2.0f;
-    float wheelSensitivity = 2.0f;
-};
-
-struct Range {
-    float min = 0.0f;
-    float max = 0.0f;
-};
 
 class TouchMiniMap : public Platform::Behaviour {
 public:
