@@ -580,6 +580,17 @@ void DrawWorldText(const Camera& cam, const Matrix4x4& vp, const std::vector<Tex
         const float unit = t->fontSize / static_cast<float>(px);  // local units a raster pixel
         const float width = font.LineWidth(t->text, static_cast<float>(px));
         const float ascent = font.Ascent(static_cast<float>(px)), descent = font.Descent(static_cast<float>(px));
+        // Off the view: nothing to build.
+        {
+            const float hw = width * 0.5f * unit, hh = t->fontSize;
+            Vector3 lo = model.MultiplyPoint3x4(Vector3(-hw, -hh, 0.0f)), hi = lo;
+            for (const Vector3& c : {Vector3(hw, -hh, 0.0f), Vector3(-hw, hh, 0.0f), Vector3(hw, hh, 0.0f)}) {
+                const Vector3 w = model.MultiplyPoint3x4(c);
+                lo = Vector3::Min(lo, w);
+                hi = Vector3::Max(hi, w);
+            }
+            if (!InsideFrustum(vp, Bounds((lo + hi) * 0.5f, hi - lo))) continue;
+        }
         float pen = -width * 0.5f;
         const float baseline = -(ascent - descent) * 0.5f;
         v.clear();
