@@ -11,9 +11,11 @@
 #include "platform/ui/mask.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "scenes/ui_builders.h"
 #include "trip/game_hud.h"
 #include "world/minimap_controller.h"
+#include "world/touch_mini_map.h"
 #include "world/world_templates.h"
 #include "platform/sky/sky_manager.h"
 #include "platform/sky/sky_weather_effects.h"
@@ -181,6 +183,15 @@ void BuildMinimap(Platform::GameObject* cameraRig) {
     full->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
     camGo->transform()->SetLocalPosition(points.back()->localPosition());
     camGo->transform()->SetLocalRotation(points.back()->localRotation());
+    // The full-screen map's fingers: pan and pinch around the vehicle. The
+    // map is in metres, so a pinch moves the size by whole metres.
+    auto* touch = camGo->AddComponent<TouchMiniMap>();
+    touch->target = Ref<Transform>(root->transform());
+    touch->minShiju = 100;
+    touch->maxShiju = 800;
+    touch->mouseSettings.wheelSensitivity = 100.0f;
+    touch->damper = 8.0f;
+    touch->SetEnabled(false);
 
     // The interface: a canvas above the driving display.
     GameObject* canvas = UI::ScaledCanvas("MiniMapCanvas", manager->transform(), {.sortingOrder = 5});
@@ -210,6 +221,33 @@ void BuildMinimap(Platform::GameObject* cameraRig) {
                                                     Color(0.2f, 0.25f, 0.3f, 0.9f), "＋", {.fontSize = 56});
     UI::CaptionedButton back = UI::CaptionButton("CloseMap", buttons->transform(), {140, 110}, {0, -115},
                                                  UI::kAccent, "返回", {.fontSize = 36});
+    // The zoom slider beside them: the map's size, small at the bottom.
+    GameObject* track = UI::Node("ShiJu", buttons->transform(), {36, 400}, {-130, 15});
+    UI::AddImage(track, Color(0.2f, 0.25f, 0.3f, 0.9f));
+    auto* slider = track->AddComponent<Slider>();
+    slider->SetDirection(Slider::Direction::BottomToTop);
+    GameObject* fill = UI::StretchedNode("Fill", track->transform());
+    UI::AddImage(fill, UI::kAccent, false);
+    slider->fillRect = RectTransform::Of(fill);
+    slider->SetMinValue(static_cast<float>(touch->minShiju));
+    slider->SetMaxValue(static_cast<float>(touch->maxShiju));
+    slider->SetValueWithoutNotify(300.0f);
+    touch->shiju = Ref<Slider>(slider);
+    slider->onValueChanged.Add([](float v) {
+        if (MinimapController* m = MinimapController::Instance())
+            if (m->touchCamera) static_cast<TouchMiniMap*>(m->touchCamera.get())->onChangeShiJu(v);
+    });
+    // The small view's camera placements: steeper and flatter.
+    UI::CaptionedButton steeper = UI::CaptionButton("AddPoint", uiRoot->transform(), {56, 56}, {0, 0},
+                                                    Color(0.2f, 0.25f, 0.3f, 0.9f), "▲", {.fontSize = 26});
+    UI::CaptionedButton flatter = UI::CaptionButton("ReducePoint", uiRoot->transform(), {56, 56}, {0, 0},
+                                                    Color(0.2f, 0.25f, 0.3f, 0.9f), "▼", {.fontSize = 26});
+    for (int i = 0; i < 2; ++i) {
+        auto* rt = RectTransform::Of((i == 0 ? steeper : flatter).button->gameObject());
+        rt->SetAnchors({1, 1}, {1, 1});
+        rt->SetPivot({1, 1});
+        rt->SetAnchoredPosition({0, i == 0 ? 0.0f : -60.0f});
+    }
 
     package->canvas = Ref<RectTransform>(RectTransform::Of(canvas));
     package->uiRoot = Ref<RectTransform>(RectTransform::Of(uiRoot));
@@ -224,6 +262,15 @@ void BuildMinimap(Platform::GameObject* cameraRig) {
     controller->bg = Ref<GameObject>(bg);
     controller->cameraNormalPoints = points;
     controller->cameraFullscreen = Ref<Transform>(full->transform());
+    controller->touchCamera = Ref<Behaviour>(touch);
+    controller->addButton = Ref<Button>(steeper.button);
+    controller->reduceButton = Ref<Button>(flatter.button);
+    steeper.button->onClick.Add([] {
+        if (MinimapController* m = MinimapController::Instance()) m->NormalPointButton(1);
+    });
+    flatter.button->onClick.Add([] {
+        if (MinimapController* m = MinimapController::Instance()) m->NormalPointButton(-1);
+    });
     // The driving view does not see the minimap layer.
     if (cameraRig)
         if (auto* main = cameraRig->GetComponentInChildren<Camera>()) {
@@ -234,7 +281,12 @@ void BuildMinimap(Platform::GameObject* cameraRig) {
     auto close = [] {
         if (MinimapController* m = MinimapController::Instance()) m->Close();
     };
-    enlarge->onClick.Add(close);
+    // A tap on the small map enlarges it; on the full-screen map the
+    // fingers pan and pinch, and 返回 goes back.
+    enlarge->onClick.Add([] {
+        MinimapController* m = MinimapController::Instance();
+        if (m && m->miniMap && !m->miniMap->isFullScreen) m->Close();
+    });
     open.button->onClick.Add(close);
     back.button->onClick.Add(close);
     // Higher camera: a wider map ("－" zooms out).

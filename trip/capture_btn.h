@@ -10,6 +10,7 @@
 #include "platform/core/coroutine.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "world/mouse_settings.h"
 
 namespace VehiclePhysics {
 class ChaseCamera;
@@ -23,14 +24,6 @@ class Transform;
 }  // namespace Platform
 class GameCanvas;
 
-struct MouseSettings {
-    int mouseButtonID = 0;
-    float pointerSensitivity = 2.0f;
-    float wheelSensitivity = 2.0f;
-};
-struct Range {
-    float min = 0.0f, max = 0.0f;
-};
 
 // The photo camera: one finger orbits around the vehicle (pans an
 // orthographic camera), two fingers zoom, and the viewing-distance slider

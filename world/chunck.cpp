@@ -14,6 +14,7 @@
 #include "world/config_data_manager.h"
 #include "world/env_road_objects.h"
 #include "world/env_reference.h"
+#include "world/minimap_controller.h"
 #include "world/navigation_manager.h"
 #include "world/world_host.h"
 #include "world/world_templates.h"
@@ -115,11 +116,8 @@ void Chunck::Initialize(const ChunckData& chunckData) {
     if (auto city = cityData()) {
         if (minimap) {
             // The city's label on the minimap; its size follows the city's size.
-            GameObject* label = GameObject::Create("MinimapCityText", minimap->transform());
-            label->SetLayer(WorldTemplates::kMinimapLayer);
-            auto* text = label->AddComponent<MinimapCityText>();
-            text->title = city->name;
-            text->fontSize = static_cast<int>(city->fontScaler() * 300.0f);
+            MinimapCity::Create(minimap->transform(), city->name, static_cast<int>(city->fontScaler() * 300.0f),
+                                WorldTemplates::kMinimapLayer);
         }
     }
     // Route costs are game distances: each link costs its line's length

@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/text_mesh.h"
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
@@ -86,7 +87,9 @@ void MinimapController::OnMapSizeChanged() {
         if (buttonRoot) buttonRoot->SetActive(true);
         if (playerCamera) playerCamera->SetEnabled(false);
         MinimapCity::SetVisible(true);
-        ChangeSize(sizeLevel);
+        if (touchCamera) touchCamera->SetEnabled(true);
+        for (Button* b : {addButton.get(), reduceButton.get()})
+            if (b) b->gameObject()->SetActive(false);
         if (closeBtn) closeBtn->SetActive(false);
         if (bg) bg->SetActive(true);
         if (cam && cameraFullscreen) {
@@ -94,6 +97,7 @@ void MinimapController::OnMapSizeChanged() {
             cam->transform()->SetLocalRotation(cameraFullscreen->localRotation());
         }
         if (cam) cam->orthographic = true;
+        ChangeSize(sizeLevel);
     } else {
         LookAtMinimapCamera::rotationWithPlayer = true;
         if (miniMapMask) {
@@ -109,6 +113,9 @@ void MinimapController::OnMapSizeChanged() {
         if (buttonRoot) buttonRoot->SetActive(false);
         if (playerCamera) playerCamera->SetEnabled(true);
         MinimapCity::SetVisible(false);
+        if (touchCamera) touchCamera->SetEnabled(false);
+        for (Button* b : {addButton.get(), reduceButton.get()})
+            if (b) b->gameObject()->SetActive(true);
         if (closeBtn) closeBtn->SetActive(true);
         if (bg) bg->SetActive(false);
         if (cam) cam->orthographic = false;
@@ -136,6 +143,10 @@ void MinimapController::ReduceHeight() {
 void MinimapController::ChangeSize(int idx) {
     if (!miniMap || heights.size() < 3) return;
     miniMap->defaultHeight = static_cast<float>(idx == 0 ? heights[0] : idx == 1 ? heights[1] : heights[2]);
+    // The orthographic map shows the step's height across; a pinch changes
+    // the size itself until the next step.
+    if (Camera* cam = miniMap->miniMapCamera.get(); cam && miniMap->isFullScreen)
+        cam->orthographicSize = miniMap->defaultHeight;
 }
 
 void MinimapController::NormalPointButton(int add) {
@@ -153,11 +164,7 @@ void MinimapController::Update() {
         if (city->canvas && h != 0.0f) city->canvas->SetLocalPosition({0.0f, -MinimapCity::CanvasNum / h, 0.0f});
     }
     Camera* cam = miniMap->miniMapCamera.get();
-    if (miniMap->isFullScreen) {
-        // The orthographic map shows the zoom step's height across.
-        if (cam) cam->orthographicSize = h;
-        return;
-    }
+    if (miniMap->isFullScreen) return;
     if (normalPointID < 0 || normalPointID >= static_cast<int>(cameraNormalPoints.size())) return;
     cameraNormal = cameraNormalPoints[normalPointID];
     if (!cam || !cameraNormal) return;
@@ -173,7 +180,55 @@ void MinimapController::Update() {
 // ---- labels ----
 
 void MinimapCity::SetVisible(bool value) {
-    for (MinimapCity* city : All()) city->gameObject()->SetActive(value);
+    // The label object stays active (and listed, also under a chunk that
+    // is not shown yet); its canvas is what shows.
+    for (MinimapCity* city : All()) {
+        GameObject* shown = city->canvas ? city->canvas->gameObject() : city->gameObject();
+        shown->SetActive(value);
+    }
+}
+
+MinimapCity* MinimapCity::Create(Transform* parent, const std::string& name, int fontSize, int layer) {
+    GameObject* label = GameObject::Create("MinimapCityText", parent);
+    label->SetLayer(layer);
+    GameObject* canvasGo = GameObject::Create("Canvas", label->transform());
+    canvasGo->SetLayer(layer);
+    canvasGo->transform()->SetLocalScale(Vector3::one * CanvasScale);
+    auto* text = canvasGo->AddComponent<TextMesh>();
+    text->text = name;
+    text->fontSize = static_cast<float>(fontSize);
+    auto* city = label->AddComponent<MinimapCity>();
+    city->canvas = Ref<Transform>(canvasGo->transform());
+    city->title = Ref<TextMesh>(text);
+    label->AddComponent<LookAtMinimapCamera>();
+    // Hidden until the map goes full screen.
+    canvasGo->SetActive(MiniMapPackage::AnyFullScreen());
+    return city;
+}
+
+void LookAtMinimapCamera::FixedUpdate() {
+    if (!player)
+        if (Player* p = Player::Instance()) player = Ref<GameObject>(p->gameObject());
+    if (!miniMapCamera)
+        if (GameObject* cam = GameObject::FindWithTag("MiniMapCamera")) miniMapCamera = Ref<GameObject>(cam);
+    if (!rotationWithPlayer) {
+        // Flat on the map, its top to the north, read from above.
+        transform()->SetRotation(Quaternion::LookRotation(Vector3::down, Vector3::forward));
+        return;
+    }
+    if (!player || !miniMapCamera) return;
+    const Vector3 eye = miniMapCamera->transform()->position();
+    if (Vector3::Distance(eye, lastPosition) <= 3.0f) return;
+    // Its face to the camera, upright as the camera sees it.
+    const Vector3 away = transform()->position() - eye;
+    if (away.magnitude() > 1e-4f)
+        transform()->SetRotation(Quaternion::LookRotation(away.normalized(), miniMapCamera->transform()->up()));
+    lastPosition = eye;
 }
 
 void CarNavigation::Update() {}
+
+bool MiniMapPackage::AnyFullScreen() {
+    MinimapController* m = MinimapController::Instance();
+    return m && m->miniMap && m->miniMap->isFullScreen;
+}

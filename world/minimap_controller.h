@@ -21,6 +21,7 @@ class GameObject;
 class RawImage;
 class RectTransform;
 class RenderTexture;
+class TextMesh;
 class Transform;
 }  // namespace Platform
 
@@ -41,6 +42,8 @@ public:
     Platform::Vector2 smallSize{480.0f, 300.0f};
 
     void ToggleSize();
+    // Whether the scene's minimap is full screen now.
+    static bool AnyFullScreen();
     void SetRootShown(bool shown);
     // Follows the target (the player's vehicle when none is set): its
     // position, and its heading while small.
@@ -68,6 +71,9 @@ public:
     bool openMiniMapType = false;
     // The vehicle camera that full screen disables.
     Platform::Ref<Platform::Camera> playerCamera;
+    // The touch camera of the full-screen map (off while small, where the
+    // fingers are on the pedals and the wheel).
+    Platform::Ref<Platform::Behaviour> touchCamera;
 
     void OnMapSizeChanged();
     void Close();
@@ -85,20 +91,33 @@ protected:
     void OnDestroyed() override;
 };
 
-// A city's name on the minimap.
+// A city's name on the minimap ("Building/MinimapCityText" under a city
+// chunk's minimap node): the label object is scaled with the map camera's
+// height, its canvas child placed below the anchor, and the text on the
+// canvas drawn by the map camera. Shown on the full-screen map only.
 class MinimapCity : public Tarn::Template::ListedComponent<MinimapCity> {
 public:
     static constexpr float Scaler = 0.0002f;
     static constexpr float CanvasNum = 1800000.0f;
+    // The canvas's own scale: the name reads at about 7 % of the map's
+    // height at every zoom step.
+    static constexpr float CanvasScale = 2.5f;
     Platform::Ref<Platform::Transform> canvas;
-    std::string title;
+    Platform::Ref<Platform::TextMesh> title;
     static void SetVisible(bool value);
+    // A label object with its canvas and text, on the minimap layer.
+    static MinimapCity* Create(Platform::Transform* parent, const std::string& name, int fontSize, int layer);
 };
 
+// Turns a label on the map: flat and north up on the full-screen map, else
+// towards the map camera once it has moved more than 3 m.
 class LookAtMinimapCamera : public Platform::Behaviour {
 public:
     static inline bool rotationWithPlayer = true;
     static void SetRotationWithPlayer(bool value) { rotationWithPlayer = value; }
+    Platform::Vector3 lastPosition;
+    Platform::Ref<Platform::GameObject> miniMapCamera, player;
+    void FixedUpdate() override;
 };
 
 // A tap on the small map's mask ("imagemask") toggles the size.

@@ -26,13 +26,6 @@ public:
     void Start() override;
 };
 
-// The city's name on the minimap ("Building/MinimapCityText").
-class MinimapCityText : public Platform::Behaviour {
-public:
-    std::string title;
-    int fontSize = 0;
-};
-
 struct WorldTemplates {
     // Folder of the world assets under the data folder.
     static constexpr const char* kRoot = "world/";

@@ -251,9 +251,22 @@ int Run_::Touch(const ScriptLine& line) {
         if (status >= 0) return status;
         return TouchUp(path, why) ? frames(1) : Fail(&line, why);
     }
+    constexpr int kSteps = 6;
+    if (line.command == "touch-pinch") {
+        std::istringstream words(line.text);
+        std::string p;
+        float spread = 0;
+        words >> p >> spread;
+        if (!PinchDown(path, why)) return Fail(&line, why);
+        if (int status = frames(1); status >= 0) return status;
+        for (int i = 0; i < kSteps; ++i) {
+            if (!PinchMoveBy(path, spread / kSteps, why)) return Fail(&line, why);
+            if (int status = frames(1); status >= 0) return status;
+        }
+        return PinchUp(path, why) ? frames(1) : Fail(&line, why);
+    }
     float dx = 0, dy = 0;
     TouchMoveDelta(line, dx, dy);
-    constexpr int kSteps = 6;
     for (int i = 0; i < kSteps; ++i) {
         if (!TouchMoveBy(path, dx / kSteps, dy / kSteps, why)) return Fail(&line, why);
         if (int status = frames(1); status >= 0) return status;
@@ -522,6 +535,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             watcher_.Print("crossing", DescribeCrossing());
         } else if (cmd == "print-paint") {
             watcher_.Print("paint", DescribePlayerPaint());
+        } else if (cmd == "print-minimap") {
+            watcher_.Print("minimap", DescribeMinimap());
         } else if (IsSkyCommand(cmd)) {
             std::string printed, why;
             if (!RunSkyCommand(line, printed, why))
@@ -737,7 +752,7 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
             std::string why;
             if (!ParseChannelCommand(line.text, why)) return bad(why);
         } else if (line.command == "print-ui" || line.command == "quit" || line.command == "print-camera" ||
-                   line.command == "print-paint") {
+                   line.command == "print-paint" || line.command == "print-minimap") {
             if (!line.text.empty()) return bad(line.command + " takes nothing after it");
         } else {
             return bad("unknown command \"" + line.command + "\"");

@@ -28,6 +28,8 @@
 //   camera DETAIL           print-camera: the view (touch_commands.h)
 //   crossing DETAIL         print-crossing: the nearest railway crossing
 //                           (distance, state, lamps, gates, train)
+//   minimap DETAIL          print-minimap: the minimap's size, zoom, camera
+//                           placement and shown city names (sky_commands.h)
 //   sound CLIP OBJECT       a sound started: the clip's name and the name of
 //                           its source's object (a muted source prints nothing)
 //   quit                    the game quit (the player declined consent or
@@ -62,9 +64,9 @@
 //   hold gas|brake|handbrake S, hold steer V S, print-vehicle, print-traffic,
 //   print-crossing, autodrive [T]: the player's
 //                           vehicle (vehicle_commands.h)
-//   touch-down PATH, touch-move PATH DX DY, touch-up PATH, touch-hold PATH S:
-//                           fingers held on controls; tilt X: the phone leans
-//                           (touch_commands.h)
+//   touch-down PATH, touch-move PATH DX DY, touch-up PATH, touch-hold PATH S,
+//   touch-pinch PATH DX:    fingers held on controls, a two-finger pinch;
+//                           tilt X: the phone leans (touch_commands.h)
 //   quit                    end the run here
 //
 // Options: --seed N seeds every random stream of the run (default 0);

@@ -1,11 +1,17 @@
 #include "apps/truckgame/sky_commands.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <sstream>
 
 #include "career/data/cn_time_data_manager.h"
 #include "platform/sky/sky_manager.h"
 #include "vehicle/player.h"
+#include "platform/core/camera.h"
+#include "platform/core/game_object.h"
+#include "platform/render/text_mesh.h"
+#include "world/minimap_controller.h"
 #include "world/sky_time_controller.h"
 
 namespace TruckGame {
@@ -50,6 +56,38 @@ std::string DescribeSky() {
     std::string name = id >= 0 && id < static_cast<int>(presets.size()) ? presets[id].name : "?";
     const bool night = SkyTimeController::Instance() ? SkyTimeController::IsNight : MenuSkyController::IsNight;
     return std::string(buf) + " " + name + (night ? " night" : " day");
+}
+
+std::string DescribeMinimap() {
+    MinimapController* m = MinimapController::Instance();
+    if (!m || !m->miniMap) return "none";
+    MiniMapPackage* map = m->miniMap.get();
+    std::ostringstream out;
+    out << (map->isFullScreen ? "full" : "small") << " height " << map->defaultHeight;
+    if (Platform::Camera* cam = map->miniMapCamera.get()) {
+        if (cam->orthographic) {
+            // The map's size and how far the fingers moved it off the vehicle.
+            char buf[64];
+            const Platform::Vector3 off = cam->transform()->position() - map->transform()->position();
+            std::snprintf(buf, sizeof buf, " size %.0f pan %.0f,%.0f", cam->orthographicSize, off.x, off.z);
+            out << buf;
+        }
+    }
+    out << " point " << m->normalPointID;
+    // The names shown inside the map's view, each once.
+    std::string names;
+    std::vector<std::string> seen;
+    Platform::Camera* cam = map->miniMapCamera.get();
+    for (MinimapCity* city : MinimapCity::All()) {
+        if (!cam || !city->title || !city->title->gameObject()->activeInHierarchy()) continue;
+        const Platform::Vector3 v = cam->WorldToViewportPoint(city->title->transform()->position());
+        if (v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1 || v.z <= 0) continue;
+        if (std::find(seen.begin(), seen.end(), city->title->text) != seen.end()) continue;
+        seen.push_back(city->title->text);
+        names += " " + city->title->text;
+    }
+    out << " cities" << (names.empty() ? " none" : names);
+    return out.str();
 }
 
 void PollSkyTimeline(TimelineWatcher& watcher) {

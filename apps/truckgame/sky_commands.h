@@ -5,6 +5,8 @@
 //   sky-time H[:M]       sets the live sky's time of day at once
 //   weather NAME         the live sky's weather preset NAME, at once
 //   print-sky            a timeline line: the sky's time, weather and day or night
+//   print-minimap        a timeline line: the minimap's size, zoom, camera
+//                        placement and the city names inside its view
 #include <string>
 
 #include "apps/truckgame/runner.h"
@@ -22,5 +24,8 @@ bool RunSkyCommand(const ScriptLine& line, std::string& printed, std::string& er
 void PollSkyTimeline(TimelineWatcher& watcher);
 // "18:42 Clear day" (time, preset, night flag), or "none" without a sky.
 std::string DescribeSky();
+// "full height 300 size 300 pan 0,0 point 2 cities 北京" (or "small ...",
+// "cities none"), "none" without a minimap.
+std::string DescribeMinimap();
 
 }  // namespace TruckGame

@@ -44,7 +44,7 @@ bool Number(const std::string& s, double& v) {
 
 bool IsTouchCommand(const std::string& command) {
     return command == "touch-down" || command == "touch-up" || command == "touch-move" || command == "touch-hold" ||
-           command == "tilt";
+           command == "touch-pinch" || command == "tilt";
 }
 
 bool ParseTouchCommand(ScriptLine& line, std::string& error) {
@@ -65,6 +65,8 @@ bool ParseTouchCommand(ScriptLine& line, std::string& error) {
     } else if (line.command == "touch-hold") {
         if (!Number(a, x) || x < 0 || !b.empty()) error = "touch-hold needs a path and a time of 0 seconds or more";
         line.seconds = x;
+    } else if (line.command == "touch-pinch") {
+        if (!Number(a, x) || !b.empty()) error = "touch-pinch needs a path and a pixel distance DX";
     } else if (!Number(a, x) || !Number(b, y) || !extra.empty()) {
         error = "touch-move needs a path and two pixel distances, DX to the right and DY down";
     }
@@ -125,6 +127,41 @@ bool TouchUp(const std::string& path, std::string& error) {
     Platform::Input::InjectTouch(it->second.id, Platform::TouchPhase::Ended, it->second.at);
     Fingers().erase(it);
     return true;
+}
+
+namespace {
+// The pinch's two fingers are kept under their path with a mark no path
+// holds.
+std::string PinchKey(const std::string& path, int which) { return path + "\n" + std::to_string(which); }
+}  // namespace
+
+bool PinchDown(const std::string& path, std::string& error) {
+    if (Fingers().count(PinchKey(path, 0))) {
+        error = "a pinch is already on " + path;
+        return false;
+    }
+    Platform::GameObject* go = Platform::UIDriver::FindByPath(path);
+    if (!go || !go->activeInHierarchy()) {
+        error = "no shown object at " + path;
+        return false;
+    }
+    const Platform::Vector2 centre = Platform::UIDriver::ScreenCenter(go);
+    for (int which = 0; which < 2; ++which) {
+        Finger f{NextId(), centre + Platform::Vector2(which == 0 ? -60.0f : 60.0f, 0.0f)};
+        Fingers()[PinchKey(path, which)] = f;
+        Platform::EventSystem::PointerDown(f.id, f.at);
+        Platform::Input::InjectTouch(f.id, Platform::TouchPhase::Began, f.at);
+    }
+    return true;
+}
+
+bool PinchMoveBy(const std::string& path, float dx, std::string& error) {
+    return TouchMoveBy(PinchKey(path, 0), -dx * 0.5f, 0.0f, error) &&
+           TouchMoveBy(PinchKey(path, 1), dx * 0.5f, 0.0f, error);
+}
+
+bool PinchUp(const std::string& path, std::string& error) {
+    return TouchUp(PinchKey(path, 0), error) && TouchUp(PinchKey(path, 1), error);
 }
 
 std::string DescribeCamera() {

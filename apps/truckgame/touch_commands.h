@@ -9,6 +9,9 @@
 //                             right, Y down, as on a screenshot) over 6 frames
 //   touch-up PATH             that finger lifts where it is
 //   touch-hold PATH SECONDS   down, the game runs SECONDS, up
+//   touch-pinch PATH DX       two fingers go down 60 pixels left and right of
+//                             PATH's centre, move DX pixels further apart
+//                             (together when negative) over 6 frames and lift
 // Each finger reaches the event system (the controls) and the touch input
 // (the photo camera) alike.
 //   tilt X                    the phone leans: the tilt sensor reads X (-1 left
@@ -37,6 +40,10 @@ bool TouchDown(const std::string& path, std::string& error);
 // from the bottom left; false when no finger is on PATH.
 bool TouchMoveBy(const std::string& path, float dx, float dy, std::string& error);
 bool TouchUp(const std::string& path, std::string& error);
+// The two fingers of a pinch on PATH: down, one step apart by dx, up.
+bool PinchDown(const std::string& path, std::string& error);
+bool PinchMoveBy(const std::string& path, float dx, std::string& error);
+bool PinchUp(const std::string& path, std::string& error);
 // The slide of a touch-move line, in screen pixels from the bottom left.
 void TouchMoveDelta(const ScriptLine& line, float& dx, float& dy);
 // The sensor reading of a tilt line.

@@ -18,6 +18,7 @@
 #include "platform/render/png.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/surface.h"
+#include "platform/render/text_mesh.h"
 #include "platform/render/ui_geometry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -134,6 +135,30 @@ void main() {
 
 )";
 
+// Text in the world: the glyph atlas's coverage in the text's colour.
+const char* kWorldTextVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uMvp;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+
+const char* kWorldTextFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    float a = texture(uTex, vUv).r * uColor.a;
+    if (a <= 0.0) discard;
+    fragColor = vec4(uColor.rgb, a);
+}
+)";
+
 // The sky behind the world: a gradient from the horizon to the zenith
 // along the view ray, with the sun's disc and glow.
 const char* kSkyVertex = R"(#version 330 core
@@ -195,7 +220,8 @@ struct State {
     RenderOptions options;
     int width = 0, height = 0;
     GLuint fbo = 0, color = 0, depth = 0;
-    Program ui, flow, world, sky;
+    Program ui, flow, world, sky, text;
+    GLuint textVao = 0, textVbo = 0;
     GLuint skyVao = 0, skyVbo = 0;
     GLuint uiVao = 0, uiVbo = 0;
     GlyphAtlas atlas;
@@ -528,12 +554,93 @@ Color EmissionOf(const Material& m) {
     return m.HasVector("_EmissionColor") ? m.GetColor("_EmissionColor") : m.color;
 }
 
+// The world's text lines a camera sees: one quad a glyph in the object's
+// x-y plane, drawn after the meshes without writing depth.
+void DrawWorldText(const Camera& cam, const Matrix4x4& vp, const std::vector<TextMesh*>& texts, float viewW,
+                   float viewH) {
+    State& s = S();
+    if (texts.empty()) return;
+    FontMetrics& font = FontMetrics::Default();
+    std::vector<float> v;
+    for (TextMesh* t : texts) {
+        if (t->text.empty() || t->fontSize <= 0.0f || !t->isActiveAndEnabled()) continue;
+        if (!(cam.cullingMask & (1 << (t->gameObject()->layer() & 31)))) continue;
+        // Rasterised near the size the line is seen at (a larger raster
+        // sampled down would drop thin strokes).
+        const Matrix4x4 model = t->transform()->localToWorldMatrix();
+        const Vector3 p0 = model.MultiplyPoint3x4(Vector3::zero);
+        const Vector3 p1 = model.MultiplyPoint3x4(Vector3(0.0f, t->fontSize, 0.0f));
+        Vector4 c0 = vp * Vector4(p0.x, p0.y, p0.z, 1.0f);
+        Vector4 c1 = vp * Vector4(p1.x, p1.y, p1.z, 1.0f);
+        float seen = t->fontSize;
+        if (c0.w > 1e-4f && c1.w > 1e-4f)
+            seen = Vector2::Distance(Vector2(c0.x / c0.w * viewW, c0.y / c0.w * viewH),
+                                     Vector2(c1.x / c1.w * viewW, c1.y / c1.w * viewH)) * 0.5f;
+        const int px = std::clamp(static_cast<int>(std::lround(seen)), 6, TextMesh::kMaxRasterSize);
+        const float unit = t->fontSize / static_cast<float>(px);  // local units a raster pixel
+        const float width = font.LineWidth(t->text, static_cast<float>(px));
+        const float ascent = font.Ascent(static_cast<float>(px)), descent = font.Descent(static_cast<float>(px));
+        // Off the view: nothing to build.
+        {
+            const float hw = width * 0.5f * unit, hh = t->fontSize;
+            Vector3 lo = model.MultiplyPoint3x4(Vector3(-hw, -hh, 0.0f)), hi = lo;
+            for (const Vector3& c : {Vector3(hw, -hh, 0.0f), Vector3(-hw, hh, 0.0f), Vector3(hw, hh, 0.0f)}) {
+                const Vector3 w = model.MultiplyPoint3x4(c);
+                lo = Vector3::Min(lo, w);
+                hi = Vector3::Max(hi, w);
+            }
+            if (!InsideFrustum(vp, Bounds((lo + hi) * 0.5f, hi - lo))) continue;
+        }
+        float pen = -width * 0.5f;
+        const float baseline = -(ascent - descent) * 0.5f;
+        v.clear();
+        for (size_t i = 0; i < t->text.size();) {
+            char32_t cp = NextCodePoint(t->text, i);
+            const AtlasGlyph& a = s.atlas.Get(cp, px);
+            if (!a.empty) {
+                float x0 = (pen + a.left) * unit, x1 = x0 + a.width * unit;
+                float y1 = (baseline + a.top) * unit, y0 = y1 - a.height * unit;
+                const float q[30] = {x0, y0, 0, a.u0, a.v1, x0, y1, 0, a.u0, a.v0, x1, y1, 0, a.u1, a.v0,
+                                     x1, y1, 0, a.u1, a.v0, x1, y0, 0, a.u1, a.v1, x0, y0, 0, a.u0, a.v1};
+                v.insert(v.end(), q, q + 30);
+            }
+            pen += font.Advance(cp, static_cast<float>(px));
+        }
+        if (v.empty()) continue;
+        if (!s.textVao) {
+            glGenVertexArrays(1, &s.textVao);
+            glGenBuffers(1, &s.textVbo);
+            glBindVertexArray(s.textVao);
+            glBindBuffer(GL_ARRAY_BUFFER, s.textVbo);
+            glEnableVertexAttribArray(0);
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+        }
+        glUseProgram(s.text.id);
+        Matrix4x4 mvp = vp * model;
+        glUniformMatrix4fv(s.text.U("uMvp"), 1, GL_FALSE, mvp.m);
+        glUniform4f(s.text.U("uColor"), t->color.r, t->color.g, t->color.b, t->color.a);
+        glUniform1i(s.text.U("uTex"), 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, s.atlas.texture());
+        glBindVertexArray(s.textVao);
+        glBindBuffer(GL_ARRAY_BUFFER, s.textVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+        glDepthMask(GL_FALSE);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 5));
+        glDepthMask(GL_TRUE);
+        ++s.stats.drawCalls;
+    }
+}
+
 void DrawWorld() {
     State& s = S();
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     std::vector<MeshRenderer*> renderers = FindObjectsOfType<MeshRenderer>();
     std::vector<char> seen(renderers.size(), 0);
+    const std::vector<TextMesh*> texts = FindObjectsOfType<TextMesh>();
 
     Vector3 lightDir(0.3f, -1.0f, 0.4f);
     Color lightColor(0, 0, 0, 1);
@@ -618,6 +725,7 @@ void DrawWorld() {
                 ++s.stats.meshes;
             }
         glDepthMask(GL_TRUE);
+        DrawWorldText(*cam, vp, texts, static_cast<float>(vw), static_cast<float>(vh));
         // The camera's image effect: the channels its material drops are
         // blacked out over the camera's viewport.
         if (std::shared_ptr<Material> effect = ImageEffects::After(cam)) {
@@ -735,6 +843,7 @@ bool RenderSystem::Start(const RenderOptions& options) {
     s.flow = Link(kUiVertex, kFlowFragment);
     s.world = Link(kWorldVertex, kWorldFragment);
     s.sky = Link(kSkyVertex, kSkyFragment);
+    s.text = Link(kWorldTextVertex, kWorldTextFragment);
     glGenVertexArrays(1, &s.uiVao);
     glGenBuffers(1, &s.uiVbo);
     glBindVertexArray(s.uiVao);
@@ -776,7 +885,12 @@ void RenderSystem::Stop() {
         glDeleteBuffers(1, &s.skyVbo);
         s.skyVao = s.skyVbo = 0;
     }
-    for (Program* p : {&s.ui, &s.flow, &s.world, &s.sky}) {
+    if (s.textVao) {
+        glDeleteVertexArrays(1, &s.textVao);
+        glDeleteBuffers(1, &s.textVbo);
+        s.textVao = s.textVbo = 0;
+    }
+    for (Program* p : {&s.ui, &s.flow, &s.world, &s.sky, &s.text}) {
         glDeleteProgram(p->id);
         *p = Program{};
     }

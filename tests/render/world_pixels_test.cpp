@@ -7,6 +7,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/debug.h"
 #include "platform/render/mesh.h"
+#include "platform/render/text_mesh.h"
 #include "platform/text/font_metrics.h"
 #include "render/render_fixture.h"
 
@@ -180,6 +181,45 @@ TEST(FontFallback, AMissingFontFileEstimatesWithOneLogLine) {
     FontMetrics::SetFontPath(FontMetrics::DefaultFontPath());
     EXPECT_TRUE(f.loaded());
     EXPECT_LT(f.Advance('i', 20), f.Advance('W', 20));
+}
+
+}  // namespace
+
+namespace {
+
+// A line of text in the world: drawn for a camera that sees its layer, as
+// wide as the font measures it, reading left to right (its first glyph on
+// the left for a camera looking along its forward), and not drawn for a
+// camera without its layer.
+TEST_F(WorldPixels, TextInTheWorldIsDrawnOnItsLayerReadingLeftToRight) {
+    if (!FontMetrics::Default().loaded()) GTEST_SKIP() << "no font file here";
+    Camera* cam = MakeCamera();
+    cam->orthographic = true;
+    cam->orthographicSize = 5.0f;  // 9 px a unit
+    auto* go = GameObject::Create("Label");
+    go->SetLayer(11);
+    go->transform()->SetPosition({0, 0, 10});
+    auto* text = go->AddComponent<TextMesh>();
+    text->text = "I     一";
+    text->fontSize = 2.0f;
+    auto lit = [](const Pixels& p, int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < p.h; ++y)
+            for (int x = x0; x < x1; ++x) n += p.At(x, y).r > 128 ? 1 : 0;
+        return n;
+    };
+    const int half = static_cast<int>(text->Width() * 4.5f);  // half the width in pixels
+    ASSERT_GT(half, 10);
+    auto px = Draw();
+    // Only within the measured width; the thin "I" on the left, the long
+    // stroke of "一" on the right.
+    EXPECT_EQ(lit(px, 0, 80 - half - 2) + lit(px, 80 + half + 2, 160), 0);
+    const int left = lit(px, 80 - half, 80 - half / 2), right = lit(px, 80 + half / 2, 80 + half);
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, left);
+    cam->cullingMask = ~(1 << 11);
+    px = Draw();
+    EXPECT_EQ(lit(px, 0, 160), 0);
 }
 
 }  // namespace

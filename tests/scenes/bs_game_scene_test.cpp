@@ -23,7 +23,11 @@
 #include "world/building_config.h"
 #include "world/building_manager.h"
 #include "world/chunck.h"
+#include "world/minimap_controller.h"
 #include "world/navigation_manager.h"
+#include "world/touch_mini_map.h"
+#include "world/world_templates.h"
+#include "platform/render/text_mesh.h"
 #include "world/road_network_db.h"
 #include "world/world_host.h"
 #include "trip/capture_btn.h"
@@ -312,6 +316,33 @@ TEST_F(GameSceneSetUp, ThePassengerResultPaysTheMoodScaledFareAndFinishesTheJobO
     GameObject* total = At("GameCanvas/BusResultPanel/Box/WinGroup/TotalMoney");
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->GetComponent<Platform::Text>()->text(), "+" + std::to_string(paid));
+}
+
+}  // namespace
+
+namespace {
+
+// The minimap's parts the scene wires: the touch camera of the full-screen
+// map with its target and zoom slider, the small view's placements and
+// their buttons, and the city names under the city chunks.
+TEST_F(GameSceneSetUp, TheMinimapsTouchCameraPlacementButtonsAndCityNamesAreWired) {
+    EnterGameScene();
+    MinimapController* map = MinimapController::Instance();
+    ASSERT_TRUE(map && map->miniMap && map->miniMap->miniMapCamera);
+    auto* touch = dynamic_cast<TouchMiniMap*>(map->touchCamera.get());
+    ASSERT_NE(touch, nullptr);
+    EXPECT_TRUE(touch->target && touch->shiju);
+    EXPECT_EQ(touch->gameObject(), map->miniMap->miniMapCamera->gameObject());
+    EXPECT_FALSE(touch->enabled()) << "fingers on the pedals must not pinch the small map";
+    EXPECT_EQ(map->cameraNormalPoints.size(), 3u);
+    ASSERT_TRUE(map->addButton && map->reduceButton);
+    EXPECT_FALSE(map->addButton->interactable()) << "the small view starts at the last placement";
+    EXPECT_FALSE(MinimapCity::All().empty());
+    for (MinimapCity* city : MinimapCity::All()) {
+        ASSERT_TRUE(city->title && city->canvas) << city->gameObject()->name();
+        EXPECT_FALSE(city->title->text.empty());
+        EXPECT_EQ(city->gameObject()->layer(), WorldTemplates::kMinimapLayer);
+    }
 }
 
 }  // namespace
