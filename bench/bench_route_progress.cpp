@@ -1,14 +1,16 @@
 // The remaining distance of a job as the game scene reads it every frame,
 // on the 137 km Beijing-Tianjin order and on the Beijing-Shenzhen order, in
 // the game scene on the shipped map with the route planned from the
-// departure centre. Beside each: the bare sum over the same route chunks (a
-// plain loop adding every chunk's shown line, what a frame would cost if the
-// distance were summed anew), whose cost grows with the route.
+// departure centre, every city of the map opened. Beside each: the bare sum
+// over the same route chunks (a plain loop adding every chunk's shown line,
+// what a frame would cost if the distance were summed anew), whose cost
+// grows with the route.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "career/data/cn_city_data_manager.h"
 #include "career/data/tc_task_data.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -42,6 +44,13 @@ NavigationGameController* StartOrder(const char* order) {
     Scenes::RegisterBuildList();
     Scenes::BuildCareerData();
     Platform::Engine::Step(kFrame);
+    // Every city opened, as by a player far into the career: a closed
+    // city's toll booths take its roads out of the route graph, and the
+    // road to Shenzhen runs through many of them.
+    if (CNCityDataManager* cities = CNCityDataManager::Instance()) {
+        if (cities->cityList.empty()) cities->ReadAllData();
+        for (const auto& city : cities->cityList) city->SetHaveActive(true);
+    }
     auto task = std::make_shared<TCTaskData>();
     task->StringToData(order);
     JobsDataManager::Instance()->jobDataObject->SetJob(task);

@@ -3,10 +3,17 @@
 // player-vehicle controller, the job manager, trip event areas and toll
 // lanes around the vehicle, the fatigue overlays), and the whole game scene
 // of a job started from the menu, with the chunk world streaming around the
-// vehicle as it drives (target: at most 0.5 ms of CPU a frame).
+// vehicle as it drives (target: at most 0.5 ms of CPU a frame), with the
+// p50, p99 and maximum of its frames' CPU, of those in which the vehicle
+// entered a chunk, and of the empty frame over as many frames.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <time.h>
 
 #include "career/data/tc_city_data.h"
 #include "career/data/tc_city_data_manager.h"
@@ -34,6 +41,22 @@
 #include "trip/truck_event_trigger.h"
 
 namespace {
+
+double ThreadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// p50, p99 and the maximum of per-frame CPU times, in microseconds.
+void Percentiles(benchmark::State& state, const std::string& prefix, std::vector<double> us) {
+    if (us.empty()) return;
+    std::sort(us.begin(), us.end());
+    auto at = [&](double q) { return us[std::min(us.size() - 1, static_cast<size_t>(q * us.size()))]; };
+    state.counters[prefix + "p50_us"] = at(0.50);
+    state.counters[prefix + "p99_us"] = at(0.99);
+    state.counters[prefix + "max_us"] = us.back();
+}
 
 void StartRun() {
     static const std::string dir = [] {
@@ -151,10 +174,34 @@ void BM_GameSceneFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 120; ++i) step();
     const int movesBefore = world->moveId;
-    for (auto _ : state) step();
+    // Each frame's CPU on the main thread; the frames in which the vehicle
+    // entered a chunk apart.
+    std::vector<double> all, entry;
+    for (auto _ : state) {
+        const int moves = world->moveId;
+        const double c = ThreadCpuUs();
+        step();
+        const double us = ThreadCpuUs() - c;
+        all.push_back(us);
+        if (world->moveId != moves) entry.push_back(us);
+    }
     state.counters["km/h"] = car ? car->speed : 0.0;
     state.counters["chunk_entries"] = world->moveId - movesBefore;
     Platform::Engine::Shutdown();
+    // The engine's empty frame over as many frames, in the same run.
+    StartRun();
+    Platform::Engine::Step(frame);
+    std::vector<double> bare;
+    bare.reserve(all.size());
+    for (size_t i = 0; i < all.size(); ++i) {
+        const double c = ThreadCpuUs();
+        Platform::Engine::Step(frame);
+        bare.push_back(ThreadCpuUs() - c);
+    }
+    Platform::Engine::Shutdown();
+    Percentiles(state, "frame_", all);
+    Percentiles(state, "entry_", entry);
+    Percentiles(state, "empty_", bare);
 }
 BENCHMARK(BM_GameSceneFrame);
 

@@ -122,6 +122,22 @@ void NavigationManager::RequestNow(const Vector3& start, const Vector3& end) {
     lastNavTimestamp = Time::time();
 }
 
+Chunck* NavigationManager::ChunckOf(GameObject* node) const {
+    if (!node) return nullptr;
+    auto it = nodeChuncks_.find(node);
+    if (it != nodeChuncks_.end() && it->second.node.get() == node && it->second.chunck) {
+        // Still below that chunk (nodes are not moved between chunks, but a
+        // kept answer is never trusted blindly).
+        Transform* root = it->second.chunck->transform();
+        for (Transform* t = node->transform(); t; t = t->parent())
+            if (t == root) return it->second.chunck.get();
+    }
+    Chunck* ck = node->GetComponentInParent<Chunck>(true);
+    if (ck) nodeChuncks_[node] = NodeChunck{node, ck};
+    else nodeChuncks_.erase(node);
+    return ck;
+}
+
 void NavigationManager::StartFirstNavigation() {
     BuildingManager* world = BuildingManager::Instance();
     Chunck* ck = world ? world->currentChunck.get() : nullptr;
@@ -149,7 +165,7 @@ void NavigationManager::OnPathComplete(const std::shared_ptr<Path>& path) {
         GameObject* node = path->path[i]->gameObject.get();
         GameObject* next = path->path[i + 1]->gameObject.get();
         if (!node) continue;
-        Chunck* ck = node->GetComponentInParent<Chunck>(true);
+        Chunck* ck = ChunckOf(node);
         if (!ck) continue;
         if (navigationGameController) navigationGameController->AddChunck(ck);
         Debug::Log("chunck = " + std::to_string(ck->data.id));
@@ -178,7 +194,7 @@ void NavigationManager::OnPathComplete(const std::shared_ptr<Path>& path) {
     // vehicle gets the spline of the route's first link instead.
     if (!list[0] && path->path.size() >= 3) {
         GameObject* node = path->path[1]->gameObject.get();
-        Chunck* ck = node ? node->GetComponentInParent<Chunck>(true) : nullptr;
+        Chunck* ck = node ? ChunckOf(node) : nullptr;
         Splines::Spline* s = ck && ck->activeNodeLink && ck->activeNodeLink->gameObject() == node
                                  ? SplineOf(ck, ck->activeNodeLink.get())
                                  : nullptr;
@@ -199,7 +215,7 @@ bool NavigationManager::IsRouteEnd(const Splines::Spline* spline) const {
     GameObject* node = lastPath->path[n - 2]->gameObject.get();
     GameObject* last = lastPath->path[n - 1]->gameObject.get();
     if (!node) return false;
-    Chunck* ck = node->GetComponentInParent<Chunck>(true);
+    Chunck* ck = ChunckOf(node);
     for (auto* link : node->GetComponents<Chunck::NodeLink>())
         if (link->end.get() == last) return SplineOf(ck, link) == spline;
     return false;

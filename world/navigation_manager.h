@@ -5,6 +5,7 @@
 // the current link and the remembered first link (for resumed trips).
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/templates/singleton_component.h"
@@ -96,6 +97,15 @@ private:
     void OnLatePostScan();
     void OnMultiPathDelegate(const std::shared_ptr<Path>& path);
     void RequestNow(const Platform::Vector3& start, const Platform::Vector3& end);
+    // The chunk a graph node belongs to (its nearest chunk ancestor), kept
+    // per node once found: every route names a few dozen nodes, and a
+    // search up the parents for the chunk component is a type scan.
+    Chunck* ChunckOf(Platform::GameObject* node) const;
+    struct NodeChunck {
+        Platform::Ref<Platform::GameObject> node;
+        Platform::Ref<Chunck> chunck;
+    };
+    mutable std::unordered_map<const Platform::GameObject*, NodeChunck> nodeChuncks_;
     bool pending_ = false;
     Platform::Vector3 pendingStart_, pendingEnd_;
 };

@@ -189,10 +189,21 @@ void EngineAccess::PropagateActive(GameObject* go, bool active) {
     if (go->activeInHierarchy_ == active) return;
     go->activeInHierarchy_ = active;
     go->transform_->TouchStructure();
-    std::vector<Component*> comps;
-    comps.reserve(go->components_.size());
-    for (auto& c : go->components_) comps.push_back(c.get());
-    for (Component* c : comps) {
+    // The components and children as they are now (hooks may add or
+    // remove some), kept on the stack for the usual few: a chunk switched
+    // off walks thousands of objects.
+    constexpr size_t kSmall = 8;
+    Component* compsSmall[kSmall];
+    std::vector<Component*> compsBig;
+    const size_t compCount = go->components_.size();
+    Component** comps = compsSmall;
+    if (compCount > kSmall) {
+        compsBig.resize(compCount);
+        comps = compsBig.data();
+    }
+    for (size_t i = 0; i < compCount; ++i) comps[i] = go->components_[i].get();
+    for (size_t i = 0; i < compCount; ++i) {
+        Component* c = comps[i];
         auto* b = AsBehaviour(c);
         if (!b || !b->alive()) continue;
         if (active) {
@@ -202,8 +213,18 @@ void EngineAccess::PropagateActive(GameObject* go, bool active) {
             StopRoutines(b);
         }
     }
-    std::vector<Transform*> kids = go->transform_->children_;
-    for (Transform* t : kids) {
+    Transform* kidsSmall[kSmall];
+    std::vector<Transform*> kidsBig;
+    const size_t kidCount = go->transform_->children_.size();
+    Transform** kids = kidsSmall;
+    if (kidCount > kSmall) {
+        kidsBig.assign(go->transform_->children_.begin(), go->transform_->children_.end());
+        kids = kidsBig.data();
+    } else {
+        std::copy(go->transform_->children_.begin(), go->transform_->children_.end(), kidsSmall);
+    }
+    for (size_t i = 0; i < kidCount; ++i) {
+        Transform* t = kids[i];
         GameObject* child = t->gameObject_;
         if (!child->alive() || child->transform_->parent_ != go->transform_) continue;
         if (child->activeSelf_) PropagateActive(child, active && go->activeInHierarchy_);

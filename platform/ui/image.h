@@ -21,13 +21,17 @@ public:
     enum class Origin360 { Bottom, Right, Top, Left };
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+    // Setting the sprite it shows already changes nothing (buttons set
+    // their mark every frame): no layout pass is asked for.
     void SetSprite(std::shared_ptr<Sprite> sprite) {
+        if (sprite == sprite_) return;
         sprite_ = std::move(sprite);
         UISystem::MarkLayoutDirty();
     }
     // Shown instead of the sprite while set.
     const std::shared_ptr<Sprite>& overrideSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
     void SetOverrideSprite(std::shared_ptr<Sprite> sprite) {
+        if (sprite == overrideSprite_) return;
         overrideSprite_ = std::move(sprite);
         UISystem::MarkLayoutDirty();
     }

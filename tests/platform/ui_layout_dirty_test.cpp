@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/screen.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_system.h"
 #include "support/allocation_counter.h"
@@ -27,10 +28,18 @@ TEST_F(UILayoutDirtyTest, SteadyFramesSkipLayoutAndEachKindOfChangeRunsItOnce) {
         label->SetText("行 " + std::to_string(i));
     }
     GameObject::CreateWith<RectTransform>("Outside");
+    // A mark that is given its sprite every frame, as the cab's buttons do.
+    auto* mark = GameObject::CreateWith<RectTransform>("Mark", canvasGo->transform())->AddComponent<Image>();
+    auto markSprite = std::make_shared<Sprite>();
+    mark->SetSprite(markSprite);
     Frame(2);
     const int settled = UISystem::LayoutRuns();
-    Frame(10);
-    EXPECT_EQ(UISystem::LayoutRuns(), settled) << "a steady frame lays nothing out";
+    for (int i = 0; i < 10; ++i) {
+        mark->SetSprite(markSprite);
+        mark->SetOverrideSprite(nullptr);
+        Frame(1);
+    }
+    EXPECT_EQ(UISystem::LayoutRuns(), settled) << "a steady frame lays nothing out, its sprites set again";
     GameObject::Find("Outside")->AddComponent<Marker>();
     GameObject::Create("Elsewhere", GameObject::Find("Outside")->transform());
     Frame(3);
@@ -55,6 +64,8 @@ TEST_F(UILayoutDirtyTest, SteadyFramesSkipLayoutAndEachKindOfChangeRunsItOnce) {
         {"an object moved in", [&] { GameObject::Find("Outside")->transform()->SetParent(list->transform()); }},
         {"an object destroyed", [&] { Object::DestroyImmediate(list->transform()->GetChild(2)->gameObject()); }},
         {"a rect", [&] { RectTransform::Of(list)->SetSizeDelta(Vector2(300, 500)); }},
+        {"a sprite", [&] { mark->SetSprite(std::make_shared<Sprite>()); }},
+        {"an override sprite", [&] { mark->SetOverrideSprite(markSprite); }},
         {"the screen", [] { Screen::SetResolution(1280, 720); }},
     };
     for (auto& change : changes) {
