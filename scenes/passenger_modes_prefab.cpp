@@ -234,6 +234,9 @@ BusTaskMapPanel* BuildBusTaskMap(Transform* root) {
     go->AddComponent<Platform::UIView>();
     auto* panel = go->AddComponent<BusTaskMapPanel>();
     Text(go->transform(), "Title", {900.0f, 80.0f}, {0.0f, 460.0f}, "客运任务", 48);
+    // Over the top bar: the page's own way back (a sale open closes first).
+    Button(go->transform(), "BackButton", "返回", {200.0f, 80.0f}, {-820.0f, 460.0f})
+        ->onClick.Add(Platform::Bind(panel, &BusTaskMapPanel::BackButton));
     GameObject* mapView = UI::StretchedNode("MapView", go->transform());
     panel->mapView = mapView;
     Text(mapView->transform(), "Hint", {900.0f, 50.0f}, {-420.0f, 380.0f}, "选择出发城市和目的城市", 28);
