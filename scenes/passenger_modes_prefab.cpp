@@ -337,13 +337,6 @@ BusTaskMapPanel* BuildBusTaskMap(Transform* root) {
     return panel;
 }
 
-void Pin(GameObject* go, Vector2 anchor, Vector2 position) {
-    RectTransform* rect = RectTransform::Of(go);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetAnchoredPosition(position);
-}
-
 }  // namespace
 
 void BuildPassengerModes(Transform* root, MenuCanvas* menu, TCMainPanel* mainPanel) {
@@ -355,19 +348,18 @@ void BuildPassengerModes(Transform* root, MenuCanvas* menu, TCMainPanel* mainPan
         menu->busTaskMapPanel = BuildBusTaskMap(root);
     }
 
-    // The coach task map's entry on the hub, under the vehicle shop.
-    if (Transform* hub = root->Find("TruckFactoryPanel/ShowPane")) {
-        auto* coach = Button(hub, "BusTaskButton", "客运任务", {240.0f, 80.0f}, {0.0f, 0.0f}, kGreen);
-        Pin(coach->gameObject(), {1.0f, 0.5f}, {-180.0f, 20.0f});
+    // The other bus modes sit beside the bus-line page's own buttons: the
+    // coach task map and the passenger modes' main menu.
+    if (Transform* lines = root->Find("BSMapPanel/LinePane")) {
+        Ref<GameObject> busLines = lines->parent() ? lines->parent()->gameObject() : nullptr;
         Ref<MenuCanvas> menuRef = menu;
-        coach->onClick.Add([menuRef] {
+        Ref<TCMainPanel> main = mainPanel;
+        Button(lines, "BusTaskButton", "客运任务", {300.0f, 100.0f}, {-560.0f, -400.0f}, kGreen)->onClick.Add([busLines, menuRef] {
+            if (busLines) busLines->SetActive(false);
             if (menuRef && menuRef->truckFactoryPanel) menuRef->truckFactoryPanel->BusStartButton();
         });
-        // The passenger modes' main menu.
-        auto* modes = Button(hub, "PassengerModeButton", "更多模式", {240.0f, 80.0f}, {0.0f, 0.0f}, kGreen);
-        Pin(modes->gameObject(), {1.0f, 0.5f}, {-180.0f, -80.0f});
-        Ref<TCMainPanel> main = mainPanel;
-        modes->onClick.Add([menuRef, main] {
+        Button(lines, "PassengerModeButton", "更多模式", {300.0f, 100.0f}, {560.0f, -400.0f}, kGreen)->onClick.Add([busLines, menuRef, main] {
+            if (busLines) busLines->SetActive(false);
             if (menuRef && menuRef->truckFactoryPanel) menuRef->truckFactoryPanel->Hide();
             if (main) main->Show();
         });

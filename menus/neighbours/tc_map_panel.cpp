@@ -150,6 +150,13 @@ void TCMapPanel::Reflash(const std::shared_ptr<TCCityData>& city) {
     if (phonePane) phonePane->SetCity(city);
 }
 
+void TCMapPanel::ReflashLater(const std::shared_ptr<TCCityData>& city) {
+    if (gameObject()->activeInHierarchy())
+        StartCoroutine(ReflashAtEndOfFrame(city));
+    else
+        Reflash(city);
+}
+
 Platform::Coroutine TCMapPanel::ReflashAtEndOfFrame(std::shared_ptr<TCCityData> city) {
     co_await Platform::WaitForEndOfFrame();
     Reflash(city);
@@ -382,7 +389,7 @@ void TCActiveCityPane::ActiveButton() {
     BWAnalyst::EventAddTime("ActiveCityCount");
     BWAnalyst::Event("ActiveCityUseTime",
                      Format("{0} : {1}h", city->cityName, CNTimeDataManager::TotalGameHours()));
-    if (TCMapPanel* map = TCMapPanel::Instance()) map->Reflash(city);
+    if (TCMapPanel* map = TCMapPanel::Instance()) map->ReflashLater(city);
 }
 
 // ---- the free drive ----

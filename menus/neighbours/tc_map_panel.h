@@ -70,6 +70,8 @@ public:
     void Show(int gameMode);
     void BackButton();
     void Reflash(const std::shared_ptr<TCCityData>& city);
+    // Reflash at the end of this frame.
+    void ReflashLater(const std::shared_ptr<TCCityData>& city);
 
     void ResetMap() override;
     // Centred in the area beside the phone pane.
