@@ -205,4 +205,38 @@ TEST_F(PassengerModes, TheCarChoiceRefusesTooFewSeatsOrTooShortARange) {
     }
 }
 
+TEST_F(PassengerModes, ACityIsActivatedOnlyWhenItsMedalsArePaid) {
+    LoadMenu();
+    Passenger().Show(0);
+    Seconds(1.0);
+    TCPhonePane& phone = *Passenger().phonePane;
+    std::shared_ptr<TCCityData> city;
+    for (const auto& c : TCCityDataManager::Instance()->cityList)
+        if (!city && c->CityStage() == TCCityStage::Unlock && c->coinCount > 0) city = c;
+    ASSERT_TRUE(city);
+    phone.SetCity(city);
+    TCActiveCityPane& pane = *phone.activeCityPane;
+    ASSERT_TRUE(Shown(&pane));
+    EXPECT_TRUE(pane.activePane->activeSelf());
+    EXPECT_EQ(Text(pane.activeCityText), "是否激活" + city->cityName + "市？");
+    EXPECT_TRUE(Shown(phone.describePane.get()));
+    EXPECT_FALSE(Shown(phone.taskListPane.get()));
+
+    CNPlayerDataManager::SetDiamonds(city->coinCount - 1);
+    pane.ActiveButton();
+    Frame(2);
+    EXPECT_EQ(city->CityStage(), TCCityStage::Unlock);
+    EXPECT_TRUE(Shown(&pane));
+    EXPECT_EQ(CNPlayerDataManager::Diamonds(), city->coinCount - 1);
+
+    CNPlayerDataManager::SetDiamonds(city->coinCount);
+    pane.ActiveButton();
+    Frame(2);
+    EXPECT_EQ(city->CityStage(), TCCityStage::Active);
+    EXPECT_EQ(CNPlayerDataManager::Diamonds(), 0);
+    EXPECT_FALSE(Shown(&pane));
+    EXPECT_TRUE(Shown(phone.taskListPane.get()));
+    EXPECT_EQ(Count("ActiveCityCount"), 1);
+}
+
 }  // namespace passenger_modes_test
