@@ -215,6 +215,7 @@ TEST_F(PassengerModes, ACityIsActivatedOnlyWhenItsMedalsArePaid) {
         if (!city && c->CityStage() == TCCityStage::Unlock && c->coinCount > 0) city = c;
     ASSERT_TRUE(city);
     phone.SetCity(city);
+    Seconds(1.0);
     TCActiveCityPane& pane = *phone.activeCityPane;
     ASSERT_TRUE(Shown(&pane));
     EXPECT_TRUE(pane.activePane->activeSelf());
@@ -234,6 +235,7 @@ TEST_F(PassengerModes, ACityIsActivatedOnlyWhenItsMedalsArePaid) {
     Frame(2);
     EXPECT_EQ(city->CityStage(), TCCityStage::Active);
     EXPECT_EQ(CNPlayerDataManager::Diamonds(), 0);
+    Seconds(1.0);
     EXPECT_FALSE(Shown(&pane));
     EXPECT_TRUE(Shown(phone.taskListPane.get()));
     EXPECT_EQ(Count("ActiveCityCount"), 1);
