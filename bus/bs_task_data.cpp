@@ -87,8 +87,10 @@ int BSTaskDataUnit::StarsForComplaints(int c) {
     return 1;
 }
 
-int BSTaskDataUnit::TaskStars() const {
-    const int stars = StarsForComplaints(passengerComplaintTimes);
+int BSTaskDataUnit::TaskStars() const { return StarsForComplaints(passengerComplaintTimes); }
+
+int BSTaskDataUnit::RecordStars() const {
+    const int stars = TaskStars();
     if (BSLineUnit* line = LineUnit()) line->lastStarCount = stars;
     return stars;
 }

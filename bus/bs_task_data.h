@@ -36,8 +36,10 @@ struct BSTaskDataUnit {
     bool IsNewTask() const { return playerPosition[0] == 0.0f && playerPosition[1] == 0.0f && playerPosition[2] == 0.0f; }
     void AddPathID() { ++currentPathIndex; }
     void AddPassengerCount(int count);
-    // Stars from the complaints; also written to the line's lastStarCount.
+    // Stars from the complaints; reading them changes nothing.
     int TaskStars() const;
+    // Keeps the run's stars on its line (its lastStarCount); the stars.
+    int RecordStars() const;
     static int StarsForComplaints(int complaints);
     void SetTaskData(const std::string& city, int line);
 };

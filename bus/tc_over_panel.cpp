@@ -101,7 +101,7 @@ void TCOverPanel::InitResult() {
             diamondGet = r.diamond;
             xpGet = r.xp;
             const std::string mark = RunMark(*task);
-            const int stars = task->TaskStars();
+            const int stars = task->RecordStars();
             if (PlayerPrefs::GetString(kPaidKey, "") != mark) {
                 PlayerPrefs::Together([&] {
                     CNPlayerDataManager::AddMoney(moneyGet);

@@ -51,6 +51,7 @@
 #include "scenes/career_data_prefab.h"
 #include "scenes/framework_bindings.h"
 #include "scenes/paint_bindings.h"
+#include "scenes/passenger_modes_prefab.h"
 #include "scenes/menu_shell_prefab.h"
 #include "scenes/mission_map_prefab.h"
 #include "scenes/public_canvas_prefab.h"
@@ -765,7 +766,8 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildHub(root->transform(), menu);
     // The menu canvas of the scene's top-level panels: the channel's
     // certification and the splash advert, once a run.
-    root->AddComponent<BSMenuCanvas>()->mainPanel = BuildMenuMainPanel(root->transform(), menu);
+    TCMainPanel* mainPanel = BuildMenuMainPanel(root->transform(), menu);
+    root->AddComponent<BSMenuCanvas>()->mainPanel = mainPanel;
     BuildTaskMap(root->transform(), menu, config);
     BuildCompanyTaskMapPanes(menu);
     BuildCurrentJob(root->transform(), menu);
@@ -787,6 +789,7 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildMenuSettings(root->transform(), menu);
     BuildMenuGifts(root->transform(), menu);
     BuildBusLineMenu(root->transform());
+    BuildPassengerModes(root->transform(), menu, mainPanel);
     BuildPaintShop(root->transform());
     // The older mission map, hidden: the developer pane opens it.
     BuildMissionMap(root->transform(), menu);

@@ -7,6 +7,7 @@
 #include "scenes/building_demo_scene.h"
 #include "scenes/consent_scene.h"
 #include "scenes/engine_demo_scenes.h"
+#include "scenes/level_mode_scenes.h"
 #include "scenes/loading_scene.h"
 #include "scenes/loading_scene_yrd.h"
 #include "scenes/paint_bindings.h"
@@ -32,6 +33,10 @@ void RegisterBuildList() {
         {LoadingSceneYRDName, BuildLoadingSceneYRD},
         {MenuSceneYRDName, BuildBSMenuScene},
         {CustomisationEditorSceneName, BuildCustomisationEditorScene},
+        // The level mode: its title page and its level scenes.
+        {LevelTitleSceneName, BuildLevelTitleScene},
+        {LevelTownSceneName, BuildLevelScene},
+        {LevelHarbourSceneName, BuildLevelScene},
         // The developer's test scenes, started by name.
         {TestMenuSceneName, BuildTestMenuScene},
         {TestLevelTrackName, BuildTestLevelTrack},

@@ -9,12 +9,6 @@
 #include "vehicle/data_manager.h"
 
 
-void BusTaskMapPanel::BackButton() {
-    Hide();
-    if (MenuCanvas* canvas = MenuCanvas::Instance())
-        if (canvas->truckFactoryPanel) canvas->truckFactoryPanel->Show();
-}
-
 MenuGuidePanel::GuideStep MenuGuidePanel::CurrentStep() {
     return static_cast<GuideStep>(Platform::PlayerPrefs::GetInt("MenuGuideStep", 0));
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The least of the neighbouring screens that the career menus open, hide
 // or ask (staff lists and driver pages, garage lists, the showroom's pages,
-// the free gifts, the coach task map), until their own
+// the free gifts), until their own
 // subsystems bring them. Each one shows and hides like the real screen and
 // logs what the real one would do beyond that.
 #include <memory>
 #include <string>
 
 #include "career/screens/staff_center_panel.h"
+#include "menus/bus_task_map_panel.h"
 #include "menus/company_info_panel.h"
 #include "menus/garage_list_show_pane.h"
 #include "menus/staff_list_show_pane.h"
@@ -27,13 +28,6 @@ class StaffRewardDetailPanel : public PanelViewBase {};
 // The story panel.
 class StoryPanel : public PanelViewBase {};
 
-
-// The coach task map.
-class BusTaskMapPanel : public PanelViewBase {
-public:
-    // Hides the map and returns to the career hub.
-    void BackButton();
-};
 
 // The career tutorial's stored step ("MenuGuideStep", default 0) and the
 // guide girl's line.

@@ -180,6 +180,19 @@ TEST(BusTaskStars, ComplaintsGiveTheStarBands) {
     for (int c = 0; c < 12; ++c) EXPECT_EQ(BSTaskDataUnit::StarsForComplaints(c), expected[c]) << c;
 }
 
+// The driving display reads the stars every frame: only the result keeps them.
+TEST_F(BusLineData, ReadingTheTaskStarsLeavesTheLinesStarsAlone) {
+    Build("A;B;1\nB;C;1\nC;D;1\nD;E;1\n");
+    city()->AddLine(Line("101", {"103"}, "105"));
+    data->taskDataManager.SetTaskData("1", 0);
+    BSTaskDataUnit* t = BSTaskDataManager::CurrentTaskData();
+    t->passengerComplaintTimes = 12;
+    EXPECT_EQ(t->TaskStars(), 1);
+    EXPECT_EQ(city()->lineGroup.lineList[0]->lastStarCount, 3);
+    EXPECT_EQ(t->RecordStars(), 1);
+    EXPECT_EQ(city()->lineGroup.lineList[0]->lastStarCount, 1);
+}
+
 TEST_F(BusLineData, TheCatalogueSelectsTheFirstBusAndClampsCleanliness) {
     Build("");
     EXPECT_EQ(BSBusManager::SelectBusID(), "b1");

@@ -332,15 +332,10 @@ namespace menu_shell_test {
 
 TEST_F(MenuShellTest, TheFreeModeNeedsItsVehicleCount) {
     LoadMenu();
-    GameObject* go = Scenes::UI::StretchedNode("TCMenu", Menu().transform());
-    auto* canvas = go->AddComponent<TCMenuCanvas>();
-    GameObject* mapGo = Scenes::UI::StretchedNode("TCMap", go->transform());
-    mapGo->AddComponent<UIView>();
-    canvas->mapPanel = mapGo->AddComponent<TCMapPanel>();
-    mapGo->SetActive(false);
-    GameObject* mainGo = Scenes::UI::StretchedNode("Main", go->transform());
-    mainGo->AddComponent<UIView>();
-    auto* main = mainGo->AddComponent<TCMainPanel>();
+    // The menu scene's own passenger-task canvas, map and main menu.
+    TCMenuCanvas* canvas = TCMenuCanvas::Instance();
+    ASSERT_TRUE(canvas && canvas->mapPanel && canvas->mainPanel);
+    TCMainPanel* main = canvas->mainPanel.get();
 
     main->MapButton(1);
     EXPECT_EQ(OneButton()->showText->text(), "拥有3辆车解锁");
