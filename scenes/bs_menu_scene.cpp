@@ -49,6 +49,7 @@
 #include "scenes/company_prefab.h"
 #include "scenes/career_data_prefab.h"
 #include "scenes/framework_bindings.h"
+#include "scenes/guide_prefab.h"
 #include "scenes/paint_bindings.h"
 #include "scenes/menu_shell_prefab.h"
 #include "scenes/mission_map_prefab.h"
@@ -756,6 +757,8 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildMissionMap(root->transform(), menu);
 
     BuildWarnings(root->transform(), menu);
+    // The tutorial, over the pages and under the warnings.
+    BuildMenuGuidePanel(root->transform());
     BuildShop(menu->truckFactoryPanel.get(), menu);
 
     BuildPublicCanvas();

@@ -10,6 +10,7 @@
 #include "career/screens/staff_center_panel.h"
 #include "menus/company_info_panel.h"
 #include "menus/garage_list_show_pane.h"
+#include "menus/guide/menu_guide_panel.h"
 #include "menus/staff_list_show_pane.h"
 #include "menus/task_map_staff_view.h"
 #include "framework/panels/panel_view_base.h"
@@ -33,25 +34,6 @@ class BusTaskMapPanel : public PanelViewBase {
 public:
     // Hides the map and returns to the career hub.
     void BackButton();
-};
-
-// The career tutorial's stored step ("MenuGuideStep", default 0) and the
-// guide girl's line.
-class MenuGuidePanel {
-public:
-    enum class GuideStep : int {
-        CreateCompany = 0,
-        BuyTruck = 1,
-        BuyTrail = 2,
-        FirstJob = 3,
-        TaskStaff = 4,
-        Finish = 5,
-        CityLevelGuide = 6,
-        Skill = 7,
-    };
-    static GuideStep CurrentStep();
-    static void SetCurrentStep(GuideStep step);
-    static void ShowGirlTalk(const std::string& text);
 };
 
 

@@ -1,0 +1,71 @@
+#include "scenes/guide_prefab.h"
+
+#include <string>
+
+#include "menus/guide/guide_help_pane.h"
+#include "menus/guide/guide_talk_girl.h"
+#include "menus/guide/menu_guide_panel.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_view.h"
+#include "scenes/ui_builders.h"
+
+namespace Scenes {
+
+using Platform::GameObject;
+using Platform::Transform;
+using Platform::Vector2;
+
+namespace {
+constexpr Platform::Color kBox{0.98f, 0.95f, 0.88f, 0.96f};
+constexpr Platform::Color kInk{0.15f, 0.12f, 0.1f, 1.0f};
+constexpr Platform::Color kBubble{1.0f, 0.86f, 0.35f, 1.0f};
+}  // namespace
+
+GuideTalkGirl* BuildGuideTalkGirl(Transform* parent) {
+    GameObject* box =
+        UI::AnchoredNode("TalkBox", parent, {0.5f, 0.0f}, {0.5f, 0.0f}, {1500.0f, 260.0f}, {0.0f, 0.0f}, Vector2{0.5f, 0.0f});
+    auto* girl = box->AddComponent<GuideTalkGirl>();
+    girl->rect = Platform::RectTransform::Of(box);
+    GameObject* content = UI::StretchedNode("Content", box->transform());
+    UI::AddImage(content, kBox, false);
+    girl->content = content;
+    UI::Label("Name", content->transform(), {300.0f, 50.0f}, {-560.0f, 95.0f}, "小雅", {.fontSize = 34, .color = kInk});
+    Platform::Text* text =
+        UI::Label("TalkText", content->transform(), {1300.0f, 170.0f}, {0.0f, -20.0f}, "", {.fontSize = 38, .color = kInk});
+    girl->talkText = text;
+    girl->showText = text;
+    return girl;
+}
+
+GameObject* BuildGuideHelpPaneClone(Transform* parent) {
+    GameObject* go = UI::Node("HelpPane", parent, {400.0f, 120.0f});
+    auto* pane = go->AddComponent<GuideHelpPane>();
+    UI::AddImage(go, kBubble, false);
+    pane->pane = Platform::RectTransform::Of(go);
+    pane->showText = UI::Label("ShowText", go->transform(), {380.0f, 100.0f}, {}, "", {.fontSize = 32, .color = kInk});
+    // Arrows on the side that faces the control.
+    const Vector2 arrowAt[4] = {{0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, 0.5f}, {1.0f, 0.5f}};
+    const char* names[4] = {"PointUp", "PointDown", "PointLeft", "PointRight"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* arrow = UI::AnchoredNode(names[i], go->transform(), arrowAt[i], arrowAt[i], {40.0f, 40.0f}, {});
+        UI::AddImage(arrow, kBubble, false);
+        pane->points[i] = arrow;
+    }
+    go->SetActive(false);
+    return go;
+}
+
+MenuGuidePanel* BuildMenuGuidePanel(Transform* root) {
+    GameObject* go = UI::ScaledCanvas("MenuGuidePanel", root, {.sortingOrder = 9, .raycaster = false});
+    go->GetComponent<Platform::Canvas>()->SetOverrideSorting(true);
+    auto* panel = go->AddComponent<MenuGuidePanel>();
+    // A dim over the menu; the pages below still take their taps.
+    GameObject* black = UI::Backdrop("BlackView", go->transform(), UI::kShade, false);
+    panel->blackView = black->AddComponent<Platform::UIView>();
+    black->SetActive(false);
+    panel->helpPaneClone = BuildGuideHelpPaneClone(go->transform());
+    panel->talkGirl = BuildGuideTalkGirl(go->transform());
+    return panel;
+}
+
+}  // namespace Scenes
