@@ -7,6 +7,7 @@
 #include "scenes/building_demo_scene.h"
 #include "scenes/consent_scene.h"
 #include "scenes/engine_demo_scenes.h"
+#include "scenes/guide_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/loading_scene_yrd.h"
 #include "scenes/paint_bindings.h"
@@ -27,6 +28,7 @@ void RegisterBuildList() {
         {"TransitionScene", BuildTransitionScene},
         {SceneConfig::MenuScene, BuildBSMenuScene},
         {SceneConfig::GameScene, BuildBSGameScene},
+        {GuideSceneName, BuildGuideScene},
         {VehicleTestSceneName, BuildVehicleTestScene},
         // The regional edition: its own loading screen and menu.
         {LoadingSceneYRDName, BuildLoadingSceneYRD},

@@ -27,7 +27,7 @@ GuideTalkGirl* BuildGuideTalkGirl(Transform* parent) {
     auto* girl = box->AddComponent<GuideTalkGirl>();
     girl->rect = Platform::RectTransform::Of(box);
     GameObject* content = UI::StretchedNode("Content", box->transform());
-    UI::AddImage(content, kBox, false);
+    UI::AddImage(content, kBox);
     girl->content = content;
     UI::Label("Name", content->transform(), {300.0f, 50.0f}, {-560.0f, 95.0f}, "小雅", {.fontSize = 34, .color = kInk});
     Platform::Text* text =

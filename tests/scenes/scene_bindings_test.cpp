@@ -9,6 +9,7 @@
 #include "scenes/loading_scene.h"
 #include "scenes/building_demo_scene.h"
 #include "scenes/engine_demo_scenes.h"
+#include "scenes/guide_scene.h"
 #include "scenes/loading_scene_yrd.h"
 #include "scenes/probe_scenes.h"
 #include "scenes/test_level_scenes.h"
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(RealScenes, SceneBindings,
                                            Scenes::TruckTestSceneName, Scenes::BuildingDemoSceneName,
                                            Scenes::ProbeSceneName, Scenes::CharacterDemoName,
                                            Scenes::ChunkWorldDemoSceneName, Scenes::ChunkSampleDemoSceneName,
-                                           Scenes::QuadTreeDemoSceneName, Scenes::PaintingDemoSceneName),
+                                           Scenes::QuadTreeDemoSceneName, Scenes::PaintingDemoSceneName,
+                                           Scenes::GuideSceneName),
                          [](const auto& info) { return info.param; });
 
 // The check sees the menu scene's hidden panels too: with the mission map's

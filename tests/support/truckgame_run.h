@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/application.h"
+#include "platform/storage/player_prefs.h"
 #include "support/temp_dir.h"
 
 namespace TestSupport {
@@ -36,11 +38,52 @@ inline std::string Quote(const std::string& s) {
     return q + "'";
 }
 
+// Stores in the data folder what a player's game stores once the intro of
+// a new career has been chosen ("EnterGuide"), so that a run on it goes from
+// the loading screen straight to the menu. Nothing else is written.
+inline void StoreIntroSeen(const std::string& dataDir) {
+    const std::string before = Platform::Application::persistentDataPath();
+    Platform::PlayerPrefs::Close();
+    Platform::Application::SetPersistentDataPath(dataDir);
+    Platform::PlayerPrefs::Reload();
+    if (!Platform::PlayerPrefs::HasKey("EnterGuide")) {
+        Platform::PlayerPrefs::SetInt("EnterGuide", 1);
+        Platform::PlayerPrefs::Save();
+    }
+    Platform::PlayerPrefs::Close();
+    Platform::Application::SetPersistentDataPath(before);
+}
+
+// The data folder of the arguments ("--data-dir DIR"), or "".
+inline std::string DataDirOf(const std::vector<std::string>& args) {
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--data-dir") return args[i + 1];
+    return "";
+}
+
 // Runs the game with the arguments, in the time zone the traces are written
 // in (China's, one offset all year).
-// The binary is the built one unless another path is given.
+// The binary is the built one unless another path is given. The runs of
+// the scripts that start as a new player without the intro get a data folder
+// whose intro was already seen (StoreIntroSeen); RunFirstStart plays it.
+inline GameResult RunGameAsIs(const std::vector<std::string>& args, const TestSupport::TempDir& scratch,
+                              const std::string& binary = TG_TRUCKGAME_PATH);
+
 inline GameResult RunGame(const std::vector<std::string>& args, const TestSupport::TempDir& scratch,
                           const std::string& binary = TG_TRUCKGAME_PATH) {
+    const std::string data = DataDirOf(args);
+    if (!data.empty()) StoreIntroSeen(data);
+    return RunGameAsIs(args, scratch, binary);
+}
+
+// A new player's first start as it is, intro included.
+inline GameResult RunFirstStart(const std::vector<std::string>& args, const TestSupport::TempDir& scratch,
+                                const std::string& binary = TG_TRUCKGAME_PATH) {
+    return RunGameAsIs(args, scratch, binary);
+}
+
+inline GameResult RunGameAsIs(const std::vector<std::string>& args, const TestSupport::TempDir& scratch,
+                              const std::string& binary) {
     std::string command = "TZ=Asia/Shanghai " + Quote(binary);
     for (const std::string& a : args) command += " " + Quote(a);
     std::string errFile = scratch.File("stderr.txt");
