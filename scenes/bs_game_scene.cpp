@@ -30,6 +30,7 @@
 #include "scenes/trip_canvas_prefab.h"
 #include "scenes/traffic_bindings.h"
 #include "scenes/trip_bindings.h"
+#include "scenes/guide_prefab.h"
 #include "scenes/ui_builders.h"
 #include "scenes/vehicle_bindings.h"
 #include "scenes/world_bindings.h"
@@ -111,6 +112,8 @@ void BuildBSGameScene(Platform::Scene) {
     Platform::Text* message = nullptr;
     GameObject* failed = BuildStartFailedPane(&message);
     if (BuildBusLineTrip(canvas, failed, message)) return void(BuildPublicCanvas());
+    // The first order of a career: the in-drive tutorial.
+    BuildGameGuidePanel(canvas);
     GameCreater* creater = GameObject::Create("GameCreater")->AddComponent<GameCreater>();
     creater->onStartFailed = [failed, message](const std::string& text) {
         message->SetText(text);

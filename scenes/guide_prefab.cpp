@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "menus/guide/game_guide_panel.h"
 #include "menus/guide/guide_help_pane.h"
 #include "menus/guide/guide_talk_girl.h"
 #include "menus/guide/menu_guide_panel.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_view.h"
+#include "scenes/screen_fit.h"
 #include "scenes/ui_builders.h"
+#include "trip/game_canvas.h"
+#include "trip/pause_panel_yrd.h"
+#include "vehicle/cab/cab_buttons.h"
 
 namespace Scenes {
 
@@ -65,6 +70,51 @@ MenuGuidePanel* BuildMenuGuidePanel(Transform* root) {
     black->SetActive(false);
     panel->helpPaneClone = BuildGuideHelpPaneClone(go->transform());
     panel->talkGirl = BuildGuideTalkGirl(go->transform());
+    return panel;
+}
+
+namespace {
+
+Platform::RectTransform* RectAt(Transform* parent, const std::string& path) {
+    Transform* t = parent ? parent->Find(path) : nullptr;
+    return t ? Platform::RectTransform::Of(t->gameObject()) : nullptr;
+}
+
+}  // namespace
+
+GameGuidePanel* BuildGameGuidePanel(GameCanvas* canvas) {
+    Transform* gamePanel = canvas && canvas->gamePanel ? canvas->gamePanel->transform() : nullptr;
+    GameObject* go = UI::ScaledCanvas("GameGuidePanel", nullptr, {.sortingOrder = 5});
+    auto* panel = go->AddComponent<GameGuidePanel>();
+    GameObject* black = UI::Backdrop("BlackView", go->transform(), UI::kShade);
+    auto* group = black->AddComponent<Platform::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->SetBlocksRaycasts(false);
+    auto* view = black->AddComponent<GuideBlackView>();
+    view->canvasGroup = group;
+    panel->blackView = view;
+    panel->helpPaneClone = BuildGuideHelpPaneClone(go->transform());
+    panel->talkGirl = BuildGuideTalkGirl(go->transform());
+
+    // The seat belt, beside the lights; shown when the tutorial asks for it.
+    if (Transform* hud = gamePanel ? gamePanel->Find("DriveHud") : nullptr) {
+        UI::CaptionedButton belt = UI::CaptionButton("SafetyBelt", hud, {150, 80}, {-380, 280},
+                                                     {0.24f, 0.27f, 0.33f, 0.9f}, "安全带", {.fontSize = 32});
+        UI::Pin(belt.button->gameObject(), UI::kTopLeft);
+        auto* button = belt.button->gameObject()->AddComponent<SafetyBeltButton>();
+        belt.button->onClick.Add(Platform::Bind(button, &SafetyBeltButton::TouchButton));
+        panel->safetyBelt = Platform::RectTransform::Of(belt.button->gameObject());
+        belt.button->gameObject()->SetActive(false);
+    }
+    panel->gas = RectAt(gamePanel, "DriveHud/Gas");
+    panel->brake = RectAt(gamePanel, "DriveHud/Brake");
+    panel->gear = RectAt(gamePanel, "DriveHud/Gear");
+    panel->wheelPane = RectAt(gamePanel, "DriveHud/SteeringWheel");
+    panel->pauseButton = RectAt(gamePanel, "PauseButton");
+    panel->changeCamera = RectAt(gamePanel, "CameraButton");
+    if (canvas && canvas->pausePanelYRD) panel->pausePage = canvas->pausePanelYRD->gameObject();
+
+    GameObject::Create("GameGuideOpener")->AddComponent<GameGuideOpener>();
     return panel;
 }
 

@@ -7,6 +7,8 @@
 class GuideTalkGirl;
 class GuideHelpPane;
 class MenuGuidePanel;
+class GameGuidePanel;
+class GameCanvas;
 
 namespace Scenes {
 
@@ -17,5 +19,9 @@ Platform::GameObject* BuildGuideHelpPaneClone(Platform::Transform* parent);
 // The menu's tutorial canvas: backdrop, bubbles and talk box above the
 // menu's pages.
 MenuGuidePanel* BuildMenuGuidePanel(Platform::Transform* root);
+// The game scene's in-drive tutorial over the driving display (built after
+// the drive HUD, whose controls it points at), with the seat-belt control it
+// brings onto the HUD and the object that opens it at the first order.
+GameGuidePanel* BuildGameGuidePanel(GameCanvas* canvas);
 
 }  // namespace Scenes

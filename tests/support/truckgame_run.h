@@ -18,8 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/application.h"
-#include "platform/storage/player_prefs.h"
+#include "support/intro_seen.h"
 #include "support/temp_dir.h"
 
 namespace TestSupport {
@@ -38,29 +37,6 @@ inline std::string Quote(const std::string& s) {
     return q + "'";
 }
 
-// Stores in the data folder what a player's game stores once the intro of
-// a new career has been chosen ("EnterGuide"), so that a run on it goes from
-// the loading screen straight to the menu. Nothing else is written.
-inline void StoreIntroSeen(const std::string& dataDir) {
-    const std::string before = Platform::Application::persistentDataPath();
-    Platform::PlayerPrefs::Close();
-    Platform::Application::SetPersistentDataPath(dataDir);
-    Platform::PlayerPrefs::Reload();
-    if (!Platform::PlayerPrefs::HasKey("EnterGuide")) {
-        Platform::PlayerPrefs::SetInt("EnterGuide", 1);
-        Platform::PlayerPrefs::Save();
-    }
-    Platform::PlayerPrefs::Close();
-    Platform::Application::SetPersistentDataPath(before);
-}
-
-// The data folder of the arguments ("--data-dir DIR"), or "".
-inline std::string DataDirOf(const std::vector<std::string>& args) {
-    for (size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--data-dir") return args[i + 1];
-    return "";
-}
-
 // Runs the game with the arguments, in the time zone the traces are written
 // in (China's, one offset all year).
 // The binary is the built one unless another path is given. The runs of
@@ -71,8 +47,7 @@ inline GameResult RunGameAsIs(const std::vector<std::string>& args, const TestSu
 
 inline GameResult RunGame(const std::vector<std::string>& args, const TestSupport::TempDir& scratch,
                           const std::string& binary = TG_TRUCKGAME_PATH) {
-    const std::string data = DataDirOf(args);
-    if (!data.empty()) StoreIntroSeen(data);
+    StoreIntroSeenFor(args);
     return RunGameAsIs(args, scratch, binary);
 }
 
