@@ -6,6 +6,7 @@
 #include "menus/guide/guide_help_pane.h"
 #include "menus/guide/guide_talk_girl.h"
 #include "menus/guide/menu_guide_panel.h"
+#include "platform/ui/button.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_view.h"
 #include "scenes/screen_fit.h"
@@ -33,6 +34,10 @@ GuideTalkGirl* BuildGuideTalkGirl(Transform* parent) {
     girl->rect = Platform::RectTransform::Of(box);
     GameObject* content = UI::StretchedNode("Content", box->transform());
     UI::AddImage(content, kBox);
+    // A tap anywhere turns the page; the box itself is the obvious place.
+    content->AddComponent<Platform::Button>();
+    UI::Label("Hint", content->transform(), {300.0f, 40.0f}, {560.0f, -100.0f}, "点击继续",
+              {.fontSize = 26, .color = {0.45f, 0.4f, 0.35f, 1.0f}});
     girl->content = content;
     UI::Label("Name", content->transform(), {300.0f, 50.0f}, {-560.0f, 95.0f}, "小雅", {.fontSize = 34, .color = kInk});
     Platform::Text* text =

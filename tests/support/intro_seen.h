@@ -4,6 +4,9 @@
 // from the loading screen straight to the menu. The scripts that start as a
 // new player but are about the menu, the trip or the shops run on such a
 // folder; only the intro's own trace plays a first start as it is.
+#include <sqlite3.h>
+
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -13,10 +16,26 @@
 
 namespace TestSupport {
 
+// Whether the folder's store is missing or one the game reads as it is (a
+// store a test broke on purpose is left as the test made it).
+inline bool StoreUsable(const std::string& dataDir) {
+    const std::string file = dataDir + "/prefs.db";
+    if (!std::filesystem::exists(file)) return true;
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    sqlite3_stmt* statement = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &statement, nullptr) == SQLITE_OK &&
+         sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return ok;
+}
+
 // Safe from several threads at once.
 inline void StoreIntroSeen(const std::string& dataDir) {
     static std::mutex mutex;
     std::lock_guard<std::mutex> lock(mutex);
+    if (!StoreUsable(dataDir)) return;
     const std::string before = Platform::Application::persistentDataPath();
     Platform::PlayerPrefs::Close();
     Platform::Application::SetPersistentDataPath(dataDir);
