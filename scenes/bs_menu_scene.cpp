@@ -759,6 +759,7 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildWarnings(root->transform(), menu);
     // The tutorial, over the pages and under the warnings.
     BuildMenuGuidePanel(root->transform());
+    BuildStoryPanel(root->transform(), menu);
     BuildShop(menu->truckFactoryPanel.get(), menu);
 
     BuildPublicCanvas();

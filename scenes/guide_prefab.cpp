@@ -6,6 +6,9 @@
 #include "menus/guide/guide_help_pane.h"
 #include "menus/guide/guide_talk_girl.h"
 #include "menus/guide/menu_guide_panel.h"
+#include "menus/guide/story_panel.h"
+#include "menus/menu_canvas.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_view.h"
@@ -75,6 +78,43 @@ MenuGuidePanel* BuildMenuGuidePanel(Transform* root) {
     black->SetActive(false);
     panel->helpPaneClone = BuildGuideHelpPaneClone(go->transform());
     panel->talkGirl = BuildGuideTalkGirl(go->transform());
+    return panel;
+}
+
+StoryPanel* BuildStoryPanel(Transform* root, MenuCanvas* menu) {
+    GameObject* go = UI::ScaledCanvas("StoryPanel", root, {.sortingOrder = 8});
+    go->GetComponent<Platform::Canvas>()->SetOverrideSorting(true);
+    auto* panel = go->AddComponent<StoryPanel>();
+    panel->storyView = go->AddComponent<Platform::UIView>();
+    GameObject* picture = UI::StretchedNode("StoryImage", go->transform());
+    panel->storyImage = UI::AddImage(picture, Platform::Color::white, false);
+    panel->wordText = UI::Label("WordText", go->transform(), {1500.0f, 200.0f}, {0.0f, -360.0f}, "",
+                                {.fontSize = 40});
+    UI::CaptionedButton skip = UI::CaptionButton("JumpButton", go->transform(), {200.0f, 80.0f}, {820.0f, 460.0f},
+                                                 {0.3f, 0.3f, 0.3f, 0.8f}, "跳过", {.fontSize = 32});
+    skip.button->onClick.Add(Platform::Bind(panel, &StoryPanel::JumpButton));
+    UI::CaptionedButton next = UI::CaptionButton("NextButton", go->transform(), {240.0f, 90.0f}, {780.0f, -460.0f},
+                                                 UI::kAccent, "下一页", {.fontSize = 34});
+    next.button->onClick.Add(Platform::Bind(panel, &StoryPanel::NextButton));
+    panel->nextButton = next.button->gameObject();
+    GameObject* cover = UI::Backdrop("BlackCover", go->transform(), Platform::Color::black, false);
+    auto* group = cover->AddComponent<Platform::CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    panel->blackCover = group;
+    // The pages: a colour plate each, and its line.
+    const Platform::Color plates[] = {{0.2f, 0.25f, 0.35f, 1.0f}, {0.35f, 0.3f, 0.2f, 1.0f}, {0.15f, 0.3f, 0.25f, 1.0f}};
+    const char* const lines[] = {"在物流公司开了十年的车，今天是你最后一次替别人运货。",
+                                 "攒下的积蓄只够买一辆二手微卡，可梦想已经在路上。",
+                                 "系好安全带，出发吧，属于你的运输公司就从这一单开始。"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "StoryPage" + std::to_string(i);
+        auto sprite = Platform::Sprite::Create(name, 4, 4);
+        sprite->texture = Platform::Texture::Solid(name, 4, 4, Platform::Color32(plates[i]));
+        panel->storySprites.push_back(sprite);
+        panel->storyTexts.emplace_back(lines[i]);
+    }
+    go->SetActive(false);
+    if (menu) menu->storyPanel = panel;
     return panel;
 }
 

@@ -9,6 +9,8 @@ class GuideHelpPane;
 class MenuGuidePanel;
 class GameGuidePanel;
 class GameCanvas;
+class MenuCanvas;
+class StoryPanel;
 
 namespace Scenes {
 
@@ -19,6 +21,8 @@ Platform::GameObject* BuildGuideHelpPaneClone(Platform::Transform* parent);
 // The menu's tutorial canvas: backdrop, bubbles and talk box above the
 // menu's pages.
 MenuGuidePanel* BuildMenuGuidePanel(Platform::Transform* root);
+// The menu canvas's story pages (hidden until shown).
+StoryPanel* BuildStoryPanel(Platform::Transform* root, MenuCanvas* menu);
 // The game scene's in-drive tutorial over the driving display (built after
 // the drive HUD, whose controls it points at), with the seat-belt control it
 // brings onto the HUD and the object that opens it at the first order.

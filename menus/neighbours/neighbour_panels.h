@@ -11,6 +11,7 @@
 #include "menus/company_info_panel.h"
 #include "menus/garage_list_show_pane.h"
 #include "menus/guide/menu_guide_panel.h"
+#include "menus/guide/story_panel.h"
 #include "menus/staff_list_show_pane.h"
 #include "menus/task_map_staff_view.h"
 #include "framework/panels/panel_view_base.h"
@@ -25,8 +26,6 @@ class TCTaskData;
 
 // The staff reward details panel.
 class StaffRewardDetailPanel : public PanelViewBase {};
-// The story panel.
-class StoryPanel : public PanelViewBase {};
 
 
 // The coach task map.

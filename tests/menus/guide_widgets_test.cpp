@@ -8,6 +8,7 @@
 #include "menus/guide/guide_talk_girl.h"
 #include "menus/guide/guide_text.h"
 #include "menus/guide/menu_guide_panel.h"
+#include "menus/guide/story_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/canvas.h"
@@ -115,6 +116,29 @@ TEST_F(GuideWidgetsTest, TheStoredStepChoosesTheGuide) {
         Frame();
     }
     Platform::PlayerPrefs::DeleteKey("MenuGuideStep");
+}
+
+TEST_F(GuideWidgetsTest, AStoryPageTypesTenCharactersASecondAndSkipShowsItWhole) {
+    StoryPanel* story = Scenes::BuildStoryPanel(root->transform(), nullptr);
+    story->storyTexts = {std::string(25, 'a'), "第二页的文字"};
+    story->storySprites.resize(2);
+    story->Show();
+    Seconds(0.2 + 0.5 + 0.1);  // the page comes up from black
+    Seconds(1.0);
+    const size_t typed = story->wordText->text().size();
+    EXPECT_GT(typed, 5u);
+    EXPECT_LT(typed, 25u);
+    EXPECT_FALSE(story->nextButton->activeSelf());
+    Seconds(1.6);
+    EXPECT_EQ(story->wordText->text(), std::string(25, 'a')) << "2.5 s for 25 characters";
+    EXPECT_TRUE(story->nextButton->activeSelf());
+
+    story->NextButton();
+    Seconds(0.5 + 0.2 + 0.5 + 0.1);
+    story->JumpButton();
+    Frame(2);
+    EXPECT_EQ(story->wordText->text(), "第二页的文字");
+    EXPECT_TRUE(story->nextButton->activeSelf());
 }
 
 }  // namespace
