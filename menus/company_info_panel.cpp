@@ -48,7 +48,7 @@ void CompanyInfoPanel::StartShow() {
     if (!DataManager::CompanyName().empty()) return;
     Show();
     SetIsBuy(false);
-    MenuGuidePanel::ShowGirlTalk("公司总部选好了，接下来请填写公司信息完成公司注册。");
+    MenuGuidePanel::TalkWithBlack({"公司总部选好了，接下来请填写公司信息完成公司注册。"});
 }
 
 void CompanyInfoPanel::SetIsBuy(bool isBuy) {

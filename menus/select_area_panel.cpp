@@ -94,7 +94,7 @@ void SelectAreaPanel::Show() {
     const bool headquarters = UnlockAreaCount() == 0;
     SetText(titleText, headquarters ? "选择您的总部所在地" : "请选择想要解锁的区域");
     if (backButton) backButton->gameObject()->SetActive(!headquarters);
-    if (headquarters) MenuGuidePanel::ShowGirlTalk("首先，请选择您公司的总部所在地。");
+    if (headquarters) MenuGuidePanel::Talk({"首先，请选择您公司的总部所在地。"});
     SetActiveMapCenter();
 }
 

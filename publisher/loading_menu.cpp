@@ -48,7 +48,13 @@ void LoadingMenu::GotoMainScene() {
     isGo = true;
     currentPer = 1.0f;
     DisplayStep();
-    PerformanceScoreController::Performance([] { SceneConfig::EnterMenuScene(); });
+    std::function<void()> leave = leaveAction;
+    PerformanceScoreController::Performance([leave] {
+        if (leave)
+            leave();
+        else
+            SceneConfig::EnterMenuScene();
+    });
 }
 
 void LoadingMenu::DisplayStep() {

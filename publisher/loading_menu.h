@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // LoadingMenu: the screen of the loading scene, the last step of the
 // start-up. It runs a progress bar with a truck icon while the interface
 // manager builds the remote interface record; once the record is announced
@@ -38,6 +39,10 @@ public:
     Platform::Ref<Platform::Text> progressText;
     Platform::Ref<Platform::RectTransform> truckRect;
     std::string sceneName = "GameMenu";  // read by nothing
+    // Where the screen leaves for once the benchmark is done, set by the
+    // scene (a new career's first start plays the intro first); unset, the
+    // menu scene.
+    std::function<void()> leaveAction;
 
     void Start() override;
     void Update() override;

@@ -31,6 +31,7 @@
 #include "scenes/trip_canvas_prefab.h"
 #include "scenes/traffic_bindings.h"
 #include "scenes/trip_bindings.h"
+#include "scenes/guide_prefab.h"
 #include "scenes/ui_builders.h"
 #include "scenes/vehicle_bindings.h"
 #include "scenes/world_bindings.h"
@@ -113,6 +114,8 @@ void BuildBSGameScene(Platform::Scene) {
     GameObject* failed = BuildStartFailedPane(&message);
     if (BuildBusLineTrip(canvas, failed, message)) return void(BuildPublicCanvas());
     BuildPassengerTripResult(canvas);
+    // The first order of a career: the in-drive tutorial.
+    BuildGameGuidePanel(canvas);
     GameCreater* creater = GameObject::Create("GameCreater")->AddComponent<GameCreater>();
     creater->onStartFailed = [failed, message](const std::string& text) {
         message->SetText(text);

@@ -50,6 +50,7 @@
 #include "scenes/company_prefab.h"
 #include "scenes/career_data_prefab.h"
 #include "scenes/framework_bindings.h"
+#include "scenes/guide_prefab.h"
 #include "scenes/paint_bindings.h"
 #include "scenes/passenger_modes_prefab.h"
 #include "scenes/menu_shell_prefab.h"
@@ -795,6 +796,9 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildMissionMap(root->transform(), menu);
 
     BuildWarnings(root->transform(), menu);
+    // The tutorial, over the pages and under the warnings.
+    BuildMenuGuidePanel(root->transform());
+    BuildStoryPanel(root->transform(), menu);
     BuildShop(menu->truckFactoryPanel.get(), menu);
 
     BuildPublicCanvas();

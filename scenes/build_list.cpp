@@ -8,6 +8,7 @@
 #include "scenes/consent_scene.h"
 #include "scenes/engine_demo_scenes.h"
 #include "scenes/level_mode_scenes.h"
+#include "scenes/guide_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/loading_scene_yrd.h"
 #include "scenes/paint_bindings.h"
@@ -28,6 +29,7 @@ void RegisterBuildList() {
         {"TransitionScene", BuildTransitionScene},
         {SceneConfig::MenuScene, BuildBSMenuScene},
         {SceneConfig::GameScene, BuildBSGameScene},
+        {GuideSceneName, BuildGuideScene},
         {VehicleTestSceneName, BuildVehicleTestScene},
         // The regional edition: its own loading screen and menu.
         {LoadingSceneYRDName, BuildLoadingSceneYRD},

@@ -13,6 +13,7 @@
 #include "publisher/popup_manager.h"
 #include "scenes/career_bindings.h"
 #include "scenes/framework_bindings.h"
+#include "scenes/guide_scene.h"
 #include "scenes/ui_builders.h"
 
 namespace Scenes {
@@ -70,6 +71,7 @@ void BuildLoadingCanvas() {
     GameObject* root = UI::ScaledCanvas("LoadingCanvas");
     auto* menu = root->AddComponent<LoadingMenu>();
     menu->canvasRect = RectTransform::Of(root);
+    menu->leaveAction = LeaveLoadingScreen;
 
     UI::Backdrop("Background", root->transform(), {0.07f, 0.1f, 0.16f, 1.0f});
 

@@ -9,15 +9,5 @@
 #include "vehicle/data_manager.h"
 
 
-MenuGuidePanel::GuideStep MenuGuidePanel::CurrentStep() {
-    return static_cast<GuideStep>(Platform::PlayerPrefs::GetInt("MenuGuideStep", 0));
-}
-
-void MenuGuidePanel::SetCurrentStep(GuideStep step) {
-    Platform::PlayerPrefs::SetInt("MenuGuideStep", static_cast<int>(step));
-    Platform::PlayerPrefs::Save();
-}
-
-void MenuGuidePanel::ShowGirlTalk(const std::string& text) { Platform::Debug::Log("MenuGuide: " + text); }
 
 

@@ -11,6 +11,8 @@
 #include "menus/bus_task_map_panel.h"
 #include "menus/company_info_panel.h"
 #include "menus/garage_list_show_pane.h"
+#include "menus/guide/menu_guide_panel.h"
+#include "menus/guide/story_panel.h"
 #include "menus/staff_list_show_pane.h"
 #include "menus/task_map_staff_view.h"
 #include "framework/panels/panel_view_base.h"
@@ -25,28 +27,8 @@ class TCTaskData;
 
 // The staff reward details panel.
 class StaffRewardDetailPanel : public PanelViewBase {};
-// The story panel.
-class StoryPanel : public PanelViewBase {};
 
 
-// The career tutorial's stored step ("MenuGuideStep", default 0) and the
-// guide girl's line.
-class MenuGuidePanel {
-public:
-    enum class GuideStep : int {
-        CreateCompany = 0,
-        BuyTruck = 1,
-        BuyTrail = 2,
-        FirstJob = 3,
-        TaskStaff = 4,
-        Finish = 5,
-        CityLevelGuide = 6,
-        Skill = 7,
-    };
-    static GuideStep CurrentStep();
-    static void SetCurrentStep(GuideStep step);
-    static void ShowGirlTalk(const std::string& text);
-};
 
 
 // The legacy advert manager of the menu scene (its splash interstitial does

@@ -225,7 +225,14 @@ void EventSystem::CancelAll() {
     if (EventSystem* es = currentOrNull()) es->Cancel();
 }
 
+namespace {
+unsigned long pressCount = 0;
+}  // namespace
+
+unsigned long EventSystem::PressCount() { return pressCount; }
+
 void EventSystem::Down(int id, const Vector2& pos, PointerEventData::InputButton button) {
+    ++pressCount;
     Canvas::ForceUpdateCanvases();
     if (isPointerDown(id)) {
         // A second press without a release: release the first where it is.

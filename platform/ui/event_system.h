@@ -224,6 +224,10 @@ public:
     // Releases every pressed pointer where it is (end of drags, no clicks
     // elsewhere) and forgets hover state.
     static void CancelAll();
+    // Presses of any pointer since the engine started (the real pointer and
+    // injected taps alike): a reader that keeps the last count it saw knows
+    // whether a press came since.
+    static unsigned long PressCount();
 
     // The state of a pointer that is down (or the hovering mouse), or null.
     const PointerEventData* pointer(int pointerId) const;

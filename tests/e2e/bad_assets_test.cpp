@@ -13,6 +13,7 @@
 
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
+#include "support/intro_seen.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ TEST(BadAssets, EachIsShownNamedOnStandardErrorAndFailsTheRunWithTheSaveIntact) 
         c.breakIt(root / "data");
         write(root / "case.script", c.script);
         const std::string save = (root / "save").string();
+        TestSupport::StoreIntroSeen(save);
         const std::string font = c.font.empty() ? "" : "TG_FONT_FILE=" + Quote(c.font) + " ";
         const std::string surface = c.font.empty() ? "" : " --size 640x360";
         const std::string command = font + "TG_ASSET_DIR=" + Quote((root / "data").string()) + " TZ=Asia/Shanghai " +

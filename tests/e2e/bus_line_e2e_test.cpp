@@ -14,6 +14,7 @@
 
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
+#include "support/intro_seen.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ TEST(BusLineE2E, ALineMadeInTheEditorIsDrivenStopToStopAndPaidAndSaved) {
 std::string RunAndKillAt(const std::vector<std::string>& args, const std::string& marker, int count) {
     int out[2];
     if (pipe(out) != 0) return "";
+    TestSupport::StoreIntroSeenFor(args);
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);

@@ -26,6 +26,7 @@
 
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
+#include "support/intro_seen.h"
 
 namespace {
 
@@ -83,9 +84,10 @@ struct Played {
 };
 
 // One game process (safe to run from several threads at once: nothing of
-// this process's own state is touched).
+// this process's own state is touched but the seeded store, under a lock).
 Played Play(int seed, const std::string& folder, const std::string& script) {
     fs::create_directories(folder);
+    TestSupport::StoreIntroSeen(folder + "/data");
     const std::string scriptFile = folder + "/run.script";
     std::ofstream(scriptFile) << script;
     std::string command = "TZ=Asia/Shanghai " + Quote(TG_TRUCKGAME_PATH) + " --seed " + std::to_string(seed) +

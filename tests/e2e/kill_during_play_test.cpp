@@ -15,6 +15,7 @@
 
 #include "support/truckgame_run.h"
 #include "support/temp_dir.h"
+#include "support/intro_seen.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ const fs::path kScript = (fs::path(TG_TESTS_DIR) / "e2e") / "first_start.script"
 std::string RunAndKillAfter(const std::string& data, size_t lines) {
     int out[2];
     if (pipe(out) != 0) return "";
+    TestSupport::StoreIntroSeen(data);
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);

@@ -14,6 +14,7 @@
 
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
+#include "support/intro_seen.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ TEST(LateResumeE2E, ARunKilledJustBeforeTheArrivalAreaResumesOnItsLinkAndSettles
     }
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
+    TestSupport::StoreIntroSeen(data);
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);

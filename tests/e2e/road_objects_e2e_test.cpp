@@ -17,6 +17,7 @@
 
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
+#include "support/intro_seen.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ TEST(RoadObjectsE2E, AStopAtTheServiceAreasFuelAreaHoldsTheVehicleWhileItRefuels
 // Runs the game with the environment settings before it; a killed run's
 // status is 128 + the signal.
 GameResult RunWith(const std::string& env, const std::vector<std::string>& args, const std::string& errFile) {
+    TestSupport::StoreIntroSeenFor(args);
     std::string command = env + " TZ=Asia/Shanghai " + Quote(TG_TRUCKGAME_PATH);
     for (const std::string& a : args) command += " " + Quote(a);
     command += " 2>" + Quote(errFile);

@@ -15,6 +15,7 @@
 #include "support/store_helpers.h"
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
+#include "support/intro_seen.h"
 
 namespace shop_e2e_test {
 
@@ -24,6 +25,7 @@ using namespace TestSupport;
 const fs::path kHere = fs::path(TG_TESTS_DIR) / "e2e";
 
 GameResult RunWith(const std::string& env, const std::vector<std::string>& args, const std::string& errFile) {
+    TestSupport::StoreIntroSeenFor(args);
     std::string command = env + " TZ=Asia/Shanghai " + Quote(TG_TRUCKGAME_PATH);
     for (const std::string& a : args) command += " " + Quote(a);
     command += " 2>" + Quote(errFile);

@@ -45,6 +45,8 @@ public:
         PlayerPrefs::Reload();
         SaveStore::Reload();
         if (consentStored) PlayerPrefs::SetInt("HavePrivacty", 3);  // any non-zero value is consent
+        // The intro of a new career was seen: the loading screen leaves for the menu.
+        PlayerPrefs::SetInt("EnterGuide", 1);
         Scenes::RegisterBuildList();
         SceneManager::activeSceneChanged().Add([this](Scene, Scene next) {
             scenes.push_back(next.name());

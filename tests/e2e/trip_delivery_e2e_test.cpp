@@ -14,6 +14,7 @@
 
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
+#include "support/intro_seen.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ std::map<std::string, std::string> Outcome(const std::string& store) {
 std::string RunDeliveryAndKill(const std::string& data, int vehicleLines) {
     int out[2];
     if (pipe(out) != 0) return "";
+    TestSupport::StoreIntroSeen(data);
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);

@@ -18,6 +18,7 @@
 #include "support/store_helpers.h"
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
+#include "support/intro_seen.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ const std::string kPaidWaitsResume = (kHere / "trip_paid_waits_resume.script").s
 
 // Runs the game with the environment settings before it.
 GameResult RunWith(const std::string& env, const std::vector<std::string>& args, const std::string& errFile) {
+    TestSupport::StoreIntroSeenFor(args);
     std::string command = env + " TZ=Asia/Shanghai " + Quote(TG_TRUCKGAME_PATH);
     for (const std::string& a : args) command += " " + Quote(a);
     command += " 2>" + Quote(errFile);

@@ -116,3 +116,33 @@ TEST(TruckGameE2E, ExitStatusTellsFailuresFromUnreadableInput) {
 }
 
 }  // namespace truckgame_e2e_test
+
+namespace truckgame_e2e_test {
+
+// A new player's first start plays the intro between the loading screen and
+// the menu, then the career begins with the tutorial's lines and the first
+// delivery; the intro and the tutorial's step are stored, so the next start
+// goes straight to the menu.
+TEST(TruckGameE2E, AFirstStartPlaysTheIntroThenTheCareerBeginsAndTheNextStartSkipsIt) {
+    TestSupport::TempDir scratch("tg-e2e-");
+    std::string data = scratch.File("savedata");
+
+    GameResult first = RunFirstStart({"--data-dir", data, "--seed", "7", "--date", kDate, "--script",
+                                      (kHere / "first_start_intro.script").string()},
+                                     scratch);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ExpectTrace(kHere, "first_start_intro", first.out);
+
+    GameResult store = RunFirstStart({"--data-dir", data, "--dump-store"}, scratch);
+    ASSERT_EQ(store.status, 0) << store.err;
+    EXPECT_EQ(CountContaining(store.out, "EnterGuide = 1"), 1) << store.out;
+    EXPECT_EQ(CountContaining(store.out, "MenuGuideStep = 6"), 1) << store.out;
+
+    GameResult later = RunFirstStart(
+        {"--data-dir", data, "--script", (kHere / "later_start.script").string()}, scratch);
+    ASSERT_EQ(later.status, 0) << later.err;
+    EXPECT_EQ(CountContaining(later.out, "] scene GuideScene"), 0);
+    EXPECT_EQ(CountContaining(later.out, "] scene BSMenuScene"), 1);
+}
+
+}  // namespace truckgame_e2e_test

@@ -16,6 +16,7 @@
 
 #include "render/golden_compare.h"
 #include "support/temp_dir.h"
+#include "support/intro_seen.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ TEST(BusGoldenScreens, TheEditorAndTheDisplayAtAStopLookAsCommitted) {
 void DriveNearTheEndStop(const std::string& data) {
     int out[2];
     ASSERT_EQ(pipe(out), 0);
+    TestSupport::StoreIntroSeen(data);
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);

@@ -13,6 +13,7 @@
 #include "apps/truckgame/runner.h"
 #include "render/golden_compare.h"
 #include "support/temp_dir.h"
+#include "support/intro_seen_main.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ private:
 int Play(const std::vector<std::string>& args, std::string& out, std::string& err) {
     std::istringstream in;
     std::ostringstream o, e;
-    const int status = TruckGame::Main(args, in, o, e);
+    const int status = TestSupport::MainWithIntroSeen(args, in, o, e);
     out = o.str();
     err = e.str();
     return status;

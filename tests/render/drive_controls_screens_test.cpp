@@ -15,6 +15,7 @@
 #include "platform/storage/player_prefs.h"
 #include "render/golden_compare.h"
 #include "support/temp_dir.h"
+#include "support/intro_seen_main.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_P(DriveControlsScreens, TheDrivingDisplayWithTheChosenControlsLooksAsCommit
     std::istringstream in;
     std::ostringstream stdoutText, stderrText;
     const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height);
-    const int status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", size, "--data-dir",
+    const int status = TestSupport::MainWithIntroSeen({"--seed", "7", "--date", "2026-03-05 10:20", "--size", size, "--data-dir",
                                         (out / "save").string(), "--script", script.string()},
                                        in, stdoutText, stderrText);
     Platform::Application::SetPersistentDataPath(before);

@@ -18,6 +18,7 @@
 #include "apps/truckgame/runner.h"
 #include "platform/render/png.h"
 #include "support/temp_dir.h"
+#include "support/intro_seen_main.h"
 
 namespace TestSupport {
 
@@ -40,7 +41,7 @@ inline ScreensRun RunScreensScript(const std::filesystem::path& out, const std::
     std::istringstream in;
     std::ostringstream stdoutText, stderrText;
     ScreensRun r;
-    r.status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", size, "--data-dir",
+    r.status = TestSupport::MainWithIntroSeen({"--seed", "7", "--date", "2026-03-05 10:20", "--size", size, "--data-dir",
                                 (out / "save").string(), "--script", script.string()},
                                in, stdoutText, stderrText);
     r.out = stdoutText.str();

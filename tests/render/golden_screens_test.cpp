@@ -19,6 +19,7 @@
 #include "render/golden_compare.h"
 #include "platform/render/render_system.h"
 #include "support/temp_dir.h"
+#include "support/intro_seen_main.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(GoldenScreens, ConsentLoadingAndMenuLookAsCommitted) {
     }
     std::istringstream in;
     std::ostringstream stdoutText, stderrText;
-    int status = TruckGame::Main({"--seed", "1", "--size", "640x360", "--data-dir", (out / "save").string(),
+    int status = TestSupport::MainWithIntroSeen({"--seed", "1", "--size", "640x360", "--data-dir", (out / "save").string(),
                                   "--script", script.string()},
                                  in, stdoutText, stderrText);
     if (stderrText.str().find("running headless") != std::string::npos) GTEST_SKIP() << stderrText.str();

@@ -11,6 +11,7 @@
 
 #include "render/golden_compare.h"
 #include "support/temp_dir.h"
+#include "support/intro_seen_main.h"
 
 namespace paint_golden_screens_test {
 
@@ -62,7 +63,7 @@ TEST(PaintScreens, TheEditorScenePaintsItsTruckAsCommitted) {
     tzset();
     std::istringstream in;
     std::ostringstream o, e;
-    const int status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", "1280x720", "--data-dir",
+    const int status = TestSupport::MainWithIntroSeen({"--seed", "7", "--date", "2026-03-05 10:20", "--size", "1280x720", "--data-dir",
                                         (out / "save").string(), "--scene", "CustomisationEditorScene", "--script",
                                         script.string()},
                                        in, o, e);

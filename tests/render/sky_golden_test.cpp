@@ -14,6 +14,7 @@
 #include "apps/truckgame/runner.h"
 #include "render/golden_compare.h"
 #include "support/temp_dir.h"
+#include "support/intro_seen_main.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST(SkyGoldenScreens, TheExpresswayAtNoonAtNightInRainAndInSnowLooksAsCommitted
     std::ofstream(out / "to_expressway.script") << first;
     std::istringstream in;
     std::ostringstream o1, e1;
-    ASSERT_EQ(TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--data-dir", (out / "save").string(),
+    ASSERT_EQ(TestSupport::MainWithIntroSeen({"--seed", "7", "--date", "2026-03-05 10:20", "--data-dir", (out / "save").string(),
                                "--script", (out / "to_expressway.script").string()},
                               in, o1, e1),
               0)

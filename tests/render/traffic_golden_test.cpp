@@ -14,6 +14,7 @@
 #include "render/golden_compare.h"
 #include "scenes/traffic_bindings.h"
 #include "support/temp_dir.h"
+#include "support/intro_seen_main.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST(TrafficGoldenScreens, CarsWaitingAtTheRedLightOfACityCrossingLookAsCommitte
         << shot.string() << "\n";
     std::istringstream in;
     std::ostringstream o, e;
-    const int status = TruckGame::Main({"--seed", "7", "--date", "2026-03-05 10:20", "--size", "640x360", "--traffic",
+    const int status = TestSupport::MainWithIntroSeen({"--seed", "7", "--date", "2026-03-05 10:20", "--size", "640x360", "--traffic",
                                         "--data-dir", (out / "save").string(), "--script", script.string()},
                                        in, o, e);
     Scenes::SetTrafficAllowed(false);  // later scenes of this process have none

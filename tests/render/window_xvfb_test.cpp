@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/render/png.h"
+#include "support/intro_seen.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -32,6 +33,7 @@ TEST(WindowUnderXvfb, ConsentClickedByPositionThenTheMenuAsOffscreen) {
         s << "wait 0.5\nclick 393 267\nwait-scene BSMenuScene 60\nwait 1\nscreenshot " << (out / "menu.png").string()
           << "\n";
     }
+    TestSupport::StoreIntroSeen((out / "save").string());
     std::string cmd = "xvfb-run -a -s '-screen 0 1280x800x24' '" + std::string(TG_TRUCKGAME_PATH) +
                       "' --window --size 640x360 --seed 1 --max-time 120 --data-dir '" + (out / "save").string() +
                       "' --script '" + (out / "window.script").string() + "' >'" + (out / "out.txt").string() +

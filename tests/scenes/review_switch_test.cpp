@@ -5,6 +5,8 @@
 // turns review mode off.
 #include <gtest/gtest.h>
 
+#include "platform/storage/player_prefs.h"
+
 #include <string>
 
 #include "framework/scene_flow/scene_config.h"
@@ -26,6 +28,8 @@ class ReviewSwitch : public TestSupport::MenuSceneTest, public testing::WithPara
 
 TEST_P(ReviewSwitch, TheLoadingScreensRecordDecidesTheMenuAndTheGameScene) {
     const ReviewCase& c = GetParam();
+    // The intro of a new career was seen: the loading screen leaves for the menu.
+    Platform::PlayerPrefs::SetInt("EnterGuide", 1);
     Platform::SceneManager::LoadScene("LoadingScene", Platform::LoadSceneMode::Single);
     Frame();
     ASSERT_NE(InterfaceManager::Instance(), nullptr);

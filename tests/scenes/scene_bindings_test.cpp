@@ -10,6 +10,7 @@
 #include "scenes/building_demo_scene.h"
 #include "scenes/engine_demo_scenes.h"
 #include "scenes/level_mode_scenes.h"
+#include "scenes/guide_scene.h"
 #include "scenes/loading_scene_yrd.h"
 #include "scenes/probe_scenes.h"
 #include "scenes/test_level_scenes.h"
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(RealScenes, SceneBindings,
                                            Scenes::ChunkWorldDemoSceneName, Scenes::ChunkSampleDemoSceneName,
                                            Scenes::QuadTreeDemoSceneName, Scenes::PaintingDemoSceneName,
                                            Scenes::LevelTitleSceneName, Scenes::LevelTownSceneName,
-                                           Scenes::LevelHarbourSceneName),
+                                           Scenes::LevelHarbourSceneName, Scenes::GuideSceneName),
                          [](const auto& info) { return info.param; });
 
 // The check sees the menu scene's hidden panels too: with the mission map's

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/intro_seen.h"
+
 namespace TestSupport {
 
 struct GameProcess {
@@ -41,6 +43,7 @@ inline GameProcess RunWatched(const std::vector<std::string>& args, const std::s
     std::vector<char*> envp, argv;
     for (std::string& e : envText) envp.push_back(e.data());
     envp.push_back(nullptr);
+    StoreIntroSeenFor(args);
     const std::string program = TG_TRUCKGAME_PATH;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

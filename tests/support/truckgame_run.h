@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/intro_seen.h"
 #include "support/temp_dir.h"
 
 namespace TestSupport {
@@ -38,9 +39,26 @@ inline std::string Quote(const std::string& s) {
 
 // Runs the game with the arguments, in the time zone the traces are written
 // in (China's, one offset all year).
-// The binary is the built one unless another path is given.
+// The binary is the built one unless another path is given. The runs of
+// the scripts that start as a new player without the intro get a data folder
+// whose intro was already seen (StoreIntroSeen); RunFirstStart plays it.
+inline GameResult RunGameAsIs(const std::vector<std::string>& args, const TestSupport::TempDir& scratch,
+                              const std::string& binary = TG_TRUCKGAME_PATH);
+
 inline GameResult RunGame(const std::vector<std::string>& args, const TestSupport::TempDir& scratch,
                           const std::string& binary = TG_TRUCKGAME_PATH) {
+    StoreIntroSeenFor(args);
+    return RunGameAsIs(args, scratch, binary);
+}
+
+// A new player's first start as it is, intro included.
+inline GameResult RunFirstStart(const std::vector<std::string>& args, const TestSupport::TempDir& scratch,
+                                const std::string& binary = TG_TRUCKGAME_PATH) {
+    return RunGameAsIs(args, scratch, binary);
+}
+
+inline GameResult RunGameAsIs(const std::vector<std::string>& args, const TestSupport::TempDir& scratch,
+                              const std::string& binary) {
     std::string command = "TZ=Asia/Shanghai " + Quote(binary);
     for (const std::string& a : args) command += " " + Quote(a);
     std::string errFile = scratch.File("stderr.txt");

@@ -1,0 +1,166 @@
+#include "scenes/guide_prefab.h"
+
+#include <string>
+
+#include "menus/guide/game_guide_panel.h"
+#include "menus/guide/guide_help_pane.h"
+#include "menus/guide/guide_talk_girl.h"
+#include "menus/guide/menu_guide_panel.h"
+#include "menus/guide/story_panel.h"
+#include "menus/menu_canvas.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_view.h"
+#include "scenes/screen_fit.h"
+#include "scenes/ui_builders.h"
+#include "trip/game_canvas.h"
+#include "trip/pause_panel_yrd.h"
+#include "vehicle/cab/cab_buttons.h"
+
+namespace Scenes {
+
+using Platform::GameObject;
+using Platform::Transform;
+using Platform::Vector2;
+
+namespace {
+constexpr Platform::Color kBox{0.98f, 0.95f, 0.88f, 0.96f};
+constexpr Platform::Color kInk{0.15f, 0.12f, 0.1f, 1.0f};
+constexpr Platform::Color kBubble{1.0f, 0.86f, 0.35f, 1.0f};
+}  // namespace
+
+GuideTalkGirl* BuildGuideTalkGirl(Transform* parent) {
+    GameObject* box =
+        UI::AnchoredNode("TalkBox", parent, {0.5f, 0.0f}, {0.5f, 0.0f}, {1500.0f, 260.0f}, {0.0f, 0.0f}, Vector2{0.5f, 0.0f});
+    auto* girl = box->AddComponent<GuideTalkGirl>();
+    girl->rect = Platform::RectTransform::Of(box);
+    GameObject* content = UI::StretchedNode("Content", box->transform());
+    UI::AddImage(content, kBox);
+    // A tap anywhere turns the page; the box itself is the obvious place.
+    content->AddComponent<Platform::Button>();
+    UI::Label("Hint", content->transform(), {300.0f, 40.0f}, {560.0f, -100.0f}, "点击继续",
+              {.fontSize = 26, .color = {0.45f, 0.4f, 0.35f, 1.0f}});
+    girl->content = content;
+    UI::Label("Name", content->transform(), {300.0f, 50.0f}, {-560.0f, 95.0f}, "小雅", {.fontSize = 34, .color = kInk});
+    Platform::Text* text =
+        UI::Label("TalkText", content->transform(), {1300.0f, 170.0f}, {0.0f, -20.0f}, "", {.fontSize = 38, .color = kInk});
+    girl->talkText = text;
+    girl->showText = text;
+    return girl;
+}
+
+GameObject* BuildGuideHelpPaneClone(Transform* parent) {
+    GameObject* go = UI::Node("HelpPane", parent, {400.0f, 120.0f});
+    auto* pane = go->AddComponent<GuideHelpPane>();
+    UI::AddImage(go, kBubble, false);
+    pane->pane = Platform::RectTransform::Of(go);
+    pane->showText = UI::Label("ShowText", go->transform(), {380.0f, 100.0f}, {}, "", {.fontSize = 32, .color = kInk});
+    // Arrows on the side that faces the control.
+    const Vector2 arrowAt[4] = {{0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, 0.5f}, {1.0f, 0.5f}};
+    const char* names[4] = {"PointUp", "PointDown", "PointLeft", "PointRight"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* arrow = UI::AnchoredNode(names[i], go->transform(), arrowAt[i], arrowAt[i], {40.0f, 40.0f}, {});
+        UI::AddImage(arrow, kBubble, false);
+        pane->points[i] = arrow;
+    }
+    go->SetActive(false);
+    return go;
+}
+
+MenuGuidePanel* BuildMenuGuidePanel(Transform* root) {
+    GameObject* go = UI::ScaledCanvas("MenuGuidePanel", root, {.sortingOrder = 9, .raycaster = false});
+    go->GetComponent<Platform::Canvas>()->SetOverrideSorting(true);
+    auto* panel = go->AddComponent<MenuGuidePanel>();
+    // A dim over the menu; the pages below still take their taps.
+    GameObject* black = UI::Backdrop("BlackView", go->transform(), UI::kShade, false);
+    panel->blackView = black->AddComponent<Platform::UIView>();
+    black->SetActive(false);
+    panel->helpPaneClone = BuildGuideHelpPaneClone(go->transform());
+    panel->talkGirl = BuildGuideTalkGirl(go->transform());
+    return panel;
+}
+
+StoryPanel* BuildStoryPanel(Transform* root, MenuCanvas* menu) {
+    GameObject* go = UI::ScaledCanvas("StoryPanel", root, {.sortingOrder = 8});
+    go->GetComponent<Platform::Canvas>()->SetOverrideSorting(true);
+    auto* panel = go->AddComponent<StoryPanel>();
+    panel->storyView = go->AddComponent<Platform::UIView>();
+    GameObject* picture = UI::StretchedNode("StoryImage", go->transform());
+    panel->storyImage = UI::AddImage(picture, Platform::Color::white, false);
+    panel->wordText = UI::Label("WordText", go->transform(), {1500.0f, 200.0f}, {0.0f, -360.0f}, "",
+                                {.fontSize = 40});
+    UI::CaptionedButton skip = UI::CaptionButton("JumpButton", go->transform(), {200.0f, 80.0f}, {820.0f, 460.0f},
+                                                 {0.3f, 0.3f, 0.3f, 0.8f}, "跳过", {.fontSize = 32});
+    skip.button->onClick.Add(Platform::Bind(panel, &StoryPanel::JumpButton));
+    UI::CaptionedButton next = UI::CaptionButton("NextButton", go->transform(), {240.0f, 90.0f}, {780.0f, -460.0f},
+                                                 UI::kAccent, "下一页", {.fontSize = 34});
+    next.button->onClick.Add(Platform::Bind(panel, &StoryPanel::NextButton));
+    panel->nextButton = next.button->gameObject();
+    GameObject* cover = UI::Backdrop("BlackCover", go->transform(), Platform::Color::black, false);
+    auto* group = cover->AddComponent<Platform::CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    panel->blackCover = group;
+    // The pages: a colour plate each, and its line.
+    const Platform::Color plates[] = {{0.2f, 0.25f, 0.35f, 1.0f}, {0.35f, 0.3f, 0.2f, 1.0f}, {0.15f, 0.3f, 0.25f, 1.0f}};
+    const char* const lines[] = {"在物流公司开了十年的车，今天是你最后一次替别人运货。",
+                                 "攒下的积蓄只够买一辆二手微卡，可梦想已经在路上。",
+                                 "系好安全带，出发吧，属于你的运输公司就从这一单开始。"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "StoryPage" + std::to_string(i);
+        auto sprite = Platform::Sprite::Create(name, 4, 4);
+        sprite->texture = Platform::Texture::Solid(name, 4, 4, Platform::Color32(plates[i]));
+        panel->storySprites.push_back(sprite);
+        panel->storyTexts.emplace_back(lines[i]);
+    }
+    go->SetActive(false);
+    if (menu) menu->storyPanel = panel;
+    return panel;
+}
+
+namespace {
+
+Platform::RectTransform* RectAt(Transform* parent, const std::string& path) {
+    Transform* t = parent ? parent->Find(path) : nullptr;
+    return t ? Platform::RectTransform::Of(t->gameObject()) : nullptr;
+}
+
+}  // namespace
+
+GameGuidePanel* BuildGameGuidePanel(GameCanvas* canvas) {
+    Transform* gamePanel = canvas && canvas->gamePanel ? canvas->gamePanel->transform() : nullptr;
+    GameObject* go = UI::ScaledCanvas("GameGuidePanel", nullptr, {.sortingOrder = 5});
+    auto* panel = go->AddComponent<GameGuidePanel>();
+    GameObject* black = UI::Backdrop("BlackView", go->transform(), UI::kShade);
+    auto* group = black->AddComponent<Platform::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->SetBlocksRaycasts(false);
+    auto* view = black->AddComponent<GuideBlackView>();
+    view->canvasGroup = group;
+    panel->blackView = view;
+    panel->helpPaneClone = BuildGuideHelpPaneClone(go->transform());
+    panel->talkGirl = BuildGuideTalkGirl(go->transform());
+
+    // The seat belt, beside the lights; shown when the tutorial asks for it.
+    if (Transform* hud = gamePanel ? gamePanel->Find("DriveHud") : nullptr) {
+        UI::CaptionedButton belt = UI::CaptionButton("SafetyBelt", hud, {150, 80}, {-380, 280},
+                                                     {0.24f, 0.27f, 0.33f, 0.9f}, "安全带", {.fontSize = 32});
+        UI::Pin(belt.button->gameObject(), UI::kTopLeft);
+        auto* button = belt.button->gameObject()->AddComponent<SafetyBeltButton>();
+        belt.button->onClick.Add(Platform::Bind(button, &SafetyBeltButton::TouchButton));
+        panel->safetyBelt = Platform::RectTransform::Of(belt.button->gameObject());
+        belt.button->gameObject()->SetActive(false);
+    }
+    panel->gas = RectAt(gamePanel, "DriveHud/Gas");
+    panel->brake = RectAt(gamePanel, "DriveHud/Brake");
+    panel->gear = RectAt(gamePanel, "DriveHud/Gear");
+    panel->wheelPane = RectAt(gamePanel, "DriveHud/SteeringWheel");
+    panel->pauseButton = RectAt(gamePanel, "PauseButton");
+    panel->changeCamera = RectAt(gamePanel, "CameraButton");
+    if (canvas && canvas->pausePanelYRD) panel->pausePage = canvas->pausePanelYRD->gameObject();
+
+    GameObject::Create("GameGuideOpener")->AddComponent<GameGuideOpener>();
+    return panel;
+}
+
+}  // namespace Scenes
