@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/intro_seen.h"
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
 
@@ -31,6 +32,7 @@ std::vector<std::string> Args(const std::string& data, const std::string& script
 }
 
 GameResult RunWith(const std::string& env, const std::vector<std::string>& args, const std::string& errFile) {
+    StoreIntroSeenFor(args);
     std::string command = env + " TZ=Asia/Shanghai " + Quote(TG_TRUCKGAME_PATH);
     for (const std::string& a : args) command += " " + Quote(a);
     command += " 2>" + Quote(errFile);
