@@ -13,6 +13,7 @@
 
 #include "platform/core/application.h"
 #include "platform/storage/player_prefs.h"
+#include "support/temp_dir.h"
 
 namespace TestSupport {
 
@@ -33,8 +34,7 @@ inline bool StoreUsable(const std::string& dataDir) {
 
 // Safe from several threads at once.
 inline void StoreIntroSeen(const std::string& dataDir) {
-    static std::mutex mutex;
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<std::mutex> lock(DataFolderMutex());
     if (!StoreUsable(dataDir)) return;
     const std::string before = Platform::Application::persistentDataPath();
     Platform::PlayerPrefs::Close();

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -16,19 +17,31 @@
 
 namespace TestSupport {
 
+// Held while the app's data folder is switched and its stores closed or
+// opened, so that tests making folders on several threads never switch the
+// folder under one another's store.
+inline std::mutex& DataFolderMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 class TempDir {
 public:
     explicit TempDir(const std::string& prefix = "tg-") {
         std::string pattern = "/tmp/" + prefix + "XXXXXX";
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
         path_ = pattern;
+        std::lock_guard<std::mutex> lock(DataFolderMutex());
         Platform::PlayerPrefs::Close();
         Platform::SaveStore::Close();
         Platform::Application::SetPersistentDataPath(path_);
     }
     ~TempDir() {
-        Platform::PlayerPrefs::Close();
-        Platform::SaveStore::Close();
+        {
+            std::lock_guard<std::mutex> lock(DataFolderMutex());
+            Platform::PlayerPrefs::Close();
+            Platform::SaveStore::Close();
+        }
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
