@@ -187,10 +187,12 @@ TEST_F(HighWayEmergencyTest, TheZoneClearsCarsInItsFirstSecondAndSlowsThemAfter)
     };
     Seconds(0.5);
     CarAIController* early = car();
+    // Cleared away may mean destroyed: watch the car through a handle.
+    Platform::Ref<GameObject> earlyCar(early->gameObject());
     Collider* earlyBox = early->bc.get();
     zone->OnTriggerStay(earlyBox);
     Frame();
-    EXPECT_FALSE(early->gameObject() && early->gameObject()->activeInHierarchy()) << "cleared away";
+    EXPECT_FALSE(earlyCar && earlyCar->activeInHierarchy()) << "cleared away";
 
     Seconds(1.0);
     CarAIController* late = car();
