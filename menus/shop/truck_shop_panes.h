@@ -122,7 +122,7 @@ protected:
 class TruckHeadListViewPanel : public ShopListPanelBase {
 public:
     std::vector<NewTruckData> listData;
-    // The specification page.
+    // The page of the truck's technical data.
     Platform::Ref<Platform::GameObject> infoGroup;
     Platform::Ref<Platform::Text> maliText, youhaoText, youxiangText, qianyinText, speedText, qudongText, nameText;
 

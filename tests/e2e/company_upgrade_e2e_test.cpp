@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
 
@@ -17,26 +18,8 @@ namespace fs = std::filesystem;
 
 const fs::path kHere = fs::path(__FILE__).parent_path();
 
-// The developer pane lifts the experience level; the test's own
-// environment is put back afterwards.
-class DeveloperOn {
-public:
-    DeveloperOn() {
-        if (const char* was = std::getenv("TG_DEVELOPER")) before_ = was, had_ = true;
-        setenv("TG_DEVELOPER", "1", 1);
-    }
-    ~DeveloperOn() {
-        if (had_) setenv("TG_DEVELOPER", before_.c_str(), 1);
-        else unsetenv("TG_DEVELOPER");
-    }
-
-private:
-    std::string before_;
-    bool had_ = false;
-};
-
 TEST(CompanyUpgradeE2E, TheCompanyIsFoundedAndRaisedThenASkillIsLearnt) {
-    DeveloperOn on;
+    ScopedEnv on("TG_DEVELOPER", "1");
     TempDir scratch("tg-e2e-");
     const std::string data = scratch.File("savedata");
     GameResult r = RunGame({"--data-dir", data, "--seed", "7", "--date", "2026-03-05 10:20", "--script",

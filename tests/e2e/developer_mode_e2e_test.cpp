@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
 
@@ -18,27 +19,8 @@ namespace fs = std::filesystem;
 
 const fs::path kHere = (fs::path(TG_TESTS_DIR) / "e2e");
 
-// The games run here see TG_DEVELOPER as given; the test's own environment
-// is put back afterwards.
-class DeveloperSwitch {
-public:
-    explicit DeveloperSwitch(const char* value) {
-        if (const char* was = std::getenv("TG_DEVELOPER")) before_ = was, had_ = true;
-        if (value) setenv("TG_DEVELOPER", value, 1);
-        else unsetenv("TG_DEVELOPER");
-    }
-    ~DeveloperSwitch() {
-        if (had_) setenv("TG_DEVELOPER", before_.c_str(), 1);
-        else unsetenv("TG_DEVELOPER");
-    }
-
-private:
-    std::string before_;
-    bool had_ = false;
-};
-
 TEST(DeveloperModeE2E, SwitchedOnInTheSettingsItsPanesCheatAndShowTheFrameTime) {
-    DeveloperSwitch on("1");
+    ScopedEnv on("TG_DEVELOPER", "1");
     TempDir scratch("tg-dev-");
     const std::string data = scratch.File("savedata");
     GameResult menu = RunGame({"--data-dir", data, "--seed", "3", "--script",
@@ -57,7 +39,7 @@ TEST(DeveloperModeE2E, SwitchedOnInTheSettingsItsPanesCheatAndShowTheFrameTime) 
 }
 
 TEST(DeveloperModeE2E, APlayersGameHasNoSwitchAndNoPanes) {
-    DeveloperSwitch off(nullptr);
+    ScopedEnv off("TG_DEVELOPER", nullptr);
     TempDir scratch("tg-dev-");
     const std::string script = scratch.File("s.script");
     { std::ofstream(script) << "wait 0.5\ntap 同意\nwait-scene BSMenuScene 30\nwait 1\ntap 设置\nwait 1\nprint-ui\n"; }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
 
@@ -17,25 +18,8 @@ namespace fs = std::filesystem;
 
 const fs::path kHere = (fs::path(TG_TESTS_DIR) / "e2e");
 
-// TG_DEVELOPER=1 for the games run here; the test's own value put back.
-class DeveloperOn {
-public:
-    DeveloperOn() {
-        if (const char* was = std::getenv("TG_DEVELOPER")) before_ = was, had_ = true;
-        setenv("TG_DEVELOPER", "1", 1);
-    }
-    ~DeveloperOn() {
-        if (had_) setenv("TG_DEVELOPER", before_.c_str(), 1);
-        else unsetenv("TG_DEVELOPER");
-    }
-
-private:
-    std::string before_;
-    bool had_ = false;
-};
-
 TEST(MissionMapE2E, AJobChosenOnTheMapStartsInTheGameScene) {
-    DeveloperOn on;
+    ScopedEnv on("TG_DEVELOPER", "1");
     TempDir scratch("tg-mission-");
     const std::string data = scratch.File("savedata");
     GameResult run = RunGame({"--data-dir", data, "--seed", "3", "--script", (kHere / "mission_map.script").string()},

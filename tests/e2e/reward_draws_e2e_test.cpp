@@ -31,25 +31,6 @@ std::vector<std::string> Args(const std::string& data, const std::string& script
     return args;
 }
 
-GameResult RunWith(const std::string& env, const std::vector<std::string>& args, const std::string& errFile) {
-    StoreIntroSeenFor(args);
-    std::string command = env + " TZ=Asia/Shanghai " + Quote(TG_TRUCKGAME_PATH);
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " 2>" + Quote(errFile);
-    GameResult r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
-    if (FILE* f = std::fopen(errFile.c_str(), "rb")) {
-        for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) r.err.append(buf, n);
-        std::fclose(f);
-    }
-    return r;
-}
-
 std::map<std::string, std::string> Store(const std::string& data, const std::string& errFile) {
     std::map<std::string, std::string> out;
     for (const std::string& line : Lines(RunWith("", {"--data-dir", data, "--dump-store"}, errFile).out)) {

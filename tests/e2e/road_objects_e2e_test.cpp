@@ -93,27 +93,6 @@ TEST(RoadObjectsE2E, AStopAtTheServiceAreasFuelAreaHoldsTheVehicleWhileItRefuels
     EXPECT_EQ(CountContaining(run.out, "] tip 卸货完成"), 1);
 }
 
-// Runs the game with the environment settings before it; a killed run's
-// status is 128 + the signal.
-GameResult RunWith(const std::string& env, const std::vector<std::string>& args, const std::string& errFile) {
-    TestSupport::StoreIntroSeenFor(args);
-    std::string command = env + " TZ=Asia/Shanghai " + Quote(TG_TRUCKGAME_PATH);
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " 2>" + Quote(errFile);
-    GameResult r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
-    if (FILE* f = std::fopen(errFile.c_str(), "rb")) {
-        for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) r.err.append(buf, n);
-        std::fclose(f);
-    }
-    return r;
-}
-
 std::vector<std::string> Args(const std::string& data, const std::string& script) {
     return {"--data-dir", data, "--seed", "7", "--date", kDate, "--max-time", "1500", "--script", (kHere / script).string()};
 }

@@ -24,25 +24,6 @@ using namespace TestSupport;
 
 const fs::path kHere = fs::path(TG_TESTS_DIR) / "e2e";
 
-GameResult RunWith(const std::string& env, const std::vector<std::string>& args, const std::string& errFile) {
-    TestSupport::StoreIntroSeenFor(args);
-    std::string command = env + " TZ=Asia/Shanghai " + Quote(TG_TRUCKGAME_PATH);
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " 2>" + Quote(errFile);
-    GameResult r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
-    if (FILE* f = std::fopen(errFile.c_str(), "rb")) {
-        for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) r.err.append(buf, n);
-        std::fclose(f);
-    }
-    return r;
-}
-
 // A fresh data folder whose player holds exactly the price of the
 // "踏川 L3 轻卡" (60,000).
 void SeedMoney(const std::string& data, int money, int companyLevel = 0) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
 
@@ -15,25 +16,6 @@ namespace fs = std::filesystem;
 
 const fs::path kHere = fs::path(__FILE__).parent_path();
 constexpr const char* kDate = "2026-03-05 10:20";
-
-// The game run by these tests sees TG_DEBUG_KEYS as given; the test's own
-// environment is put back afterwards.
-class DebugKeysSwitch {
-public:
-    explicit DebugKeysSwitch(const char* value) {
-        if (const char* was = std::getenv("TG_DEBUG_KEYS")) before_ = was, had_ = true;
-        if (value) setenv("TG_DEBUG_KEYS", value, 1);
-        else unsetenv("TG_DEBUG_KEYS");
-    }
-    ~DebugKeysSwitch() {
-        if (had_) setenv("TG_DEBUG_KEYS", before_.c_str(), 1);
-        else unsetenv("TG_DEBUG_KEYS");
-    }
-
-private:
-    std::string before_;
-    bool had_ = false;
-};
 
 GameResult Play(const TempDir& scratch, const std::string& script, std::vector<std::string> more = {}) {
     std::vector<std::string> args = {"--data-dir", scratch.File("savedata"), "--seed", "7", "--date", kDate,
@@ -46,7 +28,7 @@ GameResult Play(const TempDir& scratch, const std::string& script, std::vector<s
 // end marker, K+S back at the spawn marker (the origin after the start-up's
 // world shift), E alone moves nothing.
 TEST(TripDebugKeysE2E, KPlusEAndKPlusSJumpToTheRouteEndAndBackToTheSpawnOnADelivery) {
-    DebugKeysSwitch on("1");
+    ScopedEnv on("TG_DEBUG_KEYS", "1");
     TempDir scratch("tg-debugkeys-");
     GameResult run = Play(scratch, "trip_debug_keys.script");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -59,7 +41,7 @@ TEST(TripDebugKeysE2E, WithoutTheSwitchTheKeysMoveNothing) {
 #ifndef NDEBUG
     GTEST_SKIP() << "a build with assertions has the developer keys on";
 #endif
-    DebugKeysSwitch off(nullptr);
+    ScopedEnv off("TG_DEBUG_KEYS", nullptr);
     TempDir scratch("tg-debugkeys-");
     GameResult run = Play(scratch, "trip_debug_keys.script");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -69,7 +51,7 @@ TEST(TripDebugKeysE2E, WithoutTheSwitchTheKeysMoveNothing) {
 // Opened without an order, the game scene spawns the shown truck through
 // its TruckCreater at the start place; the pedal drives it and K+E jumps.
 TEST(TripDebugKeysE2E, TheSceneWithoutAnOrderSpawnsTheShownTruckThatDrives) {
-    DebugKeysSwitch on("1");
+    ScopedEnv on("TG_DEBUG_KEYS", "1");
     TempDir scratch("tg-freedrive-");
     GameResult run = Play(scratch, "free_drive.script", {"--scene", "BSGameScene"});
     ASSERT_EQ(run.status, 0) << run.err;

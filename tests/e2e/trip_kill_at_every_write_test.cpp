@@ -31,30 +31,6 @@ const std::string kResume = (kHere / "trip_kill_resume.script").string();
 const std::string kPaidWaits = (kHere / "trip_paid_waits.script").string();
 const std::string kPaidWaitsResume = (kHere / "trip_paid_waits_resume.script").string();
 
-// Runs the game with the environment settings before it.
-GameResult RunWith(const std::string& env, const std::vector<std::string>& args, const std::string& errFile) {
-    TestSupport::StoreIntroSeenFor(args);
-    std::string command = env + " TZ=Asia/Shanghai " + Quote(TG_TRUCKGAME_PATH);
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " 2>" + Quote(errFile);
-    GameResult r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
-    r.err = [&] {
-        std::string text;
-        if (FILE* f = std::fopen(errFile.c_str(), "rb")) {
-            for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-            std::fclose(f);
-        }
-        return text;
-    }();
-    return r;
-}
-
 std::vector<std::string> DeliveryArgs(const std::string& data, const std::string& script) {
     return {"--data-dir", data, "--seed", "7", "--date", "2026-03-05 10:20", "--script", script};
 }

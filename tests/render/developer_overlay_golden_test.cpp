@@ -12,6 +12,7 @@
 
 #include "apps/truckgame/runner.h"
 #include "render/golden_compare.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "support/intro_seen_main.h"
 
@@ -19,24 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace TestSupport;
-
-// TG_DEVELOPER as the games of this test need it; the process's own value
-// is put back afterwards.
-class DeveloperOn {
-public:
-    DeveloperOn() {
-        if (const char* was = std::getenv("TG_DEVELOPER")) before_ = was, had_ = true;
-        setenv("TG_DEVELOPER", "1", 1);
-    }
-    ~DeveloperOn() {
-        if (had_) setenv("TG_DEVELOPER", before_.c_str(), 1);
-        else unsetenv("TG_DEVELOPER");
-    }
-
-private:
-    std::string before_;
-    bool had_ = false;
-};
 
 int Play(const std::vector<std::string>& args, std::string& out, std::string& err) {
     std::istringstream in;
@@ -48,7 +31,7 @@ int Play(const std::vector<std::string>& args, std::string& out, std::string& er
 }
 
 TEST(DeveloperOverlayGolden, TheFrameTimeAndCheatPaneOverTheDrivingDisplayLookAsCommitted) {
-    DeveloperOn developer;
+    ScopedEnv developer("TG_DEVELOPER", "1");
     TempDir dir("tg-golden-");
     const fs::path out(dir.path());
     setenv("TZ", "Asia/Shanghai", 1);

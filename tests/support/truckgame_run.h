@@ -132,4 +132,26 @@ inline int CountContaining(const std::string& text, const std::string& what) {
     return count;
 }
 
+// Runs the game by the shell with environment settings before it ("A=1 B=2"),
+// its error output kept in errFile; a killed run's status is 128 + the
+// signal.
+inline GameResult RunWith(const std::string& env, const std::vector<std::string>& args, const std::string& errFile) {
+    StoreIntroSeenFor(args);
+    std::string command = env + " TZ=Asia/Shanghai " + Quote(TG_TRUCKGAME_PATH);
+    for (const std::string& a : args) command += " " + Quote(a);
+    command += " 2>" + Quote(errFile);
+    GameResult r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
+    if (FILE* f = std::fopen(errFile.c_str(), "rb")) {
+        for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) r.err.append(buf, n);
+        std::fclose(f);
+    }
+    return r;
+}
+
 }  // namespace TestSupport
