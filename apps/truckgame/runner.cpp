@@ -212,6 +212,8 @@ void Run_::StartDrawing(const std::vector<ScriptLine>& script) {
     if (!options_.window && !wantsPixels && options_.width <= 0) return;
     RenderOptions ro;
     ro.surface = options_.window ? SurfaceKind::Window : SurfaceKind::Offscreen;
+    // Offscreen, nobody sees a frame but the screenshots, which draw their own.
+    ro.drawEachFrame = options_.window;
     ro.width = options_.width > 0 ? options_.width : options_.window ? 1280 : 0;
     ro.height = options_.width > 0 ? options_.height : options_.window ? 720 : 0;
     RenderSystem::Start(ro);

@@ -234,6 +234,7 @@ struct State {
     std::string message;
     bool registered = false;
     bool drawn = false;
+    long drawnFrame = -1;  // Time::frameCount() of the last frame drawn
     // One fence a presented frame; the oldest is waited on so that at most
     // kFramesInFlight frames are queued ahead of the GPU.
     std::deque<GLsync> inFlight;
@@ -634,7 +635,9 @@ void DrawWorldText(const Camera& cam, const Matrix4x4& vp, const std::vector<Tex
     }
 }
 
-void DrawWorld() {
+// Every camera's view; with texturesOnly, only the cameras drawing into a
+// render texture (the screen is not drawn, and nobody hears of visibility).
+void DrawWorld(bool texturesOnly = false) {
     State& s = S();
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -657,6 +660,7 @@ void DrawWorld() {
         if (!cam->isActiveAndEnabled()) continue;
         // Into its render texture, or onto the screen.
         auto* target = dynamic_cast<RenderTexture*>(cam->targetTexture.get());
+        if (texturesOnly && !target) continue;
         int tw = s.width, th = s.height;
         if (target) {
             State::Target& t = TargetOf(*target);
@@ -745,6 +749,7 @@ void DrawWorld() {
     glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
     glViewport(0, 0, s.width, s.height);
     glDisable(GL_DEPTH_TEST);
+    if (texturesOnly) return;
 
     // Visibility: newly seen renderers hear it, and so do the ones no camera
     // sees any more.
@@ -760,6 +765,10 @@ void DrawWorld() {
     s.visible = std::move(now);
 }
 
+// Fences the commands so far and waits while more than kFramesInFlight
+// frames are queued ahead of the GPU.
+void WaitForOldFrames();
+
 void Register() {
     State& s = S();
     if (s.registered) return;
@@ -771,8 +780,21 @@ void Register() {
     });
     Engine::AddSystem(EnginePhase::Render, [] {
         if (!S().surface) return;
-        RenderSystem::RenderFrame();
-        RenderSystem::Present();
+        if (S().options.drawEachFrame) {
+            RenderSystem::RenderFrame();
+            RenderSystem::Present();
+            return;
+        }
+        // Frames drawn on demand still keep the render textures current: a
+        // camera drawing into one may draw only some frames (the minimap
+        // draws every other), and the frame asked for shows what it drew.
+        const std::vector<Camera*> cameras = Camera::allCameras();
+        if (std::none_of(cameras.begin(), cameras.end(), [](Camera* c) {
+                return c->isActiveAndEnabled() && dynamic_cast<RenderTexture*>(c->targetTexture.get());
+            }))
+            return;
+        DrawWorld(true);
+        WaitForOldFrames();
     });
     Engine::AddInitHook([] {
         State& st = S();
@@ -855,6 +877,9 @@ bool RenderSystem::Start(const RenderOptions& options) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UIVert), reinterpret_cast<void*>(offsetof(UIVert, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIVert), reinterpret_cast<void*>(offsetof(UIVert, r)));
     s.atlas.Create();
+    // A missing or broken font is told when drawing starts, not at the first
+    // text drawn (which a run drawing only its screenshots may never reach).
+    FontMetrics::Default().loaded();
     s.stats = FrameStats{};
     s.drawn = false;
     Register();
@@ -936,14 +961,21 @@ void RenderSystem::RenderFrame() {
     DrawWorld();
     DrawUI();
     s.drawn = true;
+    s.drawnFrame = Time::frameCount();
 }
 
 void RenderSystem::Present() {
     State& s = S();
     if (!s.surface) return;
     s.surface->Present(s.fbo, s.width, s.height);
+    WaitForOldFrames();
+}
+
+namespace {
+void WaitForOldFrames() {
+    State& s = S();
     if (GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) s.inFlight.push_back(fence);
-    while (static_cast<int>(s.inFlight.size()) > kFramesInFlight) {
+    while (static_cast<int>(s.inFlight.size()) > RenderSystem::kFramesInFlight) {
         GLsync oldest = s.inFlight.front();
         s.inFlight.pop_front();
         // Flushes the commands before it and waits until the GPU passed it
@@ -957,13 +989,15 @@ void RenderSystem::Present() {
         glDeleteSync(oldest);
     }
 }
+}  // namespace
 
 int RenderSystem::framesInFlight() { return static_cast<int>(S().inFlight.size()); }
 
 bool RenderSystem::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
     State& s = S();
     if (!s.surface) return false;
-    if (!s.drawn) RenderFrame();
+    // Without a frame drawn each frame, what was drawn last may be stale.
+    if (!s.drawn || (!s.options.drawEachFrame && s.drawnFrame != Time::frameCount())) RenderFrame();
     w = s.width;
     h = s.height;
     std::vector<uint8_t> raw(static_cast<size_t>(w) * h * 4);

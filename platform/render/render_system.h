@@ -27,6 +27,11 @@ struct RenderOptions {
     int width = 0;
     int height = 0;
     std::string windowTitle = "卡车巴士模拟";
+    // False: the engine's render phase draws nothing, and a frame is drawn
+    // only when asked for (RenderFrame, a screenshot, a read-back). An
+    // offscreen run that only wants its screenshots skips the frames nobody
+    // sees.
+    bool drawEachFrame = true;
 };
 
 struct FrameStats {
