@@ -35,6 +35,8 @@ using Platform::Vector2;
 constexpr Color kButton{0.2f, 0.45f, 0.75f, 1.0f};
 constexpr Color kCell{0.1f, 0.16f, 0.24f, 0.95f};
 constexpr Color kPanel{0.08f, 0.12f, 0.18f, 0.85f};
+// A window opened over another popup hides the one under it.
+constexpr Color kPanelOverPopup{0.08f, 0.12f, 0.18f, 1.0f};
 
 Platform::Text* Label(const char* name, Transform* parent, Vector2 size, Vector2 pos, const std::string& text,
                       int fontSize = 28) {
@@ -375,7 +377,7 @@ void RegisterLotteryPopUp() {
         UI::AddImage(go, UI::kShade);
         auto* popup = go->AddComponent<LotteryPopUp>();
         GameObject* box = UI::Node("Box", go->transform(), {1000.0f, 620.0f}, {});
-        UI::AddImage(box, kPanel);
+        UI::AddImage(box, kPanelOverPopup);
         Transform* b = box->transform();
         Label("Title", b, {500.0f, 70.0f}, {200.0f, 240.0f}, "幸运转盘", 44);
 
