@@ -8,6 +8,7 @@
 #include "platform/core/debug.h"
 #include "platform/render/mesh.h"
 #include "platform/render/text_mesh.h"
+#include "platform/sky/lens_flare.h"
 #include "platform/text/font_metrics.h"
 #include "render/render_fixture.h"
 
@@ -220,6 +221,38 @@ TEST_F(WorldPixels, TextInTheWorldIsDrawnOnItsLayerReadingLeftToRight) {
     cam->cullingMask = ~(1 << 11);
     px = Draw();
     EXPECT_EQ(lit(px, 0, 160), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A lens flare brightens the picture around its point, the more the
+// brighter it is; nearer geometry covers it, and a dark one draws nothing.
+TEST_F(WorldPixels, ALensFlareGlowsAroundItsPointUnlessSomethingNearerCoversIt) {
+    Camera* cam = MakeCamera();
+    auto* go = GameObject::Create("Flare");
+    go->transform()->SetPosition({0, 0, 20});
+    auto* flare = go->AddComponent<Sky::LensFlare>();
+    flare->color = Color::white;
+    flare->brightness = 0.0f;
+    auto px = Draw();
+    EXPECT_TRUE(Black(px.At(80, 45)));
+    flare->brightness = 0.7f;
+    px = Draw();
+    const int centre = px.At(80, 45).r, edge = px.At(80 + 9, 45).r;
+    EXPECT_GT(centre, 200);
+    EXPECT_GT(edge, 5);
+    EXPECT_LT(edge, centre);
+    EXPECT_TRUE(Black(px.At(80 + 20, 45))) << "outside a radius of a fifth of the height × brightness";
+    flare->brightness = 0.26f;
+    px = Draw();
+    EXPECT_LT(px.At(80 + 5, 45).r, edge + 1) << "a dimmer flare is smaller";
+    // A wall between the camera and the flare hides it.
+    MakeMesh("Wall", Mesh::Quad(4, 4), Vector3(0, 0, 10), Color(0.2f, 0.2f, 0.2f, 1.0f));
+    flare->brightness = 0.7f;
+    px = Draw();
+    EXPECT_NEAR(px.At(80, 45).r, 51, 2);
 }
 
 }  // namespace
