@@ -32,13 +32,13 @@ GameObject* Box(const std::string& name, Transform* parent, const Vector3& at, c
     return go;
 }
 
-// The bulb, its pool of light on the ground below and its flare, shown by
-// night only.
-void NightLight(GameObject* lamp, const Vector3& bulb) {
+// The bulb, its pool of light on the ground below (groundY in the lamp's
+// space) and its flare, shown by night only.
+void NightLight(GameObject* lamp, const Vector3& bulb, float groundY) {
     GameObject* light = GameObject::Create("NightLight", lamp->transform());
     Box("Bulb", light->transform(), bulb, Vector3(0.7f, 0.12f, 0.35f), Look("LampBulb", kWarm, "Unlit/Color"));
     GameObject* pool = GameObject::Create("LightPool", light->transform());
-    pool->transform()->SetLocalPosition(Vector3(bulb.x, 0.04f, bulb.z));
+    pool->transform()->SetLocalPosition(Vector3(bulb.x, groundY + 0.2f, bulb.z));
     pool->AddComponent<MeshFilter>()->mesh = Mesh::Cylinder(5.0f, 0.02f, 24);
     pool->AddComponent<MeshRenderer>()->sharedMaterial = Look("LampPool", Color(1.0f, 0.85f, 0.5f, 0.22f), "Unlit/Color");
     GameObject* glow = GameObject::Create("Flare", light->transform());
@@ -63,7 +63,7 @@ GameObject* StreetLamp::Build(Transform* parent, const StreetLampPlace& place) {
     if (f.magnitude() < 1e-4f) f = Vector3(0, 0, 1);
     lamp->transform()->SetLocalRotation(Quaternion::LookRotation(f.normalized()));
     if (place.kind == "canopy") {
-        NightLight(lamp, Vector3::zero);
+        NightLight(lamp, Vector3::zero, -place.position.y);
         return lamp;
     }
     if (place.kind != "street")
@@ -79,6 +79,6 @@ GameObject* StreetLamp::Build(Transform* parent, const StreetLampPlace& place) {
     swap->delayStream = kStream;
     swap->dayMaterials = {Look("LampHead", Color())};
     swap->nightMaterials = {Look("LampHeadLit", Color(0.95f, 0.9f, 0.75f, 1.0f), "Unlit/Color")};
-    NightLight(lamp, Vector3(0, kPoleHeight - 0.31f, kArmLength));
+    NightLight(lamp, Vector3(0, kPoleHeight - 0.31f, kArmLength), 0.0f);
     return lamp;
 }

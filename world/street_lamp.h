@@ -16,7 +16,9 @@ class Transform;
 
 struct StreetLampPlace {
     std::string kind = "street";  // "street" or "canopy"
-    Platform::Vector3 position;   // the foot of the pole, or the bulb
+    // The foot of the pole, or the bulb (its pool of light lies on the
+    // ground of the environment, at height 0).
+    Platform::Vector3 position;
     Platform::Vector3 forward{0, 0, 1};  // the arm reaches this way
 };
 

@@ -244,8 +244,8 @@ json Lamp(const char* kind, const Vector3& at, const Vector3& forward) {
 }
 
 // The lamps lit at night: a row of street lamps outside each guard rail of a
-// service area, their arms over the hard shoulder, and two lamps under the
-// canopy of each toll lane.
+// service area, their arms over the hard shoulder, and two lamps hung from
+// the front edge of each toll lane's canopy, facing its traffic.
 json Lamps(const TemplateDef& t) {
     json list = json::array();
     if (t.name == "Road_Service")
@@ -256,7 +256,7 @@ json Lamps(const TemplateDef& t) {
         for (const SlotDef& s : t.slots) {
             const Vector3 lane = LanePoint(s, 249), right(s.f.z, 0, -s.f.x);
             for (float across : {-4.0f, 4.0f})
-                list.push_back(Lamp("canopy", lane + right * across + Vector3(0, 6.1f, 0), s.f));
+                list.push_back(Lamp("canopy", lane + right * across - s.f * 5.4f + Vector3(0, 6.1f, 0), s.f));
         }
     return list;
 }

@@ -676,9 +676,10 @@ void DrawWorldText(const Camera& cam, const Matrix4x4& vp, const std::vector<Tex
 
 // The lens flares a perspective camera on the screen sees: each a square
 // glow of brightness × a fifth of the view's height in radius around its
-// point, tested against the depth of the world drawn before it.
-void DrawFlares(const Camera& cam, const Matrix4x4& vp, const std::vector<Sky::LensFlare*>& flares, float viewW,
-                float viewH) {
+// point, drawn over the world unless the world drawn before it covers that
+// point.
+void DrawFlares(const Camera& cam, const Matrix4x4& vp, const std::vector<Sky::LensFlare*>& flares, int viewX,
+                int viewY, float viewW, float viewH) {
     State& s = S();
     if (flares.empty() || cam.orthographic) return;
     std::vector<float> v;
@@ -690,6 +691,17 @@ void DrawFlares(const Camera& cam, const Matrix4x4& vp, const std::vector<Sky::L
         if (c.w <= 1e-4f) continue;
         const float x = c.x / c.w, y = c.y / c.w, z = c.z / c.w;
         if (x < -1.0f || x > 1.0f || y < -1.0f || y > 1.0f || z < -1.0f || z > 1.0f) continue;
+        // Hidden whole when anything nearer covers its point.
+        {
+            const int px = std::clamp(viewX + static_cast<int>((x + 1.0f) * 0.5f * viewW), viewX,
+                                      viewX + static_cast<int>(viewW) - 1);
+            const int py = std::clamp(viewY + static_cast<int>((y + 1.0f) * 0.5f * viewH), viewY,
+                                      viewY + static_cast<int>(viewH) - 1);
+            GLuint packed = 0;
+            glReadPixels(px, py, 1, 1, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, &packed);
+            const float depth = static_cast<float>(packed >> 8) / 16777215.0f;
+            if (depth < (z + 1.0f) * 0.5f - 1e-4f) continue;
+        }
         const float radius = std::min(f->brightness, 1.0f) * 0.2f * viewH;
         const float rx = radius * 2.0f / viewW, ry = radius * 2.0f / viewH;
         const float q[30] = {x - rx, y - ry, z, -1, -1, x + rx, y - ry, z, 1, -1, x + rx, y + ry, z, 1, 1,
@@ -711,14 +723,12 @@ void DrawFlares(const Camera& cam, const Matrix4x4& vp, const std::vector<Sky::L
         glBindVertexArray(s.flareVao);
         glBindBuffer(GL_ARRAY_BUFFER, s.flareVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
+        glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
         glDrawArrays(GL_TRIANGLES, 0, 6);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_TRUE);
+        glEnable(GL_DEPTH_TEST);
         ++s.stats.drawCalls;
     }
 }
@@ -816,7 +826,7 @@ void DrawWorld() {
             }
         glDepthMask(GL_TRUE);
         DrawWorldText(*cam, vp, texts, static_cast<float>(vw), static_cast<float>(vh));
-        if (!target) DrawFlares(*cam, vp, flares, static_cast<float>(vw), static_cast<float>(vh));
+        if (!target) DrawFlares(*cam, vp, flares, vx, vy, static_cast<float>(vw), static_cast<float>(vh));
         // The camera's image effect: the channels its material drops are
         // blacked out over the camera's viewport.
         if (std::shared_ptr<Material> effect = ImageEffects::After(cam)) {
