@@ -51,6 +51,11 @@ void SkyBoxCreater::OnWake() {
     ChangeTheme(Draws().Range(0, 4));
 }
 
+void SkyBoxCreater::OnDestroyed() {
+    SingletonComponent::OnDestroyed();
+    Sky::SkyBox::Reset();
+}
+
 void SkyBoxCreater::CreateRandom() { ChangeTheme(Draws().Range(0, 4)); }
 
 void SkyBoxCreater::ChangeTheme(int index) {

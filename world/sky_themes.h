@@ -53,6 +53,8 @@ public:
     // place of the current one.
     void CreateSkyBox(int32_t id);
     void OnWake() override;
+    // The scene's sky material and probe go with the scene.
+    void OnDestroyed() override;
 };
 
 class SkyBoxTriggerChanger : public Platform::Behaviour {
