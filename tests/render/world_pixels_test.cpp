@@ -7,6 +7,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/debug.h"
 #include "platform/render/mesh.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/text_mesh.h"
 #include "platform/sky/lens_flare.h"
 #include "platform/text/font_metrics.h"
@@ -253,6 +254,31 @@ TEST_F(WorldPixels, ALensFlareGlowsAroundItsPointUnlessSomethingNearerCoversIt) 
     flare->brightness = 0.7f;
     px = Draw();
     EXPECT_NEAR(px.At(80, 45).r, 51, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A camera drawing into a texture: what it drew is read back at the
+// texture's size, and after a resize at the new size.
+TEST_F(WorldPixels, ARenderTextureIsDrawnAtItsSizeAndAfterAResizeAtTheNewOne) {
+    Camera* cam = MakeCamera();
+    cam->backgroundColor = Color(0.0f, 1.0f, 0.0f, 1.0f);
+    auto target = RenderTexture::Create("Target", 8, 8);
+    cam->targetTexture = target;
+    Draw();
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(target->ReadPixels(rgba));
+    ASSERT_EQ(rgba.size(), 8u * 8u * 4u);
+    EXPECT_EQ(rgba[1], 255);
+    target->Resize(16, 4);
+    cam->backgroundColor = Color(1.0f, 0.0f, 0.0f, 1.0f);
+    Draw();
+    ASSERT_TRUE(target->ReadPixels(rgba));
+    ASSERT_EQ(rgba.size(), 16u * 4u * 4u);
+    EXPECT_EQ(rgba[0], 255);
+    EXPECT_EQ(rgba[(16 * 4 - 1) * 4], 255) << "the last texel is drawn too";
 }
 
 }  // namespace
