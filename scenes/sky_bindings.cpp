@@ -23,7 +23,10 @@
 #include "vehicle/cameras/player_camera.h"
 #include "vehicle/player.h"
 #include "vehicle/vehicle_host.h"
+#include "world/sky_themes.h"
 #include "world/sky_time_controller.h"
+#include "platform/core/prefabs.h"
+#include "platform/physics/collider.h"
 #include "world/weather_cycle_controller.h"
 
 namespace Scenes {
@@ -297,6 +300,68 @@ void BuildMinimap(Platform::GameObject* cameraRig) {
         if (MinimapController* m = MinimapController::Instance()) m->ReduceHeight();
     });
     buttons->SetActive(false);
+}
+
+namespace {
+
+// The older levels' sky boxes: a sky material each, with its ambient light.
+void RegisterSkyBoxes() {
+    using namespace Platform;
+    struct Box {
+        Color zenith, horizon, ambient;
+    };
+    const Box boxes[] = {{Color(0.25f, 0.45f, 0.85f, 1.0f), Color(0.75f, 0.85f, 0.95f, 1.0f), Color(0.45f, 0.45f, 0.5f, 1.0f)},
+                         {Color(0.35f, 0.3f, 0.55f, 1.0f), Color(0.95f, 0.6f, 0.4f, 1.0f), Color(0.5f, 0.42f, 0.4f, 1.0f)}};
+    for (int i = 0; i < 2; ++i) {
+        const Box b = boxes[i];
+        Prefabs::Register("Prefabs/SkyBox/SkyBox" + std::to_string(i), [b, i](Transform* parent) {
+            GameObject* go = GameObject::Create("SkyBox" + std::to_string(i), parent);
+            auto* changer = go->AddComponent<SkyBoxChanger>();
+            changer->skyBoxMaterial = Material::Plain("SkyBoxSky" + std::to_string(i), b.zenith, "Skybox/Gradient");
+            changer->skyBoxMaterial->SetColor("_HorizonColor", b.horizon);
+            changer->ambientLightColor = b.ambient;
+            return go;
+        });
+    }
+}
+
+}  // namespace
+
+void BuildLevelSkyThemes(float swapZ) {
+    using namespace Platform;
+    RegisterSkyBoxes();
+    Engine::BuildScope scope;
+    GameObject* root = GameObject::Create("Sky");
+    root->AddComponent<Sky::SkyManager>();
+    // The level's name holds "Test": the controller leaves the dome's time
+    // to the theme and only keeps the night flag.
+    root->AddComponent<SkyTimeController>();
+    auto* creater = root->AddComponent<SkyBoxCreater>();
+    creater->skyBoxIDList = {0, 1};
+    root->AddComponent<TestDayNight>();
+    GameObject* area = GameObject::Create("SkyBoxTrigger");
+    area->transform()->SetPosition({0, 2.0f, swapZ});
+    auto* box = area->AddComponent<BoxCollider>();
+    box->SetSize({14, 4, 2});
+    box->SetTrigger(true);
+    area->AddComponent<SkyBoxTriggerChanger>()->skyBoxIDList = {0, 1};
+    // The sign beside the road: its face cycles through colours, the LED
+    // board under it scrolls.
+    GameObject* sign = GameObject::Create("LitSign");
+    sign->transform()->SetPosition({10.0f, 4.0f, 30.0f});
+    sign->AddComponent<MeshFilter>()->mesh = Mesh::Box({0.3f, 2.0f, 4.0f});
+    auto face = Material::Plain("LitSignFace", Color(0.2f, 0.2f, 0.25f, 1.0f));
+    face->EnableKeyword("_EMISSION");
+    face->SetColor("_EmissionColor", Color(0.1f, 0.3f, 0.6f, 1.0f));
+    sign->AddComponent<MeshRenderer>()->sharedMaterial = face;
+    auto* cycle = sign->AddComponent<MaterialEmissionColorChange>();
+    cycle->colors = {Color(0.1f, 0.3f, 0.6f, 1.0f), Color(0.6f, 0.2f, 0.1f, 1.0f), Color(0.1f, 0.5f, 0.2f, 1.0f)};
+    cycle->intensity = -1.0f;
+    GameObject* led = GameObject::Create("LedBoard");
+    led->transform()->SetPosition({10.0f, 2.2f, 30.0f});
+    led->AddComponent<MeshFilter>()->mesh = Mesh::Box({0.3f, 1.0f, 4.0f});
+    led->AddComponent<MeshRenderer>()->sharedMaterial = Material::Plain("LedBoard", Color(0.9f, 0.6f, 0.1f, 1.0f), "Unlit/Color");
+    led->AddComponent<LEDUVMove>();
 }
 
 void BuildMenuSky() {

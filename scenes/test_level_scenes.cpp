@@ -14,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "scenes/career_bindings.h"
 #include "scenes/framework_bindings.h"
+#include "scenes/sky_bindings.h"
 #include "scenes/trip_bindings.h"
 #include "scenes/ui_builders.h"
 #include "scenes/vehicle_bindings.h"
@@ -117,6 +118,7 @@ void BuildLevel(float finishZ, bool slalom) {
             Block("Cone" + std::to_string(i), cones->transform(), {i % 2 == 0 ? -2.5f : 2.5f, 0.4f, 40.0f + i * 25.0f},
                   {0.5f, 0.8f, 0.5f}, Color(0.95f, 0.45f, 0.1f));
     }
+    BuildLevelSkyThemes(60.0f);
     GameObject* finish = GameObject::Create("FinishTrigger");
     finish->transform()->SetPosition({0, 2.0f, finishZ + 3.0f});
     auto* box = finish->AddComponent<BoxCollider>();

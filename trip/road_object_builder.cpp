@@ -17,6 +17,8 @@
 #include "trip/truck_event_trigger.h"
 #include "world/chunck.h"
 #include "world/road_network_db.h"
+#include "world/sky_time_controller.h"
+#include "world/street_lamp.h"
 #include "world/traffic/train_road_controller.h"
 
 using namespace Platform;
@@ -85,6 +87,14 @@ void TollLane(Chunck& chunck, GameObject& envRoot, const EnvRoadObject& o) {
     GameObject* kiosk = Child("Kiosk", go->transform());
     kiosk->transform()->SetLocalPosition(Vector3(-half - 1.5f, 1.5f, 0.0f));
     Draw(kiosk, Vector3(2.5f, 3.0f, 4.0f), "TollKiosk", Color(0.85f, 0.85f, 0.8f, 1.0f));
+    // Its windows glow by night.
+    {
+        const std::shared_ptr<Material>& look = Look("TollKiosk", Color());
+        look->SetColor("_EmissionColor", Color(0.45f, 0.4f, 0.28f, 1.0f));
+        auto* glow = kiosk->AddComponent<DayNightMaterialEmission>();
+        glow->delayStream = StreetLamp::kStream;
+        glow->materials = {look};
+    }
     GameObject* canopy = Child("Canopy", go->transform());
     canopy->transform()->SetLocalPosition(Vector3(0.0f, 6.5f, 0.0f));
     Draw(canopy, Vector3(o.size.x + 4.0f, 0.6f, 10.0f), "TollCanopy", Color(0.2f, 0.45f, 0.75f, 1.0f));

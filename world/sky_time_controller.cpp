@@ -90,7 +90,7 @@ void DayNightChangeBase::Update() {
     bool night = false;
     if (!Source(night) || night == isNight) return;
     isNight = night;
-    Invoke(&DayNightChangeBase::Reflash, Random::Stream("sky").Range(delayMinTime, delayMaxTime));
+    Invoke(&DayNightChangeBase::Reflash, Random::Stream(delayStream).Range(delayMinTime, delayMaxTime));
 }
 
 void DayNightChangeMaterial::Awake() {
@@ -149,7 +149,7 @@ void FlareDistanceController::Update() {
     float distance = Vector3::Distance(transform()->position(), pc->chaseCamera->cam->transform()->position());
     cdTime -= Time::deltaTime();
     if (cdTime < 0.0f) {
-        cdTime = Random::Stream("sky").Range(0.5f, 1.0f);
+        cdTime = Random::Stream("flares").Range(0.5f, 1.0f);
         Refresh(distance);
     }
 }

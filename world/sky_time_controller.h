@@ -56,6 +56,9 @@ public:
     float delayMinTime = 0.0f;
     float delayMaxTime = 1.0f;
     bool isNight = false;
+    // The random stream of the switching delays: the sky's own unless the
+    // object draws from another.
+    const char* delayStream = "sky";
 
     void ChangeNight();
     void SetRandomValues();

@@ -20,6 +20,7 @@
 #include "world/chunck_triggers.h"
 #include "world/env_reference.h"
 #include "world/road_surface.h"
+#include "world/street_lamp.h"
 #include "world/traffic/highway_emergency.h"
 #include "world/traffic/railway_crossing_builder.h"
 
@@ -345,6 +346,14 @@ GameObject* WorldTemplates::BuildEnv(const std::string& path, Transform* parent,
         if (ej.is_object())
             HighWayEmergencyBuilder::Build(rt, V(ej.value("position", json())),
                                            V(ej.value("forward", json()), Vector3::forward));
+    for (const auto& lj : t.value("lamps", json::array())) {
+        if (!lj.is_object()) continue;
+        StreetLampPlace place;
+        place.kind = lj.value("kind", place.kind);
+        place.position = V(lj.value("position", json()));
+        place.forward = V(lj.value("forward", json()), place.forward);
+        StreetLamp::Build(rt, place);
+    }
     auto* ref = root->AddComponent<EnvReference>();
     for (const auto& oj : t.value("roadObjects", json::array())) {
         if (!oj.is_object()) continue;

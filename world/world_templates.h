@@ -5,7 +5,7 @@
 // in link order and its navigation markers; the portal nodes, links,
 // triggers, minimap lines and drive splines are made from them with the
 // portal geometry below. An environment template lists its spawn point,
-// one barrier per slot and its colliders.
+// one barrier per slot, its colliders and the lamps lit at night.
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>

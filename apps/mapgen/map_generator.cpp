@@ -238,6 +238,29 @@ json RoadObjects(const TemplateDef& t) {
     return list;
 }
 
+// ---------------------------------------------------------------- lamps
+json Lamp(const char* kind, const Vector3& at, const Vector3& forward) {
+    return json{{"kind", kind}, {"position", J(at)}, {"forward", J(forward)}};
+}
+
+// The lamps lit at night: a row of street lamps outside each guard rail of a
+// service area, their arms over the hard shoulder, and two lamps hung from
+// the front edge of each toll lane's canopy, facing its traffic.
+json Lamps(const TemplateDef& t) {
+    json list = json::array();
+    if (t.name == "Road_Service")
+        for (float side : {1.0f, -1.0f})
+            for (int k = -2; k <= 2; ++k)
+                list.push_back(Lamp("street", Vector3(16.0f * side, 0, 100.0f * k), Vector3(-side, 0, 0)));
+    if (t.name == "Road_Toll")
+        for (const SlotDef& s : t.slots) {
+            const Vector3 lane = LanePoint(s, 249), right(s.f.z, 0, -s.f.x);
+            for (float across : {-4.0f, 4.0f})
+                list.push_back(Lamp("canopy", lane + right * across - s.f * 5.4f + Vector3(0, 6.1f, 0), s.f));
+        }
+    return list;
+}
+
 // The side of the square of ground laid across a corner joint (m): the
 // carriageways (15 m each side of the road's middle) cross the corner
 // diagonally, so no wheel on them is more than 22 m from it along either axis.
@@ -274,6 +297,8 @@ json EnvTemplate(const TemplateDef& t) {
         out["railwayCrossings"] = json::array({{{"position", J(Vector3::zero)}, {"forward", J(kS.f)}, {"middleTime", 40}}});
     json objects = RoadObjects(t);
     if (!objects.empty()) out["roadObjects"] = objects;
+    json lamps = Lamps(t);
+    if (!lamps.empty()) out["lamps"] = lamps;
     return out;
 }
 

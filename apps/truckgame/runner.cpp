@@ -539,6 +539,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             watcher_.Print("paint", DescribePlayerPaint());
         } else if (cmd == "print-minimap") {
             watcher_.Print("minimap", DescribeMinimap());
+        } else if (cmd == "print-lamps") {
+            watcher_.Print("lamps", DescribeLamps());
         } else if (IsSkyCommand(cmd)) {
             std::string printed, why;
             if (!RunSkyCommand(line, printed, why))
@@ -754,7 +756,8 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
             std::string why;
             if (!ParseChannelCommand(line.text, why)) return bad(why);
         } else if (line.command == "print-ui" || line.command == "quit" || line.command == "print-camera" ||
-                   line.command == "print-paint" || line.command == "print-minimap") {
+                   line.command == "print-paint" || line.command == "print-minimap" ||
+                   line.command == "print-lamps") {
             if (!line.text.empty()) return bad(line.command + " takes nothing after it");
         } else {
             return bad("unknown command \"" + line.command + "\"");

@@ -9,10 +9,13 @@
 #include "platform/sky/sky_manager.h"
 #include "vehicle/player.h"
 #include "platform/core/camera.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/text_mesh.h"
 #include "world/minimap_controller.h"
+#include "platform/sky/lens_flare.h"
 #include "world/sky_time_controller.h"
+#include "world/street_lamp.h"
 
 namespace TruckGame {
 
@@ -87,6 +90,27 @@ std::string DescribeMinimap() {
         names += " " + city->title->text;
     }
     out << " cities" << (names.empty() ? " none" : names);
+    return out.str();
+}
+
+std::string DescribeLamps() {
+    int lamps = 0, lit = 0;
+    for (DayNightShowObject* d : Platform::FindObjectsOfType<DayNightShowObject>()) {
+        if (std::string(d->delayStream) != StreetLamp::kStream) continue;
+        ++lamps;
+        if (!d->showObjects.empty() && d->showObjects[0] && d->showObjects[0]->activeSelf()) ++lit;
+    }
+    std::vector<float> shining;
+    for (Platform::Sky::LensFlare* f : Platform::FindObjectsOfType<Platform::Sky::LensFlare>())
+        if (f->brightness > 0.0f) shining.push_back(f->brightness);
+    std::sort(shining.rbegin(), shining.rend());
+    std::ostringstream out;
+    out << lamps << " lamps, " << lit << " lit, " << shining.size() << " flares";
+    char buf[16];
+    for (float b : shining) {
+        std::snprintf(buf, sizeof buf, " %.2f", b);
+        out << buf;
+    }
     return out.str();
 }
 

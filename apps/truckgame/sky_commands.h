@@ -7,6 +7,8 @@
 //   print-sky            a timeline line: the sky's time, weather and day or night
 //   print-minimap        a timeline line: the minimap's size, zoom, camera
 //                        placement and the city names inside its view
+//   print-lamps          a timeline line: the roadside lamps built, lit, and
+//                        the lens flares shining
 #include <string>
 
 #include "apps/truckgame/runner.h"
@@ -27,5 +29,7 @@ std::string DescribeSky();
 // "full height 300 size 300 pan 0,0 point 2 cities 北京" (or "small ...",
 // "cities none"), "none" without a minimap.
 std::string DescribeMinimap();
+// "12 lamps, 12 lit, 3 flares 0.70 0.41 0.26" (brightest first).
+std::string DescribeLamps();
 
 }  // namespace TruckGame

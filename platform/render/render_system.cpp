@@ -20,6 +20,8 @@
 #include "platform/render/surface.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/ui_geometry.h"
+#include "platform/sky/lens_flare.h"
+#include "platform/sky/sky_box.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/sprite.h"
@@ -191,6 +193,34 @@ void main() {
 }
 )";
 
+// A lens flare: a glow around a point already projected to the screen,
+// added to the picture, hidden where nearer geometry covers the point.
+const char* kFlareVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = vec4(aPos, 1.0);
+}
+)";
+
+const char* kFlareFragment = R"(#version 330 core
+in vec2 vUv;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    float r = length(vUv);
+    if (r >= 1.0) discard;
+    float core = exp(-r * r * 40.0);
+    float halo = exp(-r * r * 5.0) * 0.45;
+    float ring = smoothstep(0.06, 0.0, abs(r - 0.72)) * 0.18;
+    float star = max(exp(-abs(vUv.x) * 60.0) * (1.0 - r), exp(-abs(vUv.y) * 60.0) * (1.0 - r)) * 0.5;
+    float a = clamp((core + halo + ring + star) * uColor.a, 0.0, 1.0);
+    fragColor = vec4(uColor.rgb * a, a);
+}
+)";
+
 struct GpuTexture {
     GLuint id = 0;
     uint64_t uid = 0;
@@ -220,8 +250,9 @@ struct State {
     RenderOptions options;
     int width = 0, height = 0;
     GLuint fbo = 0, color = 0, depth = 0;
-    Program ui, flow, world, sky, text;
+    Program ui, flow, world, sky, text, flare;
     GLuint textVao = 0, textVbo = 0;
+    GLuint flareVao = 0, flareVbo = 0;
     GLuint skyVao = 0, skyVbo = 0;
     GLuint uiVao = 0, uiVbo = 0;
     GlyphAtlas atlas;
@@ -311,10 +342,14 @@ const Texture* Resolve(const std::shared_ptr<Texture>& t, const std::string& fal
     return it->second.get();
 }
 
+void DeleteTarget(State::Target& t);
+
 // The framebuffer of a render texture, made on first use.
 State::Target& TargetOf(const RenderTexture& rt) {
     State::Target& t = S().targets[rt.uid()];
-    if (t.fbo) return t;
+    if (t.fbo && t.width == std::max(1, rt.width) && t.height == std::max(1, rt.height)) return t;
+    // Resized since it was last drawn: a new framebuffer of the new size.
+    if (t.fbo) DeleteTarget(t);
     t.width = std::max(1, rt.width);
     t.height = std::max(1, rt.height);
     glGenFramebuffers(1, &t.fbo);
@@ -505,7 +540,8 @@ bool InsideFrustum(const Matrix4x4& vp, const Bounds& b) {
 // layer (the minimap's camera sees its own layer only and keeps its colour).
 void DrawSky(const Camera& cam, const Matrix4x4& vp) {
     State& s = S();
-    if (!RenderSettings::sky || !(cam.cullingMask & 1) || cam.orthographic) return;
+    const std::shared_ptr<Material>& box = Sky::SkyBox::material();
+    if ((!RenderSettings::sky && !box) || !(cam.cullingMask & 1) || cam.orthographic) return;
     if (!s.skyVao) {
         const float tri[] = {-1.0f, -1.0f, 3.0f, -1.0f, -1.0f, 3.0f};
         glGenVertexArrays(1, &s.skyVao);
@@ -518,9 +554,13 @@ void DrawSky(const Camera& cam, const Matrix4x4& vp) {
     }
     Matrix4x4 inv = vp.inverse();
     Vector3 eye = cam.transform()->position();
-    const Color& z = RenderSettings::skyZenith;
-    const Color& h = RenderSettings::skyHorizon;
-    const Color& sun = RenderSettings::sunColor;
+    // The sky material's gradient (no sun disc) where a scene set one, else
+    // the sky manager's.
+    const bool own = RenderSettings::sky && !box;
+    const Color z = own ? RenderSettings::skyZenith : box->color;
+    const Color h = own ? RenderSettings::skyHorizon
+                        : (box->HasVector("_HorizonColor") ? box->GetColor("_HorizonColor") : box->color);
+    const Color sun = own ? RenderSettings::sunColor : Color(0, 0, 0, 0);
     Vector3 sd = RenderSettings::sunDirection;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -635,6 +675,65 @@ void DrawWorldText(const Camera& cam, const Matrix4x4& vp, const std::vector<Tex
     }
 }
 
+// The lens flares a perspective camera on the screen sees: each a square
+// glow of brightness × a fifth of the view's height in radius around its
+// point, drawn over the world unless the world drawn before it covers that
+// point.
+void DrawFlares(const Camera& cam, const Matrix4x4& vp, const std::vector<Sky::LensFlare*>& flares, int viewX,
+                int viewY, float viewW, float viewH) {
+    State& s = S();
+    if (flares.empty() || cam.orthographic) return;
+    std::vector<float> v;
+    for (Sky::LensFlare* f : flares) {
+        if (f->brightness <= 0.0f || !f->isActiveAndEnabled()) continue;
+        if (!(cam.cullingMask & (1 << (f->gameObject()->layer() & 31)))) continue;
+        const Vector3 p = f->transform()->position();
+        const Vector4 c = vp * Vector4(p.x, p.y, p.z, 1.0f);
+        if (c.w <= 1e-4f) continue;
+        const float x = c.x / c.w, y = c.y / c.w, z = c.z / c.w;
+        if (x < -1.0f || x > 1.0f || y < -1.0f || y > 1.0f || z < -1.0f || z > 1.0f) continue;
+        // Hidden whole when anything nearer covers its point.
+        {
+            const int px = std::clamp(viewX + static_cast<int>((x + 1.0f) * 0.5f * viewW), viewX,
+                                      viewX + static_cast<int>(viewW) - 1);
+            const int py = std::clamp(viewY + static_cast<int>((y + 1.0f) * 0.5f * viewH), viewY,
+                                      viewY + static_cast<int>(viewH) - 1);
+            GLuint packed = 0;
+            glReadPixels(px, py, 1, 1, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, &packed);
+            const float depth = static_cast<float>(packed >> 8) / 16777215.0f;
+            if (depth < (z + 1.0f) * 0.5f - 1e-4f) continue;
+        }
+        const float radius = std::min(f->brightness, 1.0f) * 0.2f * viewH;
+        const float rx = radius * 2.0f / viewW, ry = radius * 2.0f / viewH;
+        const float q[30] = {x - rx, y - ry, z, -1, -1, x + rx, y - ry, z, 1, -1, x + rx, y + ry, z, 1, 1,
+                             x - rx, y - ry, z, -1, -1, x + rx, y + ry, z, 1, 1, x - rx, y + ry, z, -1, 1};
+        v.assign(q, q + 30);
+        if (!s.flareVao) {
+            glGenVertexArrays(1, &s.flareVao);
+            glGenBuffers(1, &s.flareVbo);
+            glBindVertexArray(s.flareVao);
+            glBindBuffer(GL_ARRAY_BUFFER, s.flareVbo);
+            glEnableVertexAttribArray(0);
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+        }
+        glUseProgram(s.flare.id);
+        const float strength = std::min(1.0f, 0.4f + f->brightness);
+        glUniform4f(s.flare.U("uColor"), f->color.r, f->color.g, f->color.b, f->color.a * strength);
+        glBindVertexArray(s.flareVao);
+        glBindBuffer(GL_ARRAY_BUFFER, s.flareVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_DEPTH_TEST);
+        ++s.stats.drawCalls;
+    }
+}
+
 // Every camera's view; with texturesOnly, only the cameras drawing into a
 // render texture (the screen is not drawn, and nobody hears of visibility).
 void DrawWorld(bool texturesOnly = false) {
@@ -644,6 +743,7 @@ void DrawWorld(bool texturesOnly = false) {
     std::vector<MeshRenderer*> renderers = FindObjectsOfType<MeshRenderer>();
     std::vector<char> seen(renderers.size(), 0);
     const std::vector<TextMesh*> texts = FindObjectsOfType<TextMesh>();
+    const std::vector<Sky::LensFlare*> flares = FindObjectsOfType<Sky::LensFlare>();
 
     Vector3 lightDir(0.3f, -1.0f, 0.4f);
     Color lightColor(0, 0, 0, 1);
@@ -730,6 +830,7 @@ void DrawWorld(bool texturesOnly = false) {
             }
         glDepthMask(GL_TRUE);
         DrawWorldText(*cam, vp, texts, static_cast<float>(vw), static_cast<float>(vh));
+        if (!target) DrawFlares(*cam, vp, flares, vx, vy, static_cast<float>(vw), static_cast<float>(vh));
         // The camera's image effect: the channels its material drops are
         // blacked out over the camera's viewport.
         if (std::shared_ptr<Material> effect = ImageEffects::After(cam)) {
@@ -799,6 +900,7 @@ void Register() {
     Engine::AddInitHook([] {
         State& st = S();
         RenderSettings::Reset();
+        Sky::SkyBox::Reset();
         st.visible.clear();
         if (st.surface && st.options.width > 0 && st.options.height > 0)
             Screen::SetResolution(st.options.width, st.options.height);
@@ -866,6 +968,7 @@ bool RenderSystem::Start(const RenderOptions& options) {
     s.world = Link(kWorldVertex, kWorldFragment);
     s.sky = Link(kSkyVertex, kSkyFragment);
     s.text = Link(kWorldTextVertex, kWorldTextFragment);
+    s.flare = Link(kFlareVertex, kFlareFragment);
     glGenVertexArrays(1, &s.uiVao);
     glGenBuffers(1, &s.uiVbo);
     glBindVertexArray(s.uiVao);
@@ -915,7 +1018,12 @@ void RenderSystem::Stop() {
         glDeleteBuffers(1, &s.textVbo);
         s.textVao = s.textVbo = 0;
     }
-    for (Program* p : {&s.ui, &s.flow, &s.world, &s.sky, &s.text}) {
+    if (s.flareVao) {
+        glDeleteVertexArrays(1, &s.flareVao);
+        glDeleteBuffers(1, &s.flareVbo);
+        s.flareVao = s.flareVbo = 0;
+    }
+    for (Program* p : {&s.ui, &s.flow, &s.world, &s.sky, &s.text, &s.flare}) {
         glDeleteProgram(p->id);
         *p = Program{};
     }
@@ -1030,6 +1138,11 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(const std::string& name, in
     t->width = std::max(1, width);
     t->height = std::max(1, height);
     return t;
+}
+
+void RenderTexture::Resize(int newWidth, int newHeight) {
+    width = std::max(1, newWidth);
+    height = std::max(1, newHeight);
 }
 
 RenderTexture::~RenderTexture() {

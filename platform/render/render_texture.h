@@ -8,8 +8,10 @@
 //   mapCamera->targetTexture = target;
 //   rawImage->SetTexture(target);
 //
-// Its size is fixed at creation (width and height at least 1). Headless, a
-// camera with a target draws nothing and ReadPixels answers false.
+// Its size is set at creation and by Resize (width and height at least 1);
+// a resized texture is drawn anew at its new size from the next frame.
+// Headless, a camera with a target draws nothing and ReadPixels answers
+// false.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +25,7 @@ class RenderTexture : public Texture {
 public:
     ~RenderTexture() override;
     static std::shared_ptr<RenderTexture> Create(const std::string& name, int width, int height);
+    void Resize(int newWidth, int newHeight);
     // What the last frame drew into it: RGBA bytes, top row first.
     bool ReadPixels(std::vector<uint8_t>& rgba) const;
 };

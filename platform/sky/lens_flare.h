@@ -1,6 +1,9 @@
 #pragma once
-// A lens flare: a glow drawn over the world where its object stands, at a
-// brightness game code sets (0 hides it).
+// A lens flare: a glow drawn over the world where its object stands, by
+// every perspective camera on the screen whose mask holds its layer, at a
+// brightness game code sets (0 hides it; the glow's radius is brightness ×
+// a fifth of the view's height). Anything nearer that covers its point
+// hides it whole.
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 

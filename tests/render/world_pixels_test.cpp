@@ -7,7 +7,9 @@
 #include "platform/core/camera.h"
 #include "platform/core/debug.h"
 #include "platform/render/mesh.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/text_mesh.h"
+#include "platform/sky/lens_flare.h"
 #include "platform/text/font_metrics.h"
 #include "render/render_fixture.h"
 
@@ -220,6 +222,63 @@ TEST_F(WorldPixels, TextInTheWorldIsDrawnOnItsLayerReadingLeftToRight) {
     cam->cullingMask = ~(1 << 11);
     px = Draw();
     EXPECT_EQ(lit(px, 0, 160), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A lens flare brightens the picture around its point, the more the
+// brighter it is; nearer geometry covers it, and a dark one draws nothing.
+TEST_F(WorldPixels, ALensFlareGlowsAroundItsPointUnlessSomethingNearerCoversIt) {
+    Camera* cam = MakeCamera();
+    auto* go = GameObject::Create("Flare");
+    go->transform()->SetPosition({0, 0, 20});
+    auto* flare = go->AddComponent<Sky::LensFlare>();
+    flare->color = Color::white;
+    flare->brightness = 0.0f;
+    auto px = Draw();
+    EXPECT_TRUE(Black(px.At(80, 45)));
+    flare->brightness = 0.7f;
+    px = Draw();
+    const int centre = px.At(80, 45).r, edge = px.At(80 + 9, 45).r;
+    EXPECT_GT(centre, 200);
+    EXPECT_GT(edge, 5);
+    EXPECT_LT(edge, centre);
+    EXPECT_TRUE(Black(px.At(80 + 20, 45))) << "outside a radius of a fifth of the height × brightness";
+    flare->brightness = 0.26f;
+    px = Draw();
+    EXPECT_LT(px.At(80 + 5, 45).r, edge + 1) << "a dimmer flare is smaller";
+    // A wall between the camera and the flare hides it.
+    MakeMesh("Wall", Mesh::Quad(4, 4), Vector3(0, 0, 10), Color(0.2f, 0.2f, 0.2f, 1.0f));
+    flare->brightness = 0.7f;
+    px = Draw();
+    EXPECT_NEAR(px.At(80, 45).r, 51, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A camera drawing into a texture: what it drew is read back at the
+// texture's size, and after a resize at the new size.
+TEST_F(WorldPixels, ARenderTextureIsDrawnAtItsSizeAndAfterAResizeAtTheNewOne) {
+    Camera* cam = MakeCamera();
+    cam->backgroundColor = Color(0.0f, 1.0f, 0.0f, 1.0f);
+    auto target = RenderTexture::Create("Target", 8, 8);
+    cam->targetTexture = target;
+    Draw();
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(target->ReadPixels(rgba));
+    ASSERT_EQ(rgba.size(), 8u * 8u * 4u);
+    EXPECT_EQ(rgba[1], 255);
+    target->Resize(16, 4);
+    cam->backgroundColor = Color(1.0f, 0.0f, 0.0f, 1.0f);
+    Draw();
+    ASSERT_TRUE(target->ReadPixels(rgba));
+    ASSERT_EQ(rgba.size(), 16u * 4u * 4u);
+    EXPECT_EQ(rgba[0], 255);
+    EXPECT_EQ(rgba[(16 * 4 - 1) * 4], 255) << "the last texel is drawn too";
 }
 
 }  // namespace
