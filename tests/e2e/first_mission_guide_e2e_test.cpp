@@ -21,8 +21,8 @@ const fs::path kHere = fs::path(__FILE__).parent_path();
 constexpr const char* kDate = "2026-03-05 10:20";
 
 // A begun career past the menu tutorial, with the first-mission switch as
-// given.
-std::string Career(const TempDir& scratch, bool firstMission) {
+// given (0: off, 1: the walkthrough, 2: the port).
+std::string Career(const TempDir& scratch, int firstMission) {
     const std::string data = scratch.File("savedata");
     const std::string before = Platform::Application::persistentDataPath();
     Platform::PlayerPrefs::Close();
@@ -30,7 +30,7 @@ std::string Career(const TempDir& scratch, bool firstMission) {
     Platform::PlayerPrefs::Reload();
     Platform::PlayerPrefs::SetInt("MenuGuideStep", 6);
     Platform::PlayerPrefs::SetString("UserLastVersion", "2.3.0");
-    if (firstMission) Platform::PlayerPrefs::SetInt("FirstMissionGameGuide", 1);
+    if (firstMission) Platform::PlayerPrefs::SetInt("FirstMissionGameGuide", firstMission);
     Platform::PlayerPrefs::Save();
     Platform::PlayerPrefs::Close();
     Platform::Application::SetPersistentDataPath(before);
@@ -39,7 +39,7 @@ std::string Career(const TempDir& scratch, bool firstMission) {
 
 TEST(FirstMissionGuideE2E, TheWalkthroughStepsThroughTheControlsAndHandsOverToTheNavigation) {
     TempDir scratch("tg-e2e-");
-    const std::string data = Career(scratch, true);
+    const std::string data = Career(scratch, 1);
     GameResult r = RunGame({"--data-dir", data, "--seed", "7", "--date", kDate, "--script",
                             (kHere / "first_mission_guide.script").string()},
                            scratch);
@@ -47,9 +47,19 @@ TEST(FirstMissionGuideE2E, TheWalkthroughStepsThroughTheControlsAndHandsOverToTh
     ExpectTrace(kHere, "first_mission_guide", r.out);
 }
 
+TEST(FirstMissionGuideE2E, ThePortsScriptIntroducesThePortReturnsTheCameraAndWaitsForTheSeatBelt) {
+    TempDir scratch("tg-e2e-");
+    const std::string data = Career(scratch, 2);
+    GameResult r = RunGame({"--data-dir", data, "--seed", "7", "--date", kDate, "--script",
+                            (kHere / "first_mission_port.script").string()},
+                           scratch);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ExpectTrace(kHere, "first_mission_port", r.out);
+}
+
 TEST(FirstMissionGuideE2E, AnOrdinaryCareerDrivesWithoutTheWalkthrough) {
     TempDir scratch("tg-e2e-");
-    const std::string data = Career(scratch, false);
+    const std::string data = Career(scratch, 0);
     const std::string script = scratch.File("plain.script");
     std::ofstream(script) << "wait 0.5\ntap 同意\nwait-scene BSMenuScene 30\nwait 1\ntap 任务地图\nwait 1\ntap 北京\nwait 1\n"
                              "tap-path MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/TaskScroll/Layout/TaskUnit1\n"

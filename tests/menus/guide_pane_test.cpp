@@ -5,10 +5,14 @@
 
 #include <string>
 
+#include "menus/guide/guide_camera_controller.h"
 #include "menus/guide/guide_camera_unit.h"
 #include "menus/guide/guide_pane.h"
+#include "menus/guide/guide_pane_yrd.h"
+#include "trip/player_controller.h"
 #include "platform/core/camera.h"
 #include "platform/core/game_object.h"
+#include "platform/render/mesh.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -117,6 +121,78 @@ TEST_F(GuidePaneTest, TheFlyOverShowsItsCamerasInTurnAndEndsWithAllHidden) {
     GuideCameraUnit::HideAll();
     for (GameObject* c : cams) EXPECT_FALSE(c->activeSelf());
     GuideCameraUnit::currentID = 0;
+}
+
+// The guide camera's return takes its distance over 200, at most 3.5 s,
+// and half a second more; the camera ends on its rig with the clip planes
+// it had.
+TEST_F(GuidePaneTest, TheGuideCameraFliesBackInTheTimeItsDistanceGivesAndRestoresItsPlanes) {
+    EXPECT_FLOAT_EQ(GuideCameraController::BackDuration(1000.0f), 4.0f);
+    EXPECT_FLOAT_EQ(GuideCameraController::BackDuration(100.0f), 1.0f);
+    GameObject* rig = GameObject::Create("Rig");
+    auto* controller = rig->AddComponent<GuideCameraController>();
+    GameObject* cameraGo = GameObject::Create("Camera", rig->transform());
+    controller->gameCamera = cameraGo->AddComponent<Platform::Camera>();
+    GameObject* pointGo = GameObject::Create("Point");
+    pointGo->AddComponent<GuideCameraPoint>();
+    pointGo->transform()->SetPosition({0.0f, 0.0f, 100.0f});
+    controller->FindCameraPoint();
+    EXPECT_EQ(controller->gameCamera->farClipPlane, 5000.0f);
+    EXPECT_FALSE(Platform::RenderSettings::fog);
+    Frame();
+    EXPECT_FLOAT_EQ(cameraGo->transform()->position().z, 100.0f);
+    int finished = 0;
+    controller->BackCamera([&finished] { ++finished; });
+    Seconds(0.9);
+    EXPECT_EQ(finished, 0);
+    Seconds(0.2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FLOAT_EQ(cameraGo->transform()->localPosition().magnitude(), 0.0f);
+    EXPECT_EQ(controller->gameCamera->farClipPlane, 1000.0f);
+    EXPECT_EQ(controller->gameCamera->nearClipPlane, 0.3f);
+    EXPECT_FALSE(Platform::RenderSettings::fog);  // none before, none after
+}
+
+// The port's script: fifty characters type in 5 s; at the belt the next
+// button follows the belt; an unloading at any step up to 16 goes straight
+// to the salary.
+TEST_F(GuidePaneTest, ThePortScriptWaitsForTheBeltAndJumpsToTheSalaryOnUnloading) {
+    EXPECT_FLOAT_EQ(GuidePaneYRD::TypingTime(std::string(50, 'a')), 5.0f);
+    EXPECT_FLOAT_EQ(GuidePaneYRD::TypingTime("先系上安全带"), 0.6f);
+    pane->gameObject()->SetActive(false);
+    GameObject* go = UI::ScaledCanvas("GuidePaneYRD");
+    go->SetActive(false);
+    auto* yrd = go->AddComponent<GuidePaneYRD>();
+    yrd->uiParent = UI::StretchedNode("UIParent", go->transform())->transform();
+    yrd->guideText = UI::Label("GuideText", go->transform(), {800.0f, 100.0f}, {}, "", {.fontSize = 30});
+    yrd->textPane = UI::Node("TextPane", go->transform(), {100.0f, 100.0f});
+    yrd->nextButton = UI::Node("Next", go->transform(), {100.0f, 100.0f});
+    yrd->safetyBelt = Control("Belt", hud->transform());
+    yrd->gas = Control("Gas2", hud->transform());
+    yrd->brake = Control("Brake2", hud->transform());
+    GameObject* car = GameObject::Create("Car");
+    auto* player = car->AddComponent<PlayerController>();
+    go->SetActive(true);
+    Seconds(0.2);
+    while (yrd->currentStep < 4) yrd->NextButton();  // no guide camera: step 2 goes on at once
+    Frame();
+    EXPECT_EQ(ParentOf(yrd->safetyBelt), yrd->uiParent.get());
+    EXPECT_FALSE(yrd->nextButton->activeSelf());
+    player->IsSafetyBelt = true;
+    Frame();
+    EXPECT_TRUE(yrd->nextButton->activeSelf());
+    player->IsSafetyBelt = false;
+    Frame();
+    EXPECT_FALSE(yrd->nextButton->activeSelf());
+    player->IsSafetyBelt = true;
+    yrd->NextButton();
+    EXPECT_EQ(ParentOf(yrd->safetyBelt), hud->transform());
+    player->currentEvent = TripEventType::Unload;
+    Frame();
+    EXPECT_EQ(yrd->currentStep, GuidePaneYRD::kSalaryStep);
+    EXPECT_TRUE(yrd->nextButton->activeSelf());
+    Seconds(8.0);
+    EXPECT_NE(yrd->guideText->text().find("8000"), std::string::npos);
 }
 
 }  // namespace guide_pane_test

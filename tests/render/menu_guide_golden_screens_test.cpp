@@ -19,14 +19,14 @@ using TestSupport::MatchesGolden;
 using TestSupport::RunScreensScript;
 using TestSupport::ScreensRun;
 
-void StoreGuideStep(const fs::path& data, int step, bool firstMission = false) {
+void StoreGuideStep(const fs::path& data, int step, int firstMission = 0) {
     const std::string before = Platform::Application::persistentDataPath();
     Platform::PlayerPrefs::Close();
     Platform::Application::SetPersistentDataPath(data.string());
     Platform::PlayerPrefs::Reload();
     Platform::PlayerPrefs::SetInt("MenuGuideStep", step);
     Platform::PlayerPrefs::SetString("UserLastVersion", "2.3.0");
-    if (firstMission) Platform::PlayerPrefs::SetInt("FirstMissionGameGuide", 1);
+    if (firstMission) Platform::PlayerPrefs::SetInt("FirstMissionGameGuide", firstMission);
     Platform::PlayerPrefs::Save();
     Platform::PlayerPrefs::Close();
     Platform::Application::SetPersistentDataPath(before);
@@ -59,7 +59,7 @@ TEST_P(MenuGuideScreens, TheFirstMissionWalkthroughsGearStepLooksAsCommitted) {
     const std::string size = GetParam();
     TestSupport::TempDir dir("tg-golden-");
     const fs::path out = fs::path(dir.path());
-    StoreGuideStep(out / "save", 6, true);
+    StoreGuideStep(out / "save", 6, 1);
     std::string script =
         "tap 同意\nwait-scene BSMenuScene 60\nwait 1\ntap 任务地图\nwait 1\ntap 北京\nwait 1\n"
         "tap-path MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/TaskScroll/Layout/TaskUnit1\nwait 0.5\n"
@@ -71,6 +71,28 @@ TEST_P(MenuGuideScreens, TheFirstMissionWalkthroughsGearStepLooksAsCommitted) {
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     const std::string golden = "guide_first_mission_" + size;
     fs::rename(out / "gear.png", out / (golden + ".png"));
+    std::string why;
+    EXPECT_TRUE(MatchesGolden(golden, out / (golden + ".png"), why)) << golden << ": " << why;
+}
+
+// The port's script at its seat-belt step: the belt lifted, the next
+// button held back until it is fastened.
+TEST_P(MenuGuideScreens, ThePortScriptsSeatBeltStepLooksAsCommitted) {
+    const std::string size = GetParam();
+    TestSupport::TempDir dir("tg-golden-");
+    const fs::path out = fs::path(dir.path());
+    StoreGuideStep(out / "save", 6, 2);
+    const std::string script =
+        "tap 同意\nwait-scene BSMenuScene 60\nwait 1\ntap 任务地图\nwait 1\ntap 北京\nwait 1\n"
+        "tap-path MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/TaskScroll/Layout/TaskUnit1\nwait 0.5\n"
+        "tap 开始任务\nwait-scene BSGameScene 10\nwait 2\ntap 下一步\nwait 2\ntap 下一步\nwait 6\ntap 下一步\nwait 1.5\n"
+        "screenshot " +
+        (out / "belt.png").string() + "\n";
+    ScreensRun run = RunScreensScript(out, "belt", script, size);
+    if (run.headless()) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const std::string golden = "guide_port_belt_" + size;
+    fs::rename(out / "belt.png", out / (golden + ".png"));
     std::string why;
     EXPECT_TRUE(MatchesGolden(golden, out / (golden + ".png"), why)) << golden << ": " << why;
 }
