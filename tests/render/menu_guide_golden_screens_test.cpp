@@ -85,7 +85,7 @@ TEST_P(MenuGuideScreens, ThePortScriptsSeatBeltStepLooksAsCommitted) {
     const std::string script =
         "tap 同意\nwait-scene BSMenuScene 60\nwait 1\ntap 任务地图\nwait 1\ntap 北京\nwait 1\n"
         "tap-path MenuRoot/TaskMapPanel/InfoPane/InUsePage/TaskListPane/TaskScroll/Layout/TaskUnit1\nwait 0.5\n"
-        "tap 开始任务\nwait-scene BSGameScene 10\nwait 2\ntap 下一步\nwait 2\ntap 下一步\nwait 6\ntap 下一步\nwait 1.5\n"
+        "tap 开始任务\nwait-scene BSGameScene 10\nwait 1\ntap 下一步\nwait 0.5\ntap 下一步\nwait 2\ntap 下一步\nwait 1\n"
         "screenshot " +
         (out / "belt.png").string() + "\n";
     ScreensRun run = RunScreensScript(out, "belt", script, size);
