@@ -65,6 +65,7 @@ public:
 class SkillViewPanel : public PanelViewBase {
 public:
     Platform::Ref<Platform::Button> btnFenPei;
+    Platform::Ref<Platform::GameObject> closeButton;
     Platform::Ref<Platform::Text> skillNum;
     Platform::Ref<SkillListItem> leftUnitClone;
     Platform::Ref<SkillItem> rightUnitClone;

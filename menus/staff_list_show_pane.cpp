@@ -7,7 +7,9 @@
 #include "career/data/tc_city_data.h"
 #include "career/data/tc_task_data.h"
 #include "menus/garage_list_show_pane.h"
+#include "menus/menu_canvas.h"
 #include "menus/task_map_info_pane.h"
+#include "menus/staff_reward_detail_panel.h"
 #include "menus/task_map_panel.h"
 #include "menus/task_map_staff_view.h"
 #include "menus/warning_pop_up_panel.h"
@@ -234,6 +236,11 @@ void StaffButtonStageList::GetRewordButton() {
     if (!currentStaffData) return;
     RemoveMarker(currentStaffData);
     currentStaffData->FinishTaskData();
+}
+
+void StaffButtonStageList::RewardDetailButton() {
+    MenuCanvas* menu = MenuCanvas::Instance();
+    if (menu && menu->staffRewardDetailPanel && currentStaffData) menu->staffRewardDetailPanel->ToShow(currentStaffData);
 }
 
 void StaffButtonStageList::FastFinishButton() {

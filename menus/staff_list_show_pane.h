@@ -84,6 +84,8 @@ public:
     void GiveUpTastButton();
     void FixBrokenButton();
     void GetRewordButton();
+    // The pay details of the driver's finished task.
+    void RewardDetailButton();
     void FastFinishButton();
 };
 

@@ -116,6 +116,7 @@ void BuildBSGameScene(Platform::Scene) {
     BuildPassengerTripResult(canvas);
     // The first order of a career: the in-drive tutorial.
     BuildGameGuidePanel(canvas);
+    BuildGuidePane(canvas);
     GameCreater* creater = GameObject::Create("GameCreater")->AddComponent<GameCreater>();
     creater->onStartFailed = [failed, message](const std::string& text) {
         message->SetText(text);

@@ -787,6 +787,7 @@ void BuildBSMenuScene(Platform::Scene) {
     BuildCompanyUpGradePanel(root->transform(), menu);
     BuildSkillViewPanel(root->transform(), menu);
     BuildCompanyInfoPanel(root->transform(), menu);
+    BuildStaffRewardDetailPanel(root->transform(), menu);
     BuildMenuSettings(root->transform(), menu);
     BuildMenuGifts(root->transform(), menu);
     BuildBusLineMenu(root->transform());

@@ -10,6 +10,7 @@
 #include "menus/garage_list_show_pane.h"
 #include "menus/menu_canvas.h"
 #include "menus/staff_list_show_pane.h"
+#include "menus/staff_reward_detail_panel.h"
 #include "menus/task_map_info_pane.h"
 #include "menus/task_map_panel.h"
 #include "menus/task_map_staff_view.h"
@@ -129,6 +130,35 @@ void BuildMenuStaffCenter(Transform* root, MenuCanvas* menu) {
     panel->adReflashText = refresh("VideoReflashButton", "看视频刷新", Platform::Bind(panel, &StaffCenterPanel::VideoSuccess));
     panel->diamondReflashText = refresh("DiamondReflashButton", "金条刷新", Platform::Bind(panel, &StaffCenterPanel::ReflashButton));
     menu->staffCenterPanel = panel;
+    go->SetActive(false);
+}
+
+// The pay details of a finished driver task, over the task map.
+void BuildStaffRewardDetailPanel(Transform* root, MenuCanvas* menu) {
+    GameObject* go = UI::Backdrop("StaffRewardDetailPanel", root, {0.0f, 0.0f, 0.0f, 0.6f});
+    go->AddComponent<Platform::UIView>();
+    auto* panel = go->AddComponent<StaffRewardDetailPanel>();
+    GameObject* pane = UI::Node("PaneView", go->transform(), {720.0f, 640.0f});
+    UI::AddImage(pane, kPage);
+    panel->paneView = pane->AddComponent<Platform::UIView>();
+    Transform* t = pane->transform();
+    Text("Title", t, {600.0f, 60.0f}, {0.0f, 260.0f}, "运费明细", 40);
+    Text("FromTitle", t, {200.0f, 40.0f}, {-200.0f, 190.0f}, "出发城市", 26);
+    panel->fromCityText = Text("FromCity", t, {300.0f, 40.0f}, {130.0f, 190.0f}, "", 26, kGold);
+    Text("ToTitle", t, {200.0f, 40.0f}, {-200.0f, 140.0f}, "目的城市", 26);
+    panel->toCityText = Text("ToCity", t, {300.0f, 40.0f}, {130.0f, 140.0f}, "", 26, kGold);
+    const char* titles[] = {"订单运费", "司机工资", "过路费", "燃油费", "技能加成", "实际收入"};
+    Platform::Ref<Platform::Text>* values[] = {&panel->totalRewardText, &panel->staffPayText, &panel->roadPayText,
+                                               &panel->fuelPayText,     &panel->skillRewardText, &panel->getRewardText};
+    for (int i = 0; i < 6; ++i) {
+        const float y = 70.0f - 55.0f * static_cast<float>(i);
+        Text(std::string("Title") + std::to_string(i), t, {200.0f, 40.0f}, {-200.0f, y}, titles[i], 26);
+        *values[i] = Text(std::string("Value") + std::to_string(i), t, {300.0f, 40.0f}, {130.0f, y}, "", 26,
+                          i == 5 ? kLight : Color::white);
+    }
+    Button("OKButton", t, {220.0f, 70.0f}, {0.0f, -260.0f}, "确定", Platform::Bind(panel, &StaffRewardDetailPanel::OKButton));
+    pane->SetActive(false);
+    menu->staffRewardDetailPanel = panel;
     go->SetActive(false);
 }
 

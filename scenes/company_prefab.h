@@ -9,6 +9,8 @@ class MenuCanvas;
 namespace Scenes {
 
 void BuildMenuStaffCenter(Platform::Transform* root, MenuCanvas* menu);
+// The pay details of a hired driver's finished task, hidden until asked.
+void BuildStaffRewardDetailPanel(Platform::Transform* root, MenuCanvas* menu);
 // The company panel: registration, changes and the career statistics.
 void BuildCompanyInfoPanel(Platform::Transform* root, MenuCanvas* menu);
 // The task map's driver list, garage list, driver page and the garage slots

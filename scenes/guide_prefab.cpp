@@ -1,9 +1,19 @@
 #include "scenes/guide_prefab.h"
 
 #include <string>
+#include <vector>
 
 #include "menus/guide/game_guide_panel.h"
+#include "menus/guide/guide_camera_unit.h"
+#include "menus/guide/guide_controller.h"
 #include "menus/guide/guide_help_pane.h"
+#include "menus/guide/guide_camera_controller.h"
+#include "menus/guide/guide_pane.h"
+#include "menus/guide/guide_pane_yrd.h"
+#include "platform/core/camera.h"
+#include "platform/ui/canvas_group.h"
+#include "trip/player_controller.h"
+#include "vehicle/package/chase_camera.h"
 #include "menus/guide/guide_talk_girl.h"
 #include "menus/guide/menu_guide_panel.h"
 #include "menus/guide/story_panel.h"
@@ -161,6 +171,168 @@ GameGuidePanel* BuildGameGuidePanel(GameCanvas* canvas) {
 
     GameObject::Create("GameGuideOpener")->AddComponent<GameGuideOpener>();
     return panel;
+}
+
+namespace {
+
+// Places the fly-over's cameras around the player's vehicle once it stands
+// in the world: ahead and high, beside, and behind, each looking at it.
+class GuideCameraRig : public Platform::Behaviour {
+public:
+    std::vector<Platform::Ref<GameObject>> cameras;
+    void Update() override {
+        PlayerController* player = PlayerController::Instance();
+        if (!player) return;
+        const Platform::Vector3 at = player->transform()->position();
+        const Platform::Vector3 offsets[] = {{0.0f, 18.0f, 40.0f}, {30.0f, 6.0f, 0.0f}, {0.0f, 25.0f, -45.0f}};
+        for (size_t i = 0; i < cameras.size() && i < 3; ++i) {
+            if (!cameras[i]) continue;
+            Transform* t = cameras[i]->transform();
+            t->SetPosition(at + player->transform()->TransformDirection(offsets[i]));
+            t->LookAt(at + Platform::Vector3{0.0f, 1.5f, 0.0f});
+        }
+        SetEnabled(false);
+    }
+};
+
+}  // namespace
+
+// The port's script: its panes as the walkthrough's, the seat belt among
+// the controls, and the guide camera on the player camera with its point
+// above the vehicle.
+void BuildGuidePaneYRD(GameCanvas* canvas) {
+    Transform* gamePanel = canvas->gamePanel->transform();
+    GameObject* go = UI::ScaledCanvas("GuidePaneYRD", nullptr, {.sortingOrder = 6});
+    go->SetActive(false);
+    auto* pane = go->AddComponent<GuidePaneYRD>();
+    GameObject* cover = UI::Backdrop("CoverBlack", go->transform(), {0.0f, 0.0f, 0.0f, 0.7f}, false);
+    pane->coverBlack = cover->GetComponent<Platform::Image>();
+    cover->SetActive(false);
+    pane->uiParent = UI::StretchedNode("UIParent", go->transform())->transform();
+    // In the middle, clear of the seat belt above and the pedals below.
+    GameObject* textPane = UI::Node("TextPane", go->transform(), {1300.0f, 240.0f}, {0.0f, 20.0f});
+    UI::AddImage(textPane, kBox);
+    pane->textPane = textPane;
+    pane->guideText = UI::Label("GuideText", textPane->transform(), {1000.0f, 240.0f}, {-110.0f, 0.0f}, "",
+                                {.fontSize = 30, .color = kInk});
+    // Beside the text, not in it: some steps hide the text and keep the
+    // button.
+    UI::CaptionedButton next = UI::CaptionButton("NextButton", go->transform(), {200.0f, 90.0f}, {520.0f, 20.0f},
+                                                 UI::kAccent, "下一步", {.fontSize = 32});
+    next.button->onClick.Add(Platform::Bind(pane, &GuidePaneYRD::NextButton));
+    pane->nextButton = next.button->gameObject();
+    GameObject* point = UI::Node("PointRect", go->transform(), {60.0f, 60.0f});
+    UI::AddImage(point, kBubble, false);
+    UI::Label("Arrow", point->transform(), {60.0f, 60.0f}, {}, "▼", {.fontSize = 40, .color = kInk});
+    pane->pointRect = Platform::RectTransform::Of(point);
+    point->SetActive(false);
+    GameObject* black = UI::Backdrop("BlackCover", go->transform(), Platform::Color::black, false);
+    pane->blackCover = black->AddComponent<Platform::CanvasGroup>();
+    black->SetActive(false);
+
+    pane->safetyBelt = RectAt(gamePanel, "DriveHud/SafetyBelt");
+    pane->gear = RectAt(gamePanel, "DriveHud/Gear");
+    pane->gas = RectAt(gamePanel, "DriveHud/Gas");
+    pane->brake = RectAt(gamePanel, "DriveHud/Brake");
+    pane->wheelPane = RectAt(gamePanel, "DriveHud/SteeringWheel");
+    pane->pauseButton = RectAt(gamePanel, "PauseButton");
+    pane->autoCruise = RectAt(gamePanel, "CruiseButton");
+    pane->changeCamera = RectAt(gamePanel, "CameraButton");
+    pane->eventButton = RectAt(canvas->transform(), "TruckTriggerEvent/EventButton");
+    GameObject* display = canvas->gameObject();
+    auto* group = display->GetComponent<Platform::CanvasGroup>();
+    pane->displayGroup = group ? group : display->AddComponent<Platform::CanvasGroup>();
+    if (GameObject* map = GameObject::Find("MiniMapManager/MiniMapCanvas/MiniMapRoot")) {
+        pane->mapPoint = Platform::RectTransform::Of(map);
+        GameObject* marker = UI::Node("GuideMarker", map->transform(), {80.0f, 80.0f}, {0.0f, -40.0f});
+        UI::Label("Arrow", marker->transform(), {80.0f, 80.0f}, {}, "▲", {.fontSize = 56, .color = kBubble});
+        pane->mapMarker = marker->AddComponent<GuideMapMarker>();
+        marker->SetActive(false);
+    }
+
+    // The guide camera: the player camera follows the point until it flies
+    // back to its rig.
+    if (GameObject* rig = GameObject::Find("CameraRig")) {
+        auto* controller = rig->AddComponent<GuideCameraController>();
+        if (Transform* camera = rig->transform()->Find("Main Camera"))
+            controller->gameCamera = camera->gameObject()->GetComponent<Platform::Camera>();
+        controller->chaseCamera = rig->GetComponent<VehiclePhysics::ChaseCamera>();
+    }
+    GameObject* rigGo = GameObject::Create("GuideCameraPoints");
+    auto* places = rigGo->AddComponent<GuideCameraRig>();
+    GameObject* pointGo = GameObject::Create("GuideCameraPoint", rigGo->transform());
+    pointGo->AddComponent<GuideCameraPoint>();
+    places->cameras.emplace_back(pointGo);
+    go->SetActive(true);
+}
+
+GuidePane* BuildGuidePane(GameCanvas* canvas) {
+    if (!GuideController::FirstMissionGameGuide() || !canvas || !canvas->gamePanel) return nullptr;
+    if (GuideController::FirstMissionScript() == GuideController::kPort) {
+        BuildGuidePaneYRD(canvas);
+        return nullptr;
+    }
+    Transform* gamePanel = canvas->gamePanel->transform();
+    GameObject* go = UI::ScaledCanvas("GuidePane", nullptr, {.sortingOrder = 6});
+    go->SetActive(false);
+    auto* pane = go->AddComponent<GuidePane>();
+    GameObject* cover = UI::Backdrop("CoverBlack", go->transform(), Platform::Color::black, false);
+    pane->coverBlack = cover->GetComponent<Platform::Image>();
+    cover->SetActive(false);
+    pane->uiParent = UI::StretchedNode("UIParent", go->transform())->transform();
+    // Along the top, clear of the pedals, the gear and the wheel below.
+    GameObject* textPane = UI::AnchoredNode("TextPane", go->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {1300.0f, 200.0f},
+                                            {0.0f, -130.0f}, Vector2{0.5f, 1.0f});
+    UI::AddImage(textPane, kBox);
+    pane->textPane = textPane;
+    pane->guideText = UI::Label("GuideText", textPane->transform(), {1000.0f, 170.0f}, {-110.0f, 0.0f}, "",
+                                {.fontSize = 36, .color = kInk});
+    UI::CaptionedButton next = UI::CaptionButton("NextButton", textPane->transform(), {200.0f, 90.0f}, {520.0f, 0.0f},
+                                                 UI::kAccent, "下一步", {.fontSize = 32});
+    next.button->onClick.Add(Platform::Bind(pane, &GuidePane::NextButton));
+    pane->nextButton = next.button->gameObject();
+    GameObject* point = UI::Node("PointRect", go->transform(), {60.0f, 60.0f});
+    UI::AddImage(point, kBubble, false);
+    UI::Label("Arrow", point->transform(), {60.0f, 60.0f}, {}, "▼", {.fontSize = 40, .color = kInk});
+    pane->pointRect = Platform::RectTransform::Of(point);
+    point->SetActive(false);
+
+    pane->gear = RectAt(gamePanel, "DriveHud/Gear");
+    pane->gas = RectAt(gamePanel, "DriveHud/Gas");
+    pane->brake = RectAt(gamePanel, "DriveHud/Brake");
+    pane->wheelPane = RectAt(gamePanel, "DriveHud/SteeringWheel");
+    pane->pauseButton = RectAt(gamePanel, "PauseButton");
+    pane->autoCruise = RectAt(gamePanel, "CruiseButton");
+    pane->changeCamera = RectAt(gamePanel, "CameraButton");
+    // The driving display (the whole game canvas) is hidden and shown
+    // through its group.
+    GameObject* display = canvas->gameObject();
+    auto* group = display->GetComponent<Platform::CanvasGroup>();
+    pane->displayGroup = group ? group : display->AddComponent<Platform::CanvasGroup>();
+    if (GameObject* map = GameObject::Find("MiniMapManager/MiniMapCanvas/MiniMapRoot")) {
+        pane->mapPoint = Platform::RectTransform::Of(map);
+        GameObject* marker = UI::Node("GuideMarker", map->transform(), {80.0f, 80.0f}, {0.0f, -40.0f});
+        UI::Label("Arrow", marker->transform(), {80.0f, 80.0f}, {}, "▲", {.fontSize = 56, .color = kBubble});
+        pane->mapMarker = marker->AddComponent<GuideMapMarker>();
+        marker->SetActive(false);
+    }
+
+    // The fly-over's world cameras, drawn over the player camera.
+    GameObject* rigGo = GameObject::Create("GuideCameras");
+    auto* rig = rigGo->AddComponent<GuideCameraRig>();
+    for (int i = 0; i < 3; ++i) {
+        GameObject* unitGo = GameObject::Create("GuideCameraUnit" + std::to_string(i), rigGo->transform());
+        unitGo->SetActive(false);
+        GameObject* cameraGo = GameObject::Create("GuideCamera", unitGo->transform());
+        auto* camera = cameraGo->AddComponent<Platform::Camera>();
+        camera->depth = 5.0f;
+        auto* unit = unitGo->AddComponent<GuideCameraUnit>();
+        unit->guideCamera = cameraGo;
+        rig->cameras.emplace_back(cameraGo);
+        unitGo->SetActive(true);
+    }
+    go->SetActive(true);
+    return pane;
 }
 
 }  // namespace Scenes

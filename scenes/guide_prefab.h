@@ -8,6 +8,7 @@ class GuideTalkGirl;
 class GuideHelpPane;
 class MenuGuidePanel;
 class GameGuidePanel;
+class GuidePane;
 class GameCanvas;
 class MenuCanvas;
 class StoryPanel;
@@ -27,5 +28,9 @@ StoryPanel* BuildStoryPanel(Platform::Transform* root, MenuCanvas* menu);
 // the drive HUD, whose controls it points at), with the seat-belt control it
 // brings onto the HUD and the object that opens it at the first order.
 GameGuidePanel* BuildGameGuidePanel(GameCanvas* canvas);
+// The scripted first mission's controls walkthrough and its fly-over
+// cameras, over the driving display; built only while the first-mission
+// switch is on (nothing otherwise).
+GuidePane* BuildGuidePane(GameCanvas* canvas);
 
 }  // namespace Scenes

@@ -115,6 +115,7 @@ void BuildSkillViewPanel(Transform* root, MenuCanvas* menu) {
             .button;
     UI::CaptionedButton close = UI::CaptionButton("CloseButton", t, {160.0f, 70.0f}, {820.0f, 440.0f}, kButton, "关闭",
                                                   {.fontSize = 28});
+    panel->closeButton = close.button->gameObject();
     Platform::Ref<SkillViewPanel> self = panel;
     close.button->onClick.Add([self] {
         if (self) self->BackButton();

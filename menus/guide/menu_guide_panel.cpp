@@ -8,6 +8,10 @@
 #include "menus/guide/guide_talk_girl.h"
 #include "menus/in_use_city_task_list_pane.h"
 #include "menus/menu_canvas.h"
+#include "menus/skill_view_panel.h"
+#include "menus/warning_pop_up_panel.h"
+#include "career/data/cn_player_data_manager.h"
+#include "career/screens/staff_center_panel.h"
 #include "menus/shop/truck_factory_pages.h"
 #include "menus/shop/truck_shop_panes.h"
 #include "menus/task_city_widgets.h"
@@ -17,6 +21,7 @@
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -92,6 +97,40 @@ bool FirstTruckOwned() {
 TruckHeadListViewPanel* TruckHeadList() {
     MenuCanvas* menu = Canvas();
     return menu && menu->truckHeadListViewPanel ? menu->truckHeadListViewPanel.get() : nullptr;
+}
+
+SkillViewPanel* SkillScreen() {
+    MenuCanvas* menu = Canvas();
+    return menu && menu->skillViewPanel ? menu->skillViewPanel.get() : nullptr;
+}
+
+bool SkillScreenActive() {
+    SkillViewPanel* screen = SkillScreen();
+    return screen && Active(screen->gameObject());
+}
+
+// The left-column entry of a skill type on the skills screen.
+GameObject* SkillEntry(int type) {
+    SkillViewPanel* screen = SkillScreen();
+    if (!screen || type < 0 || static_cast<size_t>(type) >= screen->itemInfoList.size()) return nullptr;
+    return screen->itemInfoList[type] ? screen->itemInfoList[type]->gameObject() : nullptr;
+}
+
+bool SkillSelected(int type) {
+    SkillViewPanel* screen = SkillScreen();
+    return screen && static_cast<int>(screen->CurrentSelectID()) == type;
+}
+
+int PlayerSkillLevel(int type) {
+    CNPlayerDataManager* player = CNPlayerDataManager::Instance();
+    if (!player) return 0;
+    const DriverSkillInfo::DataValue* value = player->playerSkillInfo.GetSkillData(static_cast<SkillDataType>(type));
+    return value ? value->skillLevel : 0;
+}
+
+bool StaffCentreActive() {
+    MenuCanvas* menu = Canvas();
+    return menu && menu->staffCenterPanel && Active(menu->staffCenterPanel->gameObject());
 }
 
 }  // namespace
@@ -205,6 +244,12 @@ void MenuGuidePanel::StepCheck() {
             StartCoroutine(GuideContinueFirstJob());
         else
             StartCoroutine(GuideFirstJob());
+    } else if (step == GuideStep::TaskStaff) {
+        guideShow = true;
+        StartCoroutine(GuideStaffCenter());
+    } else if (step == GuideStep::Skill) {
+        guideShow = true;
+        StartCoroutine(GuideAddSkill());
     }
 }
 
@@ -337,6 +382,60 @@ Platform::Coroutine MenuGuidePanel::GuideContinueFirstJob() {
     CreateHelpPane("点击继续任务", RectOf(panel ? panel->continueButton.get() : nullptr), PointType::Down, {0.0f, 100.0f});
     co_await Platform::NextFrame();
     while (currentJob() && Active(currentJob()->gameObject())) co_await Platform::WaitForEndOfFrame();
+    CloseHelpPane();
+    guideShow = false;
+}
+
+Platform::Coroutine MenuGuidePanel::GuideAddSkill() {
+    guideShow = true;
+    co_await Platform::NextFrame();
+    ShowGirlTalkWithBlack({"接下来的运输任务需要一些特殊技能", "请前往技能中心学习相关技能"});
+    while (talkGirl && talkGirl->IsShow()) co_await Platform::WaitForEndOfFrame();
+    co_await Platform::NextFrame();
+    while (!SkillScreenActive()) co_await Platform::WaitForEndOfFrame();
+    CloseHelpPane();
+
+    // Valuable goods: the entry, then its first level.
+    CreateHelpPane("点击贵重货物技能", RectOf(SkillEntry(0)), PointType::Down, {0.0f, 100.0f});
+    co_await Platform::WaitForEndOfFrame();
+    while (!(Tapped() && SkillSelected(0))) co_await Platform::WaitForEndOfFrame();
+    CloseHelpPane();
+    co_await Platform::NextFrame();
+    while (PlayerSkillLevel(0) <= 0) co_await Platform::WaitForEndOfFrame();
+    CloseHelpPane();
+    while (WarningPopUpPanel::isShow()) co_await Platform::WaitForEndOfFrame();
+
+    // Timely and fragile goods: the entry, then the upgrade button.
+    const char* entries[] = {"点击及时运输技能", "点击易碎货物技能"};
+    for (int type = 1; type <= 2; ++type) {
+        CreateHelpPane(entries[type - 1], RectOf(SkillEntry(type)), PointType::Down, {0.0f, 100.0f});
+        while (!SkillSelected(type)) co_await Platform::WaitForEndOfFrame();
+        CloseHelpPane();
+        SkillViewPanel* screen = SkillScreen();
+        CreateHelpPane("点击升级该技能", RectOf(screen && screen->btnFenPei ? screen->btnFenPei->gameObject() : nullptr),
+                       PointType::Down, {0.0f, 100.0f});
+        while (PlayerSkillLevel(type) <= 0) co_await Platform::WaitForEndOfFrame();
+        CloseHelpPane();
+        while (WarningPopUpPanel::isShow()) co_await Platform::WaitForEndOfFrame();
+    }
+
+    // The way back: the skills screen's own close button (the top bar's
+    // back button does not close this screen).
+    SkillViewPanel* screen = SkillScreen();
+    CreateHelpPane("返回主界面", RectOf(screen ? screen->closeButton.get() : nullptr), PointType::Left, {50.0f, 0.0f});
+    while (SkillScreenActive()) co_await Platform::WaitForEndOfFrame();
+    CloseHelpPane();
+    ShowGirlTalkWithBlack({"技能学习完了，继续领取新的订单任务吧"});
+    while (talkGirl && talkGirl->IsShow()) co_await Platform::WaitForEndOfFrame();
+    SetCurrentStep(GuideStep::CityLevelGuide);
+    guideShow = false;
+}
+
+Platform::Coroutine MenuGuidePanel::GuideStaffCenter() {
+    guideShow = true;
+    co_await Platform::NextFrame();
+    co_await Platform::NextFrame();
+    while (!StaffCentreActive()) co_await Platform::WaitForEndOfFrame();
     CloseHelpPane();
     guideShow = false;
 }

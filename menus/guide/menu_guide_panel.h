@@ -1,8 +1,9 @@
 #pragma once
 // The career tutorial of the menu scene. The stored step ("MenuGuideStep",
 // default 0) decides which guide runs: steps 1 and 2 guide the purchase of
-// the first tractor unit, step 3 the first order (or the running one); the
-// other steps run nothing here, and step 5 switches the panel off. Other
+// the first tractor unit, step 3 the first order (or the running one), step
+// 4 waits for the staff centre and step 7 teaches the first three skills;
+// steps 0 and 6 run nothing here, and step 5 switches the panel off. Other
 // screens speak through its talk box: the region selection and the company
 // registration at the start of a career.
 #include <string>
@@ -64,6 +65,8 @@ public:
     Platform::Coroutine GuideBuyTruck();
     Platform::Coroutine GuideFirstJob();
     Platform::Coroutine GuideContinueFirstJob();
+    Platform::Coroutine GuideAddSkill();
+    Platform::Coroutine GuideStaffCenter();
 
 private:
     void StepCheck();

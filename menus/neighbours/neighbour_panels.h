@@ -14,6 +14,7 @@
 #include "menus/guide/menu_guide_panel.h"
 #include "menus/guide/story_panel.h"
 #include "menus/staff_list_show_pane.h"
+#include "menus/staff_reward_detail_panel.h"
 #include "menus/task_map_staff_view.h"
 #include "framework/panels/panel_view_base.h"
 #include "menus/shop/reward_panels.h"
@@ -25,8 +26,6 @@
 class TaskCityPointUnit;
 class TCTaskData;
 
-// The staff reward details panel.
-class StaffRewardDetailPanel : public PanelViewBase {};
 
 
 

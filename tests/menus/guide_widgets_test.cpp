@@ -104,8 +104,8 @@ TEST_F(GuideWidgetsTest, TheStoredStepChoosesTheGuide) {
         int step;
         bool guides;
         bool panelActive;
-    } cases[] = {{0, false, true}, {2, true, true}, {3, true, true}, {4, false, true},
-                 {5, false, false}, {6, false, true}, {7, false, true}};
+    } cases[] = {{0, false, true}, {2, true, true}, {3, true, true}, {4, true, true},
+                 {5, false, false}, {6, false, true}, {7, true, true}};
     for (const Case& c : cases) {
         Platform::PlayerPrefs::SetInt("MenuGuideStep", c.step);
         MenuGuidePanel* panel = Scenes::BuildMenuGuidePanel(root->transform());
