@@ -265,6 +265,8 @@ void BuildDriverPage(TaskStaffShowPane* page) {
     Transform* finish = group("WorkFinish");
     Button("GetRewardButton", finish, {240.0f, 70.0f}, {0.0f, 20.0f}, "领取运费",
            Platform::Bind(list, &StaffButtonStageList::GetRewordButton));
+    Button("RewardDetailButton", finish, {240.0f, 60.0f}, {0.0f, -60.0f}, "收入明细",
+           Platform::Bind(list, &StaffButtonStageList::RewardDetailButton), {0.25f, 0.35f, 0.5f, 1.0f}, 24);
     group("Resting");
     GameObject* fast = UI::Node("FastLayout", s, {260.0f, 80.0f}, {130.0f, -80.0f});
     Platform::Button* fastButton = Button("FastFinishButton", fast->transform(), {260.0f, 80.0f}, {}, "",
