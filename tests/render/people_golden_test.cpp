@@ -1,8 +1,8 @@
 // Golden screenshot of pedestrians at a city crossing at 1280 x 720
 // (tests/golden/, TG_UPDATE_GOLDEN=1 writes it anew): the city crossing's
-// traffic layout on a stand-in junction, the forward road green, so that
-// the cars of the crossing road wait at their red light while the
-// passers-by cross in front of them and others wait at the far kerbs.
+// traffic layout on a stand-in junction 25 s into its cycle: the forward
+// road is red, its cars wait at the light while the passers-by cross in
+// front of them, and others wait at the kerbs of the crossing road.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,7 +40,6 @@ public:
 TEST_F(PeopleGolden, PedestriansCrossInFrontOfTheCarsWaitingAtTheRedLight) {
     PlayerPrefs::Reload();
     SaveStore::Reload();
-    Random::InitState(26);
     TrafficWorld::RegisterPrefabs();
     TrafficPeopleManager::RegisterPrefabs();
     auto plain = [](const char* name, const Color& c) { return Material::Plain(name, c); };
@@ -65,11 +64,11 @@ TEST_F(PeopleGolden, PedestriansCrossInFrontOfTheCarsWaitingAtTheRedLight) {
             road->AddComponent<MeshFilter>()->mesh = k == 0 ? Mesh::Plane(30, 600) : Mesh::Plane(600, 30);
             road->AddComponent<MeshRenderer>()->sharedMaterial = plain("Road", Color(0.22f, 0.22f, 0.24f, 1));
         }
-        // Zebra stripes where the pedestrians cross the east road.
+        // Zebra stripes where the pedestrians cross the south road.
         for (int i = 0; i < 8; ++i) {
             GameObject* stripe = GameObject::Create("Stripe");
-            stripe->transform()->SetPosition(Vector3(16.25f, 0.04f, -13.0f + 3.7f * i));
-            stripe->AddComponent<MeshFilter>()->mesh = Mesh::Plane(3.5f, 1.6f);
+            stripe->transform()->SetPosition(Vector3(-13.0f + 3.7f * i, 0.04f, -16.25f));
+            stripe->AddComponent<MeshFilter>()->mesh = Mesh::Plane(1.6f, 3.5f);
             stripe->AddComponent<MeshRenderer>()->sharedMaterial = plain("Stripe", Color(0.92f, 0.92f, 0.92f, 1));
         }
         GameObject* chunk = GameObject::Create("City_Road_X");
@@ -81,8 +80,8 @@ TEST_F(PeopleGolden, PedestriansCrossInFrontOfTheCarsWaitingAtTheRedLight) {
         auto* c = cam->AddComponent<Camera>();
         c->backgroundColor = Color(0.55f, 0.7f, 0.9f, 1);
         c->fieldOfView = 55.0f;
-        cam->transform()->SetPosition(Vector3(36, 4.0f, -24));
-        cam->transform()->SetRotation(Quaternion::LookRotation(Vector3(-22, -4.0f, 26)));
+        cam->transform()->SetPosition(Vector3(26, 4.5f, -40));
+        cam->transform()->SetRotation(Quaternion::LookRotation(Vector3(-26, -4.5f, 22)));
         GameObject* sun = GameObject::Create("Sun");
         sun->AddComponent<Light>();
         sun->transform()->SetRotation(Quaternion::Euler(50, 30, 0));
@@ -92,17 +91,19 @@ TEST_F(PeopleGolden, PedestriansCrossInFrontOfTheCarsWaitingAtTheRedLight) {
     Frame();
     // Fill the lanes and pavements as their helpers do near the player.
     for (PeopleWalkPath* p : chunck->GetComponentsInChildren<PeopleWalkPath>(true)) p->SpawnPeople();
-    // Cars on the crossing road only, which is red.
+    // Cars on the forward road only.
     for (CarWalkPath* p : chunck->GetComponentsInChildren<CarWalkPath>(true)) {
-        if (p->gameObject()->name() != "Path_1_3" && p->gameObject()->name() != "Path_3_1") continue;
+        if (p->gameObject()->name() != "Path_0_2" && p->gameObject()->name() != "Path_2_0") continue;
         p->Density = 0.6f;
         p->SpawnPeople();
     }
     ASSERT_GT(Passersby::All().size(), 40u);
-    for (int i = 0; i < 60; ++i) Engine::Step(0.1);
+    // The crossing road has green first; at 21.1 s the forward road turns
+    // red and its crossings open to the pedestrians waiting at the kerbs.
+    for (int i = 0; i < 250; ++i) Engine::Step(0.1);
     SemaphoreSimulator* light = TrafficWorld::Instance()->NearestLight(Vector3::zero);
     ASSERT_TRUE(light);
-    ASSERT_EQ(light->LrShown(), 'R');
+    ASSERT_EQ(light->FwdShown(), 'R');
     int crossing = 0;
     for (Passersby* p : Passersby::All())
         if (p->isActiveAndEnabled() && p->insideSemaphore) ++crossing;

@@ -39,7 +39,6 @@ protected:
         SaveStore::Reload();
         TrafficWorld::RegisterPrefabs();
         TrafficPeopleManager::RegisterPrefabs();
-        Random::InitState(26);
     }
     void TearDown() override {
         SaveStore::DeleteKey("OpenTrafficCar");
