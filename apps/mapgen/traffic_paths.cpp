@@ -122,6 +122,8 @@ std::string TrafficTemplate(const std::string& name, const std::vector<TrafficSl
                                    {"size", J(Vector3(kPavement * 2 - 4, 3, 3.5f))}});
         }
         out["peoplePaths"] = people;
+        // A group standing and talking on one corner, off the pavement lines.
+        out["crowds"] = json::array({{{"position", J(Vector3(25, 0, -25))}, {"count", 3}}});
         out["lights"] =
             json::array({{{"position", J(Vector3(0, 0, 0))}, {"zones", zones}, {"peopleZones", peopleZones}}});
     }

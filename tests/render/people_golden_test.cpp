@@ -1,6 +1,6 @@
 // Golden screenshot of pedestrians at a city crossing at 1280 x 720
 // (tests/golden/, TG_UPDATE_GOLDEN=1 writes it anew): the city crossing's
-// traffic layout on a stand-in junction 25 s into its cycle: the forward
+// traffic layout on a stand-in junction 28 s into its cycle: the forward
 // road is red, its cars wait at the light while the passers-by cross in
 // front of them, and others wait at the kerbs of the crossing road.
 #include <gtest/gtest.h>
@@ -80,8 +80,8 @@ TEST_F(PeopleGolden, PedestriansCrossInFrontOfTheCarsWaitingAtTheRedLight) {
         auto* c = cam->AddComponent<Camera>();
         c->backgroundColor = Color(0.55f, 0.7f, 0.9f, 1);
         c->fieldOfView = 55.0f;
-        cam->transform()->SetPosition(Vector3(26, 4.5f, -40));
-        cam->transform()->SetRotation(Quaternion::LookRotation(Vector3(-26, -4.5f, 22)));
+        cam->transform()->SetPosition(Vector3(21, 3.0f, -34));
+        cam->transform()->SetRotation(Quaternion::LookRotation(Vector3(-28, -3.0f, 16)));
         GameObject* sun = GameObject::Create("Sun");
         sun->AddComponent<Light>();
         sun->transform()->SetRotation(Quaternion::Euler(50, 30, 0));
@@ -100,7 +100,7 @@ TEST_F(PeopleGolden, PedestriansCrossInFrontOfTheCarsWaitingAtTheRedLight) {
     ASSERT_GT(Passersby::All().size(), 40u);
     // The crossing road has green first; at 21.1 s the forward road turns
     // red and its crossings open to the pedestrians waiting at the kerbs.
-    for (int i = 0; i < 250; ++i) Engine::Step(0.1);
+    for (int i = 0; i < 280; ++i) Engine::Step(0.1);
     SemaphoreSimulator* light = TrafficWorld::Instance()->NearestLight(Vector3::zero);
     ASSERT_TRUE(light);
     ASSERT_EQ(light->FwdShown(), 'R');

@@ -331,3 +331,34 @@ TEST_F(PeopleTest, AnNpcCarStopsForAPedestrianOnItsLaneAndDrivesOnWhenItHasGone)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PeopleTest, AStandingGroupFacesItsMiddleAndChangesItsTalkEveryThreeToFiveSeconds) {
+    GameObject* group = TrafficPeopleManager::BuildTalkingGroup(nullptr, Vector3(5, 0, 5), 3);
+    const auto people = group->GetComponentsInChildren<PeopleController>(true);
+    ASSERT_EQ(people.size(), 3u);
+    for (PeopleController* p : people) {
+        Vector3 in = Vector3(5, 0, 5) - p->transform()->position();
+        EXPECT_GT(Vector3::Dot(in.normalized(), p->transform()->forward()), 0.99f);
+    }
+    Frame();
+    PeopleController* p = people[0];
+    auto* anim = p->GetComponent<FigureAnimator>();
+    const std::set<std::string> talk = {"talk1", "talk2", "listen"};
+    EXPECT_EQ(talk.count(anim->currentState()), 1u);
+    EXPECT_GE(p->timer, 2.9f);
+    EXPECT_LE(p->timer, 5.0f);
+    // Each pick sets a new 3 to 5 s; a minute holds 12 to 20 of them.
+    int picks = 0;
+    float last = p->timer;
+    for (int f = 0; f < 60 * 60; ++f) {
+        Frame();
+        if (p->timer > last) ++picks;
+        last = p->timer;
+    }
+    EXPECT_GE(picks, 11);
+    EXPECT_LE(picks, 20);
+}
+
+}  // namespace

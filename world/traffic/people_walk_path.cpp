@@ -120,6 +120,25 @@ const std::vector<std::string>& TrafficPeopleManager::DefaultPrefabs() {
 
 RandomStream& TrafficPeopleManager::Rng() { return Random::Stream("people"); }
 
+GameObject* TrafficPeopleManager::BuildTalkingGroup(Transform* parent, const Vector3& at, int count) {
+    GameObject* group = GameObject::Create("Talking people", parent);
+    group->transform()->SetLocalPosition(at);
+    const std::vector<PersonKind>& kinds = Kinds();
+    const Vector3 middle = group->transform()->position();
+    for (int i = 0; i < count; ++i) {
+        const PersonKind& k = kinds[static_cast<size_t>(i) % kinds.size()];
+        GameObject* go = GameObject::Create("StandingPeople", group->transform());
+        go->SetLayer(kPeopleLayer);
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+        go->transform()->SetLocalPosition(Vector3(std::sin(a) * 0.8f, 0.0f, std::cos(a) * 0.8f));
+        HumanFigure::Build(go, k.look, k.prefab);
+        auto* pc = go->AddComponent<PeopleController>();
+        pc->animNames = {"talk1", "talk2", "listen"};
+        pc->SetTarget(middle);
+    }
+    return group;
+}
+
 void TrafficPeopleManager::OnWake() {
     SingletonComponent::OnWake();
     for (size_t i = peoplePrefabs.size(); i-- > 0;)

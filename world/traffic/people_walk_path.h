@@ -51,6 +51,11 @@ public:
     static const std::vector<std::string>& DefaultPrefabs();
     // The people's own random stream.
     static Platform::RandomStream& Rng();
+    // A standing group talking at a point: `count` figures of the default
+    // looks in a ring, each facing the middle with a PeopleController
+    // playing "talk1", "talk2" and "listen".
+    static Platform::GameObject* BuildTalkingGroup(Platform::Transform* parent, const Platform::Vector3& at,
+                                                   int count);
 
     // Counts since this manager woke, for the runner's print.
     int spawned = 0, despawned = 0;

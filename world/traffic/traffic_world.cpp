@@ -124,6 +124,9 @@ void TrafficWorld::BuildChunk(Chunck* chunck) {
             path->chunck = chunck;
             go->AddComponent<PeoplePathHelper>();
         }
+        if (layout->contains("crowds"))
+            for (const json& c : (*layout)["crowds"])
+                TrafficPeopleManager::BuildTalkingGroup(people->transform(), V(c["position"]), c.value("count", 3));
     }
     if (layout->contains("lights")) {
         GameObject* lights = GameObject::Create(kLightsNodeName, node);
