@@ -91,6 +91,21 @@ bool InView(const Vector3& eye, const Vector3& forward, const Vector3& to, float
     return Vector3::Angle(forward, d) <= viewAngle / 2.0f;
 }
 
+// The main body box of the player's vehicle, looked up again only when the
+// vehicle changes (the list of its colliders is built anew on every ask).
+BoxCollider* PlayerBody(WorldPlayerVehicle* v) {
+    static Ref<GameObject> vehicle;
+    static Ref<BoxCollider> body;
+    GameObject* now = v->Vehicle();
+    if (vehicle.get() != now) {
+        vehicle = now;
+        body.reset();
+        const std::vector<Component*> bodies = v->BodyColliders();
+        if (!bodies.empty()) body = dynamic_cast<BoxCollider*>(bodies.front());
+    }
+    return body.get();
+}
+
 }  // namespace
 
 const char* AnimationStateName(AnimationState s) {
@@ -575,15 +590,9 @@ void Passersby::Look() {
     // The player's vehicle by its main body.
     if (WorldPlayerVehicle* v = Bindings::Find<WorldPlayerVehicle>(); v && v->Vehicle()) {
         Transform* t = v->Vehicle()->transform();
-        Vector3 at = t->position();
-        const std::vector<Component*> bodies = v->BodyColliders();
-        Transform* seen = t;
-        if (!bodies.empty())
-            if (auto* box = dynamic_cast<BoxCollider*>(bodies.front())) {
-                at = ClosestOnBox(box, eye);
-                seen = box->transform();
-            }
-        if (InView(eye, fwd, at, viewRadius, viewAngle, d)) nearPlayer = seen;
+        BoxCollider* box = PlayerBody(v);
+        const Vector3 at = box ? ClosestOnBox(box, eye) : t->position();
+        if (InView(eye, fwd, at, viewRadius, viewAngle, d)) nearPlayer = box ? box->transform() : t;
     }
     if (!nearPassersby && !nearSemaphore && !nearCar && !nearPlayer && !insideSemaphore && !redSemaphore)
         animationState = lastState;
