@@ -536,7 +536,7 @@ void Passersby::Look() {
     // Pedestrians of the same path holder and lane.
     for (Passersby* p : All()) {
         if (p == this || !p->isActiveAndEnabled() || !p->movePath || !movePath) continue;
-        if (p->transform()->parent() != transform()->parent() || p->movePath->w != movePath->w) continue;
+        if (p->movePath->w != movePath->w || p->transform()->parent() != transform()->parent()) continue;
         if (InView(eye, fwd, p->transform()->position(), viewRadius, viewAngle, d) && d > 1e-4f && d < best) {
             best = d;
             nearPassersby = p;
@@ -549,6 +549,9 @@ void Passersby::Look() {
     SemaphorePeople* inCars = nullptr;
     for (SemaphorePeople* z : SemaphorePeople::All()) {
         if (!z->isActiveAndEnabled()) continue;
+        // Far from the zone's middle: neither in it nor in view (a zone is
+        // at most 40 m across).
+        if ((z->transform()->position() - eye).sqrMagnitude() > (viewRadius + 25.0f) * (viewRadius + 25.0f)) continue;
         if (z->Contains(eye + Vector3(0.0f, 0.5f, 0.0f))) {
             if (z->peopleOnly) inPeople = z;
             else inCars = z;
@@ -581,6 +584,8 @@ void Passersby::Look() {
     best = viewRadius + 1.0f;
     for (CarAIController* c : CarAIController::All()) {
         if (!c->isActiveAndEnabled()) continue;
+        // A car's box reaches at most 8 m from its origin.
+        if ((c->transform()->position() - eye).sqrMagnitude() > (viewRadius + 8.0f) * (viewRadius + 8.0f)) continue;
         const Vector3 at = c->bc ? ClosestOnBox(c->bc.get(), eye) : c->transform()->position();
         if (InView(eye, fwd, at, viewRadius, viewAngle, d) && d < best) {
             best = d;
@@ -658,7 +663,16 @@ void Passersby::Update() {
     Look();
 }
 
-void Passersby::FixedUpdate() { FollowLane(Time::deltaTime()); }
+void Passersby::FixedUpdate() {
+    FollowLane(Time::deltaTime());
+    // The physics level: a collider only near the player, where cars and
+    // the player's vehicle meet it (without a player it stays as it is).
+    // The body stays kinematic: the lane moves it.
+    if (coll && PlayerPoint::Instance()) {
+        const bool near = PlayerPoint::IsIn(transform(), kPhysicsRange);
+        if (coll->enabled() != near) coll->SetEnabled(near);
+    }
+}
 
 // ---------------------------------------------------------------- crowds
 void PeopleController::SetTarget(const Vector3& point) {
