@@ -1,7 +1,8 @@
 // The game scene's frame with traffic around the player beside the same
 // scene without traffic and the engine's empty frame, in one run: the
 // player's vehicle stands in Beijing's first order's street block while the
-// NPC cars fill the lanes within 500 m and drive. Each prints p50, p99 and
+// NPC cars fill the lanes within 500 m and drive, and the pedestrians the
+// pavements of the city crossings within 400 m. Each prints p50, p99 and
 // the maximum of its frames, the NPC count and the heap allocations per
 // frame (target: traffic at most 0.5 ms of CPU a frame above the scene
 // without it; nothing allocated in a steady frame).
@@ -27,6 +28,7 @@
 #include "trip/game_creater.h"
 #include "trip/jobs_data_manager.h"
 #include "world/traffic/car_ai_controller.h"
+#include "world/traffic/people_walk_path.h"
 
 namespace {
 std::atomic<bool> g_count{false};
@@ -120,6 +122,9 @@ void BM_GameSceneStanding(benchmark::State& state) {
     long cars = 0;
     for (const CarAIController* c : CarAIController::All()) cars += c->isActiveAndEnabled() ? 1 : 0;
     state.counters["npc_cars"] = static_cast<double>(cars);
+    long people = 0;
+    for (const Passersby* p : Passersby::All()) people += p->isActiveAndEnabled() ? 1 : 0;
+    state.counters["pedestrians"] = static_cast<double>(people);
     Platform::Engine::Shutdown();
     Scenes::SetTrafficAllowed(true);
 }

@@ -24,6 +24,12 @@ Vector3 Bezier(const Vector3& a, const Vector3& b, const Vector3& c, const Vecto
     return a * (v * v * v) + b * (3 * v * v * u) + c * (3 * v * u * u) + d * (u * u * u);
 }
 
+// The pedestrians' crossing: its middle from the junction's middle, the
+// pavement line from the road's middle, and the pavement walked to it (m).
+constexpr float kCrossingFromMiddle = 16.25f;
+constexpr float kPavement = 18.0f;
+constexpr float kPavementRun = 54.0f;
+
 Vector3 RightOf(const Vector3& f) { return Quaternion::LookRotation(f) * Vector3::right; }
 
 // The control points of the way from slot `from` to slot `to`: the same
@@ -89,7 +95,37 @@ std::string TrafficTemplate(const std::string& name, const std::vector<TrafficSl
                              {"forward", J(RightOf(s.forward))},
                              {"size", J(Vector3(7.5f, 4, 9))}});
         }
-        out["lights"] = json::array({{{"position", J(Vector3(0, 0, 0))}, {"zones", zones}}});
+        // The pedestrians: on each approach a path along the right-hand
+        // pavement to the crossing, over the road and back out along the
+        // other pavement, a lane each way; the crossing's zone for them
+        // spans the whole road, and shares the permissions of its road's
+        // car zone.
+        json people = json::array();
+        json peopleZones = json::array();
+        for (size_t i = 0; i < n; ++i) {
+            const TrafficSlot& s = slots[i];
+            const Vector3 right = RightOf(s.forward);
+            const Vector3 c = s.position + s.forward * (s.position.magnitude() - kCrossingFromMiddle);
+            json pts = json::array();
+            pts.push_back(J(c + right * kPavement - s.forward * kPavementRun));
+            pts.push_back(J(c + right * kPavement));
+            pts.push_back(J(c - right * kPavement));
+            pts.push_back(J(c - right * kPavement - s.forward * kPavementRun));
+            people.push_back({{"name", "PeoplePath_" + std::to_string(i)},
+                              {"numberOfWays", 2},
+                              {"lineSpacing", 1.0},
+                              {"direction", "HugLeft"},
+                              {"points", pts}});
+            peopleZones.push_back({{"flow", i % 2 == 0 ? "FWD" : "LR"},
+                                   {"position", J(c)},
+                                   {"forward", J(s.forward)},
+                                   {"size", J(Vector3(kPavement * 2 - 4, 3, 3.5f))}});
+        }
+        out["peoplePaths"] = people;
+        // A group standing and talking on one corner, off the pavement lines.
+        out["crowds"] = json::array({{{"position", J(Vector3(25, 0, -25))}, {"count", 3}}});
+        out["lights"] =
+            json::array({{{"position", J(Vector3(0, 0, 0))}, {"zones", zones}, {"peopleZones", peopleZones}}});
     }
     return out.dump(1) + "\n";
 }

@@ -3,8 +3,8 @@
 // (one path for the cars entering by each road end, laid on the route line
 // of its way through)
 // and, on a city crossing, the traffic light with the crossing zones of its
-// four approaches. Written beside the chunk templates as
-// world/Traffic/<template>.json.
+// four approaches and the pedestrian paths over them. Written beside the
+// chunk templates as world/Traffic/<template>.json.
 #include <string>
 #include <vector>
 

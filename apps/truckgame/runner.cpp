@@ -535,6 +535,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             watcher_.Print("traffic", DescribeTraffic());
         } else if (cmd == "print-crossing") {
             watcher_.Print("crossing", DescribeCrossing());
+        } else if (cmd == "print-people") {
+            watcher_.Print("people", DescribePeople());
         } else if (cmd == "print-paint") {
             watcher_.Print("paint", DescribePlayerPaint());
         } else if (cmd == "print-minimap") {

@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "world/player_point.h"
 #include "world/traffic/car_ai_controller.h"
+#include "world/traffic/people_walk_path.h"
 #include "world/traffic/semaphore_simulator.h"
 #include "world/traffic/traffic_world.h"
 #include "world/traffic/train_road_controller.h"
@@ -51,6 +52,49 @@ std::string DescribeTraffic() {
     TrafficWorld* world = TrafficWorld::Instance();
     if (SemaphoreSimulator* s = world ? world->NearestLight(at, &d) : nullptr) {
         std::snprintf(buf, sizeof buf, "; light %.0f m FWD %c LR %c", d, s->FwdShown(), s->LrShown());
+        out += buf;
+    }
+    return out;
+}
+
+std::string DescribePeople() {
+    PlayerPoint* pp = PlayerPoint::Instance();
+    if (!pp) return "none";
+    const Platform::Vector3 at = pp->transform()->position();
+    struct Near {
+        float d;
+        const Passersby* p;
+    };
+    std::vector<Near> people;
+    int walking = 0, standing = 0, running = 0, crossing = 0;
+    for (const Passersby* p : Passersby::All()) {
+        if (!p->isActiveAndEnabled()) continue;
+        people.push_back({Platform::Vector3::Distance(p->transform()->position(), at), p});
+        if (p->animationState == AnimationState::run) ++running;
+        else if (p->Standing()) ++standing;
+        else ++walking;
+        if (p->insideSemaphore) ++crossing;
+    }
+    std::stable_sort(people.begin(), people.end(), [](const Near& a, const Near& b) { return a.d < b.d; });
+    const TrafficPeopleManager* m = TrafficPeopleManager::Instance();
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "%zu people (%d walk, %d stand, %d run), %d on crossings, %d spawned, %d gone",
+                  people.size(), walking, standing, running, crossing, m ? m->spawned : 0, m ? m->despawned : 0);
+    std::string out = buf;
+    for (size_t i = 0; i < people.size() && i < 3; ++i) {
+        const Passersby* p = people[i].p;
+        std::snprintf(buf, sizeof buf, "; %.1f m %s %.1f m/s", people[i].d, AnimationStateName(p->animationState),
+                      p->curMoveSpeed);
+        out += buf;
+    }
+    float d = 0.0f;
+    TrafficWorld* world = TrafficWorld::Instance();
+    if (SemaphoreSimulator* s = world ? world->NearestLight(at, &d) : nullptr) {
+        auto shown = [](const std::vector<Platform::Ref<TLGraphicsControl>>& heads) {
+            return heads.empty() || !heads[0] ? '-' : heads[0]->Shown();
+        };
+        std::snprintf(buf, sizeof buf, "; walk lights %.0f m FWD %c LR %c", d, shown(s->FWDpeopleLight),
+                      shown(s->LRpeopleLight));
         out += buf;
     }
     return out;

@@ -22,7 +22,7 @@ bool Number(const std::string& s, double& v) {
 
 bool IsVehicleCommand(const std::string& command) {
     return command == "hold" || command == "print-vehicle" || command == "print-traffic" || command == "print-crossing" ||
-           command == "autodrive";
+           command == "print-people" || command == "autodrive";
 }
 
 bool ParseVehicleCommand(ScriptLine& line, std::string& error) {
@@ -35,7 +35,8 @@ bool ParseVehicleCommand(ScriptLine& line, std::string& error) {
         line.seconds = seconds;
         return true;
     }
-    if (line.command == "print-vehicle" || line.command == "print-traffic" || line.command == "print-crossing") {
+    if (line.command == "print-vehicle" || line.command == "print-traffic" || line.command == "print-crossing" ||
+        line.command == "print-people") {
         if (!line.text.empty()) error = line.command + " takes nothing after it";
         return error.empty();
     }

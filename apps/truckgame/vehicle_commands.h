@@ -34,6 +34,10 @@ std::string DescribeTraffic();
 // print-crossing: the railway crossing nearest the player's vehicle: its
 // distance, state, lamps, gates and train ("none" without one).
 std::string DescribeCrossing();
+// print-people: the pedestrians around the player: how many walk, stand and
+// run, how many are on a crossing, the spawns and despawns so far, the
+// nearest three, and the pedestrian heads of the nearest junction.
+std::string DescribePeople();
 // One start request to the player vehicle's auto-drive: whether it runs now.
 bool StartAutoDrive();
 

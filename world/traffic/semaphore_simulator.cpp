@@ -1,8 +1,39 @@
 #include "world/traffic/semaphore_simulator.h"
 
+#include <algorithm>
+
+#include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/physics/collider.h"
 
 using namespace Platform;
+
+namespace {
+void ZoneBox(const SemaphorePeople* z, Vector3& center, Vector3& size) {
+    center = z->zoneCenter;
+    size = z->zoneSize;
+    if (auto* box = z->GetComponent<BoxCollider>()) {
+        center = box->center();
+        size = box->size();
+    }
+}
+}  // namespace
+
+bool SemaphorePeople::Contains(const Vector3& world) const {
+    Vector3 c, s;
+    ZoneBox(this, c, s);
+    const Vector3 p = transform()->InverseTransformPoint(world) - c;
+    return std::abs(p.x) <= s.x / 2.0f && std::abs(p.y) <= s.y / 2.0f && std::abs(p.z) <= s.z / 2.0f;
+}
+
+Vector3 SemaphorePeople::ClosestPoint(const Vector3& world) const {
+    Vector3 c, s;
+    ZoneBox(this, c, s);
+    const Vector3 p = transform()->InverseTransformPoint(world) - c;
+    const Vector3 q(std::clamp(p.x, -s.x / 2.0f, s.x / 2.0f), std::clamp(p.y, -s.y / 2.0f, s.y / 2.0f),
+                    std::clamp(p.z, -s.z / 2.0f, s.z / 2.0f));
+    return transform()->TransformPoint(q + c);
+}
 
 void TLGraphicsControl::FlickerGreen(float time, float rate) {
     flickerTime = time;

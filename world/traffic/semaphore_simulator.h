@@ -6,20 +6,31 @@
 // crossing zones, which NPC cars and the auto-drive read to stop.
 #include <vector>
 
+#include "framework/templates/listed_component.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "world/player_ai_controller_v2.h"
 
 class SemaphoreSimulator;
 
 // One crossing zone across an approach; cars meet its box with their rays.
-class SemaphorePeople : public Platform::Behaviour, public AutoDriveCrossing {
+// A zone for the pedestrians only has no collider: it spans the whole road,
+// and only the pedestrians read it, by its box.
+class SemaphorePeople : public Tarn::Template::ListedComponent<SemaphorePeople>, public AutoDriveCrossing {
 public:
     int howManyInMe = 0;
     bool carCan = false;
     bool peopleCan = false;
     bool flicker = false;
     Platform::Ref<SemaphoreSimulator> semaphoreSimulator;
+    bool peopleOnly = false;
+    // The box in the zone's own space (a zone with a box collider uses the
+    // collider's).
+    Platform::Vector3 zoneCenter, zoneSize;
+    bool Contains(const Platform::Vector3& world) const;
+    // The point of the box nearest to a world point, in world space.
+    Platform::Vector3 ClosestPoint(const Platform::Vector3& world) const;
     bool CarCan() const override { return carCan; }
     int HowMany() const override { return howManyInMe; }
     bool Flicker() const override { return flicker; }

@@ -16,6 +16,7 @@
 #include "world/chunck.h"
 #include "world/player_point.h"
 #include "world/traffic/car_ai_controller.h"
+#include "world/traffic/people_walk_path.h"
 #include "world/traffic/semaphore_simulator.h"
 #include "world/traffic/traffic_car_manager.h"
 #include "world/traffic/walk_path.h"
@@ -110,6 +111,23 @@ void TrafficWorld::BuildChunk(Chunck* chunck) {
             path->chunck = chunck;
             go->AddComponent<CarWalkPathHelper>();
         }
+    if (layout->contains("peoplePaths")) {
+        GameObject* people = GameObject::Create(kPeopleNodeName, node);
+        for (const json& p : (*layout)["peoplePaths"]) {
+            GameObject* go = GameObject::Create(p.value("name", std::string("PeoplePath")), people->transform());
+            auto* path = go->AddComponent<PeopleWalkPath>();
+            path->numberOfWays = p.value("numberOfWays", 1);
+            path->lineSpacing = p.value("lineSpacing", 1.0f);
+            path->direction = p.value("direction", std::string()) == "HugLeft" ? WalkPath::EnumDir::HugLeft
+                                                                              : WalkPath::EnumDir::Forward;
+            for (const json& q : p["points"]) path->pathPoint.push_back(V(q));
+            path->chunck = chunck;
+            go->AddComponent<PeoplePathHelper>();
+        }
+        if (layout->contains("crowds"))
+            for (const json& c : (*layout)["crowds"])
+                TrafficPeopleManager::BuildTalkingGroup(people->transform(), V(c["position"]), c.value("count", 3));
+    }
     if (layout->contains("lights")) {
         GameObject* lights = GameObject::Create(kLightsNodeName, node);
         for (const json& l : (*layout)["lights"]) {
@@ -148,6 +166,21 @@ void TrafficWorld::BuildChunk(Chunck* chunck) {
                 (fwd ? ss->FWDpeopleZebra : ss->LRpeopleZebra).emplace_back(zone);
                 ++k;
             }
+            // The pedestrians' own zones: across the whole road, no collider.
+            if (l.contains("peopleZones"))
+                for (const json& z : l["peopleZones"]) {
+                    const bool fwd = z.value("flow", std::string("FWD")) == "FWD";
+                    GameObject* zo = GameObject::Create("PeopleZebra" + std::to_string(k++), lights->transform());
+                    zo->SetLayer(kSemaphoreLayer);
+                    zo->transform()->SetLocalPosition(V(z["position"]));
+                    zo->transform()->SetLocalRotation(Quaternion::LookRotation(V(z["forward"])));
+                    auto* zone = zo->AddComponent<SemaphorePeople>();
+                    zone->peopleOnly = true;
+                    zone->zoneSize = V(z["size"]);
+                    zone->zoneCenter = Vector3(0.0f, zone->zoneSize.y / 2.0f, 0.0f);
+                    zone->semaphoreSimulator = ss;
+                    (fwd ? ss->FWDpeopleZebra : ss->LRpeopleZebra).emplace_back(zone);
+                }
             lights_.emplace_back(ss);
         }
     }

@@ -1,10 +1,10 @@
 #pragma once
 // The traffic layer of the streamed world: every enabled chunk near the
-// player gets the lane paths and the junction lights of its template's
-// traffic layout (data/world/Traffic/<template>.json), below its "traffic"
-// node; the paths' helpers then fill and empty them by the player's
-// distance. Also registers the NPC car templates "Traffic/Car",
-// "Traffic/Bus" and "Traffic/Truck".
+// player gets the lane paths, the pedestrian paths and the junction lights
+// of its template's traffic layout (data/world/Traffic/<template>.json),
+// below its "traffic" node; the paths' helpers then fill and empty them by
+// the player's distance. Also registers the NPC car templates
+// "Traffic/Car", "Traffic/Bus" and "Traffic/Truck".
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +24,7 @@ public:
     static constexpr float kScanPeriod = 0.5f;
     static constexpr const char* kPathsNodeName = "VehiclePaths";
     static constexpr const char* kLightsNodeName = "SemaphoreLights";
+    static constexpr const char* kPeopleNodeName = "PeoplePaths";
 
     // The car templates as prefabs (once per process).
     static void RegisterPrefabs();

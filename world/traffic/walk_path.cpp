@@ -11,6 +11,7 @@
 #include "world/chunck.h"
 #include "world/player_point.h"
 #include "world/traffic/car_ai_controller.h"
+#include "world/traffic/people_walk_path.h"
 #include "world/traffic/semaphore_simulator.h"
 #include "world/traffic/traffic_car_manager.h"
 #include "world/world_host.h"
@@ -114,10 +115,7 @@ Vector3 WalkPath::GetRoutePosition(const std::vector<Vector3>& route, int count,
 }
 
 // ---------------------------------------------------------------- CarWalkPath
-namespace {
-
-// Whether the spot lies over a junction or a crossing zone.
-bool OverLightZone(const Vector3& p) {
+bool OverTrafficLightZone(const Vector3& p) {
     const auto hits = Physics::RaycastAll(p + Vector3(0.0f, 10000.0f, 0.0f), Vector3::down, std::numeric_limits<float>::infinity(),
                                           LayerMask::Everything, QueryTriggerInteraction::Collide);
     for (const RaycastHit& h : hits) {
@@ -127,8 +125,6 @@ bool OverLightZone(const Vector3& p) {
     }
     return false;
 }
-
-}  // namespace
 
 CarAIController* CarWalkPath::TakeCar(int w, const Vector3& position) {
     TrafficCarManager* manager = TrafficCarManager::Instance();
@@ -180,7 +176,7 @@ void CarWalkPath::SpawnPeople() {
         for (int j = 1; j <= count; ++j) {
             const float d = spacing * j + spacing * w + rng.Range(-spacing / 3.0f, spacing / 3.0f);
             const Vector3 p = GetRoutePosition(route, N, loopPath, d);
-            if (OverLightZone(p)) continue;
+            if (OverTrafficLightZone(p)) continue;
             CarAIController* car = TakeCar(w, p);
             if (!car) continue;
             car->movePath->InitStartPosition(w, GetRoutePoint(d), loopPath, fwd);
@@ -330,6 +326,15 @@ SpawnPoint* SpawnPoint::CarCreate(const std::string& name, const Vector3& positi
     return sp;
 }
 
+SpawnPoint* SpawnPoint::PeopleCreate(const std::string& name, const Vector3& position, const Vector3& lookAt,
+                                     float spacing, float height, int lane, bool forward, WalkPath* path, float length) {
+    SpawnPoint* sp = CarCreate(name, position, lookAt, spacing, height, lane, forward, path, length);
+    sp->isCar = false;
+    Transform* t = sp->transform();
+    t->SetPosition(t->position() + t->forward() * (length / 2.0f));
+    return sp;
+}
+
 void SpawnPoint::InitOtherPathCar(MovePath* m) {
     auto* path = dynamic_cast<CarWalkPath*>(_walkPath.get());
     if (!path) return;
@@ -348,16 +353,23 @@ void SpawnPoint::FixedUpdate() {
     if (!pp) return;
     const Transform* t = transform();
     if (PlayerPoint::IsIn(t, 150.0f) || PlayerPoint::IsInForward(t, 300.0f)) return;
-    // The box: no car within it.
+    // The box: no car (or pedestrian) within it.
     _insideObjectsCount = 0;
     const Vector3 here = t->position();
-    for (CarAIController* c : CarAIController::All())
-        if (c->isActiveAndEnabled() && Vector3::Distance(c->transform()->position(), here) < kFreeRadius)
-            ++_insideObjectsCount;
+    if (isCar) {
+        for (CarAIController* c : CarAIController::All())
+            if (c->isActiveAndEnabled() && Vector3::Distance(c->transform()->position(), here) < kFreeRadius)
+                ++_insideObjectsCount;
+    } else {
+        const Vector3 ground(here.x, here.y - 1.5f, here.z);
+        for (Passersby* p : Passersby::All())
+            if (p->isActiveAndEnabled() && Vector3::Distance(p->transform()->position(), ground) < kPeopleFreeRadius)
+                ++_insideObjectsCount;
+    }
     if (!IsSpawnPointFree()) return;
     --_movePathQueue;
     _walkPath->SpawnOnePeople(_pathIndex, _isForward);
-    createCD = TrafficCarManager::Rng().Range(1.0f, 5.0f);
+    createCD = (isCar ? TrafficCarManager::Rng() : TrafficPeopleManager::Rng()).Range(1.0f, 5.0f);
 }
 
 // ---------------------------------------------------------------- helper

@@ -19,6 +19,10 @@ class Chunck;
 class CarAIController;
 class SpawnPoint;
 
+// Whether a spot lies over a junction or a crossing zone (no agent is put
+// there when a path fills).
+bool OverTrafficLightZone(const Platform::Vector3& p);
+
 class WalkPath : public Platform::Behaviour {
 public:
     enum class EnumDir { Forward, Backward, HugLeft, HugRight, WeaveLeft, WeaveRight };
@@ -122,6 +126,8 @@ class SpawnPoint : public Tarn::Template::ListedComponent<SpawnPoint> {
 public:
     // The box of the point: a new car waits until no car is within it.
     static constexpr float kFreeRadius = 15.0f;
+    // The pedestrians' box: 1 m long.
+    static constexpr float kPeopleFreeRadius = 1.0f;
     int _insideObjectsCount = 0;
     Platform::Ref<WalkPath> _walkPath;
     bool _isForward = true;
@@ -138,6 +144,9 @@ public:
     static SpawnPoint* CarCreate(const std::string& name, const Platform::Vector3& position,
                                  const Platform::Vector3& lookAt, float spacing, float height, int lane, bool forward,
                                  WalkPath* path, float length);
+    static SpawnPoint* PeopleCreate(const std::string& name, const Platform::Vector3& position,
+                                    const Platform::Vector3& lookAt, float spacing, float height, int lane,
+                                    bool forward, WalkPath* path, float length);
     void FixedUpdate() override;
 };
 
