@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bus/bs_data_manager.h"
+#include "bus/bus_config_list.h"
 #include "bus/bs_line_data.h"
 #include "bus/bus_controller.h"
 #include "bus/bus_station_controller.h"
@@ -56,7 +57,11 @@ AppraiseType PassengerDemandUnit::appraiseType() const {
 
 // ---- groups ----
 
-int PassengerDemandGroup::CurrentLevel() const { return 0; }
+int PassengerDemandGroup::CurrentLevel() const {
+    BusConfigList* equipment = BusConfigList::Instance();
+    if (!equipment) return 0;
+    return equipment->getEquipCurLv(PassengerDemandDataManager::GetEquipTypeByDemandType(demandType));
+}
 
 PassengerDemandUnit* PassengerDemandGroup::At(int index) const {
     if (unitList.empty()) {
@@ -204,7 +209,9 @@ void PassengerDemandDataManager::OnWake() {
 void PassengerDemandDataManager::Update() {
     if (Input::GetKeyDown(KeyCode::K))
         Debug::Log("PassengerDemandDataManager: " + PassengerDemandUnit::KeyOf(PassengerDemandType::TV) + " level " +
-                   std::to_string(GetDemandGroup(PassengerDemandType::TV)->CurrentLevel()));
+                   std::to_string(GetDemandGroup(PassengerDemandType::TV)->CurrentLevel()) + " " +
+                   (BusConfigList::Instance() ? BusConfigList::Instance()->getEquipName(TruckEquipData::TruckEquipType::DianShi)
+                                              : std::string()));
 }
 
 // ---- bubbles ----

@@ -1,0 +1,44 @@
+// Golden screenshots of the other bus modes at 1280 x 720, compared with the
+// committed PNGs in tests/golden/ (TG_UPDATE_GOLDEN=1 writes them anew): the
+// coach task map with Beijing and Tianjin picked and the first level's
+// result page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "render/golden_compare.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::MatchesGolden;
+using TestSupport::RunScreensScript;
+using TestSupport::ScreensRun;
+
+const std::string kToBusLines = "wait 0.5\ntap 同意\nwait-scene BSMenuScene 30\nwait 1\ntap 公交线路\nwait 0.5\n";
+
+void ExpectScreen(const std::string& name, const std::string& steps) {
+    TestSupport::TempDir dir("tg-busmodes-golden-");
+    const fs::path out(dir.path());
+    const fs::path shot = out / (name + ".png");
+    ScreensRun run = RunScreensScript(out, name, kToBusLines + steps + "screenshot " + shot.string() + "\n", "1280x720");
+    if (run.headless()) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    std::string why;
+    EXPECT_TRUE(MatchesGolden(name, shot, why)) << why;
+}
+
+TEST(BusModesGoldenScreens, TheCoachTaskMapWithTwoCitiesPickedLooksAsCommitted) {
+    ExpectScreen("coach_task_map_1280x720", "tap 客运任务\nwait 1\ntap 北京\ntap 天津\nwait 0.5\nexpect-text 137KM\n");
+}
+
+TEST(BusModesGoldenScreens, ALevelsResultPageLooksAsCommitted) {
+    ExpectScreen("level_result_1280x720",
+                 "tap 更多模式\nwait 1\ntap 关卡模式\nwait-scene Menu 10\nwait 1\ntap 开始游戏\nwait 0.5\ntap 1\n"
+                 "wait-scene BusLevelTown 10\nwait 1\nhold gas 5\nhold brake 1.5\nwait 11\nhold gas 5\n"
+                 "hold brake 1.5\nwait 3\nexpect-text 任务完成\nwait 1\n");
+}
+
+}  // namespace
