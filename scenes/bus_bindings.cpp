@@ -75,18 +75,18 @@ void BuildBusShop(Transform* root, BSMapPanel* map) {
     GameObject* go = UI::StretchedNode("BusShopPanel", root);
     go->AddComponent<Platform::UIView>();
     auto* shop = go->AddComponent<BusShopPanel>();
-    UI::Label("Title", go->transform(), {600.0f, 80.0f}, {0.0f, 440.0f}, "巴士商店", {.fontSize = 48});
+    UI::Label("Title", go->transform(), {600.0f, 80.0f}, {0.0f, 370.0f}, "巴士商店", {.fontSize = 48});
     Platform::Ref<BSMapPanel> mapRef(map);
     // The hub's own buttons step aside while the shop is up.
     Transform* hubGo = root->Find("TruckFactoryPanel");
     Platform::Ref<TruckFactoryPanel> hub(hubGo ? hubGo->GetComponent<TruckFactoryPanel>() : nullptr);
-    Button(go->transform(), "BackButton", "返回", {200.0f, 80.0f}, {-820.0f, 440.0f})->onClick.Add([shop, mapRef, hub] {
+    Button(go->transform(), "BackButton", "返回", {200.0f, 80.0f}, {-820.0f, 370.0f})->onClick.Add([shop, mapRef, hub] {
         shop->onClose();
         if (hub) hub->Show();
         if (mapRef) mapRef->Show();
     });
-    GameObject* left = UI::Node("InfoPane", go->transform(), {520.0f, 760.0f}, {0.0f, -20.0f});
-    Pin(left, {0.0f, 0.5f}, {300.0f, -20.0f});
+    GameObject* left = UI::Node("InfoPane", go->transform(), {520.0f, 720.0f}, {0.0f, -60.0f});
+    Pin(left, {0.0f, 0.5f}, {300.0f, -60.0f});
     UI::AddImage(left, kStrip, false);
     shop->nameTxt = UI::Label("NameText", left->transform(), {480.0f, 60.0f}, {0.0f, 320.0f}, "", {.fontSize = 36});
     UI::Label("PriceTitle", left->transform(), {160.0f, 50.0f}, {-140.0f, 250.0f}, "价格", {.fontSize = 30});
@@ -104,16 +104,16 @@ void BuildBusShop(Transform* root, BSMapPanel* map) {
     shop->shiyongBtn->GetComponent<Platform::Button>()->onClick.Add(Platform::Bind(shop, &BusShopPanel::onShiYong));
     shop->upgradeButton = Button(left->transform(), "UpgradeButton", "配件升级", {220.0f, 84.0f}, {120.0f, -210.0f})->gameObject();
     shop->upgradeButton->GetComponent<Platform::Button>()->onClick.Add(Platform::Bind(shop, &BusShopPanel::UpgradeButton));
-    shop->leftButton = Button(go->transform(), "LeftButton", "上一辆", {200.0f, 84.0f}, {0.0f, 0.0f})->gameObject();
-    Pin(shop->leftButton.get(), {0.5f, 0.0f}, {-160.0f, 110.0f});
+    shop->leftButton = Button(go->transform(), "LeftButton", "上一辆", {180.0f, 84.0f}, {0.0f, 0.0f})->gameObject();
+    Pin(shop->leftButton.get(), {0.5f, 0.0f}, {-130.0f, 110.0f});
     shop->leftButton->GetComponent<Platform::Button>()->onClick.Add(Platform::Bind(shop, &BusShopPanel::LeftButton));
-    shop->rightButton = Button(go->transform(), "RightButton", "下一辆", {200.0f, 84.0f}, {0.0f, 0.0f})->gameObject();
-    Pin(shop->rightButton.get(), {0.5f, 0.0f}, {160.0f, 110.0f});
+    shop->rightButton = Button(go->transform(), "RightButton", "下一辆", {180.0f, 84.0f}, {0.0f, 0.0f})->gameObject();
+    Pin(shop->rightButton.get(), {0.5f, 0.0f}, {130.0f, 110.0f});
     shop->rightButton->GetComponent<Platform::Button>()->onClick.Add(Platform::Bind(shop, &BusShopPanel::RightButton));
 
     // The upgrade panel, on the right.
-    GameObject* up = UI::Node("BusUpgradePanel", go->transform(), {700.0f, 800.0f}, {0.0f, 0.0f});
-    Pin(up, {1.0f, 0.5f}, {-390.0f, -20.0f});
+    GameObject* up = UI::Node("BusUpgradePanel", go->transform(), {680.0f, 760.0f}, {0.0f, 0.0f});
+    Pin(up, {1.0f, 0.5f}, {-370.0f, -60.0f});
     UI::AddImage(up, kPanel);
     up->AddComponent<Platform::UIView>();
     auto* upgrade = up->AddComponent<BusUpgradePanel>();
@@ -158,6 +158,12 @@ void BuildBusShop(Transform* root, BSMapPanel* map) {
     });
     up->SetActive(false);
     go->SetActive(false);
+    // While they are up the top bar's back button stays away: the shop has
+    // its own.
+    if (hub) {
+        hub->shopViewPanel = go;
+        hub->upgradePanel = up;
+    }
 
     // The entries on the bus-line page's line list.
     Transform* lines = map->transform()->Find("LinePane");
