@@ -1,6 +1,7 @@
 #include "scenes/bus_bindings.h"
 
 #include "bus/bs_bus_manager.h"
+#include "bus/bs_city_map_view.h"
 #include "bus/bs_data_manager.h"
 #include "bus/bs_game_creater.h"
 #include "bus/bs_map_panel.h"
@@ -67,6 +68,46 @@ void BuildBusData() {
     auto* equipment = go->AddComponent<BusConfigList>();
     equipment->UseShippedCatalogue();
     Platform::Bindings::Bind<CoachEquipment>(equipment);
+}
+
+// The drawn map of the city shown on the bus-line page, with a button per
+// line that draws its legs.
+void BuildCityMap(Transform* root, BSMapPanel* map) {
+    GameObject* go = UI::StretchedNode("BSCityMapView", root);
+    UI::AddImage(go, {0.06f, 0.09f, 0.13f, 1.0f});
+    auto* view = go->AddComponent<BSCityMapView>();
+    view->ReadStreetNames(BSTables::Load(BSTables::kLinkTable));
+    view->titleText = UI::Label("Title", go->transform(), {800.0f, 80.0f}, {0.0f, 440.0f}, "", {.fontSize = 48});
+    view->content = UI::Node("Map", go->transform(), {900.0f, 900.0f}, {-200.0f, -20.0f});
+    GameObject* buttons = UI::Node("LineButtons", go->transform(), {300.0f, 800.0f}, {0.0f, 0.0f});
+    Pin(buttons, {1.0f, 0.5f}, {-220.0f, 0.0f});
+    Platform::Ref<BSMapPanel> mapRef(map);
+    Platform::Ref<BSCityMapView> viewRef(view);
+    Platform::Ref<GameObject> buttonsRef(buttons);
+    Button(go->transform(), "BackButton", "返回", {200.0f, 80.0f}, {-820.0f, 440.0f})->onClick.Add([viewRef] {
+        if (viewRef) viewRef->Close();
+    });
+    Transform* lines = map->transform()->Find("LinePane");
+    if (lines)
+        Button(lines, "CityMapButton", "线路图", {220.0f, 100.0f}, {280.0f, -400.0f}, kGreen)
+            ->onClick.Add([viewRef, mapRef, buttonsRef] {
+                BSCityData* city = mapRef ? mapRef->city() : nullptr;
+                if (!viewRef || !city || !buttonsRef) return;
+                viewRef->Show(city);
+                Transform* t = buttonsRef->transform();
+                while (t->childCount() > 0) Platform::Object::DestroyImmediate(t->GetChild(0)->gameObject());
+                const auto& list = city->lineGroup.lineList;
+                for (size_t i = 0; i < list.size(); ++i) {
+                    std::weak_ptr<BSLineUnit> line = list[i];
+                    Button(t, "Line" + std::to_string(i), list[i]->lineName + "路", {240.0f, 80.0f},
+                           {0.0f, 340.0f - 100.0f * static_cast<float>(i)})
+                        ->onClick.Add([viewRef, mapRef, line] {
+                            auto l = line.lock();
+                            if (viewRef && mapRef && l) viewRef->Show(mapRef->city(), l.get());
+                        });
+                }
+            });
+    go->SetActive(false);
 }
 
 // The bus shop and the upgrade panel, opened from the bus-line page; the
@@ -164,6 +205,8 @@ void BuildBusShop(Transform* root, BSMapPanel* map) {
         hub->shopViewPanel = go;
         hub->upgradePanel = up;
     }
+
+    BuildCityMap(root, map);
 
     // The entries on the bus-line page's line list.
     Transform* lines = map->transform()->Find("LinePane");

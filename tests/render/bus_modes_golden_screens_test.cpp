@@ -1,7 +1,8 @@
 // Golden screenshots of the other bus modes at 1280 x 720, compared with the
 // committed PNGs in tests/golden/ (TG_UPDATE_GOLDEN=1 writes them anew): the
 // coach task map with Beijing and Tianjin picked, the first level's result
-// page, and the bus shop with a bought bus and its upgrade panel open.
+// page, the bus shop with a bought bus and its upgrade panel open, and the
+// drawn city map with a line's legs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,6 +55,12 @@ TEST(BusModesGoldenScreens, TheBusShopWithItsUpgradePanelLooksAsCommitted) {
                  "tap 巴士商店\nwait 1\ntap-path MenuRoot/BusShopPanel/InfoPane/PayButton\nwait 0.5\ntap 配件升级\nwait 0.5\ntap 电视\n"
                  "tap-path MenuRoot/BusShopPanel/BusUpgradePanel/SmallLayout/Item0/BuyButton\nwait 1\n",
                  300000);
+}
+
+TEST(BusModesGoldenScreens, TheCityMapWithALineLooksAsCommitted) {
+    ExpectScreen("bus_city_map_1280x720",
+                 "tap 新建线路\nwait 0.5\ntap 天安门东\ntap 王府井\ntap 东单\ntap 保存线路\nwait 0.5\n"
+                 "tap 线路图\nwait 0.5\ntap 1路\nwait 0.5\n");
 }
 
 }  // namespace
