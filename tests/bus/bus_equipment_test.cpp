@@ -125,3 +125,24 @@ TEST_F(BusEquipment, ADemandIsJudgedAtTheLevelOfItsEquipment) {
 }
 
 }  // namespace
+
+#include "bus/bs_city_map_view.h"
+
+namespace {
+
+TEST(BusCityMapPlaces, StopsLieAtTheirFirstSpawnChunksAndABrokenMapGivesNone) {
+    const std::string map =
+        R"({"cityDatas":[{"id":10000,"spawnChunckIds":[1,2]},{"id":10001,"spawnChunckIds":[2]},)"
+        R"({"id":10002,"spawnChunckIds":[]},{"id":10003,"spawnChunckIds":[9]}],)"
+        R"("chunckDatas":[{"id":1,"position":[0,0,0]},{"id":2,"position":[1.0,0,2.0]},{"id":3}]})";
+    BSCityMapPlaces places = BSCityMapPlaces::Read(map);
+    ASSERT_EQ(places.places.size(), 2u);
+    EXPECT_FLOAT_EQ(places.places["10001"].x, 1.0f);
+    EXPECT_FLOAT_EQ(places.places["10001"].y, 2.0f);
+    EXPECT_EQ(places.places.count("10002"), 0u) << "no spawn chunk";
+    EXPECT_EQ(places.places.count("10003"), 0u) << "an unknown chunk";
+    EXPECT_TRUE(BSCityMapPlaces::Read("{not json").places.empty());
+    EXPECT_TRUE(BSCityMapPlaces::Read("[1,2]").places.empty());
+}
+
+}  // namespace
