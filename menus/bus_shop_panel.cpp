@@ -78,11 +78,13 @@ void BusShopPanel::onRefresh() {
     SetText(nameTxt, truck->title);
     SetText(moneyTxt, Format("{0:N0}", truck->payValue));
     // The equipment queries follow the selected vehicle: while browsing it
-    // is the bus shown (onClose puts the one in use back).
-    DataManager::SetSelectTruckID(truck->id);
+    // is the owned bus shown (onClose puts the one in use back). A bus not
+    // owned is never selected, so a game ended while browsing never leaves
+    // the career driving a vehicle it does not have.
+    const bool owned = truck->HaveBuy();
+    if (owned) DataManager::SetSelectTruckID(truck->id);
     SetActive(leftButton, _idx > 0);
     SetActive(rightButton, _idx < static_cast<int>(listData.size()) - 1);
-    const bool owned = truck->HaveBuy();
     SetActive(payButton, !owned);
     SetActive(goldButton, !owned && truck->goldValue > 0);
     SetActive(shiyongBtn, owned);
@@ -90,7 +92,8 @@ void BusShopPanel::onRefresh() {
     SetText(shiyongState, truck->id == DataManager::SelectShowTruckID() ? "使用中" : "使用");
     BusConfigList* equipment = BusConfigList::Instance();
     for (int k = 0; k < BusConfigList::kKindCount; ++k) {
-        std::string name = equipment ? equipment->getEquipName(static_cast<BusConfigList::EquipType>(k)) : "";
+        std::string name =
+            owned && equipment ? equipment->getEquipName(static_cast<BusConfigList::EquipType>(k)) : std::string();
         SetText(equipTexts[static_cast<size_t>(k)],
                 Format("{0}：{1}", kKindNames[k], owned && !name.empty() ? name : std::string("无")));
     }

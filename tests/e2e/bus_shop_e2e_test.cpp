@@ -46,6 +46,21 @@ TEST(BusShopE2E, ABusAndItsEquipmentAreBoughtAndTheCoachMapPricesThem) {
     for (const char* level : {"KT0", "DS0", "WF0", "ZY0", "YS0", "WS0", "DS1", "ZY1"})
         EXPECT_EQ(Stored(dump.out, std::string("TruckHaveEquipBuy15equip") + level), "1") << level;
     EXPECT_EQ(Stored(dump.out, "TruckHaveEquipBuy15equipKT1"), "");
+    EXPECT_EQ(Stored(dump.out, "SelectTruckID"), "15");
+}
+
+// Browsing never selects a bus the player does not own, so a game that ends
+// in the shop leaves the career with its own vehicle.
+TEST(BusShopE2E, AGameEndedWhileBrowsingKeepsTheOwnedVehicleSelected) {
+    TempDir scratch("tg-busshop-browse-");
+    const std::string data = scratch.File("savedata");
+    GameResult run = RunGame({"--data-dir", data, "--seed", "7", "--date", "2026-03-05 10:20", "--script",
+                              (kHere / "bus_shop_browse.script").string()},
+                             scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    GameResult dump = RunGame({"--data-dir", data, "--dump-store"}, scratch);
+    const std::string selected = Stored(dump.out, "SelectTruckID");
+    EXPECT_TRUE(selected.empty() || selected == "1") << selected;
 }
 
 }  // namespace
