@@ -382,7 +382,12 @@ void BusPassengerUIController::Complaint(const std::string& text) {
     if (passengerComplaintPopUp) passengerComplaintPopUp->SetActive(true);
     if (passengerComplaintText) passengerComplaintText->SetText(text);
     showCD = 5.0f;
-    if (BSTaskDataUnit* task = BSTaskDataManager::CurrentTaskData()) ++task->passengerComplaintTimes;
+    if (BSTaskDataUnit* task = BSTaskDataManager::CurrentTaskData())
+        ++task->passengerComplaintTimes;
+    else
+        // An order's passengers have no count of complaints: the breach of
+        // the traffic rules turns their mood once instead.
+        DemandPaneController::Create(PassengerDemandType::Violate);
     Debug::Log("BusPassengerUIController: complaint " + text);
 }
 
