@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bus/bs_data_manager.h"
+#include "bus/bus_config_list.h"
 #include "bus/bs_line_data.h"
 #include "bus/bus_controller.h"
 #include "bus/bus_station_controller.h"
@@ -56,7 +57,11 @@ AppraiseType PassengerDemandUnit::appraiseType() const {
 
 // ---- groups ----
 
-int PassengerDemandGroup::CurrentLevel() const { return 0; }
+int PassengerDemandGroup::CurrentLevel() const {
+    BusConfigList* equipment = BusConfigList::Instance();
+    if (!equipment) return 0;
+    return equipment->getEquipCurLv(PassengerDemandDataManager::GetEquipTypeByDemandType(demandType));
+}
 
 PassengerDemandUnit* PassengerDemandGroup::At(int index) const {
     if (unitList.empty()) {
@@ -204,7 +209,9 @@ void PassengerDemandDataManager::OnWake() {
 void PassengerDemandDataManager::Update() {
     if (Input::GetKeyDown(KeyCode::K))
         Debug::Log("PassengerDemandDataManager: " + PassengerDemandUnit::KeyOf(PassengerDemandType::TV) + " level " +
-                   std::to_string(GetDemandGroup(PassengerDemandType::TV)->CurrentLevel()));
+                   std::to_string(GetDemandGroup(PassengerDemandType::TV)->CurrentLevel()) + " " +
+                   (BusConfigList::Instance() ? BusConfigList::Instance()->getEquipName(TruckEquipData::TruckEquipType::DianShi)
+                                              : std::string()));
 }
 
 // ---- bubbles ----
@@ -375,7 +382,12 @@ void BusPassengerUIController::Complaint(const std::string& text) {
     if (passengerComplaintPopUp) passengerComplaintPopUp->SetActive(true);
     if (passengerComplaintText) passengerComplaintText->SetText(text);
     showCD = 5.0f;
-    if (BSTaskDataUnit* task = BSTaskDataManager::CurrentTaskData()) ++task->passengerComplaintTimes;
+    if (BSTaskDataUnit* task = BSTaskDataManager::CurrentTaskData())
+        ++task->passengerComplaintTimes;
+    else
+        // An order's passengers have no count of complaints: the breach of
+        // the traffic rules turns their mood once instead.
+        DemandPaneController::Create(PassengerDemandType::Violate);
     Debug::Log("BusPassengerUIController: complaint " + text);
 }
 

@@ -59,8 +59,8 @@ public:
     PassengerDemandType demandType = PassengerDemandType::Drink;
     std::vector<PassengerDemandUnit*> unitList;
 
-    // The equipment's level: nothing in this build sells bus equipment, so
-    // it is 0 (the position of the last bought item, none bought).
+    // The equipment's level: the position of the last level of the mapped
+    // kind the selected vehicle owns (0 without the equipment catalogue).
     int CurrentLevel() const;
     // The row a new bubble shows.
     PassengerDemandUnit* CurrentDemand() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "bus/bus_config_list.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/cn_time_data_manager.h"
 #include "career/data/tc_city_data.h"
@@ -228,8 +229,16 @@ void TickDetailPane::Show(const std::shared_ptr<CNTaskDataUnit>& task) {
     gameObject()->SetActive(true);
     if (!task) return;
     SetText(baseText, Format("里程费用：{0:0.0}元", task->TotalDistance() * CNTaskDataUnit::BaseRewardPerKM));
-    // No bus equipment is sold yet: no bonus lines.
-    SetText(lineText, "无配件加成");
+    // One line per equipment kind whose bought level adds to the fare, in
+    // kind order (the base levels a bus comes with add nothing).
+    std::string lines;
+    if (BusConfigList* equipment = BusConfigList::Instance())
+        for (int k = 0; k < BusConfigList::kKindCount; ++k)
+            if (TruckEquipData* e = equipment->getEquip(static_cast<BusConfigList::EquipType>(k)); e && e->moneyAdd > 0.0f) {
+                if (!lines.empty()) lines += "\n";
+                lines += Format("{0}加成：{1:0.0}元", e->title, e->moneyAdd * task->TotalDistance());
+            }
+    SetText(lineText, lines.empty() ? std::string("无配件加成") : lines);
 }
 
 void TickDetailPane::Close() { gameObject()->SetActive(false); }

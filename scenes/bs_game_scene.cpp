@@ -113,6 +113,7 @@ void BuildBSGameScene(Platform::Scene) {
     Platform::Text* message = nullptr;
     GameObject* failed = BuildStartFailedPane(&message);
     if (BuildBusLineTrip(canvas, failed, message)) return void(BuildPublicCanvas());
+    BuildPassengerTripComplaints(canvas);
     BuildPassengerTripResult(canvas);
     // The first order of a career: the in-drive tutorial.
     BuildGameGuidePanel(canvas);

@@ -1,13 +1,17 @@
 #include "scenes/bus_bindings.h"
 
 #include "bus/bs_bus_manager.h"
+#include "bus/bs_city_map_view.h"
 #include "bus/bs_data_manager.h"
 #include "bus/bs_game_creater.h"
 #include "bus/bs_map_panel.h"
+#include "bus/bus_config_list.h"
 #include "bus/bus_game_panel.h"
 #include "bus/bus_line_trip.h"
 #include "bus/bus_sounds.h"
 #include "bus/tc_over_panel.h"
+#include "menus/bus_shop_panel.h"
+#include "menus/truck_factory_panel.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/bindings.h"
 #include "platform/core/game_object.h"
@@ -17,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_view.h"
 #include "platform/ui/ui.h"
 #include "scenes/passenger_bindings.h"
 #include "scenes/ui_builders.h"
@@ -58,6 +63,160 @@ void BuildBusData() {
     auto* buses = go->AddComponent<BSBusManager>();
     buses->UseShippedCatalogue();
     for (size_t i = 0; i < buses->busList.size(); ++i) buses->busList[i].index = static_cast<int>(i);
+    // The equipment the buses can buy, which the demands, the coach fares
+    // and the coach seats read.
+    auto* equipment = go->AddComponent<BusConfigList>();
+    equipment->UseShippedCatalogue();
+    Platform::Bindings::Bind<CoachEquipment>(equipment);
+}
+
+// The drawn map of the city shown on the bus-line page, with a button per
+// line that draws its legs.
+void BuildCityMap(Transform* root, BSMapPanel* map) {
+    GameObject* go = UI::StretchedNode("BSCityMapView", root);
+    UI::AddImage(go, {0.06f, 0.09f, 0.13f, 1.0f});
+    auto* view = go->AddComponent<BSCityMapView>();
+    view->ReadStreetNames(BSTables::Load(BSTables::kLinkTable));
+    view->titleText = UI::Label("Title", go->transform(), {800.0f, 80.0f}, {0.0f, 440.0f}, "", {.fontSize = 48});
+    view->content = UI::Node("Map", go->transform(), {900.0f, 900.0f}, {-200.0f, -20.0f});
+    GameObject* buttons = UI::Node("LineButtons", go->transform(), {300.0f, 800.0f}, {0.0f, 0.0f});
+    Pin(buttons, {1.0f, 0.5f}, {-220.0f, 0.0f});
+    Platform::Ref<BSMapPanel> mapRef(map);
+    Platform::Ref<BSCityMapView> viewRef(view);
+    Platform::Ref<GameObject> buttonsRef(buttons);
+    Button(go->transform(), "BackButton", "返回", {200.0f, 80.0f}, {-820.0f, 440.0f})->onClick.Add([viewRef] {
+        if (viewRef) viewRef->Close();
+    });
+    Transform* lines = map->transform()->Find("LinePane");
+    if (lines)
+        Button(lines, "CityMapButton", "线路图", {220.0f, 100.0f}, {280.0f, -400.0f}, kGreen)
+            ->onClick.Add([viewRef, mapRef, buttonsRef] {
+                BSCityData* city = mapRef ? mapRef->city() : nullptr;
+                if (!viewRef || !city || !buttonsRef) return;
+                viewRef->Show(city);
+                Transform* t = buttonsRef->transform();
+                while (t->childCount() > 0) Platform::Object::DestroyImmediate(t->GetChild(0)->gameObject());
+                const auto& list = city->lineGroup.lineList;
+                for (size_t i = 0; i < list.size(); ++i) {
+                    std::weak_ptr<BSLineUnit> line = list[i];
+                    Button(t, "Line" + std::to_string(i), list[i]->lineName + "路", {240.0f, 80.0f},
+                           {0.0f, 340.0f - 100.0f * static_cast<float>(i)})
+                        ->onClick.Add([viewRef, mapRef, line] {
+                            auto l = line.lock();
+                            if (viewRef && mapRef && l) viewRef->Show(mapRef->city(), l.get());
+                        });
+                }
+            });
+    go->SetActive(false);
+}
+
+// The bus shop and the upgrade panel, opened from the bus-line page; the
+// showroom stands behind them.
+void BuildBusShop(Transform* root, BSMapPanel* map) {
+    GameObject* go = UI::StretchedNode("BusShopPanel", root);
+    go->AddComponent<Platform::UIView>();
+    auto* shop = go->AddComponent<BusShopPanel>();
+    UI::Label("Title", go->transform(), {600.0f, 80.0f}, {0.0f, 370.0f}, "巴士商店", {.fontSize = 48});
+    Platform::Ref<BSMapPanel> mapRef(map);
+    // The hub's own buttons step aside while the shop is up.
+    Transform* hubGo = root->Find("TruckFactoryPanel");
+    Platform::Ref<TruckFactoryPanel> hub(hubGo ? hubGo->GetComponent<TruckFactoryPanel>() : nullptr);
+    Button(go->transform(), "BackButton", "返回", {200.0f, 80.0f}, {-820.0f, 370.0f})->onClick.Add([shop, mapRef, hub] {
+        shop->onClose();
+        if (hub) hub->Show();
+        if (mapRef) mapRef->Show();
+    });
+    GameObject* left = UI::Node("InfoPane", go->transform(), {520.0f, 720.0f}, {0.0f, -60.0f});
+    Pin(left, {0.0f, 0.5f}, {300.0f, -60.0f});
+    UI::AddImage(left, kStrip, false);
+    shop->nameTxt = UI::Label("NameText", left->transform(), {480.0f, 60.0f}, {0.0f, 320.0f}, "", {.fontSize = 36});
+    UI::Label("PriceTitle", left->transform(), {160.0f, 50.0f}, {-140.0f, 250.0f}, "价格", {.fontSize = 30});
+    shop->moneyTxt = UI::Label("MoneyText", left->transform(), {280.0f, 50.0f}, {80.0f, 250.0f}, "", {.fontSize = 30});
+    for (int k = 0; k < 6; ++k)
+        shop->equipTexts[static_cast<size_t>(k)] =
+            UI::Label("EquipText" + std::to_string(k), left->transform(), {460.0f, 46.0f},
+                      {0.0f, 170.0f - 56.0f * static_cast<float>(k)}, "", {.fontSize = 28});
+    shop->payButton = Button(left->transform(), "PayButton", "钞票购买", {260.0f, 84.0f}, {0.0f, -210.0f}, UI::kAccent)->gameObject();
+    shop->payButton->GetComponent<Platform::Button>()->onClick.Add(Platform::Bind(shop, &BusShopPanel::BuyButton));
+    shop->goldButton = Button(left->transform(), "GoldButton", "金条购买", {260.0f, 84.0f}, {0.0f, -310.0f})->gameObject();
+    shop->goldButton->GetComponent<Platform::Button>()->onClick.Add(Platform::Bind(shop, &BusShopPanel::GoldBuyButton));
+    shop->shiyongBtn = Button(left->transform(), "ShiyongButton", "使用", {220.0f, 84.0f}, {-120.0f, -210.0f}, kGreen)->gameObject();
+    shop->shiyongState = shop->shiyongBtn->GetComponentInChildren<Platform::Text>();
+    shop->shiyongBtn->GetComponent<Platform::Button>()->onClick.Add(Platform::Bind(shop, &BusShopPanel::onShiYong));
+    shop->upgradeButton = Button(left->transform(), "UpgradeButton", "配件升级", {220.0f, 84.0f}, {120.0f, -210.0f})->gameObject();
+    shop->upgradeButton->GetComponent<Platform::Button>()->onClick.Add(Platform::Bind(shop, &BusShopPanel::UpgradeButton));
+    shop->leftButton = Button(go->transform(), "LeftButton", "上一辆", {180.0f, 84.0f}, {0.0f, 0.0f})->gameObject();
+    Pin(shop->leftButton.get(), {0.5f, 0.0f}, {-130.0f, 110.0f});
+    shop->leftButton->GetComponent<Platform::Button>()->onClick.Add(Platform::Bind(shop, &BusShopPanel::LeftButton));
+    shop->rightButton = Button(go->transform(), "RightButton", "下一辆", {180.0f, 84.0f}, {0.0f, 0.0f})->gameObject();
+    Pin(shop->rightButton.get(), {0.5f, 0.0f}, {130.0f, 110.0f});
+    shop->rightButton->GetComponent<Platform::Button>()->onClick.Add(Platform::Bind(shop, &BusShopPanel::RightButton));
+
+    // The upgrade panel, on the right.
+    GameObject* up = UI::Node("BusUpgradePanel", go->transform(), {680.0f, 760.0f}, {0.0f, 0.0f});
+    Pin(up, {1.0f, 0.5f}, {-370.0f, -60.0f});
+    UI::AddImage(up, kPanel);
+    up->AddComponent<Platform::UIView>();
+    auto* upgrade = up->AddComponent<BusUpgradePanel>();
+    shop->upgradePanel = upgrade;
+    upgrade->busText = UI::Label("BusText", up->transform(), {640.0f, 50.0f}, {0.0f, 350.0f}, "", {.fontSize = 30});
+    const char* tabs[] = {"空调", "电视", "WiFi", "座椅", "水/厕"};
+    for (int i = 0; i < BusUpgradePanel::kTabCount; ++i) {
+        auto* tab = Button(up->transform(), std::string("Tab") + std::to_string(i), tabs[i], {120.0f, 70.0f},
+                           {-264.0f + 132.0f * static_cast<float>(i), 270.0f});
+        tab->onClick.Add([upgrade, i] { upgrade->onClickItem(i); });
+        GameObject* mark = UI::Node("Select", tab->transform(), {120.0f, 8.0f}, {0.0f, -40.0f});
+        UI::AddImage(mark, UI::kAccent, false);
+        upgrade->selectGroup[static_cast<size_t>(i)] = mark;
+    }
+    auto layout = [&](const char* name, int slots, float height, std::vector<Platform::Ref<BusUpgradeItem>>& list) {
+        GameObject* l = UI::Node(name, up->transform(), {640.0f, 560.0f}, {0.0f, -60.0f});
+        for (int i = 0; i < slots; ++i) {
+            GameObject* slot = UI::Node("Item" + std::to_string(i), l->transform(), {640.0f, height - 10.0f},
+                                        {0.0f, 230.0f - height * static_cast<float>(i)});
+            UI::AddImage(slot, {0.16f, 0.2f, 0.26f, 1.0f});
+            auto* item = slot->AddComponent<BusUpgradeItem>();
+            item->titleLab = UI::Label("Title", slot->transform(), {300.0f, 50.0f}, {-150.0f, 0.0f}, "", {.fontSize = 28});
+            GameObject* price = UI::Node("LuckGroup", slot->transform(), {160.0f, 50.0f}, {60.0f, 0.0f});
+            item->luckGroup = price;
+            item->moneyLab = UI::Label("MoneyLab", price->transform(), {160.0f, 50.0f}, {}, "", {.fontSize = 28});
+            auto* buy = Button(slot->transform(), "BuyButton", "购买", {140.0f, 60.0f}, {230.0f, 0.0f}, UI::kAccent);
+            buy->onClick.Add(Platform::Bind(item, &BusUpgradeItem::onBuy));
+            item->buyBtn = buy->gameObject();
+            item->duigou = UI::Label("Duigou", slot->transform(), {140.0f, 50.0f}, {230.0f, 0.0f}, "已拥有", {.fontSize = 28})
+                               ->gameObject();
+            item->suo = UI::Node("Suo", slot->transform(), {40.0f, 40.0f}, {-300.0f, 0.0f});
+            list.emplace_back(item);
+        }
+        return l;
+    };
+    upgrade->layout1 = layout("SmallLayout", 3, 120.0f, upgrade->itemList1);
+    upgrade->layout2 = layout("LargeLayout", 6, 90.0f, upgrade->itemList2);
+    // Closing shows the shop's equipment texts with what was bought.
+    Button(up->transform(), "CloseButton", "关闭", {200.0f, 70.0f}, {0.0f, -350.0f})->onClick.Add([upgrade, shop] {
+        upgrade->onClose();
+        shop->onRefresh();
+    });
+    up->SetActive(false);
+    go->SetActive(false);
+    // While they are up the top bar's back button stays away: the shop has
+    // its own.
+    if (hub) {
+        hub->shopViewPanel = go;
+        hub->upgradePanel = up;
+    }
+
+    BuildCityMap(root, map);
+
+    // The entries on the bus-line page's line list.
+    Transform* lines = map->transform()->Find("LinePane");
+    if (!lines) return;
+    Platform::Ref<BusShopPanel> shopRef(shop);
+    Button(lines, "BusShopButton", "巴士商店", {220.0f, 100.0f}, {-280.0f, -400.0f}, kGreen)->onClick.Add([shopRef, mapRef, hub] {
+        if (mapRef) mapRef->Close();
+        if (hub) hub->Hide();
+        if (shopRef) shopRef->Open();
+    });
 }
 
 BSMapPanel* BuildMapPanel(Transform* root) {
@@ -207,6 +366,7 @@ void BuildBusLineMenu(Transform* root) {
                             .button->gameObject();
     Pin(entry, {0.0f, 0.5f}, {190.0f, 120.0f});
     Platform::Ref<BSMapPanel> panel(BuildMapPanel(root));
+    BuildBusShop(root, panel.get());
     entry->GetComponent<Platform::Button>()->onClick.Add([panel] {
         if (panel) panel->Show();
     });

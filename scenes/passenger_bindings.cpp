@@ -21,6 +21,10 @@
 #include "publisher/game_video_button.h"
 #include "scenes/ui_builders.h"
 #include "trip/game_canvas.h"
+#include "career/data/tc_car_type.h"
+#include "career/data/tc_task_data.h"
+#include "trip/job_data_object.h"
+#include "trip/jobs_data_manager.h"
 
 namespace Scenes {
 
@@ -51,6 +55,18 @@ void Pin(GameObject* go, Vector2 anchor, Vector2 position) {
 }
 
 // ---- demands ----
+
+// Wakes the passengers' complaint popup and bubbles at the start of a trip
+// whose order carries passengers.
+class PassengerTripGate : public Platform::Behaviour {
+public:
+    Platform::Ref<GameObject> passengerUI;
+    void Start() override {
+        JobDataObject* job = JobsDataManager::CurrentJobData();
+        if (passengerUI && job && job->taskData && job->taskData->carType != TCCarType::Truck)
+            passengerUI->SetActive(true);
+    }
+};
 
 void BuildDemands(GameCanvas* canvas) {
     {
@@ -273,6 +289,20 @@ void BuildBusPassengers(GameCanvas* canvas, GameObject* busHud, BusLineTrip& tri
     BuildDemands(canvas);
     if (busHud) BuildSwitches(busHud->transform());
     BuildCleaning(canvas, busHud, trip);
+}
+
+void BuildPassengerTripComplaints(GameCanvas* canvas) {
+    if (!canvas) return;
+    BuildDemands(canvas);
+    // Asleep until the trip is known to carry passengers: a truck's driving
+    // complaints have nobody to hear them.
+    Platform::Ref<GameObject> ui(canvas->gameObject()->transform()->Find("BusPassengerUI")
+                                     ? canvas->gameObject()->transform()->Find("BusPassengerUI")->gameObject()
+                                     : nullptr);
+    if (!ui) return;
+    ui->SetActive(false);
+    GameObject* gate = GameObject::Create("PassengerTripGate", canvas->gameObject()->transform());
+    gate->AddComponent<PassengerTripGate>()->passengerUI = ui;
 }
 
 void BuildPassengerTripResult(GameCanvas* canvas) {

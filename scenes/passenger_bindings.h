@@ -13,7 +13,10 @@ namespace Scenes {
 // On a bus-line run: demands, switches and the cleaning game; busHud is the
 // bus's part of the driving display, hidden while the bus is cleaned.
 void BuildBusPassengers(GameCanvas* canvas, Platform::GameObject* busHud, BusLineTrip& trip);
-// On any other run: the result page of a passenger order, bound for the trip.
+// On any other run: the complaint popup and the bubbles, woken at the start
+// of an order that carries passengers ...
+void BuildPassengerTripComplaints(GameCanvas* canvas);
+// ... and the result page of a passenger order, bound for the trip.
 void BuildPassengerTripResult(GameCanvas* canvas);
 
 }  // namespace Scenes

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "career/data/coach_equipment.h"
 #include "career/data/cn_daily_mission_data_manager.h"
 #include "career/data/cn_data_manager.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/cn_time_data_manager.h"
 #include "framework/utilities/design_table.h"
+#include "platform/core/bindings.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/text/text_format.h"
 
@@ -64,6 +66,16 @@ float CNTaskDataUnit::TotalDistance() {
 int CNTaskDataUnit::TaskTime() {
     return static_cast<int>(static_cast<double>(TotalDistance()) * 5.0 * CNTimeDataManager::GameTimeScale);
 }
+float CNTaskDataUnit::RewardPerKM() const {
+    CoachEquipment* equipment = Platform::Bindings::Find<CoachEquipment>();
+    return equipment ? BaseRewardPerKM * (1.0f + equipment->AllEquipMoneyAdd()) : BaseRewardPerKM;
+}
+
+int CNTaskDataUnit::PassengerCount() const {
+    CoachEquipment* equipment = Platform::Bindings::Find<CoachEquipment>();
+    return equipment ? equipment->AllPeopleNum() : BasePassengerCount;
+}
+
 int CNTaskDataUnit::RewardPerPassenger() { return static_cast<int>(RewardPerKM() * TotalDistance()); }
 float CNTaskDataUnit::LoadGoodsTime(int xpLevel) { return std::min(2.0f * xpLevel + 3.0f, 200.0f); }
 

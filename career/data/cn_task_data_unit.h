@@ -30,10 +30,12 @@ public:
     // Seconds: km x 5 x the game-time scale, truncated (50 s a km).
     int TaskTime();
     static constexpr float BaseRewardPerKM = 0.3f;
-    // No bus equipment list in the career data: the base rate and 20 seats.
-    float RewardPerKM() const { return BaseRewardPerKM; }
+    // The base rate and 20 seats, raised by the bus equipment where the
+    // scene has it (CoachEquipment).
+    static constexpr int BasePassengerCount = 20;
+    float RewardPerKM() const;
     int RewardPerPassenger();
-    int PassengerCount() const { return 20; }
+    int PassengerCount() const;
     int MoneyReward() { return RewardPerPassenger() * PassengerCount(); }
     int GiveUpPayMoney() { return static_cast<int>(0.3 * MoneyReward()); }
     int XPReward() { return static_cast<int>(TotalDistance()); }

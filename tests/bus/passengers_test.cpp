@@ -236,6 +236,23 @@ TEST_F(Passengers, ComplaintsAreShownAndCountedOnlyWithPassengersAndStayFiveSeco
     EXPECT_FALSE(ui->passengerComplaintPopUp->activeSelf());
 }
 
+// Outside a bus line (an order's passengers) a driving complaint is not
+// counted anywhere: the breach bubble turns the mood down, once.
+TEST_F(Passengers, ADrivingComplaintOfAnOrdersPassengersTurnsTheirMoodOnce) {
+    Table();
+    Bubbles();
+    PlayerController* player = Player();
+    JobDataObject& job = StartJob();
+    Frame();
+    player->isLoadGoods = true;
+    PlayerController::complaint.Invoke("这司机没有学过科目一吧，太危险了！");
+    ASSERT_EQ(DemandPaneController::Instance()->unitList.size(), 1u);
+    EXPECT_EQ(Tip(0), "违规了");
+    EXPECT_FLOAT_EQ(job.passengerHappyValue, 90.0f);
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(job.passengerHappyValue, 90.0f);
+}
+
 // ---- cleanliness ----
 
 TEST(CleanlinessTable, RowsCoverFromTheNextRowUpAndAnEmptyRowAddsNothing) {

@@ -14,6 +14,7 @@
 #include "career/data/career_menus.h"
 #include "career/data/career_staff_roster.h"
 #include "career/data/career_vehicles.h"
+#include "career/data/coach_equipment.h"
 #include "career/screens/daily_mission_panel.h"
 #include "career/screens/department_panel.h"
 #include "channels/authentication_manager.h"
@@ -66,7 +67,8 @@ TEST_F(MenuSceneBuild, EveryPanelTheMenuReachesIsPlaced) {
     // The hub's vehicle area and the shell's small panels.
     for (const char* type : {"TruckAnimator", "TovikMainPanel", "RoleInfoPanel", "CarMainViewPanel", "MoneyText",
                              "CoinText", "PlayerXPPane", "MenuBackKey", "AdManager", "BSMenuCanvas",
-                             "TCMainPanel", "ControlSettingTruck"}) {
+                             "TCMainPanel", "ControlSettingTruck", "BusShopPanel", "BusUpgradePanel",
+                             "BusConfigList", "BSCityMapView"}) {
         bool found = false;
         for (Platform::GameObject* root : Platform::SceneManager::GetActiveScene().GetRootGameObjects())
             for (Platform::Component* c : root->GetComponentsInChildren<Platform::Component>(true))
@@ -85,6 +87,7 @@ TEST_F(MenuSceneBuild, TheCareerDatasCallsIntoTheMenuAreBoundWhileTheSceneLives)
     EXPECT_EQ(Bindings::Find<CareerShops>(), static_cast<CareerShops*>(&CareerMenuLinks::Menu()));
     EXPECT_TRUE(Bindings::IsBound<CareerStaffRoster>());
     EXPECT_TRUE(Bindings::IsBound<CareerVehicles>());
+    EXPECT_TRUE(Bindings::IsBound<CoachEquipment>()) << "the coach map prices coaches without the bus equipment";
     EXPECT_TRUE(InterfaceManager::AdvertRecordLent()) << "the advert record is not lent in the menu scene";
 
     // A refusal of the career data reaches the player as a warning popup.
