@@ -5,6 +5,7 @@
 #include "framework/templates/event_handler.h"
 #include "platform/core/camera.h"
 #include "platform/core/game_object.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/text_mesh.h"
@@ -22,6 +23,18 @@ using Tarn::Utility::EventHandler;
 void MiniMapPackage::ToggleSize() {
     isFullScreen = !isFullScreen;
     if (uiRoot) uiRoot->SetSizeDelta(isFullScreen && canvas ? canvas->rect().size() : smallSize);
+    // The full-screen map is drawn at the screen's own resolution (the small
+    // map's texture stretched over the screen would be soft), and goes back
+    // to the small texture when it shrinks.
+    if (renderTexture) {
+        if (isFullScreen) {
+            smallTextureWidth_ = renderTexture->width;
+            smallTextureHeight_ = renderTexture->height;
+            renderTexture->Resize(Screen::width(), Screen::height());
+        } else if (smallTextureWidth_ > 0) {
+            renderTexture->Resize(smallTextureWidth_, smallTextureHeight_);
+        }
+    }
     EventHandler::ExecuteEvent(gameObject(), "OnMapSizeChanged");
 }
 

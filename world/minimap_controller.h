@@ -51,6 +51,7 @@ public:
 
 private:
     int frames_ = 0;
+    int smallTextureWidth_ = 0, smallTextureHeight_ = 0;
 };
 
 class MinimapController : public Tarn::Template::SingletonComponent<MinimapController> {
