@@ -104,12 +104,9 @@ FreightStationController::ShowType FreightStationController::DecideShowType() co
     return ShowType::None;
 }
 
-void FreightStationController::Start() {
-    SetActive(GoodsLoadPoint, false);
-    SetActive(GoodsArrivePoint, false);
-    for (const auto& bay : EasyParkingPoints) SetActive(bay, false);
-    for (const auto& bay : HardParkingPoints) SetActive(bay, false);
-
+void FreightStationController::BuildArrowChains() {
+    if (arrowsBuilt_) return;
+    arrowsBuilt_ = true;
     // A chain needs both its ends: one to a missing point would run to the
     // world's origin.
     Platform::Transform* self = transform();
@@ -126,6 +123,17 @@ void FreightStationController::Start() {
         arraveToEasy = ArrowPointGroupController::Create(self, pos(GoodsArrivePoint), pos(EasyParkingPoints.back()), arraveToEasyPoints);
     if (!HardParkingPoints.empty() && HardParkingPoints.back() && arrive)
         arraveToHard = ArrowPointGroupController::Create(self, pos(GoodsArrivePoint), pos(HardParkingPoints.back()), arraveToHardPoints);
+    // Built out of sight: Start shows the one the job needs.
+    ShowArrowPoint(nullptr);
+}
+
+void FreightStationController::Start() {
+    SetActive(GoodsLoadPoint, false);
+    SetActive(GoodsArrivePoint, false);
+    for (const auto& bay : EasyParkingPoints) SetActive(bay, false);
+    for (const auto& bay : HardParkingPoints) SetActive(bay, false);
+
+    BuildArrowChains();
     ShowArrowPoint(nullptr);
 
     showType = DecideShowType();

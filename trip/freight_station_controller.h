@@ -57,6 +57,11 @@ public:
 
     void ShowCenterName(ShowType type);
     void ShowArrowPoint(ArrowPointGroupController* chain);
+    // Builds the six arrow chains, hidden, once: the trip builds them with
+    // the station, so that the frame in which the station's chunk comes
+    // into reach does not instantiate hundreds of arrows; Start builds them
+    // for a station made otherwise.
+    void BuildArrowChains();
     // The show type for the current job (All without a job).
     ShowType DecideShowType() const;
 
@@ -66,6 +71,7 @@ public:
 private:
     void ShowGoodsPoints(bool goodsOn);
     bool goodsShown_ = false;
+    bool arrowsBuilt_ = false;
 };
 
 // The arrival voice of a destination station.

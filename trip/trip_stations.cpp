@@ -471,11 +471,13 @@ FreightStationController* TripStations::Build(Chunck* chunck, GameObject* loadPl
         station->GoodsArrivePoint = arrive->gameObject();
         if (layout) PaintArea(arrive, *layout);
     }
-    if (!layout) return station;
-    Frames frames;
-    frames.spawn = Frame::Of(loadPlace ? loadPlace : chunck->spawnPoint(), ground);
-    frames.stop = Frame::Of(arrivePlace ? arrivePlace : chunck->NavStop(), ground);
-    DressStation(station, *layout, frames, loadPlace != nullptr, arrivePlace != nullptr);
+    if (layout) {
+        Frames frames;
+        frames.spawn = Frame::Of(loadPlace ? loadPlace : chunck->spawnPoint(), ground);
+        frames.stop = Frame::Of(arrivePlace ? arrivePlace : chunck->NavStop(), ground);
+        DressStation(station, *layout, frames, loadPlace != nullptr, arrivePlace != nullptr);
+    }
+    station->BuildArrowChains();
     return station;
 }
 

@@ -261,13 +261,14 @@ void Chunck::ShowMinimap(NodeLink* link) {
     if (envRef) envRef->UpdateNavigation();
 }
 
-void Chunck::HideMinimap() {
+void Chunck::HideMinimap(const NodeLink* keep) {
     RouteLines::Changed();
     for (const auto& [l, line] : miniPaths) {
         if (!line) {
             Debug::LogError(Format("{0} {1} miniPaths error", data.id, data.themeId));
             continue;
         }
+        if (keep && l.get() == keep) continue;
         line->SetActive(false);
     }
     activeNodeLink.reset();

@@ -97,7 +97,9 @@ public:
 
     // ---- route display ----
     void ShowMinimap(NodeLink* link);
-    void HideMinimap();
+    // Every route line off (but keep's, when given, which stays as it is),
+    // no link active, the voice triggers off.
+    void HideMinimap(const NodeLink* keep = nullptr);
     void RefreshMinimap();
     // Whether hiding or refreshing the route lines would change nothing: no
     // line shown or missing, no link active, no environment, not enabled.

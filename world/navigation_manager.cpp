@@ -1,6 +1,7 @@
 #include "world/navigation_manager.h"
 
 #include <climits>
+#include <unordered_map>
 
 #include "platform/core/bindings.h"
 #include "platform/core/debug.h"
@@ -158,26 +159,43 @@ void NavigationManager::OnPathComplete(const std::shared_ptr<Path>& path) {
     remainDistance2 = 0.0f;
     for (size_t i = 2; i < path->vectorPath.size(); ++i)
         remainDistance2 += Vector3::Distance(path->vectorPath[i - 1], path->vectorPath[i]);
-    HideAllMinimaps();
-    std::vector<Splines::Spline*> list{nullptr};
-    if (navigationGameController) navigationGameController->CleanChunckList();
-    for (size_t i = 0; i + 1 < path->path.size(); ++i) {
+    // Each step's chunk and link, found once. A chunk the new route shows
+    // by the same single link keeps that line on through the hiding below,
+    // rather than having it switched off and on again.
+    struct Step {
+        Chunck* chunck = nullptr;
+        Chunck::NodeLink* link = nullptr;
+    };
+    std::vector<Step> steps(path->path.size() > 0 ? path->path.size() - 1 : 0);
+    std::unordered_map<Chunck*, Chunck::NodeLink*> kept;
+    for (size_t i = 0; i < steps.size(); ++i) {
         GameObject* node = path->path[i]->gameObject.get();
         GameObject* next = path->path[i + 1]->gameObject.get();
-        if (!node) continue;
-        Chunck* ck = ChunckOf(node);
+        Chunck* ck = node ? ChunckOf(node) : nullptr;
         if (!ck) continue;
+        steps[i].chunck = ck;
+        for (auto* link : node->GetComponents<Chunck::NodeLink>())
+            if (link->end.get() == next) {
+                steps[i].link = link;
+                break;
+            }
+        if (!steps[i].link) continue;
+        auto [at, first] = kept.emplace(ck, steps[i].link);
+        if (!first && at->second != steps[i].link) at->second = nullptr;  // two links: hidden and shown as usual
+    }
+    HideAllMinimaps(kept);
+    std::vector<Splines::Spline*> list{nullptr};
+    if (navigationGameController) navigationGameController->CleanChunckList();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        Chunck* ck = steps[i].chunck;
+        if (!ck) continue;
+        GameObject* node = path->path[i]->gameObject.get();
+        GameObject* next = path->path[i + 1]->gameObject.get();
         if (navigationGameController) navigationGameController->AddChunck(ck);
         Debug::Log("chunck = " + std::to_string(ck->data.id));
         Debug::Log("node = " + node->name());
         Debug::Log("next = " + (next ? next->name() : std::string()));
-        Chunck::NodeLink* found = nullptr;
-        for (auto* link : node->GetComponents<Chunck::NodeLink>())
-            if (link->end.get() == next) {
-                found = link;
-                break;
-            }
-        if (found) {
+        if (Chunck::NodeLink* found = steps[i].link) {
             ck->ShowMinimap(found);
             if (i == 0) {
                 lastNavStartChunckId = ck->data.id;
@@ -307,10 +325,13 @@ void NavigationManager::RefreshMinimaps() {
         for (Chunck* c : world->MinimapChuncks()) c->RefreshMinimap();
 }
 
-void NavigationManager::HideAllMinimaps() {
+void NavigationManager::HideAllMinimaps(const std::unordered_map<Chunck*, Chunck::NodeLink*>& kept) {
     if (BuildingManager* world = BuildingManager::Instance()) {
         if (!world->chuncks.empty()) RouteLines::Changed();
-        for (Chunck* c : world->MinimapChuncks()) c->HideMinimap();
+        for (Chunck* c : world->MinimapChuncks()) {
+            auto it = kept.find(c);
+            c->HideMinimap(it == kept.end() ? nullptr : it->second);
+        }
     }
 }
 

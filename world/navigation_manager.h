@@ -11,6 +11,7 @@
 #include "framework/templates/singleton_component.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/game_object.h"
+#include "platform/pathfinding/node_link.h"
 #include "platform/pathfinding/path_finder.h"
 #include "platform/spline/spline.h"
 
@@ -61,7 +62,9 @@ public:
     Platform::Vector3 endPoint() const;
     void MoveGraphNodes(const Platform::Vector3& offset);
     void RefreshMinimaps();
-    void HideAllMinimaps();
+    // Every route line off, but for the line of each chunk's link in kept
+    // (a chunk the next route shows by that link).
+    void HideAllMinimaps(const std::unordered_map<Chunck*, Platform::Pathfinding::NodeLink*>& kept = {});
     // Final value through `result`: waypoints of the route, or INT32_MAX.
     Platform::Coroutine GetPathLength(Platform::Vector3 start, Platform::Vector3 end, int* result);
     void SetTarget(const Platform::Vector3& point);

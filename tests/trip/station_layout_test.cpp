@@ -115,6 +115,27 @@ TEST_F(StationLayout, AWholeCentreHasEveryMarkerChainAndBayWithTheirArrows) {
     EXPECT_FALSE(Shown(s->enterToArrave) || Shown(s->loadToExit) || Shown(s->arraveToEasy));
 }
 
+// The destination's station is built while its chunk is out of reach: its
+// arrows are made then, hidden, and the chunk coming into reach makes none.
+TEST_F(StationLayout, ArrowsAreMadeWithTheStationNotWhenItsChunkComesIntoReach) {
+    Jobs();
+    chunk->SetEnable(false);
+    Frame();
+    FreightStationController* s = TripStations::Build(chunk, nullptr, chunk->NavStop());
+    ASSERT_FALSE(s->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(s->enterToArrave && s->roadToEnter);
+    EXPECT_EQ(Arrows(s->enterToArrave), 11);
+    EXPECT_EQ(Arrows(s->roadToEnter), 21);
+    EXPECT_FALSE(s->enterToArrave->gameObject()->activeSelf());
+    const auto made = s->GetComponentsInChildren<ArrowPointUnit>(true).size();
+    chunk->SetEnable(true);
+    Frame();
+    EXPECT_EQ(s->GetComponentsInChildren<ArrowPointUnit>(true).size(), made);
+    EXPECT_EQ(Arrows(s->enterToArrave), 11);
+    // Shown by the job as one built on the spot is.
+    EXPECT_FALSE(Shown(s->spawnToLoad) || Shown(s->loadToExit));
+}
+
 TEST_F(StationLayout, EachSideGetsOnlyTheMarkersItsChainsNeed) {
     Jobs();
     FreightStationController* from = Build(true, false);
