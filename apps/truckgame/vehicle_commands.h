@@ -35,6 +35,8 @@ std::string DescribeTraffic();
 // distance, state, lamps, gates and train ("none" without one).
 std::string DescribeCrossing();
 // One start request to the player vehicle's auto-drive: whether it runs now.
-bool StartAutoDrive();
+// heedRoad false: the auto-drive keeps its cruising speed through the
+// road's turns and rules (a run that must pass a camera too fast).
+bool StartAutoDrive(bool heedRoad = true);
 
 }  // namespace TruckGame
