@@ -1,5 +1,6 @@
 #include "scenes/trip_canvas_prefab.h"
 
+#include "framework/settings/setting_units.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -317,6 +318,18 @@ void BuildPause(GameCanvas* canvas, GameObject* root) {
     Button("Resume", go->transform(), {-350, 120}, "继续游戏")->onClick.Add(pause, &PausePanelYRD::CloseButton);
     Button("Quit", go->transform(), {0, 120}, "返回菜单", kPlain)->onClick.Add(pause, &PausePanelYRD::QuitGameButton);
     Button("GiveUp", go->transform(), {350, 120}, "放弃任务", kPlain)->onClick.Add(pause, &PausePanelYRD::GiveUpButton);
+    // The control type, switched here while driving (the tutorial points
+    // the player to it); the driving display follows the stored type.
+    GameObject* control = UI::Node("ControlType", go->transform(), {1000, 70}, {0, 22});
+    UI::Label("Caption", control->transform(), {260, 60}, {-330, 0}, "操控方式", {.fontSize = 34});
+    auto* selector = control->AddComponent<SettingUnitYRD>();
+    selector->settingType = SettingUnitYRD::SettingType::ControllType;
+    selector->showString = {"按键", "重力感应", "方向盘"};
+    selector->showText = UI::Label("Value", control->transform(), {260, 60}, {110, 0}, "", {.fontSize = 34});
+    Button("Previous", control->transform(), {-90, 0}, "<", kPlain, {90, 70})
+        ->onClick.Add([selector] { selector->TouchButton(-1); });
+    Button("Next", control->transform(), {310, 0}, ">", kPlain, {90, 70})
+        ->onClick.Add([selector] { selector->TouchButton(1); });
     GameObject* row = UI::Node("Shortcuts", go->transform(), {1100, 300}, {0, -160});
     auto* layout = row->AddComponent<PauseEventVideoLayout>();
     layout->videoButton = row->AddComponent<GameVideoButton>();

@@ -155,9 +155,26 @@ void FreightStationController::Start() {
 
 void FreightStationController::Update() {
     const bool goods = GoodsOn();
-    if (goods == goodsShown_) return;
-    goodsShown_ = goods;
-    ShowGoodsPoints(goods);
+    if (goods != goodsShown_) {
+        goodsShown_ = goods;
+        parkingShown_ = 0;
+        ShowGoodsPoints(goods);
+    }
+    // At the destination, a parking choice made on the arrival page opens
+    // its bays: each is an unloading area the vehicle must stand in, facing
+    // the bay's way (nose in for a normal bay, tail in for a reverse one).
+    const bool destination = showType == ShowType::Unload || showType == ShowType::All;
+    const int wanted = goods && destination && PlayerController::Instance() ? PlayerController::Instance()->parkingType : 0;
+    if (wanted != parkingShown_) ShowParking(wanted);
+}
+
+void FreightStationController::ShowParking(int parkingType) {
+    parkingShown_ = parkingType;
+    for (const auto& bay : EasyParkingPoints) SetActive(bay, parkingType == 1);
+    for (const auto& bay : HardParkingPoints) SetActive(bay, parkingType == 2);
+    if (parkingType == 1) ShowArrowPoint(arraveToEasy.get());
+    else if (parkingType == 2) ShowArrowPoint(arraveToHard.get());
+    else ShowGoodsPoints(goodsShown_);
 }
 
 void FreightStationController::ShowGoodsPoints(bool goodsOn) {

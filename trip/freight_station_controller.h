@@ -68,10 +68,15 @@ public:
     void Start() override;
     void Update() override;
 
+    // The bays of the parking choice (1 normal, 2 reverse) with the chain
+    // from the arrival point to them; 0 hides every bay.
+    void ShowParking(int parkingType);
+
 private:
     void ShowGoodsPoints(bool goodsOn);
     bool goodsShown_ = false;
     bool arrowsBuilt_ = false;
+    int parkingShown_ = 0;
 };
 
 // The arrival voice of a destination station.

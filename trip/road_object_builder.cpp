@@ -1,5 +1,6 @@
 #include "trip/road_object_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -104,6 +105,10 @@ void TollLane(Chunck& chunck, GameObject& envRoot, const EnvRoadObject& o) {
     arm->transform()->SetLocalPosition(Vector3(half, 0.0f, 0.0f));
     Draw(arm, Vector3(o.size.x, 0.15f, 0.15f), "TollArm", Color(0.9f, 0.2f, 0.15f, 1.0f));
     lane->door = hinge->AddComponent<Door>();
+    auto* rule = go->AddComponent<TripAutoDriveRule>();
+    rule->kind = TripAutoDriveRule::Kind::TollLane;
+    rule->halfWidth = o.size.x / 2.0f;
+    rule->depth = o.size.z;
 }
 
 void TripArea(const EnvRoadObject& o, TruckEventTrigger::TriggerType type, Chunck& chunck, GameObject& envRoot) {
@@ -135,6 +140,9 @@ void SpeedCheck(const EnvRoadObject& o, GameObject& envRoot, bool camera) {
         // The check halves its own width at start: its box is twice as wide.
         TriggerBox(go, Vector3(o.size.x * 2.0f, o.size.y, o.size.z));
         go->AddComponent<HighSpeedTachometerSpeedCheck>()->maxSpeed = o.limit;
+        auto* rule = go->AddComponent<TripAutoDriveRule>();
+        rule->halfWidth = o.size.x / 2.0f;
+        rule->depth = o.size.z;
         GameObject* sign = Child("CameraSign", envRoot.transform());
         sign->AddComponent<HighSpeedTachometerController>()->maxSpeed = o.limit;
     } else {
@@ -163,6 +171,10 @@ void StopLine(const EnvRoadObject& o, GameObject& envRoot) {
     TriggerBox(line, o.size);
     line->AddComponent<StopLineTrigger>();
     check->colliders.emplace_back(line);
+    auto* rule = go->AddComponent<TripAutoDriveRule>();
+    rule->kind = TripAutoDriveRule::Kind::StopLine;
+    rule->halfWidth = o.size.x / 2.0f;
+    rule->depth = o.size.z;
     GameObject* paint = Child("Paint", go->transform());
     paint->transform()->SetLocalPosition(Vector3(0.0f, 0.03f, 0.0f));
     Draw(paint, Vector3(o.size.x, 0.02f, 0.5f), "StopLinePaint", Color::white);
@@ -247,6 +259,10 @@ void StopLineTrigger::OnTriggerEnter(Collider* other) {
     if (auto* check = parent->GetComponent<SemaphoreRedCheck>()) check->PlayerEnter(player->transform()->forward());
 }
 
+bool RoadSignalCycle::greenOn() const {
+    return std::fmod(clock + phase, kGreen + kAmber + kRed) < kGreen;
+}
+
 bool RoadSignalCycle::redOn() const {
     const float period = kGreen + kAmber + kRed;
     const float t = std::fmod(clock + phase, period);
@@ -254,3 +270,17 @@ bool RoadSignalCycle::redOn() const {
 }
 
 void RoadSignalCycle::Update() { clock += Time::deltaTime(); }
+
+float TripAutoDriveRule::PassSpeed() const {
+    switch (kind) {
+        case Kind::Camera:
+            if (auto* camera = GetComponent<HighSpeedTachometerSpeedCheck>())
+                return std::max(1.0f, camera->maxSpeed / 3.6f - kCameraMargin);
+            return INFINITY;
+        case Kind::TollLane: return kTollLaneSpeed;
+        case Kind::StopLine:
+            if (auto* signal = GetComponent<RoadSignalCycle>()) return signal->greenOn() ? INFINITY : 0.0f;
+            return INFINITY;
+    }
+    return INFINITY;
+}

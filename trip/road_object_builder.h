@@ -8,6 +8,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
 #include "trip/road_objects.h"
+#include "world/auto_drive_road_rule.h"
 #include "world/env_road_objects.h"
 
 namespace Platform {
@@ -64,5 +65,18 @@ public:
     float phase = 0.0f;
     float clock = 0.0f;
     bool redOn() const override;
+    bool greenOn() const;
     void Update() override;
+};
+
+// What a road object asks of the auto-drive: a speed camera a little under
+// its limit, a toll lane at walking pace, a stop line a stop while its
+// signal is not green.
+class TripAutoDriveRule : public AutoDriveRoadRule {
+public:
+    enum class Kind { Camera, TollLane, StopLine };
+    Kind kind = Kind::Camera;
+    static constexpr float kTollLaneSpeed = 20.0f / 3.6f;
+    static constexpr float kCameraMargin = 8.0f / 3.6f;
+    float PassSpeed() const override;
 };

@@ -307,6 +307,18 @@ GameObject* Bay(const std::string& name, Transform* parent, const Frame& frame, 
     Boxes b;
     b.Outline(Vector3(0.0f, 0.08f, 0.0f), row.size, line, row.color);
     b.DrawOn(go, "Bay", PaintLook());
+    // The bay is an unloading area: the vehicle stands in it facing the
+    // bay's way to unload there.
+    GameObject* areaObject = Child("UnloadArea", go->transform());
+    areaObject->SetLayer(TripStations::kAreaLayer);
+    auto* box = areaObject->AddComponent<BoxCollider>();
+    box->SetSize(Vector3(row.size.x, 6.0f, row.size.y));
+    box->SetCenter(Vector3(0.0f, 2.0f, 0.0f));
+    box->SetTrigger(true);
+    auto* area = areaObject->AddComponent<TruckEventTrigger>();
+    area->triggerType = TruckEventTrigger::TriggerType::Unload;
+    area->needAllIn = true;
+    area->needForward = true;
     return go;
 }
 

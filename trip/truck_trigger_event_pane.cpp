@@ -535,6 +535,10 @@ void TruckTriggerGoodsArrivePane::OnEnable() {
 }
 
 void TruckTriggerGoodsArrivePane::ParkingButton(int type) {
+    // A locked choice is covered by its lock: the tap goes nowhere.
+    if (type > 0 && static_cast<size_t>(type - 1) < lockPanes.size() && lockPanes[type - 1] &&
+        lockPanes[type - 1]->activeInHierarchy())
+        return;
     parkingType = type;
     for (size_t i = 0; i < selectImgs.size(); ++i) SetActive(selectImgs[i], static_cast<int>(i) == type);
 }

@@ -14,6 +14,7 @@
 #include "platform/render/mesh.h"
 #include "platform/ui/canvas.h"
 #include "vehicle/player.h"
+#include "world/auto_drive_road_rule.h"
 #include "world/building_manager.h"
 #include "world/chunck.h"
 #include "world/navigation_manager.h"
@@ -474,6 +475,66 @@ void PlayerAIControllerV2::PushRay() {
         if (rest <= stopping + FrontReach() + kEndMargin) endStop_ = true;
     }
     if (endStop_) tempStop = true;
+    // The road itself: its turns, cameras, toll lanes and red lights.
+    bool redAhead = false;
+    roadSpeed = heedRoad ? RoadSpeedAhead(redAhead) : INFINITY;
+    if (redAhead) tempStop = true;
+}
+
+float PlayerAIControllerV2::TurnSpeedAhead() const {
+    if (!mover || !mover->SplineReady()) return INFINITY;
+    Spline* s = mover->spline.get();
+    const float length = s->Length();
+    constexpr float kStep = 5.0f;
+    float allowed = INFINITY;
+    Vector3 last = Flat(s->GetTangent(s->GetParameterAtDistance(std::min(mover->distance, length))));
+    for (float ahead = kStep; ahead <= kTurnLookAhead; ahead += kStep) {
+        const float at = mover->distance + ahead;
+        if (at > length) break;
+        const Vector3 tangent = Flat(s->GetTangent(s->GetParameterAtDistance(at)));
+        const float turn = Vector3::Angle(last, tangent) * Mathf::Deg2Rad;  // over kStep metres
+        last = tangent;
+        if (turn < 1e-3f) continue;
+        const float bend = std::sqrt(kSideAccel * kStep / turn);
+        // Braking for it from here, starting at the bend's beginning.
+        allowed = std::min(allowed, std::sqrt(bend * bend + 2.0f * kRoadBrake * std::max(0.0f, ahead - kStep)));
+    }
+    return allowed;
+}
+
+float PlayerAIControllerV2::RoadSpeedAhead(bool& stop) const {
+    stop = false;
+    float allowed = TurnSpeedAhead();
+    const Vector3 here = transform()->position();
+    const Vector3 forward = Flat(transform()->forward());
+    const float front = FrontReach();
+    const float speed = curMoveSpeed;
+    for (AutoDriveRoadRule* rule : AutoDriveRoadRule::All()) {
+        if (!rule || !rule->isActiveAndEnabled()) continue;
+        const float pass = rule->PassSpeed();
+        if (!(pass < startSpeed)) continue;
+        Vector3 to = rule->transform()->position() - here;
+        to.y = 0.0f;
+        const float along = Vector3::Dot(to, forward);
+        const float side = (to - forward * along).magnitude();
+        // From the vehicle's front to the near edge of the rule.
+        const float gap = along - front - rule->depth / 2.0f;
+        if (side > rule->halfWidth || gap > kRuleLookAhead || along - front < -rule->depth / 2.0f) continue;
+        if (Vector3::Angle(Flat(rule->transform()->forward()), forward) > 45.0f) continue;
+        if (pass <= 0.0f) {
+            // A red light: stopped a metre short of the line, unless it came
+            // too late to stop without braking hard.
+            const float room = gap - 1.0f;
+            if (room > 0.0f && speed * speed / (2.0f * room) > kHardBrake) continue;
+            if (room <= 0.0f && speed > 1.0f) continue;
+            const float at = std::sqrt(2.0f * kRoadBrake * std::max(0.0f, room));
+            if (room < 0.5f || at < 0.5f) stop = true;
+            allowed = std::min(allowed, at);
+        } else {
+            allowed = std::min(allowed, std::sqrt(pass * pass + 2.0f * kRoadBrake * std::max(0.0f, gap)));
+        }
+    }
+    return allowed;
 }
 
 void PlayerAIControllerV2::Drive() {
@@ -485,6 +546,8 @@ void PlayerAIControllerV2::Drive() {
         given = curMoveSpeed < 0.15f ? 0.0f : curMoveSpeed;
     } else {
         given = Mathf::Lerp(curMoveSpeed, moveSpeed, step * speedIncrease);
+        // The road's turns and rules hold it down to what they allow.
+        if (given > roadSpeed) given = std::max(roadSpeed, 0.0f);
     }
     curMoveSpeed = given;
     mover->speed = given;

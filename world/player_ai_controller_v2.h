@@ -7,6 +7,7 @@
 // through Player::TryStartAI; the route finder hands it every new route
 // spline through Player::SetAIPath, and a new spline is joined by a short
 // entry curve from the vehicle to a point 30 m along it.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,21 @@ public:
     // The way left to the end of the route, when the followed spline is the
     // route's last link; infinity otherwise.
     float RouteEndDistance() const;
+    // The highest speed (m/s) the road ahead allows now: its sharp turns and
+    // its road rules (cameras, toll lanes, red lights), each reached by
+    // braking at kRoadBrake at most; stop: a red light is to be stopped at.
+    float RoadSpeedAhead(bool& stop) const;
+    // The speed allowed by the turns of the followed spline ahead.
+    float TurnSpeedAhead() const;
+    static constexpr float kRoadBrake = 2.5f;     // m/s², the planned braking
+    static constexpr float kHardBrake = 4.5f;     // m/s², beyond it a light is passed
+    static constexpr float kSideAccel = 1.8f;     // m/s² across the way in a turn
+    static constexpr float kRuleLookAhead = 160.0f;
+    static constexpr float kTurnLookAhead = 90.0f;
+    // The speed the road ahead allowed in the last frame (infinity: none).
+    float roadSpeed = INFINITY;
+    // Slows for the road ahead; a scripted run may switch it off.
+    bool heedRoad = true;
 
     void Awake() override;
     void Start() override;

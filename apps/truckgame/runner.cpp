@@ -423,7 +423,8 @@ int Run_::AutoDrive(const ScriptLine& line) {
     bool started = false;
     char why[96];
     std::snprintf(why, sizeof why, "the auto-drive found no route in the current chunk within %g s", line.seconds);
-    int status = RunWhile([&] { return !(started = StartAutoDrive()); }, &line, line.seconds, why);
+    const bool heed = line.text.find("heedless") == std::string::npos;
+    int status = RunWhile([&] { return !(started = StartAutoDrive(heed)); }, &line, line.seconds, why);
     if (started) watcher_.Print("vehicle", "autodrive");
     return status;
 }

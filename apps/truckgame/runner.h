@@ -62,8 +62,9 @@
 //                           Y from the top, as on a screenshot); in a window it
 //                           goes through the window's own events
 //   hold gas|brake|handbrake S, hold steer V S, print-vehicle, print-traffic,
-//   print-crossing, autodrive [T]: the player's
-//                           vehicle (vehicle_commands.h)
+//   print-crossing, autodrive [T] [heedless]: the player's
+//                           vehicle (vehicle_commands.h); a heedless auto-drive
+//                           keeps its speed through turns and road rules
 //   touch-down PATH, touch-move PATH DX DY, touch-up PATH, touch-hold PATH S,
 //   touch-pinch PATH DX:    fingers held on controls, a two-finger pinch;
 //                           tilt X: the phone leans (touch_commands.h)

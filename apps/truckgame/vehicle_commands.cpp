@@ -7,6 +7,7 @@
 #include "platform/input/input_mapping.h"
 #include "vehicle/package/vehicle_scene.h"
 #include "vehicle/player.h"
+#include "world/player_ai_controller_v2.h"
 
 #include <cmath>
 
@@ -28,8 +29,14 @@ bool IsVehicleCommand(const std::string& command) {
 bool ParseVehicleCommand(ScriptLine& line, std::string& error) {
     if (line.command == "autodrive") {
         double seconds = 10.0;
-        if (!line.text.empty() && (!Number(line.text, seconds) || seconds < 0)) {
-            error = "autodrive takes an optional time-out in seconds";
+        std::istringstream words(line.text);
+        std::string first, second, extra;
+        words >> first >> second >> extra;
+        if (first == "heedless") std::swap(first, second);
+        const bool ok = extra.empty() && (second.empty() || second == "heedless") &&
+                        (first.empty() || (Number(first, seconds) && seconds >= 0));
+        if (!ok) {
+            error = "autodrive takes an optional time-out in seconds and \"heedless\"";
             return false;
         }
         line.seconds = seconds;
@@ -77,9 +84,10 @@ void StartVehicleHold(const ScriptLine& line) {
     else if (what == "steer") InputMapping::InputManager::Hold("Horizontal", std::stof(a), seconds);
 }
 
-bool StartAutoDrive() {
+bool StartAutoDrive(bool heedRoad) {
     Player* player = Player::Instance();
     if (!player) return false;
+    if (auto* ai = dynamic_cast<PlayerAIControllerV2*>(player->aiController.get())) ai->heedRoad = heedRoad;
     return player->IsAIEnabled() || player->TryStartAI();
 }
 

@@ -39,6 +39,8 @@ std::string DescribeCrossing();
 // nearest three, and the pedestrian heads of the nearest junction.
 std::string DescribePeople();
 // One start request to the player vehicle's auto-drive: whether it runs now.
-bool StartAutoDrive();
+// heedRoad false: the auto-drive keeps its cruising speed through the
+// road's turns and rules (a run that must pass a camera too fast).
+bool StartAutoDrive(bool heedRoad = true);
 
 }  // namespace TruckGame

@@ -38,6 +38,22 @@ TEST(DeveloperModeE2E, SwitchedOnInTheSettingsItsPanesCheatAndShowTheFrameTime) 
     EXPECT_NE(store.out.find("PlayerMoney = 105000"), std::string::npos) << store.out;
 }
 
+// A player raised to level 5 by the developer pane chooses normal parking
+// at the arrival and drives the truck by hand into a bay of the yard: the
+// bay is the unloading area, and the settlement pays its 20 experience.
+TEST(DeveloperModeE2E, AtLevelFiveTheTruckIsParkedInABayAndTheSettlementPaysNormalParking) {
+    ScopedEnv on("TG_DEVELOPER", "1");
+    TempDir scratch("tg-park-");
+    GameResult run = RunGame({"--data-dir", scratch.File("savedata"), "--seed", "7", "--date", "2026-03-05 10:20",
+                              "--max-time", "200", "--script", (kHere / "park_in_bay.script").string()},
+                             scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectTrace(kHere, "park_in_bay", run.out);
+    EXPECT_NE(run.out.find("Parking \"普通入库\""), std::string::npos);
+    EXPECT_NE(run.out.find("ParkingBonus \"+20\""), std::string::npos);
+    EXPECT_EQ(run.out.find("5级解锁"), std::string::npos) << "normal parking is unlocked at level 5";
+}
+
 TEST(DeveloperModeE2E, APlayersGameHasNoSwitchAndNoPanes) {
     ScopedEnv off("TG_DEVELOPER", nullptr);
     TempDir scratch("tg-dev-");

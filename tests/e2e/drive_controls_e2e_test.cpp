@@ -80,6 +80,16 @@ TEST(DriveControlsE2E, WithTiltChosenThePhonesLeanSteers) {
     ExpectTrace(kHere, "drive_by_tilt", run.out);
 }
 
+// The pause page's selector switches the control type while driving: it is
+// stored at once, and the driving display follows it.
+TEST(DriveControlsE2E, TheControlTypeSwitchedOnThePausePageIsStoredAndTheDisplayFollowsIt) {
+    TempDir scratch("tg-drive-");
+    const std::string data = scratch.File("savedata");
+    GameResult run = Play(scratch, data, (kHere / "pause_control_type.script").string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(StoredValue(scratch, data, "MobileControllerType"), "2");
+}
+
 TEST(DriveControlsE2E, TheCabViewChosenInOneTripIsTheViewOfTheNext) {
     TempDir scratch("tg-drive-");
     const std::string data = scratch.File("savedata");

@@ -77,15 +77,24 @@ TEST(TripKillAtEveryWrite, EveryPaymentOfTheLoadingAndUnloadingPagesIsStoredWith
     // the kills come right after each of them and right before the first.
     const std::regex write(R"(^store write (\d+): PlayerPrefs (.*)$)");
     std::vector<int> pageWrites;
-    int last = 0;
+    std::vector<std::string> afterwards;  // what is written once the page settled the trip
     for (const std::string& line : Lines(traced.err)) {
         std::smatch m;
         if (!std::regex_match(line, m, write)) continue;
-        last = std::stoi(m[1]);
-        if (m[2].str().find("TripEventPaid") != std::string::npos) pageWrites.push_back(last);
+        if (m[2].str().find("TripEventPaid") != std::string::npos) {
+            pageWrites.push_back(std::stoi(m[1]));
+            afterwards.clear();
+        } else {
+            afterwards.push_back(m[2].str());
+        }
     }
     ASSERT_EQ(pageWrites.size(), 4u) << traced.err;
-    ASSERT_EQ(pageWrites.back(), last) << "the unloading page's end is the run's last write";
+    // The unloading page's end settles the trip: after it only the play-time
+    // counters may still be written.
+    const int last = pageWrites.back();
+    for (const std::string& keys : afterwards)
+        for (const char* key : {"PlayerMoney", "PlayerCoin", "PlayerXP", "MissionJobData", "TotalDriveDistance"})
+            EXPECT_EQ(keys.find(key), std::string::npos) << keys;
     std::vector<int> kills;
     for (int w : pageWrites) {
         if (kills.empty() || kills.back() != w - 1) kills.push_back(w - 1);

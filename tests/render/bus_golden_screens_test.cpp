@@ -88,7 +88,7 @@ TEST(BusGoldenScreens, TheResultLooksAsCommitted) {
     const fs::path out(dir.path());
     DriveNearTheEndStop((out / "save").string());
     const std::string script = "wait-scene BSMenuScene 30\nwait 1\ntap 公交线路\nwait 0.5\ntap 继续任务\n"
-                               "wait-scene BSGameScene 10\nwait 3\nautodrive 30\nwait 24\nexpect-text 任务结算\n" +
+                               "wait-scene BSGameScene 10\nwait 3\nautodrive 30 heedless\nwait 24\nexpect-text 任务结算\n" +
                                Shot(out, "bus_result_1280x720");
     ScreensRun run = RunScreensScript(out, "bus_result", script, "1280x720");
     if (run.headless()) GTEST_SKIP() << run.err;

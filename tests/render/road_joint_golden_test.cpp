@@ -23,13 +23,14 @@ TEST(RoadJointGolden, TheRoadRunsOnAcrossAChunkJointFromTheChaseCamera) {
     TestSupport::ScreensRun run = TestSupport::RunScreensScript(
         out, "road_joint",
         TestSupport::kFirstBeijingOrderScript +
-            "tap 装货 10\ntap 1金条\ntap 5金条\nwait 1\nautodrive 10\nwait 25.5\nprint-vehicle\nscreenshot " +
+            "tap 装货 10\ntap 1金条\ntap 5金条\nwait 1\nautodrive 10\nwait 28.3\nprint-vehicle\nscreenshot " +
             shot.string() + "\n",
         "1280x720");
     if (run.headless()) GTEST_SKIP() << run.err;
     ASSERT_EQ(run.status, 0) << run.err << run.out;
-    // Where the truck is: 28 m before the joint at the chunk's south edge.
-    EXPECT_NE(run.out.find("vehicle speed 79.2 km/h gear 1 at (-8.00, 0.00, -222.45)"), std::string::npos) << run.out;
+    // Where the truck is: 28 m before the joint at the chunk's south edge
+    // (the auto-drive slows for the turn at the start of its route).
+    EXPECT_NE(run.out.find("vehicle speed 79.2 km/h gear 1 at (-8.00, 0.00, -221.84)"), std::string::npos) << run.out;
     std::string why;
     EXPECT_TRUE(TestSupport::MatchesGolden("road_joint_1280x720", shot, why)) << why;
 }

@@ -10,7 +10,7 @@ namespace {
 
 TEST(RoadObjectsGoldenScreens, TheTollPlazaLeavingBeijingLooksAsCommitted) {
     TestSupport::ExpectFirstOrderScreenLooksAsCommitted(
-        "trip_toll_plaza", "tap 装货 10\ntap 1金条\ntap 5金条\nwait 1\nautodrive 10\nwait 82.5\nprint-vehicle\n");
+        "trip_toll_plaza", "tap 装货 10\ntap 1金条\ntap 5金条\nwait 1\nautodrive 10\nwait 92.6\nprint-vehicle\n");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "world/building_manager.h"
 #include "world/chunck.h"
 #include "world/player_ai_controller_v2.h"
+#include "trip/road_object_builder.h"
+#include "trip/road_objects.h"
 
 using namespace Platform;
 using Platform::Splines::Spline;
@@ -243,6 +245,107 @@ TEST(AutoDriveRules, WantedSpeedAndStopForWhatTheRaysSee) {
         EXPECT_EQ(speed, c.speed) << c.what;
         EXPECT_EQ(stop, c.stop) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The road ahead slows the auto-drive: a camera to under its limit, a toll
+// lane to walking pace, a red light to a stop short of its line, a sharp
+// turn to what the bend allows; rules of the other carriageway or already
+// passed change nothing.
+class AutoDriveRoadTest : public AutoDriveTest {
+protected:
+    // The speed (km/h) the vehicle has as its front reaches z, driving the
+    // lane from the start; the lowest speed on the way there in `lowest`.
+    float SpeedAt(float z, float* lowest = nullptr, float limit = 120.0f) {
+        float low = INFINITY;
+        for (double t = 0; t < limit; t += 1.0 / 60.0) {
+            Frame();
+            const float kmh = ai->curMoveSpeed * 3.6f;
+            if (t > 3.0) low = std::min(low, kmh);
+            if (vehicle->transform()->position().z + 3.0f >= z) {
+                if (lowest) *lowest = low;
+                return kmh;
+            }
+        }
+        return -1.0f;
+    }
+    void Drive(Spline* lane) {
+        Place({3, 0, 1});
+        player->SetAIPath({lane});
+        ASSERT_TRUE(player->TryStartAI());
+    }
+    TripAutoDriveRule* Rule(TripAutoDriveRule::Kind kind, float z, float yaw = 0.0f, float x = 3.0f) {
+        GameObject* go = GameObject::Create("Rule", here->transform());
+        go->transform()->SetPosition({x, 0, z});
+        go->transform()->SetEulerAngles({0, yaw, 0});
+        if (kind == TripAutoDriveRule::Kind::Camera) go->AddComponent<HighSpeedTachometerSpeedCheck>()->maxSpeed = 60.0f;
+        if (kind == TripAutoDriveRule::Kind::StopLine) go->AddComponent<RoadSignalCycle>();
+        auto* rule = go->AddComponent<TripAutoDriveRule>();
+        rule->kind = kind;
+        return rule;
+    }
+};
+
+TEST_F(AutoDriveRoadTest, ACameraIsPassedUnderItsLimitAndATollLaneAtWalkingPace) {
+    Drive(Lane(here, 3, 0, 1200));
+    Rule(TripAutoDriveRule::Kind::Camera, 400);
+    Rule(TripAutoDriveRule::Kind::TollLane, 800);
+    // The other carriageway's camera, and one standing across the road.
+    Rule(TripAutoDriveRule::Kind::Camera, 250, 180.0f, -3.0f);
+    Rule(TripAutoDriveRule::Kind::Camera, 250, 90.0f, 3.0f);
+    float lowest = 0.0f;
+    const float atCamera = SpeedAt(400, &lowest);
+    EXPECT_GT(lowest, 75.0f - 60.0f) << "cruising on until the camera's approach";
+    EXPECT_LE(atCamera, 60.0f);
+    EXPECT_GT(atCamera, 45.0f);
+    EXPECT_GT(SpeedAt(600), 65.0f) << "on again past the camera";
+    EXPECT_NEAR(SpeedAt(800), 20.0f, 1.0f);
+}
+
+TEST_F(AutoDriveRoadTest, ARedLightStopsItShortOfTheLineUntilGreen) {
+    Drive(Lane(here, 3, 0, 1200));
+    TripAutoDriveRule* line = Rule(TripAutoDriveRule::Kind::StopLine, 300);
+    auto* signal = line->GetComponent<RoadSignalCycle>();
+    SpeedAt(150);
+    signal->phase = 0.0f;
+    signal->clock = RoadSignalCycle::kGreen + 0.5f;  // amber, then red for 23 s
+    Seconds(14.0);
+    const float front = vehicle->transform()->position().z + 3.0f;
+    EXPECT_EQ(ai->curMoveSpeed, 0.0f);
+    EXPECT_LT(front, 299.0f);
+    EXPECT_GT(front, 290.0f);
+    EXPECT_TRUE(player->IsAIEnabled()) << "waiting, not handed back";
+    signal->clock = RoadSignalCycle::kRed + RoadSignalCycle::kGreen + RoadSignalCycle::kAmber - signal->phase;  // green
+    ASSERT_TRUE(signal->greenOn());
+    Seconds(5.0);
+    EXPECT_GT(vehicle->transform()->position().z, 310.0f);
+}
+
+TEST_F(AutoDriveRoadTest, ASharpTurnIsTakenSlowerThanTheStraight) {
+    auto* bend = GameObject::Create("Bend", here->transform())->AddComponent<Spline>();
+    // 400 m straight, a quarter circle of 20 m, then straight on along +x.
+    std::vector<Vector3> points;
+    for (float z = 0; z <= 400; z += 50) points.push_back({3, 0, z});
+    for (int i = 1; i <= 6; ++i) {
+        const float a = i * 3.14159265f / 12.0f;
+        points.push_back({3 + 20 - 20 * std::cos(a), 0, 400 + 20 * std::sin(a)});
+    }
+    for (float x = 73; x <= 400; x += 50) points.push_back({x, 0, 420});
+    bend->SetPoints(points);
+    Drive(bend);
+    SpeedAt(300);
+    EXPECT_GT(ai->curMoveSpeed * 3.6f, 70.0f);
+    float lowest = INFINITY;
+    for (int i = 0; i < 60 * 20; ++i) {
+        Frame();
+        lowest = std::min(lowest, ai->curMoveSpeed * 3.6f);
+    }
+    EXPECT_LT(lowest, 40.0f);
+    EXPECT_GT(lowest, 10.0f);
+    EXPECT_GT(vehicle->transform()->position().x, 100.0f) << "through the bend and on";
 }
 
 }  // namespace

@@ -294,3 +294,62 @@ TEST_F(StationLayout, NothingSolidStandsOnAnyLaneOfTheCentresChunk) {
 }
 
 }  // namespace
+
+namespace {
+
+// The arrival page's parking choice opens the bays of its kind at the
+// destination; standing in one, the right way round, is the unloading event.
+TEST_F(StationLayout, AParkingChoiceOpensItsBaysWhichUnloadAVehicleStandingInThemTheRightWayRound) {
+    StartJob();
+    Player()->SetGoodsLoad(true);
+    FreightStationController* s = Build(false, true, 15, "乙三站");
+    ASSERT_FALSE(s->EasyParkingPoints.empty());
+    ASSERT_FALSE(s->HardParkingPoints.empty());
+    auto shown = [](const std::vector<Ref<GameObject>>& bays) {
+        for (const auto& b : bays)
+            if (!b->activeSelf()) return false;
+        return true;
+    };
+    EXPECT_FALSE(s->EasyParkingPoints[0]->activeSelf());
+    EXPECT_TRUE(Shown(s->enterToArrave));
+
+    GameObject* truck = Body();
+    struct Case {
+        int choice;
+        bool reverse;  // the vehicle faces against the bay's way
+        TruckEventTrigger::TriggerType event;
+    };
+    const Case cases[] = {
+        {1, false, TruckEventTrigger::TriggerType::Unload},
+        {1, true, TruckEventTrigger::TriggerType::None},
+        {2, false, TruckEventTrigger::TriggerType::Unload},
+        {2, true, TruckEventTrigger::TriggerType::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.choice) + (c.reverse ? " facing out" : " facing in"));
+        Player()->parkingType = c.choice;
+        Frame();
+        const auto& bays = c.choice == 1 ? s->EasyParkingPoints : s->HardParkingPoints;
+        const auto& others = c.choice == 1 ? s->HardParkingPoints : s->EasyParkingPoints;
+        EXPECT_TRUE(shown(bays));
+        EXPECT_FALSE(others[0]->activeSelf());
+        EXPECT_TRUE(Shown(c.choice == 1 ? s->arraveToEasy : s->arraveToHard));
+        EXPECT_FALSE(Shown(s->enterToArrave));
+        Transform* bay = bays.back()->transform();
+        truck->transform()->SetPosition(bay->position() + Vector3(0, 1.5f, 0));
+        truck->transform()->SetRotation(Quaternion::LookRotation(bay->forward() * (c.reverse ? -1.0f : 1.0f)));
+        Frame(3);
+        EXPECT_EQ(Player()->currentEvent, c.event);
+        truck->transform()->SetPosition(Vector3(0, -500, 0));
+        Frame(3);
+        EXPECT_EQ(Player()->currentEvent, TruckEventTrigger::TriggerType::None);
+    }
+    // Skipped after all: the bays close and the arrival chain shows again.
+    Player()->parkingType = 0;
+    Frame();
+    EXPECT_FALSE(s->EasyParkingPoints[0]->activeSelf());
+    EXPECT_FALSE(s->HardParkingPoints[0]->activeSelf());
+    EXPECT_TRUE(Shown(s->enterToArrave));
+}
+
+}  // namespace

@@ -251,6 +251,7 @@ TEST_F(TripEventPages, ArrivalChoices) {
     auto* arrive = hub->goodsArrivePane.get();
     Enter(Type::GoodsArrave);
     ASSERT_TRUE(Open(arrive));
+    for (const auto& lock : arrive->lockPanes) lock->SetActive(false);  // a player of level 10 or more
     arrive->ParkingButton(1);
     EXPECT_FALSE(arrive->selectImgs[0]->activeSelf());
     EXPECT_TRUE(arrive->selectImgs[1]->activeSelf());
@@ -299,6 +300,12 @@ TEST_F(TripEventPages, ParkingLocksFollowThePlayersLevel) {
         }
         if (c.lock2) {
             EXPECT_EQ(Shown(arrive->lockTexts[1]), "10级解锁");
+        }
+        // A locked choice cannot be chosen.
+        for (int choice : {1, 2}) {
+            arrive->ParkingButton(0);
+            arrive->ParkingButton(choice);
+            EXPECT_EQ(arrive->parkingType, (choice == 1 ? c.lock1 : c.lock2) ? 0 : choice) << c.xp << " " << choice;
         }
     }
 }
