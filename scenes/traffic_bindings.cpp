@@ -1,17 +1,32 @@
 #include "scenes/traffic_bindings.h"
 
+#include "bus/bs_line_data.h"
+#include "bus/bs_task_data.h"
 #include "framework/utilities/layer_enum.h"
+#include "platform/core/bindings.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/physics.h"
 #include "world/traffic/traffic_car_manager.h"
 #include "world/traffic/highway_emergency.h"
+#include "world/traffic/npc_car_visuals.h"
 #include "world/traffic/traffic_world.h"
 
 namespace Scenes {
 
 namespace {
 bool allowed = false;
-}
+
+// NPC plates carry the region of the bus line being driven.
+class BusLinePlateRegion : public NpcPlateRegion {
+public:
+    std::string CurrentLicenseTitle() const override {
+        BSTaskDataUnit* task = BSTaskDataManager::CurrentTaskData();
+        BSCityData* city = task ? task->CityData() : nullptr;
+        return city ? city->licenseTitle : std::string();
+    }
+};
+BusLinePlateRegion plateRegion;
+}  // namespace
 
 void SetTrafficAllowed(bool a) { allowed = a; }
 bool TrafficAllowed() { return allowed; }
@@ -28,9 +43,11 @@ void BuildTraffic() {
     cars->CarList = {"Traffic/Car"};
     cars->BusList = {"Traffic/Bus"};
     cars->TruckList = {"Traffic/Truck"};
+    cars->TractorList = {TrafficWorld::kTractorPrefab};
     cars->runAllows = allowed;
     GameObject::Create("GamePoolManager", root->transform())->AddComponent<GamePoolManager>();
     root->AddComponent<TrafficWorld>();
+    Platform::Bindings::Bind<NpcPlateRegion>(&plateRegion);
 }
 
 }  // namespace Scenes

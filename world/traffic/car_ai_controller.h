@@ -14,6 +14,10 @@
 #include "world/traffic/walk_path.h"
 
 class SemaphorePeople;
+class CarMove;
+class CarWheels;
+class NpcCarLightingController;
+class ParentOfTrailer;
 
 enum class NPCCarType { Car, Bus, Truck };
 
@@ -102,6 +106,23 @@ public:
     float lastMoveSpeed = -1.0f;
     float breakShowCD = 0.0f;
 
+    // The wheel level (a template may carry none: then the car is always
+    // moved as a transform), its lights and its trailer link.
+    Platform::Ref<CarMove> carMove;
+    Platform::Ref<CarWheels> carWheels;
+    Platform::Ref<NpcCarLightingController> lightingController;
+    Platform::Ref<ParentOfTrailer> trailer;
+    bool hasTrailer = false;
+    // Wheel colliders take part within this distance of the player, the body
+    // is dynamic within the smaller one; beyond, a transform update a step.
+    static constexpr float kWheelsDistance = 70.0f;
+    static constexpr float kDynamicDistance = 50.0f;
+    bool Dynamic() const { return rigbody && !rigbody->isKinematic(); }
+    // The player's vehicle hit it: hazard lights.
+    void ByHit();
+    // Wheels and body by the player's distance (cars with wheels only).
+    void PhysicsLod();
+
     // The speeds from the lane type; the 15 m birth check.
     void Init();
     void Despawn();
@@ -127,6 +148,7 @@ public:
 
     void Update() override;
     void FixedUpdate() override;
+    void Start() override;
 
 protected:
     void OnWake() override;

@@ -1,6 +1,7 @@
 #include "world/traffic/semaphore_simulator.h"
 
 #include "platform/core/time.h"
+#include "platform/render/mesh.h"
 
 using namespace Platform;
 
@@ -9,6 +10,17 @@ void TLGraphicsControl::FlickerGreen(float time, float rate) {
     flickerRate = flickerCurrent = rate;
     flickerGreen = true;
     flickerGreenCurrent = true;
+}
+
+void TLGraphicsControl::Show(MeshRenderer* lamp, const std::shared_ptr<Material>& look) {
+    if (lamp && look) lamp->SetSharedMaterial(kGlassSlot, look);
+}
+
+void TLGraphicsControl::SetLamp(bool& state, bool on, const Ref<MeshRenderer>& lamp,
+                                const std::shared_ptr<Material>& unlit, const std::shared_ptr<Material>& lit) {
+    if (state == on) return;
+    state = on;
+    Show(lamp.get(), on ? lit : unlit);
 }
 
 char TLGraphicsControl::Shown() const {
@@ -37,6 +49,7 @@ void TLGraphicsControl::Update() {
     if (flickerCurrent < 0.0f) {
         flickerCurrent = flickerRate;
         flickerGreenCurrent = !flickerGreenCurrent;
+        if (greenOn) Show(mshG.get(), flickerGreenCurrent ? greenG : green);
     }
 }
 

@@ -23,6 +23,11 @@ public:
     int targetMask = 0;
     // Templates: prefab paths.
     std::vector<std::string> CarList, BusList, TruckList;
+    // Tractor-trailers: on the expressway's slow lane, this share of the
+    // trucks drawn is one of these instead (drawn on the trailers' own
+    // stream, after the truck list's draw, so the traffic's sequence stays).
+    std::vector<std::string> TractorList;
+    float tractorShare = 0.5f;
     // Whether this run spawns traffic at all (beside the player's switch):
     // the scene's set-up decides.
     bool runAllows = true;

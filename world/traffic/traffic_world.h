@@ -24,6 +24,8 @@ public:
     static constexpr float kScanPeriod = 0.5f;
     static constexpr const char* kPathsNodeName = "VehiclePaths";
     static constexpr const char* kLightsNodeName = "SemaphoreLights";
+    // The tractor-trailer template (a tractor that draws its trailer).
+    static constexpr const char* kTractorPrefab = "Traffic/Tractor";
 
     // The car templates as prefabs (once per process).
     static void RegisterPrefabs();

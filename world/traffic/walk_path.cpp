@@ -11,6 +11,7 @@
 #include "world/chunck.h"
 #include "world/player_point.h"
 #include "world/traffic/car_ai_controller.h"
+#include "world/traffic/npc_trailer.h"
 #include "world/traffic/semaphore_simulator.h"
 #include "world/traffic/traffic_car_manager.h"
 #include "world/world_host.h"
@@ -186,6 +187,7 @@ void CarWalkPath::SpawnPeople() {
             car->movePath->InitStartPosition(w, GetRoutePoint(d), loopPath, fwd);
             car->movePath->SetLookPosition();
             CarInitialize(car);
+            if (auto* towing = car->GetComponent<AddTrailer>()) towing->Init();
         }
     }
 }
