@@ -34,6 +34,9 @@ std::string DescribeTraffic();
 // print-crossing: the railway crossing nearest the player's vehicle: its
 // distance, state, lamps, gates and train ("none" without one).
 std::string DescribeCrossing();
+// print-npc-looks: the tractor-trailers in range (the nearest with its
+// trailer and plate) and the NPC lamps lit.
+std::string DescribeNpcLooks();
 // One start request to the player vehicle's auto-drive: whether it runs now.
 bool StartAutoDrive();
 

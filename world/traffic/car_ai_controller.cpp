@@ -151,8 +151,19 @@ void CarAIController::Init() {
     stopTime = 0.0f;
     // A car with wheels starts as a transform; the distance switches it.
     if (carWheels && rigbody) rigbody->SetKinematic(true);
-    // Too close at birth: the player would see it appear.
-    if (PlayerPoint::IsIn(transform(), 15.0f)) Despawn();
+    // Too close at birth: the player would see it appear. A truck that tows
+    // is as close as its trailer's tail, too.
+    if (PlayerPoint::IsIn(transform(), 15.0f) || TailNearPlayer(15.0f)) Despawn();
+}
+
+bool CarAIController::TailNearPlayer(float distance) const {
+    PlayerPoint* pp = PlayerPoint::Instance();
+    if (!pp || !GetComponent<NPCTrailerCreater>()) return false;
+    // Along the rig, a point every few metres back to the trailer's tail.
+    const Vector3 at = pp->transform()->position();
+    for (float back = 4.0f; back <= kTowedLength; back += 4.0f)
+        if (Vector3::Distance(transform()->position() - transform()->forward() * back, at) <= distance) return true;
+    return false;
 }
 
 void CarAIController::Despawn() {

@@ -123,6 +123,10 @@ public:
     // Wheels and body by the player's distance (cars with wheels only).
     void PhysicsLod();
 
+    // How far behind a towing truck its trailer reaches.
+    static constexpr float kTowedLength = 16.0f;
+    bool TailNearPlayer(float distance) const;
+
     // The speeds from the lane type; the 15 m birth check.
     void Init();
     void Despawn();

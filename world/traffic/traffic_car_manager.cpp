@@ -43,7 +43,7 @@ const std::string& TrafficCarManager::GetRandomCar(WalkPath::CarPathType type) c
     if (list->empty()) list = &CarList;
     if (list->empty()) return none;
     const std::string& drawn = (*list)[static_cast<size_t>(rng.Range(0, static_cast<int>(list->size())))];
-    if (list == &TruckList && type != T::City && !TractorList.empty()) {
+    if (type != T::City && type != T::Unknow && !TractorList.empty()) {
         RandomStream& own = Random::Stream("npc_trailer");
         if (own.value() < tractorShare)
             return TractorList[static_cast<size_t>(own.Range(0, static_cast<int>(TractorList.size())))];

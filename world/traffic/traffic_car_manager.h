@@ -23,11 +23,13 @@ public:
     int targetMask = 0;
     // Templates: prefab paths.
     std::vector<std::string> CarList, BusList, TruckList;
-    // Tractor-trailers: on the expressway's slow lane, this share of the
-    // trucks drawn is one of these instead (drawn on the trailers' own
-    // stream, after the truck list's draw, so the traffic's sequence stays).
+    // Tractor-trailers: on every expressway lane this share of the vehicles
+    // drawn is one of these instead (the expressway's two lanes a way are
+    // both fast ones, which the lists above fill with cars only). Drawn on
+    // the trailers' own stream after the lists' draw, so the traffic's
+    // sequence stays as it is.
     std::vector<std::string> TractorList;
-    float tractorShare = 0.5f;
+    float tractorShare = 0.15f;
     // Whether this run spawns traffic at all (beside the player's switch):
     // the scene's set-up decides.
     bool runAllows = true;
