@@ -6,6 +6,7 @@
 #include "platform/core/bindings.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/physics.h"
+#include "trip/npc_car_trip_link.h"
 #include "world/traffic/traffic_car_manager.h"
 #include "world/traffic/highway_emergency.h"
 #include "world/traffic/npc_car_visuals.h"
@@ -45,6 +46,10 @@ void BuildTraffic() {
     cars->TruckList = {"Traffic/Truck"};
     cars->TractorList = {TrafficWorld::kTractorPrefab};
     cars->runAllows = allowed;
+    // The player's vehicle tells a car it hit through the trip's link.
+    cars->onCarTaken = [](GameObject* car) {
+        if (!car->GetComponent<NpcCarTripLink>()) car->AddComponent<NpcCarTripLink>();
+    };
     GameObject::Create("GamePoolManager", root->transform())->AddComponent<GamePoolManager>();
     root->AddComponent<TrafficWorld>();
     Platform::Bindings::Bind<NpcPlateRegion>(&plateRegion);

@@ -1,6 +1,7 @@
 #pragma once
 // The game scene's traffic managers: the car templates and parameters, and
 // the two object pools "Car" and "People".
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     // Whether this run spawns traffic at all (beside the player's switch):
     // the scene's set-up decides.
     bool runAllows = true;
+    // What the scene adds to each car the traffic takes out (its links to
+    // the layers above the world); none by default.
+    std::function<void(Platform::GameObject*)> onCarTaken;
 
     float GetDensity(bool isHighWay) const;
     const std::string& GetRandomCar(WalkPath::CarPathType type) const;

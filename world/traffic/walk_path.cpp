@@ -142,6 +142,7 @@ CarAIController* CarWalkPath::TakeCar(int w, const Vector3& position) {
         if (go) go->transform()->SetPosition(position);
     }
     if (!go) return nullptr;
+    if (manager->onCarTaken) manager->onCarTaken(go);
     auto* car = go->GetComponent<CarAIController>();
     if (!car) {
         if (!go->GetComponent<MovePath>()) go->AddComponent<MovePath>();
