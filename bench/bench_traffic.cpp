@@ -4,7 +4,8 @@
 // NPC cars fill the lanes within 500 m and drive. Each prints p50, p99 and
 // the maximum of its frames, the NPC count and the heap allocations per
 // frame (target: traffic at most 0.5 ms of CPU a frame above the scene
-// without it; nothing allocated in a steady frame).
+// without it; nothing allocated in a steady frame), with the NPC lamps lit
+// and the tractor-trailers among the cars at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,7 +27,10 @@
 #include "scenes/traffic_bindings.h"
 #include "trip/game_creater.h"
 #include "trip/jobs_data_manager.h"
+#include "world/sky_time_controller.h"
 #include "world/traffic/car_ai_controller.h"
+#include "world/traffic/npc_car_visuals.h"
+#include "world/traffic/npc_trailer.h"
 
 namespace {
 std::atomic<bool> g_count{false};
@@ -117,9 +121,19 @@ void BM_GameSceneStanding(benchmark::State& state) {
         return;
     }
     Measure(state);
-    long cars = 0;
-    for (const CarAIController* c : CarAIController::All()) cars += c->isActiveAndEnabled() ? 1 : 0;
+    long cars = 0, towing = 0, lamps = 0;
+    for (const CarAIController* c : CarAIController::All()) {
+        if (!c->isActiveAndEnabled()) continue;
+        ++cars;
+        if (const auto* t = c->GetComponent<NPCTrailerCreater>(); t && t->created) ++towing;
+        if (const NpcCarLightingController* l = c->lightingController.get())
+            for (const auto* list : {&l->breakLights, &l->leftIndicatorLights, &l->rightIndicatorLights})
+                for (const auto& lamp : *list) lamps += lamp && lamp->gameObject()->activeInHierarchy() ? 1 : 0;
+    }
     state.counters["npc_cars"] = static_cast<double>(cars);
+    // Tractor-trailers among them and the NPC lamps lit at the end.
+    state.counters["npc_tractor_trailers"] = static_cast<double>(towing);
+    state.counters["npc_lamps_lit"] = static_cast<double>(lamps);
     Platform::Engine::Shutdown();
     Scenes::SetTrafficAllowed(true);
 }
