@@ -64,7 +64,7 @@ std::string DescribeNpcLooks() {
     PlayerPoint* pp = PlayerPoint::Instance();
     if (!pp) return "none";
     const Platform::Vector3 at = pp->transform()->position();
-    int tractors = 0, brake = 0, indicators = 0;
+    int tractors = 0, brake = 0, indicators = 0, driven = 0;
     const CarAIController* nearest = nullptr;
     float nearestD = 0.0f;
     auto lit = [](const std::vector<Platform::Ref<FlareDistanceController>>& l) {
@@ -81,12 +81,13 @@ std::string DescribeNpcLooks() {
         const auto* creater = c->GetComponent<NPCTrailerCreater>();
         if (!creater || !creater->created) continue;
         ++tractors;
+        driven += c->Dynamic() ? 1 : 0;
         const float d = Platform::Vector3::Distance(c->transform()->position(), at);
         if (!nearest || d < nearestD) nearest = c, nearestD = d;
     }
     char buf[200];
-    std::snprintf(buf, sizeof buf, "%d tractor-trailers; lamps lit: %d brake, %d indicator", tractors, brake,
-                  indicators);
+    std::snprintf(buf, sizeof buf, "%d tractor-trailers (%d on their wheels); lamps lit: %d brake, %d indicator",
+                  tractors, driven, brake, indicators);
     std::string out = buf;
     if (nearest) {
         const auto* t = nearest->GetComponent<NPCTrailerCreater>()->created.get();

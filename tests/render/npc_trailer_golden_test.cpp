@@ -56,7 +56,7 @@ TEST(NpcTrailerGoldenScreens, TheExpresswayAtNightWithTrafficAndATractorTrailerL
     ASSERT_EQ(status, 0) << e.str() << o.str();
     // Tractor-trailers among the cars, braking cars' lamps lit, the truck
     // driving on with the traffic.
-    EXPECT_NE(o.str().find(" tractor-trailers; lamps lit: "), std::string::npos) << o.str();
+    EXPECT_NE(o.str().find(" on their wheels); lamps lit: "), std::string::npos) << o.str();
     EXPECT_EQ(o.str().find(" 0 tractor-trailers"), std::string::npos) << o.str();
     EXPECT_EQ(o.str().find("lamps lit: 0 brake"), std::string::npos) << o.str();
     EXPECT_EQ(o.str().find("vehicle hit"), std::string::npos) << o.str();

@@ -10,6 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/wheel_collider.h"
 #include "platform/render/mesh.h"
 #include "world/building_config.h"
 #include "world/building_manager.h"
@@ -184,6 +185,7 @@ const Quaternion kAxle = Quaternion::Euler(0.0f, 0.0f, 90.0f);
 // A tractor unit: the cab in front, the chassis and coupling behind it; the
 // trailer it draws hangs from "Coupling" (whose kingpin is its origin).
 constexpr float kTractorLength = 6.4f;
+constexpr float kRigMass = 9000.0f;
 GameObject* BuildTractor(Transform* parent) {
     const Vector3 size(2.5f, 3.4f, kTractorLength);
     GameObject* go = GameObject::Create("NpcCar", parent);
@@ -208,6 +210,32 @@ GameObject* BuildTractor(Transform* parent) {
     colour->units.push_back(ColorUnit{Ref<MeshRenderer>(cab->GetComponent<MeshRenderer>()), 0});
     colour->colors = {Color(0.85f, 0.85f, 0.82f, 1.0f), Color(0.75f, 0.12f, 0.1f, 1.0f), Color(0.15f, 0.3f, 0.65f, 1.0f),
                       Color(0.2f, 0.5f, 0.25f, 1.0f), Color(0.9f, 0.6f, 0.1f, 1.0f)};
+    // The wheel level near the player: the steered front axle and, under
+    // the trailer's tail, the rear axle the rig rolls on (as one rigid body).
+    auto* wheels = go->AddComponent<CarWheels>();
+    wheels->useCustomCenterOfMass = true;
+    wheels->centerOfMassOffset = Vector3(0.0f, 1.0f, -4.5f);
+    for (float z : {2.0f, -12.2f})
+        for (float x : {-1.05f, 1.05f}) {
+            GameObject* w = GameObject::Create("WheelCollider", go->transform());
+            w->SetLayer(kTrafficCarLayer);
+            w->transform()->SetLocalPosition(Vector3(x, 0.75f, z));
+            auto* wc = w->AddComponent<WheelCollider>();
+            wc->SetRadius(0.5f);
+            wc->SetMass(60.0f);
+            wc->SetSuspensionDistance(0.3f);
+            wc->SetSuspensionSpring({kRigMass * 9.81f / 4.0f / 0.15f, kRigMass * 4.0f, 0.5f});
+            wheels->WheelColliders.emplace_back(wc);
+        }
+    go->GetComponent<Rigidbody>()->SetMass(kRigMass);
+    auto* drive = go->AddComponent<CarMove>();
+    drive->m_CarDriveType = CarDriveType::RearWheelDrive;
+    drive->m_SpeedType = SpeedType::KPH;
+    drive->m_Topspeed = 100.0f;
+    drive->m_FullTorqueOverAllWheels = 12000.0f;
+    drive->m_BrakeTorque = 40000.0f;
+    // Our tyres report their slip in metres a second.
+    drive->m_SlipLimit = 2.0f;
     GameObject* coupling = GameObject::Create("Coupling", go->transform());
     coupling->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, -1.6f));
     auto* creater = go->AddComponent<NPCTrailerCreater>();
