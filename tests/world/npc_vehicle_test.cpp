@@ -222,6 +222,34 @@ TEST_F(NpcVehicleTest, ColoursAreDrawnOncePerInstanceAndAPulseFadesToBlackAfterI
     EXPECT_TRUE(shake->units[0].isBlack) << "and toward black again";
 }
 
+TEST_F(NpcVehicleTest, TractorTrailersTakeTheirShareOfTheExpresswaysLanesOnTheirOwnStream) {
+    TrafficCarManager* m = nullptr;
+    {
+        Engine::BuildScope scope;
+        m = GameObject::Create("Traffic")->AddComponent<TrafficCarManager>();
+        m->CarList = {"Traffic/Car"};
+        m->BusList = {"Traffic/Bus"};
+        m->TruckList = {"Traffic/Truck"};
+    }
+    Frame();
+    using T = WalkPath::CarPathType;
+    const T lanes[] = {T::City, T::HighWayFast, T::HighWayMiddle, T::HighWaySlow};
+    const double share[] = {0.0, 0.15, 0.15, 0.15};
+    // The traffic stream after the same draws without tractor-trailers.
+    Random::InitState(3);
+    for (int i = 0; i < 4000; ++i)
+        for (T lane : lanes) m->GetRandomCar(lane);
+    const auto without = TrafficCarManager::Rng().state();
+    m->TractorList = {TrafficWorld::kTractorPrefab};
+    Random::InitState(3);
+    int tractors[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4000; ++i)
+        for (int k = 0; k < 4; ++k) tractors[k] += m->GetRandomCar(lanes[k]) == TrafficWorld::kTractorPrefab;
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(tractors[k] / 4000.0, share[k], 0.02) << k;
+    const auto with = TrafficCarManager::Rng().state();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(with.s[i], without.s[i]) << "the traffic's own sequence is unchanged";
+}
+
 TEST(NpcWheels, WheelNamesAreFoundInAnyCaseButCapitals) {
     const struct {
         const char* name;
