@@ -557,6 +557,20 @@ TEST_F(NpcDriveModelTest, TheBrainSwitchesWheelsAndBodyByThePlayersDistance) {
         EXPECT_EQ(wheels->WheelColliders[0]->gameObject()->activeSelf(), r.wheels) << r.d;
         EXPECT_EQ(car->Dynamic(), r.dynamic) << r.d;
     }
+    // Near, on its wheels, lifted clear of the ground without gravity: gone
+    // after 3 s without a wheel on the ground, not before.
+    pp->transform()->SetPosition(go->transform()->position() + Vector3(20, 0, 0));
+    Physics::SetGravity(Vector3::zero);
+    Frame();
+    ASSERT_TRUE(car->Dynamic());
+    m->m_Rigidbody->SetVelocity(Vector3::zero);
+    go->transform()->SetPosition(go->transform()->position() + Vector3(0, 20, 0));
+    pp->transform()->SetPosition(go->transform()->position() + Vector3(20, 0, 0));
+    Seconds(2.9);
+    EXPECT_TRUE(go->activeSelf());
+    Ref<GameObject> watched(go);
+    Seconds(0.3);
+    EXPECT_FALSE(watched) << "overturned: destroyed without a pool";
 }
 
 }  // namespace

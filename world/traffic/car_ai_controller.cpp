@@ -149,6 +149,7 @@ void CarAIController::Init() {
     farTimes = 0;
     lastPlayerDistance = std::numeric_limits<float>::max();
     stopTime = 0.0f;
+    upTurnTimer = 0.0f;
     // A car with wheels starts as a transform; the distance switches it.
     if (carWheels && rigbody) rigbody->SetKinematic(true);
     // Too close at birth: the player would see it appear. A truck that tows
@@ -370,6 +371,15 @@ void CarAIController::FixedUpdate() {
     GetPath();
     if (!gameObject()->activeSelf()) return;
     Drive();
+    // On its wheels and with none on the ground for 3 s: overturned.
+    if (CarWheels* w = carWheels.get(); w && w->enabled() && Dynamic()) {
+        upTurnTimer = w->AnyGrounded() ? 0.0f : upTurnTimer + Time::deltaTime();
+        if (upTurnTimer > kUpTurnSeconds) {
+            upTurnTimer = 0.0f;
+            Despawn();
+            return;
+        }
+    }
     // Receding from the player for more than 30 steps and far: gone.
     if (WorldPlayerVehicle* v = Bindings::Find<WorldPlayerVehicle>(); v && v->Vehicle()) {
         const float d = Vector3::Distance(transform()->position(), v->Vehicle()->transform()->position());

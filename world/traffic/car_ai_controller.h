@@ -118,6 +118,10 @@ public:
     static constexpr float kWheelsDistance = 70.0f;
     static constexpr float kDynamicDistance = 50.0f;
     bool Dynamic() const { return rigbody && !rigbody->isKinematic(); }
+    // Seconds on its wheels' level without a wheel on the ground; over 3 s
+    // (overturned) the car goes.
+    float upTurnTimer = 0.0f;
+    static constexpr float kUpTurnSeconds = 3.0f;
     // The player's vehicle hit it: hazard lights.
     void ByHit();
     // Wheels and body by the player's distance (cars with wheels only).
