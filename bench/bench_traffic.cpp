@@ -5,7 +5,8 @@
 // pavements of the city crossings within 400 m. Each prints p50, p99 and
 // the maximum of its frames, the NPC count and the heap allocations per
 // frame (target: traffic at most 0.5 ms of CPU a frame above the scene
-// without it; nothing allocated in a steady frame).
+// without it; nothing allocated in a steady frame), with the NPC lamps lit
+// and the tractor-trailers among the cars at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,8 +28,11 @@
 #include "scenes/traffic_bindings.h"
 #include "trip/game_creater.h"
 #include "trip/jobs_data_manager.h"
+#include "world/sky_time_controller.h"
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/people_walk_path.h"
+#include "world/traffic/npc_car_visuals.h"
+#include "world/traffic/npc_trailer.h"
 
 namespace {
 std::atomic<bool> g_count{false};
@@ -119,12 +123,22 @@ void BM_GameSceneStanding(benchmark::State& state) {
         return;
     }
     Measure(state);
-    long cars = 0;
-    for (const CarAIController* c : CarAIController::All()) cars += c->isActiveAndEnabled() ? 1 : 0;
+    long cars = 0, towing = 0, lamps = 0;
+    for (const CarAIController* c : CarAIController::All()) {
+        if (!c->isActiveAndEnabled()) continue;
+        ++cars;
+        if (const auto* t = c->GetComponent<NPCTrailerCreater>(); t && t->created) ++towing;
+        if (const NpcCarLightingController* l = c->lightingController.get())
+            for (const auto* list : {&l->breakLights, &l->leftIndicatorLights, &l->rightIndicatorLights})
+                for (const auto& lamp : *list) lamps += lamp && lamp->gameObject()->activeInHierarchy() ? 1 : 0;
+    }
     state.counters["npc_cars"] = static_cast<double>(cars);
     long people = 0;
     for (const Passersby* p : Passersby::All()) people += p->isActiveAndEnabled() ? 1 : 0;
     state.counters["pedestrians"] = static_cast<double>(people);
+    // Tractor-trailers among them and the NPC lamps lit at the end.
+    state.counters["npc_tractor_trailers"] = static_cast<double>(towing);
+    state.counters["npc_lamps_lit"] = static_cast<double>(lamps);
     Platform::Engine::Shutdown();
     Scenes::SetTrafficAllowed(true);
 }

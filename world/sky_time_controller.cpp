@@ -149,7 +149,7 @@ void FlareDistanceController::Update() {
     float distance = Vector3::Distance(transform()->position(), pc->chaseCamera->cam->transform()->position());
     cdTime -= Time::deltaTime();
     if (cdTime < 0.0f) {
-        cdTime = Random::Stream("flares").Range(0.5f, 1.0f);
+        cdTime = Random::Stream(stream).Range(0.5f, 1.0f);
         Refresh(distance);
     }
 }

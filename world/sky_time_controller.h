@@ -107,6 +107,9 @@ public:
     float maxBrightness = 0.7f;
     float cdTime = 0.0f;
     Platform::Ref<Platform::Sky::LensFlare> lensFlare;
+    // The random stream of the refresh times (the roadside lamps' flares by
+    // default; traffic lamps keep theirs apart).
+    const char* stream = "flares";
 
     void Refresh(float distance);
     void Awake() override;

@@ -534,6 +534,8 @@ int Run_::Go(const std::vector<ScriptLine>& script) {
             watcher_.Print("vehicle", DescribePlayerVehicle());
         } else if (cmd == "print-traffic") {
             watcher_.Print("traffic", DescribeTraffic());
+        } else if (cmd == "print-npc-looks") {
+            watcher_.Print("npc", DescribeNpcLooks());
         } else if (cmd == "print-crossing") {
             watcher_.Print("crossing", DescribeCrossing());
         } else if (cmd == "print-people") {
@@ -760,7 +762,7 @@ bool ParseScript(std::istream& in, std::vector<ScriptLine>& lines, std::string& 
             if (!ParseChannelCommand(line.text, why)) return bad(why);
         } else if (line.command == "print-ui" || line.command == "quit" || line.command == "print-camera" ||
                    line.command == "print-paint" || line.command == "print-minimap" ||
-                   line.command == "print-lamps") {
+                   line.command == "print-lamps" || line.command == "print-npc-looks") {
             if (!line.text.empty()) return bad(line.command + " takes nothing after it");
         } else {
             return bad("unknown command \"" + line.command + "\"");

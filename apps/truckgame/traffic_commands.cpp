@@ -7,8 +7,12 @@
 #include "apps/truckgame/vehicle_commands.h"
 #include "platform/core/game_object.h"
 #include "world/player_point.h"
+#include "platform/render/text_mesh.h"
+#include "world/sky_time_controller.h"
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/people_walk_path.h"
+#include "world/traffic/npc_car_visuals.h"
+#include "world/traffic/npc_trailer.h"
 #include "world/traffic/semaphore_simulator.h"
 #include "world/traffic/traffic_world.h"
 #include "world/traffic/train_road_controller.h"
@@ -96,6 +100,46 @@ std::string DescribePeople() {
         std::snprintf(buf, sizeof buf, "; walk lights %.0f m FWD %c LR %c", d, shown(s->FWDpeopleLight),
                       shown(s->LRpeopleLight));
         out += buf;
+    }
+    return out;
+}
+
+std::string DescribeNpcLooks() {
+    PlayerPoint* pp = PlayerPoint::Instance();
+    if (!pp) return "none";
+    const Platform::Vector3 at = pp->transform()->position();
+    int tractors = 0, brake = 0, indicators = 0, driven = 0;
+    const CarAIController* nearest = nullptr;
+    float nearestD = 0.0f;
+    auto lit = [](const std::vector<Platform::Ref<FlareDistanceController>>& l) {
+        int n = 0;
+        for (const auto& x : l) n += x && x->gameObject()->activeInHierarchy();
+        return n;
+    };
+    for (const CarAIController* c : CarAIController::All()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (const NpcCarLightingController* l = c->lightingController.get()) {
+            brake += lit(l->breakLights);
+            indicators += lit(l->leftIndicatorLights) + lit(l->rightIndicatorLights);
+        }
+        const auto* creater = c->GetComponent<NPCTrailerCreater>();
+        if (!creater || !creater->created) continue;
+        ++tractors;
+        driven += c->Dynamic() ? 1 : 0;
+        const float d = Platform::Vector3::Distance(c->transform()->position(), at);
+        if (!nearest || d < nearestD) nearest = c, nearestD = d;
+    }
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "%d tractor-trailers (%d on their wheels); lamps lit: %d brake, %d indicator",
+                  tractors, driven, brake, indicators);
+    std::string out = buf;
+    if (nearest) {
+        const auto* t = nearest->GetComponent<NPCTrailerCreater>()->created.get();
+        const auto* plate = nearest->GetComponentInChildren<Platform::TextMesh>();
+        std::snprintf(buf, sizeof buf, "; nearest %.0f m, trailer %s", nearestD,
+                      t->transform()->childCount() > 0 && t->transform()->Find("NpcLoad") ? "loaded" : "bare");
+        out += buf;
+        if (plate) out += ", plate " + plate->text;
     }
     return out;
 }

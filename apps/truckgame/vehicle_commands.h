@@ -38,6 +38,9 @@ std::string DescribeCrossing();
 // run, how many are on a crossing, the spawns and despawns so far, the
 // nearest three, and the pedestrian heads of the nearest junction.
 std::string DescribePeople();
+// print-npc-looks: the tractor-trailers in range (the nearest with its
+// trailer and plate) and the NPC lamps lit.
+std::string DescribeNpcLooks();
 // One start request to the player vehicle's auto-drive: whether it runs now.
 // heedRoad false: the auto-drive keeps its cruising speed through the
 // road's turns and rules (a run that must pass a camera too fast).

@@ -32,6 +32,7 @@ void Mesh::Clear() {
     uv.clear();
     colors.clear();
     triangles.clear();
+    moreSubMeshes_.clear();
     MarkModified();
 }
 
@@ -187,6 +188,73 @@ std::shared_ptr<Mesh> Mesh::Ribbon(const std::vector<Vector3>& line, float width
     return m;
 }
 
+void Mesh::SetSubMeshCount(int count) {
+    moreSubMeshes_.resize(static_cast<size_t>(count > 1 ? count - 1 : 0));
+    MarkModified();
+}
+
+const std::vector<uint32_t>& Mesh::GetTriangles(int subMesh) const {
+    static const std::vector<uint32_t> none;
+    if (subMesh == 0) return triangles;
+    if (subMesh < 0 || subMesh > static_cast<int>(moreSubMeshes_.size())) return none;
+    return moreSubMeshes_[static_cast<size_t>(subMesh - 1)];
+}
+
+void Mesh::SetTriangles(std::vector<uint32_t> indices, int subMesh) {
+    if (subMesh < 0) return;
+    if (subMesh == 0) {
+        triangles = std::move(indices);
+    } else {
+        if (subMesh > static_cast<int>(moreSubMeshes_.size())) moreSubMeshes_.resize(static_cast<size_t>(subMesh));
+        moreSubMeshes_[static_cast<size_t>(subMesh - 1)] = std::move(indices);
+    }
+    MarkModified();
+}
+
+std::shared_ptr<Material> Renderer::GetSharedMaterial(int slot) const {
+    if (slot == 0) return sharedMaterial;
+    if (slot < 0 || slot > static_cast<int>(moreMaterials_.size())) return nullptr;
+    return moreMaterials_[static_cast<size_t>(slot - 1)];
+}
+
+void Renderer::SetSharedMaterial(int slot, std::shared_ptr<Material> m) {
+    if (slot < 0) return;
+    if (slot == 0) {
+        sharedMaterial = std::move(m);
+        ownMaterial_ = false;
+        return;
+    }
+    const size_t i = static_cast<size_t>(slot - 1);
+    if (i >= moreMaterials_.size()) {
+        moreMaterials_.resize(i + 1);
+        ownMore_.resize(i + 1, false);
+    }
+    moreMaterials_[i] = std::move(m);
+    ownMore_[i] = false;
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    moreMaterials_.clear();
+    ownMore_.clear();
+    if (materials.empty()) {
+        SetSharedMaterial(0, nullptr);
+        return;
+    }
+    for (size_t i = materials.size(); i-- > 0;) SetSharedMaterial(static_cast<int>(i), std::move(materials[i]));
+}
+
+std::shared_ptr<Material> Renderer::material(int slot) {
+    if (slot == 0) return material();
+    if (slot < 0) return nullptr;
+    const size_t i = static_cast<size_t>(slot - 1);
+    if (i >= moreMaterials_.size()) SetSharedMaterial(slot, nullptr);
+    if (!ownMore_[i]) {
+        moreMaterials_[i] = moreMaterials_[i] ? std::make_shared<Material>(*moreMaterials_[i]) : std::make_shared<Material>();
+        ownMore_[i] = true;
+    }
+    return moreMaterials_[i];
+}
+
 std::shared_ptr<Material> Renderer::material() {
     if (!ownMaterial_) {
         sharedMaterial = sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
@@ -222,7 +290,13 @@ void MeshBuilder::Append(const Mesh& part, const Vector3& center, const Quaterni
         mesh_.normals.push_back(i < part.normals.size() ? rotation * part.normals[i] : Vector3::up);
         mesh_.colors.push_back(color);
     }
-    for (uint32_t t : part.triangles) mesh_.triangles.push_back(base + t);
+    if (subMesh_ == 0) {
+        for (uint32_t t : part.triangles) mesh_.triangles.push_back(base + t);
+        return;
+    }
+    std::vector<uint32_t> list = mesh_.GetTriangles(subMesh_);
+    for (uint32_t t : part.triangles) list.push_back(base + t);
+    mesh_.SetTriangles(std::move(list), subMesh_);
 }
 
 void MeshBuilder::Span(const Vector3& lo, const Vector3& hi, const Color& color) {

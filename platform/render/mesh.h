@@ -26,7 +26,16 @@ public:
     std::vector<Vector3> normals;  // empty: computed at upload
     std::vector<Vector2> uv;       // empty: zeros
     std::vector<Color> colors;     // empty: white
-    std::vector<uint32_t> triangles;
+    std::vector<uint32_t> triangles;  // sub-mesh 0
+
+    // Sub-meshes: index lists drawn each with the renderer's material of the
+    // same slot (`triangles` is sub-mesh 0). A renderer with fewer materials
+    // than sub-meshes leaves the others undrawn.
+    int subMeshCount() const { return 1 + static_cast<int>(moreSubMeshes_.size()); }
+    void SetSubMeshCount(int count);
+    // The index list of a sub-mesh (grown to hold it when set).
+    const std::vector<uint32_t>& GetTriangles(int subMesh) const;
+    void SetTriangles(std::vector<uint32_t> indices, int subMesh);
 
     void Clear();
     // Smooth normals from the triangles.
@@ -55,6 +64,7 @@ public:
 
 private:
     uint64_t version_ = 1;
+    std::vector<std::vector<uint32_t>> moreSubMeshes_;
 };
 
 // One mesh gathered from primitives, each moved, turned and coloured
@@ -74,11 +84,15 @@ public:
         Append(*Mesh::Cylinder(radius, length, segments), center, rotation, color);
     }
     bool empty() const { return mesh_.vertices.empty(); }
+    // The sub-mesh later parts go to (0 at first): a part of its own
+    // material, such as a lamp's glass, goes to its own sub-mesh.
+    void SetSubMesh(int subMesh) { subMesh_ = subMesh < 0 ? 0 : subMesh; }
     // The gathered mesh under a name; the builder starts a new one.
     std::shared_ptr<Mesh> Take(const std::string& name);
 
 private:
     Mesh mesh_;
+    int subMesh_ = 0;
 };
 
 class MeshFilter : public Component {
@@ -97,13 +111,24 @@ public:
 
 enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 
-// Draws its object's MeshFilter mesh with a material.
+// Draws its object's MeshFilter mesh with its materials: slot i draws
+// sub-mesh i.
 class Renderer : public Behaviour {
 public:
-    // Shared between renderers; `material()` gives this renderer its own copy
-    // on first use (later changes to the shared one no longer reach it).
+    // Slot 0, shared between renderers; `material()` gives this renderer its
+    // own copy on first use (later changes to the shared one no longer reach
+    // it).
     std::shared_ptr<Material> sharedMaterial;
     std::shared_ptr<Material> material();
+
+    // All slots (slot 0 is `sharedMaterial`). Setting a slot beyond the
+    // count grows the list with empty slots.
+    int materialCount() const { return 1 + static_cast<int>(moreMaterials_.size()); }
+    std::shared_ptr<Material> GetSharedMaterial(int slot) const;
+    void SetSharedMaterial(int slot, std::shared_ptr<Material> m);
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // The renderer's own copy of a slot, made on first use.
+    std::shared_ptr<Material> material(int slot);
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;
 
@@ -117,6 +142,8 @@ public:
 private:
     bool visible_ = false;
     bool ownMaterial_ = false;
+    std::vector<std::shared_ptr<Material>> moreMaterials_;
+    std::vector<bool> ownMore_;
 };
 
 class MeshRenderer : public Renderer {};

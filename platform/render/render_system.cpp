@@ -231,6 +231,8 @@ struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     uint64_t version = 0;
     GLsizei indices = 0;
+    // Each sub-mesh's first index and index count.
+    std::vector<std::pair<GLsizei, GLsizei>> parts;
 };
 
 struct Program {
@@ -484,7 +486,10 @@ GpuMesh& UploadMesh(const std::shared_ptr<Mesh>& mesh) {
     if (m.normals.size() != m.vertices.size()) {
         Mesh copy;
         copy.vertices = m.vertices;
-        copy.triangles = m.triangles;
+        for (int k = 0; k < m.subMeshCount(); ++k) {
+            const std::vector<uint32_t>& list = m.GetTriangles(k);
+            copy.triangles.insert(copy.triangles.end(), list.begin(), list.end());
+        }
         copy.RecalculateNormals();
         computed = std::move(copy.normals);
         normals = &computed;
@@ -499,10 +504,15 @@ GpuMesh& UploadMesh(const std::shared_ptr<Mesh>& mesh) {
         data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
     }
     std::vector<uint32_t> indices;
-    for (size_t t = 0; t + 2 < m.triangles.size(); t += 3)
-        if (m.triangles[t] < m.vertices.size() && m.triangles[t + 1] < m.vertices.size() &&
-            m.triangles[t + 2] < m.vertices.size())
-            indices.insert(indices.end(), {m.triangles[t], m.triangles[t + 1], m.triangles[t + 2]});
+    g.parts.clear();
+    for (int k = 0; k < m.subMeshCount(); ++k) {
+        const std::vector<uint32_t>& tri = m.GetTriangles(k);
+        const size_t first = indices.size();
+        for (size_t t = 0; t + 2 < tri.size(); t += 3)
+            if (tri[t] < m.vertices.size() && tri[t + 1] < m.vertices.size() && tri[t + 2] < m.vertices.size())
+                indices.insert(indices.end(), {tri[t], tri[t + 1], tri[t + 2]});
+        g.parts.emplace_back(static_cast<GLsizei>(first), static_cast<GLsizei>(indices.size() - first));
+    }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
@@ -803,30 +813,46 @@ void DrawWorld(bool texturesOnly = false) {
                 if (!filter || !filter->mesh || filter->mesh->vertices.empty()) continue;
                 if (!InsideFrustum(vp, mr->bounds())) continue;
                 seen[i] = 1;
-                static const Material kDefault;
-                const Material& mat = mr->sharedMaterial ? *mr->sharedMaterial : kDefault;
-                bool transparent = mat.color.a < 0.999f;
-                if ((pass == 1) != transparent) continue;
+                GpuMesh& g = UploadMesh(filter->mesh);
+                const int slots = std::min(mr->materialCount(), static_cast<int>(g.parts.size()));
                 Matrix4x4 model = mr->transform()->localToWorldMatrix();
                 Matrix4x4 mvp = vp * model;
-                glUniformMatrix4fv(s.world.U("uMvp"), 1, GL_FALSE, mvp.m);
-                glUniformMatrix4fv(s.world.U("uModel"), 1, GL_FALSE, model.m);
-                glUniform4f(s.world.U("uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-                bool lit = mat.shader.rfind("Unlit", 0) != 0 && mat.shader.rfind("UI/", 0) != 0;
-                glUniform1i(s.world.U("uLit"), lit ? 1 : 0);
-                Color glow = EmissionOf(mat);
-                glUniform3f(s.world.U("uEmission"), glow.r, glow.g, glow.b);
-                Vector2 st = mat.mainTextureScale(), off = mat.mainTextureOffset();
-                glUniform4f(s.world.U("uTexST"), st.x, st.y, off.x, off.y);
-                auto tex = std::dynamic_pointer_cast<Texture>(mat.mainTexture());
-                glActiveTexture(GL_TEXTURE0);
-                glBindTexture(GL_TEXTURE_2D, Upload(tex ? Resolve(tex, "") : nullptr, nullptr));
-                glDepthMask(transparent ? GL_FALSE : GL_TRUE);
-                GpuMesh& g = UploadMesh(filter->mesh);
-                glBindVertexArray(g.vao);
-                glDrawElements(GL_TRIANGLES, g.indices, GL_UNSIGNED_INT, nullptr);
-                ++s.stats.drawCalls;
-                ++s.stats.meshes;
+                bool placed = false;
+                // Sub-mesh k with material slot k; slot 0 draws the default
+                // material when it is empty, a later empty slot draws nothing.
+                for (int slot = 0; slot < slots; ++slot) {
+                    static const Material kDefault;
+                    const Material* slotMat = slot == 0 ? mr->sharedMaterial.get() : mr->GetSharedMaterial(slot).get();
+                    if (!slotMat && slot > 0) continue;
+                    const Material& mat = slotMat ? *slotMat : kDefault;
+                    const GLsizei count = g.parts[static_cast<size_t>(slot)].second;
+                    if (count == 0) continue;
+                    bool transparent = mat.color.a < 0.999f;
+                    if ((pass == 1) != transparent) continue;
+                    if (!placed) {
+                        glUniformMatrix4fv(s.world.U("uMvp"), 1, GL_FALSE, mvp.m);
+                        glUniformMatrix4fv(s.world.U("uModel"), 1, GL_FALSE, model.m);
+                        glBindVertexArray(g.vao);
+                        placed = true;
+                    }
+                    glUniform4f(s.world.U("uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+                    bool lit = mat.shader.rfind("Unlit", 0) != 0 && mat.shader.rfind("UI/", 0) != 0;
+                    glUniform1i(s.world.U("uLit"), lit ? 1 : 0);
+                    Color glow = EmissionOf(mat);
+                    glUniform3f(s.world.U("uEmission"), glow.r, glow.g, glow.b);
+                    Vector2 st = mat.mainTextureScale(), off = mat.mainTextureOffset();
+                    glUniform4f(s.world.U("uTexST"), st.x, st.y, off.x, off.y);
+                    auto tex = std::dynamic_pointer_cast<Texture>(mat.mainTexture());
+                    glActiveTexture(GL_TEXTURE0);
+                    glBindTexture(GL_TEXTURE_2D, Upload(tex ? Resolve(tex, "") : nullptr, nullptr));
+                    glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+                    glDrawElements(
+                        GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                        reinterpret_cast<void*>(static_cast<size_t>(g.parts[static_cast<size_t>(slot)].first) *
+                                                sizeof(uint32_t)));
+                    ++s.stats.drawCalls;
+                }
+                if (placed) ++s.stats.meshes;
             }
         glDepthMask(GL_TRUE);
         DrawWorldText(*cam, vp, texts, static_cast<float>(vw), static_cast<float>(vh));

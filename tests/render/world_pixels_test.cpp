@@ -224,6 +224,43 @@ TEST_F(WorldPixels, TextInTheWorldIsDrawnOnItsLayerReadingLeftToRight) {
     EXPECT_EQ(lit(px, 0, 160), 0);
 }
 
+TEST_F(WorldPixels, EachSubMeshDrawsWithItsOwnMaterialSlotAndEmissionGlowsInTheDark) {
+    Camera* cam = MakeCamera();
+    cam->transform()->SetPosition(Vector3(0, 0, -5));
+    // Two quads in one mesh: the left one sub-mesh 0, the right one sub-mesh 1.
+    MeshBuilder b;
+    b.Append(*Mesh::Quad(1.5f, 1.5f), Vector3(-1, 0, 0), Quaternion::identity, Color::white);
+    b.SetSubMesh(1);
+    b.Append(*Mesh::Quad(1.5f, 1.5f), Vector3(1, 0, 0), Quaternion::identity, Color::white);
+    std::shared_ptr<Mesh> mesh = b.Take("Pair");
+    ASSERT_EQ(mesh->subMeshCount(), 2);
+    MeshRenderer* r = MakeMesh("Pair", mesh, Vector3::zero, Color(1, 0, 0), "Unlit/Color");
+    // No light and no ambient: a lit material is black unless it glows.
+    RenderSettings::ambientLight = Color(0, 0, 0);
+    auto lamp = Material::Plain("Lamp", Color(0.3f, 0.3f, 0.3f));
+    EXPECT_EQ(r->materialCount(), 1);
+    auto px = Draw();
+    const int left = 80 - 13, right = 80 + 13;
+    EXPECT_GT(px.At(left, 45).r, 250);
+    EXPECT_TRUE(Black(px.At(right, 45))) << "a sub-mesh without a material slot is not drawn";
+    r->SetSharedMaterial(1, lamp);
+    EXPECT_EQ(r->materialCount(), 2);
+    px = Draw();
+    EXPECT_GT(px.At(left, 45).r, 250);
+    EXPECT_TRUE(Black(px.At(right, 45))) << "a lit material without light or glow";
+    lamp->EnableKeyword("_EMISSION");
+    lamp->SetColor("_EmissionColor", Color(0, 1, 0));
+    px = Draw();
+    EXPECT_GT(px.At(right, 45).g, 250);
+    EXPECT_LT(px.At(right, 45).r, 5);
+    EXPECT_GT(px.At(left, 45).r, 250) << "slot 0 is untouched";
+    // A renderer's own copy of a slot leaves the shared material alone.
+    r->material(1)->SetColor("_EmissionColor", Color(0, 0, 1));
+    EXPECT_EQ(lamp->GetColor("_EmissionColor").g, 1.0f);
+    px = Draw();
+    EXPECT_GT(px.At(right, 45).b, 250);
+}
+
 }  // namespace
 
 namespace {

@@ -7,6 +7,9 @@
 #include "platform/core/time.h"
 #include "platform/physics/physics.h"
 #include "world/player_point.h"
+#include "world/traffic/car_move.h"
+#include "world/traffic/npc_car_visuals.h"
+#include "world/traffic/npc_trailer.h"
 #include "world/traffic/semaphore_simulator.h"
 #include "world/traffic/traffic_car_manager.h"
 #include "world/world_host.h"
@@ -94,6 +97,40 @@ void CarAIController::OnWake() {
     for (BoxCollider* b : GetComponentsInChildren<BoxCollider>(true))
         if (!b->isTrigger()) bc = b;
     if (auto* info = GetComponent<NPCCarInfo>()) npcCarBehaviour.carType = info->npcCarType;
+    carMove = GetComponent<CarMove>();
+    carWheels = GetComponent<CarWheels>();
+}
+
+void CarAIController::Start() { hasTrailer = GetComponent<AddTrailer>() != nullptr; }
+
+void CarAIController::ByHit() {
+    if (NpcCarLightingController* l = lightingController.get()) l->SetEmergency();
+}
+
+void CarAIController::PhysicsLod() {
+    CarWheels* w = carWheels.get();
+    if (!w || !PlayerPoint::Instance()) return;
+    const float d = Vector3::Distance(transform()->position(), PlayerPoint::Instance()->transform()->position());
+    const bool wheels = d < kWheelsDistance;
+    if (w->enabled() != wheels) w->SetWheelsOn(wheels);
+    Rigidbody* body = rigbody.get();
+    const bool dynamic = d < kDynamicDistance && wheels;
+    if (!body || Dynamic() == dynamic) return;
+    if (dynamic) {
+        // A kinematic car standing inside this one would be thrown out.
+        static std::vector<CarAIController*> inside;
+        inside.clear();
+        for (CarAIController* other : All())
+            if (other != this && other->isActiveAndEnabled() && !other->Dynamic() &&
+                Vector3::Distance(other->transform()->position(), transform()->position()) < 3.0f)
+                inside.push_back(other);
+        for (CarAIController* other : inside) other->Despawn();
+        body->SetKinematic(false);
+        const Vector3 to = movePath ? movePath->finishPos() - transform()->position() : transform()->forward();
+        body->SetVelocity(to.sqrMagnitude() > 1e-6f ? to.normalized() * curMoveSpeed : Vector3::zero);
+    } else {
+        body->SetKinematic(true);
+    }
 }
 
 void CarAIController::Init() {
@@ -112,8 +149,22 @@ void CarAIController::Init() {
     farTimes = 0;
     lastPlayerDistance = std::numeric_limits<float>::max();
     stopTime = 0.0f;
-    // Too close at birth: the player would see it appear.
-    if (PlayerPoint::IsIn(transform(), 15.0f)) Despawn();
+    upTurnTimer = 0.0f;
+    // A car with wheels starts as a transform; the distance switches it.
+    if (carWheels && rigbody) rigbody->SetKinematic(true);
+    // Too close at birth: the player would see it appear. A truck that tows
+    // is as close as its trailer's tail, too.
+    if (PlayerPoint::IsIn(transform(), 15.0f) || TailNearPlayer(15.0f)) Despawn();
+}
+
+bool CarAIController::TailNearPlayer(float distance) const {
+    PlayerPoint* pp = PlayerPoint::Instance();
+    if (!pp || !GetComponent<NPCTrailerCreater>()) return false;
+    // Along the rig, a point every few metres back to the trailer's tail.
+    const Vector3 at = pp->transform()->position();
+    for (float back = 4.0f; back <= kTowedLength; back += 4.0f)
+        if (Vector3::Distance(transform()->position() - transform()->forward() * back, at) <= distance) return true;
+    return false;
 }
 
 void CarAIController::Despawn() {
@@ -265,6 +316,20 @@ void CarAIController::Drive() {
     } else {
         curMoveSpeed -= (curMoveSpeed - target) * dt;
     }
+    if (Dynamic()) {
+        // Under the drive model: the front wheels steer toward the target,
+        // the body's speed never exceeds the command.
+        Transform* t = transform();
+        const Vector3 to = m->finishPos() - t->position();
+        const float steer = std::clamp(CarWheelsRotation::AngleSigned(t->forward(), to, t->up()), -50.0f, 50.0f);
+        if (CarWheels* w = carWheels.get())
+            for (auto& c : w->WheelColliders)
+                if (c && t->InverseTransformPoint(c->transform()->TransformPoint(c->center())).z > 0.0f)
+                    c->SetSteerAngle(steer);
+        const Vector3 v = rigbody->velocity();
+        if (v.magnitude() > curMoveSpeed && v.sqrMagnitude() > 1e-8f) rigbody->SetVelocity(v.normalized() * curMoveSpeed);
+        return;
+    }
     // Kinematic motion along the lane.
     Transform* t = transform();
     const Vector3 pos = t->position();
@@ -286,12 +351,35 @@ void CarAIController::Update() {
         checkCD = 0.0f;
         PushRay();
     }
+    // The drive model takes the speed command as its pedals and the lane's
+    // heading as its steering.
+    if (CarMove* cm = carMove.get(); cm && carWheels && carWheels->WheelColliders.size() > 2 && Dynamic()) {
+        float accel = 0.0f, brake = 0.0f, hand = 0.0f;
+        CarMove::Pedals(curMoveSpeed, rigbody->velocity().magnitude(), accel, brake, hand);
+        float steer = 0.0f;
+        if (movePath && cm->m_MaximumSteerAngle > 0.0f) {
+            Transform* t = transform();
+            steer = CarWheelsRotation::AngleSigned(t->forward(), movePath->finishPos() - t->position(), t->up()) /
+                    cm->m_MaximumSteerAngle;
+        }
+        cm->Move(steer, accel, brake, hand);
+    }
 }
 
 void CarAIController::FixedUpdate() {
+    PhysicsLod();
     GetPath();
     if (!gameObject()->activeSelf()) return;
     Drive();
+    // On its wheels and with none on the ground for 3 s: overturned.
+    if (CarWheels* w = carWheels.get(); w && w->enabled() && Dynamic()) {
+        upTurnTimer = w->AnyGrounded() ? 0.0f : upTurnTimer + Time::deltaTime();
+        if (upTurnTimer > kUpTurnSeconds) {
+            upTurnTimer = 0.0f;
+            Despawn();
+            return;
+        }
+    }
     // Receding from the player for more than 30 steps and far: gone.
     if (WorldPlayerVehicle* v = Bindings::Find<WorldPlayerVehicle>(); v && v->Vehicle()) {
         const float d = Vector3::Distance(transform()->position(), v->Vehicle()->transform()->position());

@@ -14,6 +14,10 @@
 #include "world/traffic/walk_path.h"
 
 class SemaphorePeople;
+class CarMove;
+class CarWheels;
+class NpcCarLightingController;
+class ParentOfTrailer;
 
 enum class NPCCarType { Car, Bus, Truck };
 
@@ -102,6 +106,31 @@ public:
     float lastMoveSpeed = -1.0f;
     float breakShowCD = 0.0f;
 
+    // The wheel level (a template may carry none: then the car is always
+    // moved as a transform), its lights and its trailer link.
+    Platform::Ref<CarMove> carMove;
+    Platform::Ref<CarWheels> carWheels;
+    Platform::Ref<NpcCarLightingController> lightingController;
+    Platform::Ref<ParentOfTrailer> trailer;
+    bool hasTrailer = false;
+    // Wheel colliders take part within this distance of the player, the body
+    // is dynamic within the smaller one; beyond, a transform update a step.
+    static constexpr float kWheelsDistance = 70.0f;
+    static constexpr float kDynamicDistance = 50.0f;
+    bool Dynamic() const { return rigbody && !rigbody->isKinematic(); }
+    // Seconds on its wheels' level without a wheel on the ground; over 3 s
+    // (overturned) the car goes.
+    float upTurnTimer = 0.0f;
+    static constexpr float kUpTurnSeconds = 3.0f;
+    // The player's vehicle hit it: hazard lights.
+    void ByHit();
+    // Wheels and body by the player's distance (cars with wheels only).
+    void PhysicsLod();
+
+    // How far behind a towing truck its trailer reaches.
+    static constexpr float kTowedLength = 16.0f;
+    bool TailNearPlayer(float distance) const;
+
     // The speeds from the lane type; the 15 m birth check.
     void Init();
     void Despawn();
@@ -127,6 +156,7 @@ public:
 
     void Update() override;
     void FixedUpdate() override;
+    void Start() override;
 
 protected:
     void OnWake() override;

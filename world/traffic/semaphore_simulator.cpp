@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh.h"
 
 using namespace Platform;
 
@@ -42,6 +43,17 @@ void TLGraphicsControl::FlickerGreen(float time, float rate) {
     flickerGreenCurrent = true;
 }
 
+void TLGraphicsControl::Show(MeshRenderer* lamp, const std::shared_ptr<Material>& look) {
+    if (lamp && look) lamp->SetSharedMaterial(kGlassSlot, look);
+}
+
+void TLGraphicsControl::SetLamp(bool& state, bool on, const Ref<MeshRenderer>& lamp,
+                                const std::shared_ptr<Material>& unlit, const std::shared_ptr<Material>& lit) {
+    if (state == on) return;
+    state = on;
+    Show(lamp.get(), on ? lit : unlit);
+}
+
 char TLGraphicsControl::Shown() const {
     if (greenOn) return flickerGreen && !flickerGreenCurrent ? 'g' : 'G';
     if (yellowOn) return 'Y';
@@ -68,6 +80,7 @@ void TLGraphicsControl::Update() {
     if (flickerCurrent < 0.0f) {
         flickerCurrent = flickerRate;
         flickerGreenCurrent = !flickerGreenCurrent;
+        if (greenOn) Show(mshG.get(), flickerGreenCurrent ? greenG : green);
     }
 }
 

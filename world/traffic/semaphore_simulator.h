@@ -4,14 +4,19 @@
 // 4 s, yellow 5 s, all red 2 s, 0.1 s more before the other flow's green:
 // about 21.1 s a flow), switching its light heads and the permissions of its
 // crossing zones, which NPC cars and the auto-drive read to stop.
+#include <memory>
 #include <vector>
 
 #include "framework/templates/listed_component.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
+#include "platform/core/material.h"
 #include "platform/core/object.h"
 #include "world/player_ai_controller_v2.h"
 
+namespace Platform {
+class MeshRenderer;
+}
 class SemaphoreSimulator;
 
 // One crossing zone across an approach; cars meet its box with their rays.
@@ -44,17 +49,28 @@ public:
     float flickerTime = 0.0f, flickerRate = 0.0f, flickerCurrent = 0.0f;
     bool hasYellow = true;  // a head without a yellow lamp is a pedestrian head
     Platform::Ref<SemaphoreSimulator> SS;
+    // The lamps' renderers (slot 1 is the lamp's glass) and their unlit and
+    // lit materials; a head without renderers keeps its states only.
+    Platform::Ref<Platform::MeshRenderer> mshG, mshY, mshR;
+    std::shared_ptr<Platform::Material> green, yellow, red, greenG, yellowG, redG;
     bool IsRed() const { return redOn; }
-    void EnableGreen(bool = false) { greenOn = true; }
-    void DisableGreen(bool = false) { greenOn = false; }
-    void EnableYellow() { yellowOn = true; }
-    void DisableYellow() { yellowOn = false; }
-    void EnableRed() { redOn = true; }
-    void DisableRed() { redOn = false; }
+    void EnableGreen(bool = false) { SetLamp(greenOn, true, mshG, green, greenG); }
+    void DisableGreen(bool = false) { SetLamp(greenOn, false, mshG, green, greenG); }
+    void EnableYellow() { SetLamp(yellowOn, true, mshY, yellow, yellowG); }
+    void DisableYellow() { SetLamp(yellowOn, false, mshY, yellow, yellowG); }
+    void EnableRed() { SetLamp(redOn, true, mshR, red, redG); }
+    void DisableRed() { SetLamp(redOn, false, mshR, red, redG); }
+    // The material slot 1 of a lamp's renderer holds.
+    static constexpr int kGlassSlot = 1;
     void FlickerGreen(float time, float rate);
     // The lamp that shows: 'G', 'g' (blinking green, dark phase), 'Y', 'R' or '-'.
     char Shown() const;
     void Update() override;
+
+private:
+    static void Show(Platform::MeshRenderer* lamp, const std::shared_ptr<Platform::Material>& look);
+    void SetLamp(bool& state, bool on, const Platform::Ref<Platform::MeshRenderer>& lamp,
+                 const std::shared_ptr<Platform::Material>& unlit, const std::shared_ptr<Platform::Material>& lit);
 };
 
 class SemaphoreSimulator : public Platform::Behaviour {

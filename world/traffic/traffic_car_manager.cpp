@@ -10,7 +10,7 @@ using namespace Platform;
 void TrafficCarManager::OnWake() {
     SingletonComponent::OnWake();
     // An empty entry is never spawned: every list is cleaned, last to first.
-    for (auto* list : {&CarList, &BusList, &TruckList})
+    for (auto* list : {&CarList, &BusList, &TruckList, &TractorList})
         for (size_t i = list->size(); i-- > 0;)
             if ((*list)[i].empty()) list->erase(list->begin() + static_cast<long>(i));
     if (targetMask == 0) {
@@ -42,7 +42,13 @@ const std::string& TrafficCarManager::GetRandomCar(WalkPath::CarPathType type) c
     }
     if (list->empty()) list = &CarList;
     if (list->empty()) return none;
-    return (*list)[static_cast<size_t>(rng.Range(0, static_cast<int>(list->size())))];
+    const std::string& drawn = (*list)[static_cast<size_t>(rng.Range(0, static_cast<int>(list->size())))];
+    if (type != T::City && type != T::Unknow && !TractorList.empty()) {
+        RandomStream& own = Random::Stream("npc_trailer");
+        if (own.value() < tractorShare)
+            return TractorList[static_cast<size_t>(own.Range(0, static_cast<int>(TractorList.size())))];
+    }
+    return drawn;
 }
 
 ObjectPool* GamePoolManager::PoolOf(Ref<ObjectPool>& slot, const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game scene's traffic managers: the car templates and parameters, and
 // the two object pools "Car" and "People".
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,19 @@ public:
     int targetMask = 0;
     // Templates: prefab paths.
     std::vector<std::string> CarList, BusList, TruckList;
+    // Tractor-trailers: on every expressway lane this share of the vehicles
+    // drawn is one of these instead (the expressway's two lanes a way are
+    // both fast ones, which the lists above fill with cars only). Drawn on
+    // the trailers' own stream after the lists' draw, so the traffic's
+    // sequence stays as it is.
+    std::vector<std::string> TractorList;
+    float tractorShare = 0.15f;
     // Whether this run spawns traffic at all (beside the player's switch):
     // the scene's set-up decides.
     bool runAllows = true;
+    // What the scene adds to each car the traffic takes out (its links to
+    // the layers above the world); none by default.
+    std::function<void(Platform::GameObject*)> onCarTaken;
 
     float GetDensity(bool isHighWay) const;
     const std::string& GetRandomCar(WalkPath::CarPathType type) const;

@@ -25,6 +25,8 @@ public:
     static constexpr const char* kPathsNodeName = "VehiclePaths";
     static constexpr const char* kLightsNodeName = "SemaphoreLights";
     static constexpr const char* kPeopleNodeName = "PeoplePaths";
+    // The tractor-trailer template (a tractor that draws its trailer).
+    static constexpr const char* kTractorPrefab = "Traffic/Tractor";
 
     // The car templates as prefabs (once per process).
     static void RegisterPrefabs();

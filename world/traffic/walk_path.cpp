@@ -12,6 +12,7 @@
 #include "world/player_point.h"
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/people_walk_path.h"
+#include "world/traffic/npc_trailer.h"
 #include "world/traffic/semaphore_simulator.h"
 #include "world/traffic/traffic_car_manager.h"
 #include "world/world_host.h"
@@ -137,6 +138,7 @@ CarAIController* CarWalkPath::TakeCar(int w, const Vector3& position) {
         if (go) go->transform()->SetPosition(position);
     }
     if (!go) return nullptr;
+    if (manager->onCarTaken) manager->onCarTaken(go);
     auto* car = go->GetComponent<CarAIController>();
     if (!car) {
         if (!go->GetComponent<MovePath>()) go->AddComponent<MovePath>();
@@ -182,6 +184,7 @@ void CarWalkPath::SpawnPeople() {
             car->movePath->InitStartPosition(w, GetRoutePoint(d), loopPath, fwd);
             car->movePath->SetLookPosition();
             CarInitialize(car);
+            if (auto* towing = car->GetComponent<AddTrailer>()) towing->Init();
         }
     }
 }
