@@ -38,7 +38,7 @@ TEST(NightLampsGoldenScreens, TheTollPlazasLampsAreLitAndFlareAtNight) {
                                       "wait-scene BSMenuScene 30\nwait 1\ntap 任务地图\nwait 1\ntap 北京\nwait 1\n"
                                       "tap 查看当前任务\nwait 1\ntap 继续任务\nwait-scene BSGameScene 10\nwait 1\n"
                                       "weather Clear\nsky-time 23:00\nwait 2\nprint-sky\nprint-vehicle\nprint-lamps\nautodrive 10\n"
-                                      "wait 17\nprint-lamps\n"
+                                      "wait 27\nprint-lamps\n"
                                       "screenshot " + shot.string() + "\n",
                                       "1280x720");
     if (run.headless()) GTEST_SKIP() << run.err;

@@ -28,7 +28,7 @@ TEST(NpcTrailerGoldenScreens, TheExpresswayAtNightWithTrafficAndATractorTrailerL
     setenv("TZ", "Asia/Shanghai", 1);
     tzset();
     std::string first = kFirstBeijingOrderScript;
-    first += "tap 装货 10\ntap 1金条\ntap 5金条\nwait 1\nautodrive 10\nwait 185\nquit\n";
+    first += "tap 装货 10\ntap 1金条\ntap 5金条\nwait 1\nautodrive 10\nwait 230\nquit\n";
     std::ofstream(out / "to_expressway.script") << first;
     {
         std::istringstream in;
