@@ -20,6 +20,55 @@ uint8_t Blend(uint8_t dst, float src, float a) {
     return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
 
+// The texels a triangle may paint: its bounds in texel space cut to the
+// part of it inside the box across the projection axis (the projector-frame
+// position is affine over the triangle, so the cut is exact), widened by a
+// texel against rounding. False when no part lies inside.
+bool TexelBounds(PaintTriangle& tri, float h, int W, int H) {
+    struct P {
+        float x, y, lx, ly;
+    };
+    std::vector<P> poly = {{tri.x[0], tri.y[0], tri.local[0].x, tri.local[0].y},
+                           {tri.x[1], tri.y[1], tri.local[1].x, tri.local[1].y},
+                           {tri.x[2], tri.y[2], tri.local[2].x, tri.local[2].y}};
+    // Keeps the part where sign * (axis value) <= h.
+    auto clip = [&poly, h](bool onY, float sign) {
+        std::vector<P> out;
+        const size_t n = poly.size();
+        for (size_t i = 0; i < n; ++i) {
+            const P& a = poly[i];
+            const P& b = poly[(i + 1) % n];
+            const float da = sign * (onY ? a.ly : a.lx) - h, db = sign * (onY ? b.ly : b.lx) - h;
+            if (da <= 0.0f) out.push_back(a);
+            if ((da < 0.0f && db > 0.0f) || (da > 0.0f && db < 0.0f)) {
+                const float k = da / (da - db);
+                out.push_back({a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.lx + (b.lx - a.lx) * k,
+                               a.ly + (b.ly - a.ly) * k});
+            }
+        }
+        poly.swap(out);
+    };
+    clip(false, 1.0f);
+    clip(false, -1.0f);
+    clip(true, 1.0f);
+    clip(true, -1.0f);
+    if (poly.empty()) return false;
+    float lx = poly[0].x, hx = poly[0].x, ly = poly[0].y, hy = poly[0].y;
+    for (const P& p : poly) {
+        lx = std::min(lx, p.x), hx = std::max(hx, p.x);
+        ly = std::min(ly, p.y), hy = std::max(hy, p.y);
+    }
+    tri.minX = std::max({0, static_cast<int>(std::floor(std::min({tri.x[0], tri.x[1], tri.x[2]}))),
+                         static_cast<int>(std::floor(lx)) - 1});
+    tri.maxX = std::min({W - 1, static_cast<int>(std::ceil(std::max({tri.x[0], tri.x[1], tri.x[2]}))),
+                         static_cast<int>(std::ceil(hx)) + 1});
+    tri.minY = std::max({0, static_cast<int>(std::floor(std::min({tri.y[0], tri.y[1], tri.y[2]}))),
+                         static_cast<int>(std::floor(ly)) - 1});
+    tri.maxY = std::min({H - 1, static_cast<int>(std::ceil(std::max({tri.y[0], tri.y[1], tri.y[2]}))),
+                         static_cast<int>(std::ceil(hy)) + 1});
+    return tri.maxX >= tri.minX && tri.maxY >= tri.minY;
+}
+
 }  // namespace
 
 PaintStroke PaintRasteriser::Prepare(const Texture& target, const Mesh& mesh, const Matrix4x4& meshToRoot,
@@ -66,6 +115,7 @@ PaintStroke PaintRasteriser::Prepare(const Texture& target, const Mesh& mesh, co
         }
         const float area = (tri.x[1] - tri.x[0]) * (tri.y[2] - tri.y[0]) - (tri.x[2] - tri.x[0]) * (tri.y[1] - tri.y[0]);
         if (std::fabs(area) < 1e-9f) continue;
+        if (!TexelBounds(tri, h, W, H)) continue;
         stroke.triangles.push_back(tri);
     }
     return stroke;
@@ -86,10 +136,8 @@ void PaintRasteriser::Rasterise(Texture& target, const Texture& decal, const Pai
         const float x0 = tri.x[0], y0 = tri.y[0], x1 = tri.x[1], y1 = tri.y[1], x2 = tri.x[2], y2 = tri.y[2];
         const Vector3 l0 = tri.local[0], l1 = tri.local[1], l2 = tri.local[2];
         const float area = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
-        const int minX = std::max(0, static_cast<int>(std::floor(std::min({x0, x1, x2}))));
-        const int maxX = std::min(W - 1, static_cast<int>(std::ceil(std::max({x0, x1, x2}))));
-        const int minY = std::max(0, static_cast<int>(std::floor(std::min({y0, y1, y2}))));
-        const int maxY = std::min(H - 1, static_cast<int>(std::ceil(std::max({y0, y1, y2}))));
+        const int minX = std::max(0, tri.minX), maxX = std::min(W - 1, tri.maxX);
+        const int minY = std::max(0, tri.minY), maxY = std::min(H - 1, tri.maxY);
         for (int py = minY; py <= maxY; ++py) {
             for (int px = minX; px <= maxX; ++px) {
                 const float cx = px + 0.5f, cy = py + 0.5f;

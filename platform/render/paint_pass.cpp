@@ -13,7 +13,7 @@ namespace Platform {
 
 namespace {
 
-// Each triangle is drawn as the quad of the texels its bounds touch; the
+// Each triangle is drawn as the quad of the texels it may paint; the
 // fragment keeps only the texel centres inside the triangle, with the same
 // barycentric test and interpolation as a texel-by-texel rasteriser, so the
 // two agree texel for texel.
@@ -128,12 +128,14 @@ struct PaintPass::Impl {
     GLuint program = 0, vao = 0, vbo = 0;
     GLint uSize = -1, uMain = -1, uDec = -1, uDecSize = -1, uColor = -1, uFlip = -1, uHalf = -1, uDepth = -1;
     // One painted texture: the current texels and the spare render target
-    // the next paint copies them into.
+    // the next paint draws into; the spare differs from the current texels
+    // only inside the stale rect (texels, end exclusive).
     struct Target {
         Texture* texture = nullptr;
         uint64_t uid = 0;
         int width = 0, height = 0;
         Surface2D current, spare;
+        int stale[4] = {0, 0, 0, 0};
     };
     std::vector<Target> targets;
     struct Decal {
@@ -158,7 +160,7 @@ struct PaintPass::Impl {
         n.width = t.width;
         n.height = t.height;
         n.current = MakeSurface(t.width, t.height, t.pixels.data(), true);
-        n.spare = MakeSurface(t.width, t.height, nullptr, true);
+        n.spare = MakeSurface(t.width, t.height, t.pixels.data(), true);
         targets.push_back(n);
         return targets.back();
     }
@@ -239,58 +241,69 @@ bool PaintPass::Paint(Texture& target, const Texture& decal, const PaintStroke& 
     Impl::Target& t = m.TargetFor(target);
     const GLuint decalTex = m.DecalFor(decal);
 
-    // The quads of the texels each triangle's bounds touch.
-    // Drawn last to first: where two triangles share texels the one drawn
-    // last wins, and that is the first, as in a texel-by-texel pass that
-    // paints every texel once.
+    // The quads of the texels each triangle may paint, drawn last to first:
+    // where two triangles share texels the one drawn last wins, and that is
+    // the first, as in a texel-by-texel pass that paints every texel once.
     m.vertices.clear();
+    int lo[2] = {t.width, t.height}, hi[2] = {-1, -1};
     for (auto it = stroke.triangles.rbegin(); it != stroke.triangles.rend(); ++it) {
         const PaintTriangle& tri = *it;
-        const float minX = std::max(0.0f, std::floor(std::min({tri.x[0], tri.x[1], tri.x[2]})));
-        const float maxX = std::min(static_cast<float>(t.width - 1), std::ceil(std::max({tri.x[0], tri.x[1], tri.x[2]})));
-        const float minY = std::max(0.0f, std::floor(std::min({tri.y[0], tri.y[1], tri.y[2]})));
-        const float maxY = std::min(static_cast<float>(t.height - 1), std::ceil(std::max({tri.y[0], tri.y[1], tri.y[2]})));
-        if (maxX < minX || maxY < minY) continue;
-        const float corners[6][2] = {{minX, minY},         {maxX + 1, minY}, {maxX + 1, maxY + 1},
-                                     {minX, minY},         {maxX + 1, maxY + 1}, {minX, maxY + 1}};
+        const int x0 = std::max(0, tri.minX), x1 = std::min(t.width - 1, tri.maxX);
+        const int y0 = std::max(0, tri.minY), y1 = std::min(t.height - 1, tri.maxY);
+        if (x1 < x0 || y1 < y0) continue;
+        lo[0] = std::min(lo[0], x0), lo[1] = std::min(lo[1], y0);
+        hi[0] = std::max(hi[0], x1), hi[1] = std::max(hi[1], y1);
+        const float minX = static_cast<float>(x0), maxX = static_cast<float>(x1 + 1);
+        const float minY = static_cast<float>(y0), maxY = static_cast<float>(y1 + 1);
+        const float corners[6][2] = {{minX, minY}, {maxX, minY}, {maxX, maxY},
+                                     {minX, minY}, {maxX, maxY}, {minX, maxY}};
         for (const auto& c : corners) {
             m.vertices.insert(m.vertices.end(), {c[0], c[1], tri.x[0], tri.y[0], tri.x[1], tri.y[1], tri.x[2], tri.y[2]});
             for (const Vector3& l : tri.local) m.vertices.insert(m.vertices.end(), {l.x, l.y, l.z});
         }
     }
+    if (m.vertices.empty()) return true;
 
-    // The old texels copied into the spare target, the decal drawn over
-    // them there; the spare becomes the current texels.
+    // The spare target brought up to the current texels where it differs
+    // from them and where this stroke paints, the decal drawn there over
+    // the old texels (read from the current ones), and the two swapped: the
+    // rest of the texture is never touched.
+    const int rect[4] = {lo[0], lo[1], hi[0] + 1, hi[1] + 1};
+    int copy[4] = {rect[0], rect[1], rect[2], rect[3]};
+    if (t.stale[2] > t.stale[0] && t.stale[3] > t.stale[1]) {
+        copy[0] = std::min(copy[0], t.stale[0]), copy[1] = std::min(copy[1], t.stale[1]);
+        copy[2] = std::max(copy[2], t.stale[2]), copy[3] = std::max(copy[3], t.stale[3]);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, t.current.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.spare.fbo);
-    glBlitFramebuffer(0, 0, t.width, t.height, 0, 0, t.width, t.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    if (!m.vertices.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, t.spare.fbo);
-        glViewport(0, 0, t.width, t.height);
-        glDisable(GL_BLEND);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_SCISSOR_TEST);
-        glDisable(GL_CULL_FACE);
-        glUseProgram(m.program);
-        glUniform2f(m.uSize, static_cast<float>(t.width), static_cast<float>(t.height));
-        glUniform1i(m.uMain, 0);
-        glUniform1i(m.uDec, 1);
-        glUniform2i(m.uDecSize, decal.width, decal.height);
-        glUniform4f(m.uColor, stroke.tint.r, stroke.tint.g, stroke.tint.b, stroke.tint.a);
-        glUniform1f(m.uFlip, stroke.flip ? 1.0f : 0.0f);
-        glUniform1f(m.uHalf, stroke.halfSize);
-        glUniform1f(m.uDepth, stroke.depth);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, t.current.tex);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, decalTex);
-        glBindVertexArray(m.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(float)), m.vertices.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.vertices.size() / 17));
-    }
+    glBlitFramebuffer(copy[0], copy[1], copy[2], copy[3], copy[0], copy[1], copy[2], copy[3], GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.spare.fbo);
+    glViewport(0, 0, t.width, t.height);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(m.program);
+    glUniform2f(m.uSize, static_cast<float>(t.width), static_cast<float>(t.height));
+    glUniform1i(m.uMain, 0);
+    glUniform1i(m.uDec, 1);
+    glUniform2i(m.uDecSize, decal.width, decal.height);
+    glUniform4f(m.uColor, stroke.tint.r, stroke.tint.g, stroke.tint.b, stroke.tint.a);
+    glUniform1f(m.uFlip, stroke.flip ? 1.0f : 0.0f);
+    glUniform1f(m.uHalf, stroke.halfSize);
+    glUniform1f(m.uDepth, stroke.depth);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, t.current.tex);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, decalTex);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(float)), m.vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.vertices.size() / 17));
     std::swap(t.current, t.spare);
+    std::copy(rect, rect + 4, t.stale);
     return true;
 }
 

@@ -32,6 +32,9 @@ struct PaintTriangle {
     float x[3] = {0, 0, 0};  // texel space
     float y[3] = {0, 0, 0};
     Vector3 local[3];        // the corners in the projector's frame
+    // The texels (inclusive) whose centres may be painted: within the
+    // triangle's bounds and the box's; none when max < min.
+    int minX = 0, minY = 0, maxX = -1, maxY = -1;
 };
 
 struct PaintStroke {
