@@ -3,6 +3,8 @@
 #include "customisation/customisation_database.h"
 #include "customisation/decal_manager.h"
 #include "customisation/painting_cart.h"
+#include <cmath>
+
 #include "framework/popups/pop_up_panel.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -67,6 +69,7 @@ void PaintingSystemPanel::DecalButton(const std::string& decalId) {
     const auto spots = PaintedCar::Spots(car());
     if (spots.empty()) return;
     const auto& spot = spots[decalManager->commandManager.commands.size() % spots.size()];
+    DoneButton();
     decalManager->Apply();  // a new decal, never a replacement of the last
     decalManager->currentSize = spot.size;
     decalManager->AddDecal(decal, spot.position, spot.rotation);
@@ -75,6 +78,7 @@ void PaintingSystemPanel::DecalButton(const std::string& decalId) {
 
 void PaintingSystemPanel::RemoveLastDecal() {
     if (!decalManager || decalManager->commandManager.commands.empty()) return;
+    DoneButton();
     decalManager->RemoveCommandDecal(static_cast<int>(decalManager->commandManager.commands.size()) - 1);
     Edited();
 }
@@ -106,11 +110,93 @@ void PaintingSystemPanel::BackButton() {
     if (onBack) onBack();
 }
 
+void PaintingSystemPanel::TouchDown(const Vector2& screenPos) {
+    pickedByThisTouch_ = false;
+    if (!decalManager || decalManager->commandManager.commands.empty()) return;
+    const int near = decalManager->NearestAt(screenPos);
+    if (near >= 0 && near != picked_) {
+        picked_ = near;
+        pickedByThisTouch_ = true;
+    } else if (picked_ < 0 || picked_ >= static_cast<int>(decalManager->commandManager.commands.size())) {
+        picked_ = static_cast<int>(decalManager->commandManager.commands.size()) - 1;
+        pickedByThisTouch_ = true;
+    }
+    decalManager->SelectCommandDecal(picked_);
+    decalManager->BeginDrag(screenPos);
+    if (editStrip) editStrip->SetActive(true);
+    RefreshTexts();
+}
+
+void PaintingSystemPanel::TouchDrag(const Vector2& screenPos) {
+    if (picked_ < 0 || !decalManager) return;
+    decalManager->SelectCommandDecal(picked_);
+    decalManager->Drag(screenPos);
+}
+
+void PaintingSystemPanel::TouchEnd(const Vector2& screenPos) {
+    if (picked_ < 0 || !decalManager) return;
+    decalManager->SelectCommandDecal(picked_);
+    decalManager->EndDrag(screenPos);
+    DecalEdited();
+}
+
+void PaintingSystemPanel::TouchTap(const Vector2& screenPos) {
+    if (picked_ < 0 || !decalManager) return;
+    decalManager->isDrag = false;
+    // A touch that picked the decal only picks it; a tap elsewhere on the
+    // car sets the picked decal there.
+    if (pickedByThisTouch_ || decalManager->NearestAt(screenPos) == picked_) return;
+    decalManager->SelectCommandDecal(picked_);
+    if (decalManager->Drag(screenPos)) DecalEdited();
+}
+
+void PaintingSystemPanel::TurnButton(float degrees) {
+    if (picked_ < 0 || !decalManager) return;
+    decalManager->SelectCommandDecal(picked_);
+    decalManager->TurnSelected(degrees);
+    DecalEdited();
+}
+
+void PaintingSystemPanel::SizeButton(float factor) {
+    if (picked_ < 0 || !decalManager) return;
+    decalManager->SelectCommandDecal(picked_);
+    decalManager->ResizeSelected(factor);
+    DecalEdited();
+}
+
+void PaintingSystemPanel::DoneButton() {
+    picked_ = -1;
+    if (decalManager) decalManager->Apply();
+    if (editStrip) editStrip->SetActive(false);
+    RefreshTexts();
+}
+
+void PaintingSystemPanel::Hide() {
+    picked_ = -1;
+    if (editStrip) editStrip->SetActive(false);
+    MenuBaseView::Hide();
+}
+
+void PaintingSystemPanel::DecalEdited() {
+    if (!decalManager) return;
+    data_.runtimeData.decalStoreData = decalManager->Serialize();
+    data_.SaveCurrent();
+    RefreshTexts();
+}
+
 void PaintingSystemPanel::RefreshTexts() {
     if (slotText) slotText->SetText(slot_ == 0 ? "调色：车头" : "调色：货厢");
     if (decalCountText)
         decalCountText->SetText("贴纸 " + std::to_string(data_.runtimeData.decalStoreData.rowDatas.size()) + " 张");
     if (mirrorText && decalManager) mirrorText->SetText(decalManager->currentMirror ? "镜像：开" : "镜像：关");
+    if (editText && decalManager && picked_ >= 0 &&
+        picked_ < static_cast<int>(decalManager->commandManager.commands.size())) {
+        const DecalCommand& c = decalManager->commandManager.commands[picked_];
+        editText->SetText("编辑贴纸：第 " + std::to_string(picked_ + 1) + " 张 " +
+                          (c.decal ? c.decal->descriptionName : std::string()) + "\n转角 " +
+                          std::to_string(static_cast<int>(std::lround(c.degree))) + "° 大小 " +
+                          std::to_string(static_cast<int>(std::lround(c.decalSize * 100))) + "%");
+    }
     if (!cartText) return;
     const auto items = PaintingCart::Items(data_);
     if (items.empty()) {

@@ -20,6 +20,10 @@ class DecalManager;
 class PaintingSystemPanel : public MenuBaseView {
 public:
     Platform::Ref<Platform::Text> cartText, slotText, decalCountText, mirrorText;
+    // The decal editing strip, shown while a decal is picked by touch, and
+    // its line naming the decal.
+    Platform::Ref<Platform::GameObject> editStrip;
+    Platform::Ref<Platform::Text> editText;
     Platform::Ref<DecalManager> decalManager;
     // Where the panel goes back to (the hub's main panel).
     std::function<void()> onBack;
@@ -40,6 +44,20 @@ public:
     // The next decals also paint their mirrored copy on the other side.
     void MirrorButton();
     void PayButton();
+    // Touches on the truck (screen pixels from the bottom left): a touch
+    // picks the decal under it (else keeps the picked one, else the last);
+    // a drag slides the picked decal over the car; a tap away from it sets
+    // it at the tapped point.
+    void TouchDown(const Platform::Vector2& screenPos);
+    void TouchDrag(const Platform::Vector2& screenPos);
+    void TouchEnd(const Platform::Vector2& screenPos);
+    void TouchTap(const Platform::Vector2& screenPos);
+    // The picked decal turned (degrees, anticlockwise) or scaled.
+    void TurnButton(float degrees);
+    void SizeButton(float factor);
+    // Ends editing the picked decal.
+    void DoneButton();
+    void Hide() override;
     void BackButton();
 
     // The truck being painted and its working copy.
@@ -49,6 +67,10 @@ public:
 private:
     void Edited();
     void RefreshTexts();
+    // The picked decal's edit written into the working copy, the pick kept.
+    void DecalEdited();
+    int picked_ = -1;
+    bool pickedByThisTouch_ = false;
     CarPaintingData data_;
     int slot_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "customisation/decal_manager.h"
 #include "customisation/orbit_camera_controller.h"
 #include "customisation/paint_controller.h"
+#include "menus/decal_touch_pad.h"
 #include "menus/menu_canvases.h"
 #include "menus/painting_system_panel.h"
 #include "platform/core/game_object.h"
@@ -111,6 +112,26 @@ PaintingSystemPanel* BuildPanel(Transform* root) {
                 UI::kAccent, 32);
     PanelButton("BackButton", t, {240.0f, 76.0f}, {150.0f, -450.0f}, "返回", [panel] { panel->BackButton(); }, kButton,
                 32);
+    // The touch surface over the shown truck, right of the strip (clear:
+    // nothing of it is drawn), and the strip of edits for the decal picked
+    // there.
+    GameObject* pad = UI::AnchoredNode("DecalTouchPad", t, {1.0f, 0.0f}, {1.0f, 1.0f}, {1200.0f, 0.0f},
+                                       {600.0f, 0.0f});
+    UI::AddImage(pad, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    pad->AddComponent<DecalTouchPad>()->panel = panel;
+    GameObject* strip = UI::AnchoredNode("DecalEditStrip", t, {1.0f, 0.0f}, {1.0f, 0.0f}, {800.0f, 190.0f},
+                                         {420.0f, 110.0f});
+    UI::AddImage(strip, kPanel);
+    panel->editStrip = strip;
+    Transform* st = strip->transform();
+    panel->editText = UI::Label("EditText", st, {760.0f, 80.0f}, {0.0f, 45.0f}, "", {.fontSize = 26});
+    const float turn = 15.0f, grow = 1.25f;
+    PanelButton("TurnLeft", st, {140.0f, 64.0f}, {-310.0f, -45.0f}, "左转", [panel, turn] { panel->TurnButton(turn); });
+    PanelButton("TurnRight", st, {140.0f, 64.0f}, {-155.0f, -45.0f}, "右转", [panel, turn] { panel->TurnButton(-turn); });
+    PanelButton("Grow", st, {140.0f, 64.0f}, {0.0f, -45.0f}, "放大", [panel, grow] { panel->SizeButton(grow); });
+    PanelButton("Shrink", st, {140.0f, 64.0f}, {155.0f, -45.0f}, "缩小", [panel, grow] { panel->SizeButton(1.0f / grow); });
+    PanelButton("Done", st, {140.0f, 64.0f}, {310.0f, -45.0f}, "完成", [panel] { panel->DoneButton(); }, UI::kAccent);
+    strip->SetActive(false);
     go->SetActive(false);
     return panel;
 }
@@ -193,6 +214,8 @@ void BuildCustomisationEditorScene(Platform::Scene) {
     PaintingSystemPanel* panel = BuildPanel(root->transform());
     panel->decalManager = DecalManager::Instance() ? DecalManager::Instance()
                                                    : GameObject::Find("DecalManager")->GetComponent<DecalManager>();
+    if (panel->decalManager) panel->decalManager->cameraVinylsComp = cam->GetComponent<Camera>();
+    if (Transform* pad = panel->transform()->Find("DecalTouchPad")) pad->GetComponent<DecalTouchPad>()->orbit = orbit;
     GameObject* bar = UI::AnchoredNode("EditorBar", root->transform(), {1.0f, 0.0f}, {1.0f, 0.0f}, {560.0f, 110.0f},
                                        {-300.0f, 80.0f});
     Ref<GameObject> barRef = bar;

@@ -73,4 +73,30 @@ TEST(PaintScreens, TheEditorScenePaintsItsTruckAsCommitted) {
     EXPECT_TRUE(MatchesGolden("paint_editor", shot, why)) << why;
 }
 
+
+// The same editor, its flame slid by a finger onto the cab's side, turned
+// and enlarged (painted on the GPU where the screen is drawn).
+TEST(PaintScreens, TheEditorsDecalMovedByTouchLooksAsCommitted) {
+    TestSupport::TempDir dir("tg-golden-");
+    const fs::path out = fs::path(dir.path());
+    const fs::path shot = out / "touch.png";
+    const fs::path script = out / "touch.script";
+    const std::string pad = "EditorRoot/PaintingSystemPanel/DecalTouchPad";
+    std::ofstream(script) << "wait 2\ntap 开始涂装\nwait 1\ntap 火焰\nwait 0.5\ntouch-down " + pad + "\ntouch-move " + pad +
+                                 " -140 60\ntouch-up " + pad + "\nwait 0.5\ntap 左转\nwait 0.2\ntap 放大\nwait 0.5\n"
+                                 "screenshot " + shot.string() + "\n";
+    setenv("TZ", "Asia/Shanghai", 1);
+    tzset();
+    std::istringstream in;
+    std::ostringstream o, e;
+    const int status = TestSupport::MainWithIntroSeen({"--seed", "7", "--date", "2026-03-05 10:20", "--size", "1280x720",
+                                                       "--data-dir", (out / "save").string(), "--scene",
+                                                       "CustomisationEditorScene", "--script", script.string()},
+                                                      in, o, e);
+    if (e.str().find("running headless") != std::string::npos) GTEST_SKIP() << e.str();
+    ASSERT_EQ(status, 0) << e.str() << o.str();
+    std::string why;
+    EXPECT_TRUE(MatchesGolden("paint_touch_editor", shot, why)) << why;
+}
+
 }  // namespace paint_golden_screens_test
