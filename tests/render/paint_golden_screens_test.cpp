@@ -99,4 +99,22 @@ TEST(PaintScreens, TheEditorsDecalMovedByTouchLooksAsCommitted) {
     EXPECT_TRUE(MatchesGolden("paint_touch_editor", shot, why)) << why;
 }
 
+// The hub's paint shop: a flame set from its button, then slid by a finger
+// onto the shown truck's cab and turned.
+TEST(PaintScreens, TheShopsDecalMovedByTouchLooksAsCommitted) {
+    TestSupport::TempDir dir("tg-golden-");
+    const fs::path out = fs::path(dir.path());
+    const std::string pad = "MenuRoot/PaintingSystemPanel/DecalTouchPad";
+    ScreensRun run = RunScreensScript(out, "paint_touch",
+                                      "tap 同意\nwait-scene BSMenuScene 60\nwait 3\ntap 涂装\nwait 1\ntap 火焰\nwait 0.5\n"
+                                      "touch-down " + pad + "\ntouch-move " + pad + " -250 60\ntouch-up " + pad +
+                                          "\nwait 0.5\ntap 右转\nwait 0.5\nexpect-text 编辑贴纸：第 1 张 火焰\n"
+                                          "screenshot " + (out / "shop_touch.png").string() + "\n",
+                                      "1280x720");
+    if (run.headless()) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    std::string why;
+    EXPECT_TRUE(MatchesGolden("paint_touch_shop", out / "shop_touch.png", why)) << why;
+}
+
 }  // namespace paint_golden_screens_test
