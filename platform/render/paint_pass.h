@@ -5,10 +5,12 @@
 // lies in the projector's box; the pass draws them into a render target that
 // holds a copy of the old texels, through the paint material: the old
 // texture ("_MainTex") and the decal ("_Dec"). A texel inside a triangle and
-// inside the box takes the tinted decal over what it held; every other texel
-// keeps its copied value. The result is read back into the texture's pixels
+// inside the box takes the tinted decal over what it held, once per stroke
+// (a texel two triangles share takes the first one's paint); every other
+// texel keeps its value. The result is read back into the texture's pixels
 // when the pass ends, so what is shown, saved and compared is the same bytes
-// however the paint was made.
+// however the paint was made. A texture painted must outlive the pass or its
+// End.
 //
 //   if (auto pass = PaintPass::Begin()) {
 //       pass->Paint(*texture, *decal, stroke);

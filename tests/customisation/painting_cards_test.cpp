@@ -7,7 +7,9 @@
 #include "career/data/cn_player_data_manager.h"
 #include "customisation/painting_card_manager.h"
 #include "platform/core/random.h"
+#include "platform/storage/player_prefs.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -28,10 +30,16 @@ const char* kCards = R"({
 
 class PaintingCards : public TestSupport::EngineTest {
 protected:
+    TestSupport::TempDir dir_{"tg-cards-"};  // a fresh data folder of its own
     PaintingCardManager m;
     void SetUp() override {
         EngineTest::SetUp();
+        Platform::PlayerPrefs::Reload();
         m.LoadFromJson(kCards, "cards.json");
+    }
+    void TearDown() override {
+        Platform::PlayerPrefs::Close();
+        EngineTest::TearDown();
     }
 };
 
