@@ -262,6 +262,17 @@ void PaintableTexture::ClearPaint() {
         texture_->pixels[i + 2] = c.b;
         texture_->pixels[i + 3] = 255;
     }
+    if (!wrapPattern.empty()) {
+        const Color32 w(wrapColor);
+        const int W = texture_->width, H = texture_->height;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const bool on = wrapPattern == "checker" ? ((x / 16 + y / 16) % 2 == 0) : ((y / 12) % 3 == 0);
+                if (!on) continue;
+                uint8_t* d = &texture_->pixels[(static_cast<size_t>(y) * W + x) * 4];
+                d[0] = w.r, d[1] = w.g, d[2] = w.b;
+            }
+    }
     texture_->MarkModified();
 }
 

@@ -68,11 +68,15 @@ public:
     std::string texName;
     int textureSize = 256;
     Platform::Color baseColor = Platform::Color::white;
+    // The wrap laid over the finish colour by every clear ("" for none):
+    // "stripes" across the texel rows or a "checker" of 16-texel squares.
+    std::string wrapPattern;
+    Platform::Color wrapColor = Platform::Color::white;
 
     // Gives the renderer its own material and texture (once) and lays the
     // mesh out for painting.
     void Prepare();
-    // Back to the plain finish colour.
+    // Back to the plain finish colour (and its wrap).
     void ClearPaint();
     std::shared_ptr<Platform::Texture> texture() const { return texture_; }
     Platform::MeshRenderer* meshRenderer() const;

@@ -2,6 +2,7 @@
 
 #include "customisation/customisation_database.h"
 #include "customisation/decal_manager.h"
+#include "customisation/painting_card_manager.h"
 #include "customisation/painting_cart.h"
 #include <cmath>
 
@@ -29,8 +30,31 @@ void PaintingSystemPanel::Show(std::function<void()> finishAction) {
         decalManager->Deserialize(data_.runtimeData.decalStoreData);
     }
     PaintedCar::Apply(car(), data_.runtimeData);
-    RefreshTexts();
+    SetPage(PaintPageType::BodyColor);
     MenuBaseView::Show(std::move(finishAction));
+}
+
+void PaintingSystemPanel::SetPage(PaintPageType page) {
+    if (page != PaintPageType::BodyColor) DoneButton();
+    page_ = page;
+    for (const auto& go : colorPageObjects)
+        if (go) go->SetActive(page == PaintPageType::BodyColor);
+    if (itemEntityPage) itemEntityPage->SetActive(page == PaintPageType::ItemEntity);
+    if (wheelHubPage) wheelHubPage->SetActive(page == PaintPageType::WheelHub);
+    if (wrapPage) wrapPage->SetActive(page == PaintPageType::Wrap);
+    RefreshTexts();
+}
+
+void PaintingSystemPanel::WrapButton(const std::string& wrapId) {
+    if (!data_.vehicleData || !Database::Shipped().GetWrapData(wrapId)) return;
+    data_.SetWrap(wrapId);
+    Edited();
+}
+
+void PaintingSystemPanel::ItemEntityButton(const std::string& rowId, const std::string& itemId) {
+    if (!data_.vehicleData) return;
+    data_.SetItemEntity(rowId, itemId);
+    Edited();
 }
 
 void PaintingSystemPanel::Edited() {
@@ -95,7 +119,13 @@ void PaintingSystemPanel::PayButton() {
         PopUpPanel::Show("没有需要购买的涂装", nullptr, "确定");
         return;
     }
-    if (!PaintingCart::Pay(data_)) return;  // the shortage popup says why
+    switch (PaintingCart::PayAll(data_)) {
+        case PaintingCart::PayResult::ShortOfCards:
+            PopUpPanel::Show("卡片不足，可在卡盒中获得", nullptr, "确定");
+            return;
+        case PaintingCart::PayResult::ShortOfMoney: return;  // the shortage popup says why
+        default: break;
+    }
     PopUpPanel::Show("购买成功", nullptr, "确定");
     RefreshTexts();
 }
@@ -197,15 +227,34 @@ void PaintingSystemPanel::RefreshTexts() {
                           std::to_string(static_cast<int>(std::lround(c.degree))) + "° 大小 " +
                           std::to_string(static_cast<int>(std::lround(c.decalSize * 100))) + "%");
     }
+    const Database& db = Database::Shipped();
+    auto named = [&db](const std::string& id) {
+        const ItemEntityData* e = db.GetItemEntityData(id);
+        return e ? e->descriptionName : std::string("原厂");
+    };
+    if (itemEntityText) itemEntityText->SetText("车顶：" + named(data_.ItemEntity("RoofPart")));
+    if (wheelHubText) wheelHubText->SetText("轮毂：" + named(data_.ItemEntity("WheelHub")));
+    if (wrapText) {
+        const WrapData* w = db.GetWrapData(data_.WrapId());
+        wrapText->SetText("彩绘：" + (w ? w->descriptionName : std::string("无彩绘")));
+    }
     if (!cartText) return;
     const auto items = PaintingCart::Items(data_);
     if (items.empty()) {
         cartText->SetText("购物车：空");
         return;
     }
+    auto cardName = [](const std::string& id) {
+        const PaintingCardKind* kind = PaintingCardManager::Shipped().GetCard(id);
+        return kind ? kind->showName : id;
+    };
     std::string line = "购物车：";
-    for (size_t i = 0; i < items.size(); ++i)
+    for (size_t i = 0; i < items.size(); ++i) {
         line += (i ? "、" : "") + items[i].name + " " + std::to_string(items[i].price);
+        if (!items[i].cardId.empty()) line += "张" + cardName(items[i].cardId);
+    }
     line += "\n合计 " + std::to_string(PaintingCart::Total(items));
+    for (const GamePriceData& c : PaintingCart::CardTotals(items))
+        line += "，" + std::to_string(c.value) + "张" + cardName(c.cardId);
     cartText->SetText(line);
 }

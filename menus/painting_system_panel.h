@@ -6,6 +6,7 @@
 // at once and the truck is repainted from it.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "customisation/car_painting_data.h"
 #include "framework/panels/panel_view_base.h"
@@ -17,8 +18,17 @@ class Text;
 }  // namespace Platform
 class DecalManager;
 
+// The pages of the paint shop reached from its tabs.
+enum class PaintPageType { ItemEntity = 2, BodyColor = 3, Wrap = 4, WheelHub = 8 };
+
 class PaintingSystemPanel : public MenuBaseView {
 public:
+    // The colour, finish and decal controls (the body colour page) and the
+    // other pages' roots; the cart and the way out show on every page.
+    std::vector<Platform::Ref<Platform::GameObject>> colorPageObjects;
+    Platform::Ref<Platform::GameObject> itemEntityPage, wheelHubPage, wrapPage;
+    // Each page's line naming what the truck wears there.
+    Platform::Ref<Platform::Text> itemEntityText, wheelHubText, wrapText;
     Platform::Ref<Platform::Text> cartText, slotText, decalCountText, mirrorText;
     // The decal editing strip, shown while a decal is picked by touch, and
     // its line naming the decal.
@@ -33,6 +43,11 @@ public:
     std::function<std::string()> vehicleSource;
 
     void Show(std::function<void()> finishAction = nullptr) override;
+    void SetPage(PaintPageType page);
+    PaintPageType pageType() const { return page_; }
+    // A wrap over the body finish, or a part variant on its row.
+    void WrapButton(const std::string& wrapId);
+    void ItemEntityButton(const std::string& rowId, const std::string& itemId);
     // Palette colour k on the colour slot being edited.
     void ColourButton(int k);
     // Switches the palette between the cab (slot 0) and the cargo box (slot 1).
@@ -73,4 +88,5 @@ private:
     bool pickedByThisTouch_ = false;
     CarPaintingData data_;
     int slot_ = 0;
+    PaintPageType page_ = PaintPageType::BodyColor;
 };
