@@ -241,7 +241,7 @@ PaintingSystemPanel* BuildPanel(Transform* root) {
     PanelButton("RemoveDecal", t, {200.0f, 60.0f}, {235.0f, -260.0f}, "撤销贴纸", [panel] { panel->RemoveLastDecal(); });
 
     // The cart and the way out.
-    panel->cartText = UI::Label("CartText", t, {660.0f, 100.0f}, {0.0f, -350.0f}, "", {.fontSize = 26});
+    panel->cartText = UI::Label("CartText", t, {700.0f, 130.0f}, {0.0f, -345.0f}, "", {.fontSize = 26});
     PanelButton("PayButton", t, {240.0f, 76.0f}, {-150.0f, -450.0f}, "结算", [panel] { panel->PayButton(); },
                 UI::kAccent, 32);
     PanelButton("BackButton", t, {240.0f, 76.0f}, {150.0f, -450.0f}, "返回", [panel] { panel->BackButton(); }, kButton,

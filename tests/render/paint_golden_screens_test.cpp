@@ -117,4 +117,27 @@ TEST(PaintScreens, TheShopsDecalMovedByTouchLooksAsCommitted) {
     EXPECT_TRUE(MatchesGolden("paint_touch_shop", out / "shop_touch.png", why)) << why;
 }
 
+// The card box opened from the shop with its cards turned, then a roof light,
+// red wheel caps and racing stripes worn by the hub's shown truck.
+TEST(PaintScreens, TheCardBoxAndThePagesChoicesLookAsCommitted) {
+    TestSupport::TempDir dir("tg-golden-");
+    const fs::path out = fs::path(dir.path());
+    auto shot = [&](const std::string& name) { return "screenshot " + (out / (name + ".png")).string() + "\n"; };
+    ScreensRun run = RunScreensScript(out, "paint_pages",
+                                      "tap 同意\nwait-scene BSMenuScene 60\nwait 3\ntap 涂装\nwait 1\ntap 卡盒\nwait 0.5\n"
+                                      "tap 普通卡盒\nwait 0.2\ntap 快速翻开\nwait 0.2\n" +
+                                          shot("card_box") +
+                                          "tap 收下\nwait 0.2\ntap 关闭\nwait 0.2\ntap 车身部件\nwait 0.2\ntap 顶灯\n"
+                                          "wait 0.2\ntap 彩绘\nwait 0.2\ntap 赛道条纹\nwait 0.2\ntap 轮毂\nwait 0.2\n"
+                                          "tap 红色轮毂\nwait 0.5\n" +
+                                          shot("pages"),
+                                      "1280x720");
+    if (run.headless()) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    for (auto [file, golden] : {std::pair{"card_box", "paint_card_box"}, std::pair{"pages", "paint_pages"}}) {
+        std::string why;
+        EXPECT_TRUE(MatchesGolden(golden, out / (std::string(file) + ".png"), why)) << golden << ": " << why;
+    }
+}
+
 }  // namespace paint_golden_screens_test
