@@ -1,6 +1,7 @@
 #include "customisation/car_painting_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "customisation/customisation_database.h"
 #include "customisation/decal_manager.h"
@@ -115,6 +116,17 @@ void CarPaintingData::SetItemEntity(const std::string& rowId, const std::string&
     row->itemEntityId = itemId;
 }
 
+void CarPaintingData::SetTireThickness(float value) {
+    if (!std::isfinite(value)) return;
+    const float whole = std::clamp(std::trunc(value), 0.0f, 100.0f);
+    if (runtimeData.tireDisplayDatas.empty()) runtimeData.tireDisplayDatas.resize(2);
+    for (TireDisplayData& t : runtimeData.tireDisplayDatas) t.thickness = whole;
+}
+
+float CarPaintingData::TireThickness() const {
+    return runtimeData.tireDisplayDatas.empty() ? 50.0f : runtimeData.tireDisplayDatas[0].thickness;
+}
+
 void CarPaintingData::RemoveUnlockItem() {
     runtimeData = OwnedOnly();
     SaveCurrent();
@@ -196,11 +208,19 @@ void WearParts(GameObject* model, const BlueprintRuntimeData& record) {
     }
     const BlueprintRuntimeRowData* hubRow = record.GetRowData("WheelHub");
     const ItemEntityData* hub = hubRow ? db.GetItemEntityData(hubRow->itemEntityId) : nullptr;
+    const auto& tires = record.tireDisplayDatas;
     for (Transform* wheel : root->children()) {
-        if (wheel->gameObject()->name().rfind("WheelModel_", 0) != 0) continue;
+        const std::string& name = wheel->gameObject()->name();
+        if (name.rfind("WheelModel_", 0) != 0) continue;
         DropChild(wheel, "HubCap");
         Vector3 wlo, whi;
         Transform* tyre = wheel->Find("Tyre");
+        // The tyre's width follows its axle's thickness (front axle first).
+        if (tyre && !tires.empty()) {
+            const size_t axle = name.rfind("WheelModel_F", 0) == 0 ? 0 : std::min<size_t>(1, tires.size() - 1);
+            const float k = std::clamp(tires[axle].thickness, 0.0f, 100.0f);
+            tyre->SetLocalScale({0.6f + k * 0.008f, 1.0f, 1.0f});
+        }
         if (!hub || !hub->drawn) continue;
         if (!PartBounds(wheel->gameObject(), tyre, wlo, whi)) continue;
         // A flat disc a little wider than the tyre, covering the rim.
@@ -316,6 +336,10 @@ std::string PaintedCar::Describe(GameObject* model) {
             if (auto* r = cap->GetComponent<MeshRenderer>())
                 if (r->sharedMaterial) capColor = r->sharedMaterial->color;
         }
+    if (Transform* wheel = model->transform()->Find("WheelModel_FL"))
+        if (Transform* tyre = wheel->Find("Tyre"))
+            if (std::fabs(tyre->localScale().x - 1.0f) > 1e-4f)
+                out += "; tyre width x" + std::to_string(static_cast<int>(std::lround(tyre->localScale().x * 100))) + "%";
     if (caps > 0) {
         const Color32 c(capColor);
         out += "; hub caps " + std::to_string(caps) + " " + std::to_string(c.r) + "," + std::to_string(c.g) + "," +

@@ -55,6 +55,10 @@ public:
     // when the record has none).
     std::string ItemEntity(const std::string& rowId) const;
     void SetItemEntity(const std::string& rowId, const std::string& itemId);
+    // The tyre thickness of every axle (a whole number in 0..100; 50 is the
+    // factory tyre) and the first axle's.
+    void SetTireThickness(float value);
+    float TireThickness() const;
     // Strips what was tried but not paid for: a locked finish, wrap or part
     // with a price goes back to the default scheme's, locked decals with a
     // price are dropped; the record is stored.

@@ -51,6 +51,12 @@ void PaintingSystemPanel::WrapButton(const std::string& wrapId) {
     Edited();
 }
 
+void PaintingSystemPanel::TireButton(float delta) {
+    if (!data_.vehicleData) return;
+    data_.SetTireThickness(data_.TireThickness() + delta);
+    Edited();
+}
+
 void PaintingSystemPanel::ItemEntityButton(const std::string& rowId, const std::string& itemId) {
     if (!data_.vehicleData) return;
     data_.SetItemEntity(rowId, itemId);
@@ -234,6 +240,8 @@ void PaintingSystemPanel::RefreshTexts() {
     };
     if (itemEntityText) itemEntityText->SetText("车顶：" + named(data_.ItemEntity("RoofPart")));
     if (wheelHubText) wheelHubText->SetText("轮毂：" + named(data_.ItemEntity("WheelHub")));
+    if (tireText)
+        tireText->SetText("轮胎厚度 " + std::to_string(static_cast<int>(std::lround(data_.TireThickness()))));
     if (wrapText) {
         const WrapData* w = db.GetWrapData(data_.WrapId());
         wrapText->SetText("彩绘：" + (w ? w->descriptionName : std::string("无彩绘")));

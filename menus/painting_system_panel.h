@@ -28,7 +28,7 @@ public:
     std::vector<Platform::Ref<Platform::GameObject>> colorPageObjects;
     Platform::Ref<Platform::GameObject> itemEntityPage, wheelHubPage, wrapPage;
     // Each page's line naming what the truck wears there.
-    Platform::Ref<Platform::Text> itemEntityText, wheelHubText, wrapText;
+    Platform::Ref<Platform::Text> itemEntityText, wheelHubText, wrapText, tireText;
     Platform::Ref<Platform::Text> cartText, slotText, decalCountText, mirrorText;
     // The decal editing strip, shown while a decal is picked by touch, and
     // its line naming the decal.
@@ -48,6 +48,8 @@ public:
     // A wrap over the body finish, or a part variant on its row.
     void WrapButton(const std::string& wrapId);
     void ItemEntityButton(const std::string& rowId, const std::string& itemId);
+    // Thicker or thinner tyres on every axle (free).
+    void TireButton(float delta);
     // Palette colour k on the colour slot being edited.
     void ColourButton(int k);
     // Switches the palette between the cab (slot 0) and the cargo box (slot 1).

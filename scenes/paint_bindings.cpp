@@ -118,6 +118,13 @@ void BuildPages(PaintingSystemPanel* panel, Transform* t) {
         for (const ItemEntityData* e : db.GetItemEntities("WheelHub"))
             ids.push_back(e->ID), names.push_back(e->descriptionName), prices.push_back(PriceCaption(e->price, e->priceCard));
         cells(node->transform(), ids, names, prices, [panel](const std::string& id) { panel->ItemEntityButton("WheelHub", id); });
+        // The tyres' thickness, every axle alike.
+        panel->tireText = UI::Label("TireText", node->transform(), {600.0f, 40.0f}, {0.0f, -40.0f}, "",
+                                    {.fontSize = 26});
+        PanelButton("TireThinner", node->transform(), {210.0f, 64.0f}, {-120.0f, -110.0f}, "轮胎变薄",
+                    [panel] { panel->TireButton(-10.0f); });
+        PanelButton("TireThicker", node->transform(), {210.0f, 64.0f}, {120.0f, -110.0f}, "轮胎加厚",
+                    [panel] { panel->TireButton(10.0f); });
     }
     {
         GameObject* node = page("WrapPage", "彩绘");

@@ -2,6 +2,9 @@
 // paint, the painting cart's payment and painting cards.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "career/data/cn_player_data_manager.h"
 #include "customisation/blueprint_runtime_data.h"
 #include "customisation/car_painting_data.h"
@@ -237,6 +240,18 @@ TEST_F(Blueprints, CardAndMoneyPricesArePaidTogetherOrNotAtAll) {
     EXPECT_TRUE(PaintingCart::Items(later).empty());
     EXPECT_EQ(later.WrapId(), "Wrap_racing");
     EXPECT_EQ(later.OwnedOnly().GetRowData("WheelHub")->itemEntityId, "Hub_chrome");
+}
+
+TEST_F(Blueprints, TyreThicknessIsAWholeNumberWithinItsRangeOnEveryAxle) {
+    CarPaintingData data;
+    ASSERT_TRUE(data.Init("1"));
+    const std::pair<float, float> cases[] = {{73.6f, 73.0f}, {150.0f, 100.0f}, {-5.0f, 0.0f}};
+    for (const auto& c : cases) {
+        data.SetTireThickness(c.first);
+        for (const TireDisplayData& t : data.runtimeData.tireDisplayDatas) EXPECT_EQ(t.thickness, c.second);
+    }
+    data.SetTireThickness(std::nanf(""));
+    EXPECT_EQ(data.TireThickness(), 0.0f);
 }
 
 }  // namespace

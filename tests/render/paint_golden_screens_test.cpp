@@ -118,7 +118,7 @@ TEST(PaintScreens, TheShopsDecalMovedByTouchLooksAsCommitted) {
 }
 
 // The card box opened from the shop with its cards turned, then a roof light,
-// red wheel caps and racing stripes worn by the hub's shown truck.
+// red wheel caps on thicker tyres and racing stripes worn by the hub's shown truck.
 TEST(PaintScreens, TheCardBoxAndThePagesChoicesLookAsCommitted) {
     TestSupport::TempDir dir("tg-golden-");
     const fs::path out = fs::path(dir.path());
@@ -129,7 +129,7 @@ TEST(PaintScreens, TheCardBoxAndThePagesChoicesLookAsCommitted) {
                                           shot("card_box") +
                                           "tap 收下\nwait 0.2\ntap 关闭\nwait 0.2\ntap 车身部件\nwait 0.2\ntap 顶灯\n"
                                           "wait 0.2\ntap 彩绘\nwait 0.2\ntap 赛道条纹\nwait 0.2\ntap 轮毂\nwait 0.2\n"
-                                          "tap 红色轮毂\nwait 0.5\n" +
+                                          "tap 红色轮毂\nwait 0.2\ntap 轮胎加厚\nwait 0.2\ntap 轮胎加厚\nwait 0.5\n" +
                                           shot("pages"),
                                       "1280x720");
     if (run.headless()) GTEST_SKIP() << run.err;
