@@ -47,9 +47,21 @@ public:
     const MaterialData* BodyMaterial() const;
     void SetBodyColor(size_t slot, const Platform::Color& color);
     void SetBodyMaterial(const std::string& materialId);
-    // Strips what was tried but not paid for: a locked finish with a price
-    // goes back to the default scheme's, locked decals with a price are
-    // dropped; the record is stored.
+    // The body finish's wrap ("WrapData_none" without one).
+    std::string WrapId() const;
+    void SetWrap(const std::string& wrapId);
+    // The part variant worn on a row ("RoofPart", "WheelHub"; empty when
+    // the row is not in the record) and a variant put on (the row is added
+    // when the record has none).
+    std::string ItemEntity(const std::string& rowId) const;
+    void SetItemEntity(const std::string& rowId, const std::string& itemId);
+    // The tyre thickness of every axle (a whole number in 0..100; 50 is the
+    // factory tyre) and the first axle's.
+    void SetTireThickness(float value);
+    float TireThickness() const;
+    // Strips what was tried but not paid for: a locked finish, wrap or part
+    // with a price goes back to the default scheme's, locked decals with a
+    // price are dropped; the record is stored.
     void RemoveUnlockItem();
     // A copy of the working copy without those unpaid items.
     BlueprintRuntimeData OwnedOnly() const;

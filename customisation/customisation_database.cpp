@@ -1,5 +1,7 @@
 #include "customisation/customisation_database.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/debug.h"
@@ -68,6 +70,16 @@ const BlueprintConfigRowData* BlueprintConfigData::GetRowData(const std::string&
 }
 
 const MaterialData* Database::GetMaterialData(const std::string& id) const { return FirstById(materialDatas, id); }
+const WrapData* Database::GetWrapData(const std::string& id) const { return FirstById(wrapDatas, id); }
+const ItemEntityData* Database::GetItemEntityData(const std::string& id) const {
+    return FirstById(itemEntityDatas, id);
+}
+std::vector<const ItemEntityData*> Database::GetItemEntities(const std::string& rowId) const {
+    std::vector<const ItemEntityData*> out;
+    for (const ItemEntityData& d : itemEntityDatas)
+        if (d.rowId == rowId) out.push_back(&d);
+    return out;
+}
 const DecalData* Database::GetDecalData(const std::string& id) const { return FirstById(decalDatas, id); }
 const DecalData* Database::GetStickerData(const std::string& id) const { return FirstById(stickerDatas, id); }
 const BlueprintConfigData* Database::GetBlueprintConfigData(const std::string& id) const {
@@ -127,6 +139,37 @@ bool Database::LoadFromJson(const std::string& text, const std::string& source) 
             spot.position = ReadVector(s.value("position", json::array()));
             spot.rotation = Platform::Quaternion::Euler(ReadVector(s.value("euler", json::array())));
             decalSpots.push_back(std::move(spot));
+        }
+        for (const json& w : j.value("wrapDatas", json::array())) {
+            WrapData wrap;
+            wrap.ID = w.value("id", "");
+            wrap.descriptionName = w.value("name", "");
+            wrap.category = w.value("category", "");
+            wrap.pattern = w.value("pattern", "stripes");
+            if (w.contains("color")) wrap.color = ReadColor(w["color"]);
+            wrap.price = std::max(0, w.value("price", 0));
+            wrap.priceCard = w.value("priceCard", "");
+            if (wrap.ID.empty()) {
+                Debug::LogWarning("customisation database " + source + ": a wrap without an id is skipped");
+                continue;
+            }
+            wrapDatas.push_back(std::move(wrap));
+        }
+        for (const json& e : j.value("itemEntityDatas", json::array())) {
+            ItemEntityData item;
+            item.ID = e.value("id", "");
+            item.descriptionName = e.value("name", "");
+            item.rowId = e.value("row", "");
+            item.drawn = e.contains("color");
+            if (item.drawn) item.color = ReadColor(e["color"]);
+            item.size = ReadVector(e.value("size", json::array()));
+            item.price = std::max(0, e.value("price", 0));
+            item.priceCard = e.value("priceCard", "");
+            if (item.ID.empty() || item.rowId.empty()) {
+                Debug::LogWarning("customisation database " + source + ": a part without an id or a row is skipped");
+                continue;
+            }
+            itemEntityDatas.push_back(std::move(item));
         }
     } catch (const std::exception& e) {
         Debug::LogError("customisation database " + source + " is broken: " + e.what());

@@ -40,6 +40,33 @@ private:
     mutable bool loaded_ = false;
 };
 
+// A wrap: a second colour laid over the body finish in a pattern
+// ("stripes" or "checker"); "WrapData_none" is the bare finish. Paid in
+// money, or in painting cards of the kind priceCard names.
+struct WrapData {
+    std::string ID;
+    std::string descriptionName;
+    std::string category;
+    std::string pattern = "stripes";
+    Platform::Color color = Platform::Color::white;
+    int price = 0;
+    std::string priceCard;
+};
+
+// A part variant the truck can wear: its row ("RoofPart" for what stands on
+// the cab roof, "WheelHub" for the wheel caps), its look (a box of size on
+// the roof; a cap of colour over each wheel) and its price.
+struct ItemEntityData {
+    std::string ID;
+    std::string descriptionName;
+    std::string rowId;
+    Platform::Color color = Platform::Color::white;
+    Platform::Vector3 size;
+    bool drawn = false;  // false: the bare factory part
+    int price = 0;
+    std::string priceCard;
+};
+
 // A place on the body where the paint shop sets a decal: a projection spot
 // in the vehicle's own frame.
 struct DecalSpot {
@@ -82,12 +109,18 @@ public:
     std::vector<BlueprintConfigData> itemBlueprintConfigDatas;
     std::vector<VehiclePaitingData> vehiclePaitingDatas;
     std::vector<DecalSpot> decalSpots;
+    std::vector<WrapData> wrapDatas;
+    std::vector<ItemEntityData> itemEntityDatas;
 
     const MaterialData* GetMaterialData(const std::string& id) const;
     const DecalData* GetDecalData(const std::string& id) const;
     const DecalData* GetStickerData(const std::string& id) const;
     const BlueprintConfigData* GetBlueprintConfigData(const std::string& id) const;
     const VehiclePaitingData* GetVehiclePaitingData(const std::string& id) const;
+    const WrapData* GetWrapData(const std::string& id) const;
+    const ItemEntityData* GetItemEntityData(const std::string& id) const;
+    // The part variants of one row, in database order.
+    std::vector<const ItemEntityData*> GetItemEntities(const std::string& rowId) const;
     std::vector<const DecalData*> GetDecalList(const std::string& category) const;
 
     // Reads the JSON text; a broken text gives an empty database and false,

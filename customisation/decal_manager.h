@@ -13,8 +13,10 @@
 #include "platform/core/object.h"
 
 namespace Platform {
+class Camera;
 class GameObject;
-}
+struct Ray;
+}  // namespace Platform
 struct DecalData;
 
 struct DecalCommand {
@@ -78,6 +80,35 @@ public:
     // Clears the car's decal paint and queues every command in order.
     void Refresh();
     DecalStoreData Serialize() const;
+
+    // Touch editing of the selected decal. The camera the player looks
+    // through (the main camera when unset) casts the screen point's ray;
+    // where it meets the car's painted meshes the decal's spot stands a
+    // metre off the surface, facing it.
+    Platform::Ref<Platform::Camera> cameraVinylsComp;
+    bool isDrag = false;
+    // Selects the decal whose aim point lies nearest the touched point of
+    // the car (the last one when the touch misses the car or none lies
+    // within 1.5 m); false without decals.
+    bool SelectAt(const Platform::Vector2& screenPos);
+    // The decal whose aim point lies within kPickReach of the touched point
+    // of the car, nearest first; -1 when none does or the touch misses.
+    int NearestAt(const Platform::Vector2& screenPos) const;
+    static constexpr float kPickReach = 1.5f;
+    void BeginDrag(const Platform::Vector2& screenPos);
+    // Moves the selected decal to the touched point of the car and replays;
+    // a touch that misses the car leaves it where it was (false).
+    bool Drag(const Platform::Vector2& screenPos);
+    bool EndDrag(const Platform::Vector2& screenPos);
+    // Turns the selected decal about its projection axis (into -180 .. 180)
+    // and scales it (kept within kMinSize .. kMaxSize); both replay.
+    void TurnSelected(float degrees);
+    void ResizeSelected(float factor);
+    static constexpr float kMinSize = 0.2f;
+    static constexpr float kMaxSize = 4.0f;
+    // Where a ray first meets the painted meshes under the target, in the
+    // target's frame, with the surface normal there (facing the ray).
+    bool RaycastCar(const Platform::Ray& ray, Platform::Vector3& hit, Platform::Vector3& normal) const;
     // Replaces the list by the stored rows (rows naming no known decal are
     // skipped with a log line); paints nothing.
     void Deserialize(const DecalStoreData& data);

@@ -7,10 +7,13 @@
 // on the controller's object works the whole queue once a frame, after the
 // frame's updates, in order.
 //
-// Painting is done by the CPU rasteriser below (`PaintRasteriser`), texel by
-// texel in the mesh's texture layout, so its result is the same bytes on
-// every machine; the renderer shows the painted texture as the mesh's
-// "_MainTex".
+// Where the renderer has a drawing context the paint is drawn on the GPU
+// (`Platform::PaintPass`, into a render target in the mesh's texture layout,
+// read back into the texture); elsewhere, and as the reference the GPU's
+// result is held to, the CPU rasteriser below (`PaintRasteriser`) paints
+// texel by texel. Both start from the same triangles in texel space, so they
+// agree within one step per channel. The renderer shows the painted texture
+// as the mesh's "_MainTex".
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/render/paint_pass.h"
 
 namespace Platform {
 class GameObject;
@@ -45,6 +49,11 @@ public:
     // triangles the projection covers change.
     static void Project(Platform::Texture& target, const Platform::Mesh& mesh, const Platform::Matrix4x4& meshToRoot,
                         const Platform::Texture& decal, const PaintProjector& projector);
+    // The triangles the projection reaches, in the target's texel space,
+    // with the box they are clipped to: what the CPU and the GPU both paint.
+    static Platform::PaintStroke Prepare(const Platform::Texture& target, const Platform::Mesh& mesh,
+                                         const Platform::Matrix4x4& meshToRoot, const PaintProjector& projector);
+    static void Rasterise(Platform::Texture& target, const Platform::Texture& decal, const Platform::PaintStroke& stroke);
     // Gives every triangle of the mesh its own cell of the texture (the
     // generated models repeat 0..1 on every face), so a decal on one face
     // never shows on another. Vertices are no longer shared afterwards.
@@ -59,11 +68,15 @@ public:
     std::string texName;
     int textureSize = 256;
     Platform::Color baseColor = Platform::Color::white;
+    // The wrap laid over the finish colour by every clear ("" for none):
+    // "stripes" across the texel rows or a "checker" of 16-texel squares.
+    std::string wrapPattern;
+    Platform::Color wrapColor = Platform::Color::white;
 
     // Gives the renderer its own material and texture (once) and lays the
     // mesh out for painting.
     void Prepare();
-    // Back to the plain finish colour.
+    // Back to the plain finish colour (and its wrap).
     void ClearPaint();
     std::shared_ptr<Platform::Texture> texture() const { return texture_; }
     Platform::MeshRenderer* meshRenderer() const;
@@ -92,6 +105,10 @@ public:
     Platform::Color Decal_Color = Platform::Color::white;
     float Normalized_Alpha = 1.0f;
     bool mirror = false;
+    // Paint on the GPU when the renderer has a context (else on the CPU).
+    bool gpuPainting = true;
+    // Whether the last queue run was painted on the GPU.
+    bool lastRunOnGpu = false;
 
     std::vector<CommandContainer> CmdStack;
 

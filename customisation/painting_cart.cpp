@@ -57,14 +57,18 @@ void PaintingCardData::AddCount(const std::string& cardId, int amount) {
 
 std::vector<PaintingCartItem> PaintingCart::Items(const CarPaintingData& data) {
     std::vector<PaintingCartItem> items;
-    auto add = [&](const std::string& id, const std::string& name, int price) {
+    auto add = [&](const std::string& id, const std::string& name, int price, const std::string& cardId = "") {
         if (CarPaintingDataManager::IsOwned(id, price)) return;
         for (const auto& i : items)
             if (i.itemId == id) return;
-        items.push_back({id, name, price});
+        items.push_back({id, name, price, cardId});
     };
     const Database& db = Database::Shipped();
     if (const MaterialData* m = data.BodyMaterial()) add(m->ID, m->descriptionName, m->price);
+    if (const WrapData* w = db.GetWrapData(data.WrapId())) add(w->ID, w->descriptionName, w->price, w->priceCard);
+    for (const BlueprintRuntimeRowData& row : data.runtimeData.itemBlueprintRowDatas)
+        if (const ItemEntityData* e = db.GetItemEntityData(row.itemEntityId))
+            add(e->ID, e->descriptionName, e->price, e->priceCard);
     for (const DecalStoreRowData& row : data.runtimeData.decalStoreData.rowDatas) {
         const DecalData* d = db.GetDecalData(row.decalId);
         if (!d) d = db.GetStickerData(row.decalId);
@@ -75,23 +79,47 @@ std::vector<PaintingCartItem> PaintingCart::Items(const CarPaintingData& data) {
 
 int PaintingCart::Total(const std::vector<PaintingCartItem>& items) {
     int total = 0;
-    for (const auto& i : items) total += i.price;
+    for (const auto& i : items)
+        if (i.cardId.empty()) total += i.price;
     return total;
 }
 
-bool PaintingCart::Pay(const CarPaintingData& data) {
+std::vector<GamePriceData> PaintingCart::CardTotals(const std::vector<PaintingCartItem>& items) {
+    std::vector<GamePriceData> out;
+    for (const auto& i : items) {
+        if (i.cardId.empty()) continue;
+        auto it = std::find_if(out.begin(), out.end(), [&](const GamePriceData& p) { return p.cardId == i.cardId; });
+        if (it == out.end()) {
+            GamePriceData p;
+            p.type = PriceType::Card;
+            p.cardId = i.cardId;
+            out.push_back(p);
+            it = out.end() - 1;
+        }
+        it->value += i.price;
+    }
+    return out;
+}
+
+PaintingCart::PayResult PaintingCart::PayAll(const CarPaintingData& data) {
     const std::vector<PaintingCartItem> items = Items(data);
-    if (items.empty()) return true;
-    GamePriceData price;
-    price.type = PriceType::Money;
-    price.value = Total(items);
+    if (items.empty()) return PayResult::NothingToPay;
+    const std::vector<GamePriceData> cards = CardTotals(items);
+    // Every card kind is checked before anything is taken: a short kind
+    // leaves the money and the other cards where they were.
+    for (const GamePriceData& c : cards)
+        if (!c.CheckCanBuy()) return PayResult::ShortOfCards;
+    GamePriceData money;
+    money.type = PriceType::Money;
+    money.value = Total(items);
+    if (money.value > 0 && !money.CheckCanBuy()) return PayResult::ShortOfMoney;
     bool paid = false;
-    if (!price.CheckCanBuy()) return false;
-    // The money and what it buys reach the store together.
+    // The currencies and what they buy reach the store together.
     PlayerPrefs::Together([&] {
-        paid = price.CheckAndPay();
-        if (!paid) return;
+        if (money.value > 0 && !money.CheckAndPay()) return;
+        for (const GamePriceData& c : cards) c.CheckAndPay();
         for (const auto& i : items) CarPaintingDataManager::SetItemIsUnlock(i.itemId, true);
+        paid = true;
     });
-    return paid;
+    return paid ? PayResult::Paid : PayResult::ShortOfMoney;
 }

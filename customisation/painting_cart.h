@@ -38,15 +38,24 @@ struct PaintingCartItem {
     std::string itemId;
     std::string name;
     int price = 0;
+    std::string cardId;  // paid in these painting cards; empty: in money
 };
 
 class PaintingCart {
 public:
     // The not-owned priced items the working copy uses, each once, in the
-    // order they appear (the finish first, then the decals).
+    // order they appear (the finish, the wrap, the parts, then the decals).
     static std::vector<PaintingCartItem> Items(const CarPaintingData& data);
+    // The money total (items paid in cards are not in it).
     static int Total(const std::vector<PaintingCartItem>& items);
-    // Pays the total in money and unlocks every item, together; false (and
-    // nothing changed) when the money is short.
-    static bool Pay(const CarPaintingData& data);
+    // What is owed in each card kind, in the order the kinds first appear.
+    static std::vector<GamePriceData> CardTotals(const std::vector<PaintingCartItem>& items);
+    enum class PayResult { Paid, NothingToPay, ShortOfMoney, ShortOfCards };
+    // Pays the money total and every card total and unlocks every item,
+    // together; nothing changes when any of them is short.
+    static PayResult PayAll(const CarPaintingData& data);
+    static bool Pay(const CarPaintingData& data) {
+        const PayResult r = PayAll(data);
+        return r == PayResult::Paid || r == PayResult::NothingToPay;
+    }
 };

@@ -2,7 +2,10 @@
 
 #include "customisation/customisation_database.h"
 #include "customisation/decal_manager.h"
+#include "customisation/painting_card_manager.h"
 #include "customisation/painting_cart.h"
+#include <cmath>
+
 #include "framework/popups/pop_up_panel.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -27,8 +30,37 @@ void PaintingSystemPanel::Show(std::function<void()> finishAction) {
         decalManager->Deserialize(data_.runtimeData.decalStoreData);
     }
     PaintedCar::Apply(car(), data_.runtimeData);
-    RefreshTexts();
+    SetPage(PaintPageType::BodyColor);
     MenuBaseView::Show(std::move(finishAction));
+}
+
+void PaintingSystemPanel::SetPage(PaintPageType page) {
+    if (page != PaintPageType::BodyColor) DoneButton();
+    page_ = page;
+    for (const auto& go : colorPageObjects)
+        if (go) go->SetActive(page == PaintPageType::BodyColor);
+    if (itemEntityPage) itemEntityPage->SetActive(page == PaintPageType::ItemEntity);
+    if (wheelHubPage) wheelHubPage->SetActive(page == PaintPageType::WheelHub);
+    if (wrapPage) wrapPage->SetActive(page == PaintPageType::Wrap);
+    RefreshTexts();
+}
+
+void PaintingSystemPanel::WrapButton(const std::string& wrapId) {
+    if (!data_.vehicleData || !Database::Shipped().GetWrapData(wrapId)) return;
+    data_.SetWrap(wrapId);
+    Edited();
+}
+
+void PaintingSystemPanel::TireButton(float delta) {
+    if (!data_.vehicleData) return;
+    data_.SetTireThickness(data_.TireThickness() + delta);
+    Edited();
+}
+
+void PaintingSystemPanel::ItemEntityButton(const std::string& rowId, const std::string& itemId) {
+    if (!data_.vehicleData) return;
+    data_.SetItemEntity(rowId, itemId);
+    Edited();
 }
 
 void PaintingSystemPanel::Edited() {
@@ -67,6 +99,7 @@ void PaintingSystemPanel::DecalButton(const std::string& decalId) {
     const auto spots = PaintedCar::Spots(car());
     if (spots.empty()) return;
     const auto& spot = spots[decalManager->commandManager.commands.size() % spots.size()];
+    DoneButton();
     decalManager->Apply();  // a new decal, never a replacement of the last
     decalManager->currentSize = spot.size;
     decalManager->AddDecal(decal, spot.position, spot.rotation);
@@ -75,6 +108,7 @@ void PaintingSystemPanel::DecalButton(const std::string& decalId) {
 
 void PaintingSystemPanel::RemoveLastDecal() {
     if (!decalManager || decalManager->commandManager.commands.empty()) return;
+    DoneButton();
     decalManager->RemoveCommandDecal(static_cast<int>(decalManager->commandManager.commands.size()) - 1);
     Edited();
 }
@@ -91,7 +125,13 @@ void PaintingSystemPanel::PayButton() {
         PopUpPanel::Show("没有需要购买的涂装", nullptr, "确定");
         return;
     }
-    if (!PaintingCart::Pay(data_)) return;  // the shortage popup says why
+    switch (PaintingCart::PayAll(data_)) {
+        case PaintingCart::PayResult::ShortOfCards:
+            PopUpPanel::Show("卡片不足，可在卡盒中获得", nullptr, "确定");
+            return;
+        case PaintingCart::PayResult::ShortOfMoney: return;  // the shortage popup says why
+        default: break;
+    }
     PopUpPanel::Show("购买成功", nullptr, "确定");
     RefreshTexts();
 }
@@ -106,20 +146,123 @@ void PaintingSystemPanel::BackButton() {
     if (onBack) onBack();
 }
 
+void PaintingSystemPanel::TouchDown(const Vector2& screenPos) {
+    pickedByThisTouch_ = false;
+    if (!decalManager || decalManager->commandManager.commands.empty()) return;
+    const int near = decalManager->NearestAt(screenPos);
+    if (near >= 0 && near != picked_) {
+        picked_ = near;
+        pickedByThisTouch_ = true;
+    } else if (picked_ < 0 || picked_ >= static_cast<int>(decalManager->commandManager.commands.size())) {
+        picked_ = static_cast<int>(decalManager->commandManager.commands.size()) - 1;
+        pickedByThisTouch_ = true;
+    }
+    decalManager->SelectCommandDecal(picked_);
+    decalManager->BeginDrag(screenPos);
+    if (editStrip) editStrip->SetActive(true);
+    RefreshTexts();
+}
+
+void PaintingSystemPanel::TouchDrag(const Vector2& screenPos) {
+    if (picked_ < 0 || !decalManager) return;
+    decalManager->SelectCommandDecal(picked_);
+    decalManager->Drag(screenPos);
+}
+
+void PaintingSystemPanel::TouchEnd(const Vector2& screenPos) {
+    if (picked_ < 0 || !decalManager) return;
+    decalManager->SelectCommandDecal(picked_);
+    decalManager->EndDrag(screenPos);
+    DecalEdited();
+}
+
+void PaintingSystemPanel::TouchTap(const Vector2& screenPos) {
+    if (picked_ < 0 || !decalManager) return;
+    decalManager->isDrag = false;
+    // A touch that picked the decal only picks it; a tap elsewhere on the
+    // car sets the picked decal there.
+    if (pickedByThisTouch_ || decalManager->NearestAt(screenPos) == picked_) return;
+    decalManager->SelectCommandDecal(picked_);
+    if (decalManager->Drag(screenPos)) DecalEdited();
+}
+
+void PaintingSystemPanel::TurnButton(float degrees) {
+    if (picked_ < 0 || !decalManager) return;
+    decalManager->SelectCommandDecal(picked_);
+    decalManager->TurnSelected(degrees);
+    DecalEdited();
+}
+
+void PaintingSystemPanel::SizeButton(float factor) {
+    if (picked_ < 0 || !decalManager) return;
+    decalManager->SelectCommandDecal(picked_);
+    decalManager->ResizeSelected(factor);
+    DecalEdited();
+}
+
+void PaintingSystemPanel::DoneButton() {
+    picked_ = -1;
+    if (decalManager) decalManager->Apply();
+    if (editStrip) editStrip->SetActive(false);
+    RefreshTexts();
+}
+
+void PaintingSystemPanel::Hide() {
+    picked_ = -1;
+    if (editStrip) editStrip->SetActive(false);
+    MenuBaseView::Hide();
+}
+
+void PaintingSystemPanel::DecalEdited() {
+    if (!decalManager) return;
+    data_.runtimeData.decalStoreData = decalManager->Serialize();
+    data_.SaveCurrent();
+    RefreshTexts();
+}
+
 void PaintingSystemPanel::RefreshTexts() {
     if (slotText) slotText->SetText(slot_ == 0 ? "调色：车头" : "调色：货厢");
     if (decalCountText)
         decalCountText->SetText("贴纸 " + std::to_string(data_.runtimeData.decalStoreData.rowDatas.size()) + " 张");
     if (mirrorText && decalManager) mirrorText->SetText(decalManager->currentMirror ? "镜像：开" : "镜像：关");
+    if (editText && decalManager && picked_ >= 0 &&
+        picked_ < static_cast<int>(decalManager->commandManager.commands.size())) {
+        const DecalCommand& c = decalManager->commandManager.commands[picked_];
+        editText->SetText("编辑贴纸：第 " + std::to_string(picked_ + 1) + " 张 " +
+                          (c.decal ? c.decal->descriptionName : std::string()) + "\n转角 " +
+                          std::to_string(static_cast<int>(std::lround(c.degree))) + "° 大小 " +
+                          std::to_string(static_cast<int>(std::lround(c.decalSize * 100))) + "%");
+    }
+    const Database& db = Database::Shipped();
+    auto named = [&db](const std::string& id) {
+        const ItemEntityData* e = db.GetItemEntityData(id);
+        return e ? e->descriptionName : std::string("原厂");
+    };
+    if (itemEntityText) itemEntityText->SetText("车顶：" + named(data_.ItemEntity("RoofPart")));
+    if (wheelHubText) wheelHubText->SetText("轮毂：" + named(data_.ItemEntity("WheelHub")));
+    if (tireText)
+        tireText->SetText("轮胎厚度 " + std::to_string(static_cast<int>(std::lround(data_.TireThickness()))));
+    if (wrapText) {
+        const WrapData* w = db.GetWrapData(data_.WrapId());
+        wrapText->SetText("彩绘：" + (w ? w->descriptionName : std::string("无彩绘")));
+    }
     if (!cartText) return;
     const auto items = PaintingCart::Items(data_);
     if (items.empty()) {
         cartText->SetText("购物车：空");
         return;
     }
+    auto cardName = [](const std::string& id) {
+        const PaintingCardKind* kind = PaintingCardManager::Shipped().GetCard(id);
+        return kind ? kind->showName : id;
+    };
     std::string line = "购物车：";
-    for (size_t i = 0; i < items.size(); ++i)
+    for (size_t i = 0; i < items.size(); ++i) {
         line += (i ? "、" : "") + items[i].name + " " + std::to_string(items[i].price);
+        if (!items[i].cardId.empty()) line += "张" + cardName(items[i].cardId);
+    }
     line += "\n合计 " + std::to_string(PaintingCart::Total(items));
+    for (const GamePriceData& c : PaintingCart::CardTotals(items))
+        line += "，" + std::to_string(c.value) + "张" + cardName(c.cardId);
     cartText->SetText(line);
 }

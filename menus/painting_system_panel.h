@@ -6,6 +6,7 @@
 // at once and the truck is repainted from it.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "customisation/car_painting_data.h"
 #include "framework/panels/panel_view_base.h"
@@ -17,9 +18,22 @@ class Text;
 }  // namespace Platform
 class DecalManager;
 
+// The pages of the paint shop reached from its tabs.
+enum class PaintPageType { ItemEntity = 2, BodyColor = 3, Wrap = 4, WheelHub = 8 };
+
 class PaintingSystemPanel : public MenuBaseView {
 public:
+    // The colour, finish and decal controls (the body colour page) and the
+    // other pages' roots; the cart and the way out show on every page.
+    std::vector<Platform::Ref<Platform::GameObject>> colorPageObjects;
+    Platform::Ref<Platform::GameObject> itemEntityPage, wheelHubPage, wrapPage;
+    // Each page's line naming what the truck wears there.
+    Platform::Ref<Platform::Text> itemEntityText, wheelHubText, wrapText, tireText;
     Platform::Ref<Platform::Text> cartText, slotText, decalCountText, mirrorText;
+    // The decal editing strip, shown while a decal is picked by touch, and
+    // its line naming the decal.
+    Platform::Ref<Platform::GameObject> editStrip;
+    Platform::Ref<Platform::Text> editText;
     Platform::Ref<DecalManager> decalManager;
     // Where the panel goes back to (the hub's main panel).
     std::function<void()> onBack;
@@ -29,6 +43,13 @@ public:
     std::function<std::string()> vehicleSource;
 
     void Show(std::function<void()> finishAction = nullptr) override;
+    void SetPage(PaintPageType page);
+    PaintPageType pageType() const { return page_; }
+    // A wrap over the body finish, or a part variant on its row.
+    void WrapButton(const std::string& wrapId);
+    void ItemEntityButton(const std::string& rowId, const std::string& itemId);
+    // Thicker or thinner tyres on every axle (free).
+    void TireButton(float delta);
     // Palette colour k on the colour slot being edited.
     void ColourButton(int k);
     // Switches the palette between the cab (slot 0) and the cargo box (slot 1).
@@ -40,6 +61,20 @@ public:
     // The next decals also paint their mirrored copy on the other side.
     void MirrorButton();
     void PayButton();
+    // Touches on the truck (screen pixels from the bottom left): a touch
+    // picks the decal under it (else keeps the picked one, else the last);
+    // a drag slides the picked decal over the car; a tap away from it sets
+    // it at the tapped point.
+    void TouchDown(const Platform::Vector2& screenPos);
+    void TouchDrag(const Platform::Vector2& screenPos);
+    void TouchEnd(const Platform::Vector2& screenPos);
+    void TouchTap(const Platform::Vector2& screenPos);
+    // The picked decal turned (degrees, anticlockwise) or scaled.
+    void TurnButton(float degrees);
+    void SizeButton(float factor);
+    // Ends editing the picked decal.
+    void DoneButton();
+    void Hide() override;
     void BackButton();
 
     // The truck being painted and its working copy.
@@ -49,6 +84,11 @@ public:
 private:
     void Edited();
     void RefreshTexts();
+    // The picked decal's edit written into the working copy, the pick kept.
+    void DecalEdited();
+    int picked_ = -1;
+    bool pickedByThisTouch_ = false;
     CarPaintingData data_;
     int slot_ = 0;
+    PaintPageType page_ = PaintPageType::BodyColor;
 };

@@ -1,13 +1,19 @@
 #include "scenes/paint_bindings.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "customisation/car_painting_data.h"
 #include "customisation/customisation_database.h"
 #include "customisation/decal_manager.h"
 #include "customisation/orbit_camera_controller.h"
 #include "customisation/paint_controller.h"
+#include "customisation/painting_card_manager.h"
+#include "menus/decal_touch_pad.h"
 #include "menus/menu_canvases.h"
+#include "menus/painting_card_pop_up.h"
 #include "menus/painting_system_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
@@ -52,6 +58,142 @@ Button* PanelButton(const std::string& name, Transform* parent, Vector2 size, Ve
 
 const char* const kColourNames[] = {"红", "橙", "黄", "绿", "蓝", "紫", "白", "黑"};
 
+// A price as a cell shows it: money, cards of a kind, or free.
+std::string PriceCaption(int price, const std::string& cardId) {
+    if (price <= 0) return "免费";
+    if (cardId.empty()) return std::to_string(price);
+    const PaintingCardKind* kind = PaintingCardManager::Shipped().GetCard(cardId);
+    return std::to_string(price) + "张" + (kind ? kind->showName : cardId);
+}
+
+// The tabs and the body part, wheel and wrap pages.
+void BuildPages(PaintingSystemPanel* panel, Transform* t) {
+    struct Tab {
+        const char* caption;
+        PaintPageType page;
+    };
+    const Tab tabs[] = {{"车身颜色", PaintPageType::BodyColor},
+                        {"车身部件", PaintPageType::ItemEntity},
+                        {"轮毂", PaintPageType::WheelHub},
+                        {"彩绘", PaintPageType::Wrap}};
+    for (int i = 0; i < 4; ++i) {
+        const PaintPageType page = tabs[i].page;
+        PanelButton(std::string("Tab_") + std::to_string(static_cast<int>(page)), t, {165.0f, 50.0f},
+                    {-262.5f + i * 175.0f, 505.0f}, tabs[i].caption, [panel, page] { panel->SetPage(page); },
+                    Color(0.25f, 0.3f, 0.4f, 1.0f), 24);
+    }
+    auto page = [t](const std::string& name, const std::string& title) {
+        GameObject* node = UI::Node(name, t, {720.0f, 640.0f}, {0.0f, 80.0f});
+        UI::Label("PageTitle", node->transform(), {600.0f, 50.0f}, {0.0f, 270.0f}, title, {.fontSize = 32});
+        node->SetActive(false);
+        return node;
+    };
+    auto cells = [](Transform* parent, const std::vector<std::string>& ids, const std::vector<std::string>& names,
+                    const std::vector<std::string>& prices, const std::function<void(const std::string&)>& pick) {
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const float x = -230.0f + (i % 3) * 230.0f, y = 110.0f - (i / 3) * 130.0f;
+            const std::string id = ids[i];
+            PanelButton("Item_" + id, parent, {210.0f, 70.0f}, {x, y}, names[i], [pick, id] { pick(id); });
+            UI::Label("Price_" + id, parent, {210.0f, 34.0f}, {x, y - 52.0f}, prices[i], {.fontSize = 22});
+        }
+    };
+    const Database& db = Database::Shipped();
+    // Body parts: what stands on the cab roof.
+    {
+        GameObject* node = page("ItemEntityPage", "车身部件");
+        panel->itemEntityPage = node;
+        panel->itemEntityText = UI::Label("Current", node->transform(), {600.0f, 40.0f}, {0.0f, 210.0f}, "",
+                                          {.fontSize = 26});
+        std::vector<std::string> ids, names, prices;
+        for (const ItemEntityData* e : db.GetItemEntities("RoofPart"))
+            ids.push_back(e->ID), names.push_back(e->descriptionName), prices.push_back(PriceCaption(e->price, e->priceCard));
+        cells(node->transform(), ids, names, prices, [panel](const std::string& id) { panel->ItemEntityButton("RoofPart", id); });
+    }
+    {
+        GameObject* node = page("WheelHubPage", "轮毂");
+        panel->wheelHubPage = node;
+        panel->wheelHubText = UI::Label("Current", node->transform(), {600.0f, 40.0f}, {0.0f, 210.0f}, "",
+                                        {.fontSize = 26});
+        std::vector<std::string> ids, names, prices;
+        for (const ItemEntityData* e : db.GetItemEntities("WheelHub"))
+            ids.push_back(e->ID), names.push_back(e->descriptionName), prices.push_back(PriceCaption(e->price, e->priceCard));
+        cells(node->transform(), ids, names, prices, [panel](const std::string& id) { panel->ItemEntityButton("WheelHub", id); });
+        // The tyres' thickness, every axle alike.
+        panel->tireText = UI::Label("TireText", node->transform(), {600.0f, 40.0f}, {0.0f, -40.0f}, "",
+                                    {.fontSize = 26});
+        PanelButton("TireThinner", node->transform(), {210.0f, 64.0f}, {-120.0f, -110.0f}, "轮胎变薄",
+                    [panel] { panel->TireButton(-10.0f); });
+        PanelButton("TireThicker", node->transform(), {210.0f, 64.0f}, {120.0f, -110.0f}, "轮胎加厚",
+                    [panel] { panel->TireButton(10.0f); });
+    }
+    {
+        GameObject* node = page("WrapPage", "彩绘");
+        panel->wrapPage = node;
+        panel->wrapText = UI::Label("Current", node->transform(), {600.0f, 40.0f}, {0.0f, 210.0f}, "",
+                                    {.fontSize = 26});
+        std::vector<std::string> ids, names, prices;
+        for (const WrapData& w : db.wrapDatas)
+            ids.push_back(w.ID), names.push_back(w.descriptionName), prices.push_back(PriceCaption(w.price, w.priceCard));
+        cells(node->transform(), ids, names, prices, [panel](const std::string& id) { panel->WrapButton(id); });
+    }
+}
+
+// The card counter strip beside the title and the card box popup over
+// everything.
+void BuildCardControls(Transform* panelT, Transform* root) {
+    const PaintingCardManager& cards = PaintingCardManager::Shipped();
+    GameObject* strip = UI::Node("PaintingCardCountShowPane", panelT, {540.0f, 64.0f}, {80.0f, 440.0f});
+    UI::AddImage(strip, Color(0.12f, 0.18f, 0.26f, 1.0f));
+    auto* counts = strip->AddComponent<PaintingCardCountShowPane>();
+    for (size_t i = 0; i < cards.cardList.size(); ++i)
+        counts->counters.push_back(UI::Label("Count_" + cards.cardList[i].id, strip->transform(), {130.0f, 50.0f},
+                                             {-200.0f + i * 135.0f, 0.0f}, "", {.fontSize = 20}));
+    counts->Refresh();
+    PanelButton("PaintingCardBoxButton", strip->transform(), {110.0f, 54.0f}, {205.0f, 0.0f}, "卡盒",
+                [] { PaintingCardPopUp::Show(); }, UI::kAccent, 26);
+
+    GameObject* pop = UI::Backdrop("PaintingCardPopUp", root, Color(0.0f, 0.0f, 0.0f, 0.7f));
+    auto* popUp = pop->AddComponent<PaintingCardPopUp>();
+    Transform* pt = pop->transform();
+    GameObject* boxPane = UI::Node("BoxPane", pt, {900.0f, 600.0f});
+    UI::AddImage(boxPane, kPanel);
+    popUp->boxPane = boxPane;
+    Transform* bt = boxPane->transform();
+    UI::Label("Title", bt, {800.0f, 60.0f}, {0.0f, 240.0f}, "卡盒", {.fontSize = 40});
+    for (size_t i = 0; i < cards.boxList.size(); ++i) {
+        const float y = 120.0f - i * 130.0f;
+        PanelButton("Box_" + cards.boxList[i].id, bt, {280.0f, 80.0f}, {-250.0f, y}, cards.boxList[i].showName,
+                    [popUp, i] { popUp->OpenBox(i); }, kButton, 30);
+        popUp->boxStatus.push_back(UI::Label("Status_" + cards.boxList[i].id, bt, {480.0f, 60.0f}, {170.0f, y}, "",
+                                             {.fontSize = 24}));
+    }
+    PanelButton("CloseButton", bt, {220.0f, 70.0f}, {0.0f, -240.0f}, "关闭", [popUp] { popUp->Close(); }, kButton, 28);
+
+    GameObject* getPane = UI::Node("GetCardPane", pt, {1100.0f, 700.0f});
+    UI::AddImage(getPane, kPanel);
+    popUp->getCardPane = getPane;
+    Transform* gt = getPane->transform();
+    popUp->openingTitle = UI::Label("Title", gt, {1000.0f, 60.0f}, {0.0f, 290.0f}, "", {.fontSize = 36});
+    int most = 0;
+    for (const PaintingCardBoxData& b : cards.boxList) most = std::max(most, b.cardCount);
+    for (int k = 0; k < most; ++k) {
+        const int columns = 6;
+        GameObject* card = UI::Node("Card" + std::to_string(k), gt, {160.0f, 220.0f},
+                                    {-425.0f + (k % columns) * 170.0f, 60.0f - (k / columns) * 240.0f});
+        UI::AddImage(card, Color(0.85f, 0.7f, 0.3f, 1.0f), false);
+        popUp->cardTexts.push_back(UI::Label("Face", card->transform(), {150.0f, 200.0f}, {0.0f, 0.0f}, "？",
+                                             {.fontSize = 26, .color = Color::black}));
+    }
+    popUp->fastButton =
+        PanelButton("FastButton", gt, {240.0f, 70.0f}, {0.0f, -280.0f}, "快速翻开", [popUp] { popUp->FastButton(); })
+            ->gameObject();
+    popUp->okButton = PanelButton("OKButton", gt, {240.0f, 70.0f}, {0.0f, -280.0f}, "收下",
+                                  [popUp] { popUp->OKButton(); }, UI::kAccent)
+                          ->gameObject();
+    getPane->SetActive(false);
+    pop->SetActive(false);
+}
+
 PaintingSystemPanel* BuildPanel(Transform* root) {
     // A strip on the left; the showroom's truck shows beside it.
     GameObject* go = UI::AnchoredNode("PaintingSystemPanel", root, {0.0f, 0.0f}, {0.0f, 1.0f}, {720.0f, 0.0f},
@@ -60,7 +202,7 @@ PaintingSystemPanel* BuildPanel(Transform* root) {
     go->AddComponent<UIView>();
     auto* panel = go->AddComponent<PaintingSystemPanel>();
     Transform* t = go->transform();
-    UI::Label("Title", t, {600.0f, 70.0f}, {0.0f, 440.0f}, "涂装", {.fontSize = 48});
+    UI::Label("Title", t, {160.0f, 70.0f}, {-270.0f, 440.0f}, "涂装", {.fontSize = 48});
 
     // Colours: the palette on the cab or, switched, on the cargo box.
     panel->slotText = UI::Label("SlotText", t, {300.0f, 50.0f}, {-170.0f, 360.0f}, "", {.fontSize = 28});
@@ -106,11 +248,43 @@ PaintingSystemPanel* BuildPanel(Transform* root) {
     PanelButton("RemoveDecal", t, {200.0f, 60.0f}, {235.0f, -260.0f}, "撤销贴纸", [panel] { panel->RemoveLastDecal(); });
 
     // The cart and the way out.
-    panel->cartText = UI::Label("CartText", t, {660.0f, 100.0f}, {0.0f, -350.0f}, "", {.fontSize = 26});
+    panel->cartText = UI::Label("CartText", t, {700.0f, 130.0f}, {0.0f, -345.0f}, "", {.fontSize = 26});
     PanelButton("PayButton", t, {240.0f, 76.0f}, {-150.0f, -450.0f}, "结算", [panel] { panel->PayButton(); },
                 UI::kAccent, 32);
     PanelButton("BackButton", t, {240.0f, 76.0f}, {150.0f, -450.0f}, "返回", [panel] { panel->BackButton(); }, kButton,
                 32);
+    // The touch surface over the shown truck, right of the strip (clear:
+    // nothing of it is drawn), and the strip of edits for the decal picked
+    // there.
+    GameObject* pad = UI::AnchoredNode("DecalTouchPad", t, {1.0f, 0.0f}, {1.0f, 1.0f}, {1200.0f, 0.0f},
+                                       {600.0f, 0.0f});
+    UI::AddImage(pad, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    pad->AddComponent<DecalTouchPad>()->panel = panel;
+    GameObject* strip = UI::AnchoredNode("DecalEditStrip", t, {1.0f, 0.0f}, {1.0f, 0.0f}, {800.0f, 190.0f},
+                                         {420.0f, 110.0f});
+    UI::AddImage(strip, kPanel);
+    panel->editStrip = strip;
+    Transform* st = strip->transform();
+    panel->editText = UI::Label("EditText", st, {760.0f, 80.0f}, {0.0f, 45.0f}, "", {.fontSize = 26});
+    const float turn = 15.0f, grow = 1.25f;
+    PanelButton("TurnLeft", st, {140.0f, 64.0f}, {-310.0f, -45.0f}, "左转", [panel, turn] { panel->TurnButton(turn); });
+    PanelButton("TurnRight", st, {140.0f, 64.0f}, {-155.0f, -45.0f}, "右转", [panel, turn] { panel->TurnButton(-turn); });
+    PanelButton("Grow", st, {140.0f, 64.0f}, {0.0f, -45.0f}, "放大", [panel, grow] { panel->SizeButton(grow); });
+    PanelButton("Shrink", st, {140.0f, 64.0f}, {155.0f, -45.0f}, "缩小", [panel, grow] { panel->SizeButton(1.0f / grow); });
+    PanelButton("Done", st, {140.0f, 64.0f}, {310.0f, -45.0f}, "完成", [panel] { panel->DoneButton(); }, UI::kAccent);
+    strip->SetActive(false);
+
+    // What the colour page is made of: everything so far but the title, the
+    // cart, the way out and the touch surface.
+    for (Transform* child : t->children()) {
+        const std::string& n = child->gameObject()->name();
+        if (n == "Title" || n == "CartText" || n == "PayButton" || n == "BackButton" || n == "DecalTouchPad" ||
+            n == "DecalEditStrip")
+            continue;
+        panel->colorPageObjects.push_back(child->gameObject());
+    }
+    BuildPages(panel, t);
+    BuildCardControls(t, root);
     go->SetActive(false);
     return panel;
 }
@@ -193,6 +367,8 @@ void BuildCustomisationEditorScene(Platform::Scene) {
     PaintingSystemPanel* panel = BuildPanel(root->transform());
     panel->decalManager = DecalManager::Instance() ? DecalManager::Instance()
                                                    : GameObject::Find("DecalManager")->GetComponent<DecalManager>();
+    if (panel->decalManager) panel->decalManager->cameraVinylsComp = cam->GetComponent<Camera>();
+    if (Transform* pad = panel->transform()->Find("DecalTouchPad")) pad->GetComponent<DecalTouchPad>()->orbit = orbit;
     GameObject* bar = UI::AnchoredNode("EditorBar", root->transform(), {1.0f, 0.0f}, {1.0f, 0.0f}, {560.0f, 110.0f},
                                        {-300.0f, 80.0f});
     Ref<GameObject> barRef = bar;

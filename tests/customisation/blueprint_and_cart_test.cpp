@@ -2,6 +2,9 @@
 // paint, the painting cart's payment and painting cards.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "career/data/cn_player_data_manager.h"
 #include "customisation/blueprint_runtime_data.h"
 #include "customisation/car_painting_data.h"
@@ -175,6 +178,80 @@ TEST_F(Blueprints, PayingWithCardsFailsWhenThereAreTooFew) {
     PaintingCardData::AddCount("Gold", 1);
     EXPECT_TRUE(price.CheckAndPay());
     EXPECT_EQ(PaintingCardData::Count("Gold"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A wrap and a wheel cap paid in two card kinds and a roof part in money:
+// any one currency short takes nothing of the others; enough of all pays
+// and owns all three.
+TEST_F(Blueprints, CardAndMoneyPricesArePaidTogetherOrNotAtAll) {
+    CarPaintingData data;
+    ASSERT_TRUE(data.Init("1"));
+    data.SetWrap("Wrap_racing");                 // 2 SprayPaint
+    data.SetItemEntity("WheelHub", "Hub_chrome");  // 2 Wheel
+    data.SetItemEntity("RoofPart", "Roof_rack");   // 1500 money
+    data.SetItemEntity("RoofPart", "Hub_red");     // a variant of another row is refused
+    EXPECT_EQ(data.ItemEntity("RoofPart"), "Roof_rack");
+    const auto items = PaintingCart::Items(data);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(PaintingCart::Total(items), 1500);
+    const auto cards = PaintingCart::CardTotals(items);
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].cardId, "SprayPaint");
+    EXPECT_EQ(cards[1].value, 2);
+
+    struct Case {
+        int money, spray, wheel;
+        PaintingCart::PayResult result;
+    };
+    const Case cases[] = {{5000, 2, 1, PaintingCart::PayResult::ShortOfCards},
+                          {5000, 1, 2, PaintingCart::PayResult::ShortOfCards},
+                          {1499, 2, 2, PaintingCart::PayResult::ShortOfMoney}};
+    for (const Case& c : cases) {
+        CNPlayerDataManager::SetMoney(c.money);
+        PaintingCardData::AddCount("SprayPaint", c.spray - PaintingCardData::Count("SprayPaint"));
+        PaintingCardData::AddCount("Wheel", c.wheel - PaintingCardData::Count("Wheel"));
+        EXPECT_EQ(PaintingCart::PayAll(data), c.result) << c.money << " " << c.spray << " " << c.wheel;
+        EXPECT_EQ(CNPlayerDataManager::Money(), c.money);
+        EXPECT_EQ(PaintingCardData::Count("SprayPaint"), c.spray);
+        EXPECT_EQ(PaintingCardData::Count("Wheel"), c.wheel);
+        EXPECT_FALSE(CarPaintingDataManager::GetItemIsUnlock("Wrap_racing"));
+    }
+    // Unpaid, leaving strips all three back to the factory look.
+    const BlueprintRuntimeData owned = data.OwnedOnly();
+    EXPECT_EQ(owned.GetRowData("Body")->materialDisplayData.wrapId, "WrapData_none");
+    EXPECT_EQ(owned.GetRowData("WheelHub")->itemEntityId, "");
+    EXPECT_EQ(owned.GetRowData("RoofPart")->itemEntityId, "");
+
+    CNPlayerDataManager::SetMoney(1500);
+    PaintingCardData::AddCount("SprayPaint", 3);
+    PaintingCardData::AddCount("Wheel", 1);
+    EXPECT_EQ(PaintingCart::PayAll(data), PaintingCart::PayResult::Paid);
+    data.SaveCurrent();
+    Restart();
+    EXPECT_EQ(CNPlayerDataManager::Money(), 0);
+    EXPECT_EQ(PaintingCardData::Count("SprayPaint"), 3);
+    EXPECT_EQ(PaintingCardData::Count("Wheel"), 1);
+    CarPaintingData later;
+    ASSERT_TRUE(later.Init("1"));
+    EXPECT_TRUE(PaintingCart::Items(later).empty());
+    EXPECT_EQ(later.WrapId(), "Wrap_racing");
+    EXPECT_EQ(later.OwnedOnly().GetRowData("WheelHub")->itemEntityId, "Hub_chrome");
+}
+
+TEST_F(Blueprints, TyreThicknessIsAWholeNumberWithinItsRangeOnEveryAxle) {
+    CarPaintingData data;
+    ASSERT_TRUE(data.Init("1"));
+    const std::pair<float, float> cases[] = {{73.6f, 73.0f}, {150.0f, 100.0f}, {-5.0f, 0.0f}};
+    for (const auto& c : cases) {
+        data.SetTireThickness(c.first);
+        for (const TireDisplayData& t : data.runtimeData.tireDisplayDatas) EXPECT_EQ(t.thickness, c.second);
+    }
+    data.SetTireThickness(std::nanf(""));
+    EXPECT_EQ(data.TireThickness(), 0.0f);
 }
 
 }  // namespace

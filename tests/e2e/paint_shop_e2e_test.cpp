@@ -32,4 +32,14 @@ TEST(PaintShopE2E, PaidPaintStaysAfterARestartAndIsWornOnTheNextDelivery) {
     ExpectTrace(kHere, "paint_shop_later", later.out);
 }
 
+// A decal slid by a finger keeps its place when paid, left and met again.
+TEST(PaintShopE2E, ADecalSlidByAFingerIsPaidAndStaysWhereItWasLeft) {
+    TempDir scratch("tg-paint-");
+    GameResult run = RunGame({"--data-dir", scratch.File("savedata"), "--seed", "7", "--date", "2026-03-05 10:20",
+                              "--max-time", "200", "--script", (kHere / "paint_shop_touch.script").string()},
+                             scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectTrace(kHere, "paint_shop_touch", run.out);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "scenes/level_mode_scenes.h"
 #include "scenes/guide_scene.h"
 #include "scenes/loading_scene_yrd.h"
+#include "scenes/paint_bindings.h"
 #include "scenes/probe_scenes.h"
 #include "scenes/test_level_scenes.h"
 #include "scenes/vehicle_test_scene.h"
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(RealScenes, SceneBindings,
                                            Scenes::ChunkWorldDemoSceneName, Scenes::ChunkSampleDemoSceneName,
                                            Scenes::QuadTreeDemoSceneName, Scenes::PaintingDemoSceneName,
                                            Scenes::LevelTitleSceneName, Scenes::LevelTownSceneName,
-                                           Scenes::LevelHarbourSceneName, Scenes::GuideSceneName),
+                                           Scenes::LevelHarbourSceneName, Scenes::GuideSceneName,
+                                           Scenes::CustomisationEditorSceneName),
                          [](const auto& info) { return info.param; });
 
 // The check sees the menu scene's hidden panels too: with the mission map's

@@ -1,0 +1,31 @@
+#include "menus/decal_touch_pad.h"
+
+#include "customisation/orbit_camera_controller.h"
+#include "menus/painting_system_panel.h"
+
+using namespace Platform;
+
+void DecalTouchPad::OnPointerDown(PointerEventData& e) {
+    dragged_ = false;
+    if (orbit) orbit->touchingPad = false;
+    if (panel) panel->TouchDown(e.position);
+}
+
+void DecalTouchPad::OnPointerUp(PointerEventData& e) {
+    if (orbit) orbit->touchingPad = true;
+    if (panel && !dragged_) panel->TouchTap(e.position);
+}
+
+void DecalTouchPad::OnBeginDrag(PointerEventData&) { dragged_ = true; }
+
+void DecalTouchPad::OnDrag(PointerEventData& e) {
+    if (panel) panel->TouchDrag(e.position);
+}
+
+void DecalTouchPad::OnEndDrag(PointerEventData& e) {
+    if (panel) panel->TouchEnd(e.position);
+}
+
+void DecalTouchPad::OnDisable() {
+    if (orbit) orbit->touchingPad = true;
+}

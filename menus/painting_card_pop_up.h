@@ -1,0 +1,58 @@
+#pragma once
+// The painting cards in the paint shop: the counter strip with the player's
+// count of every card kind, and the card box popup: the box list (free once
+// a box's cool-down has run out, else for its price) and one opening, whose
+// cards turn face up one after another (or all at once from the fast
+// button) until the player takes them.
+#include <string>
+#include <vector>
+
+#include "customisation/painting_card_manager.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
+
+namespace Platform {
+class GameObject;
+class Text;
+}  // namespace Platform
+
+class PaintingCardCountShowPane : public Platform::Behaviour {
+public:
+    // One counter per card kind, in the manager's order.
+    std::vector<Platform::Ref<Platform::Text>> counters;
+    void Update() override;
+    void Refresh();
+};
+
+class PaintingCardPopUp : public Platform::Behaviour {
+public:
+    static PaintingCardPopUp* Instance();
+    Platform::Ref<Platform::GameObject> boxPane, getCardPane, fastButton, okButton;
+    // One status line per box of the manager (free, or its price and the
+    // time until it is free again).
+    std::vector<Platform::Ref<Platform::Text>> boxStatus;
+    // The opening's card faces and its title.
+    std::vector<Platform::Ref<Platform::Text>> cardTexts;
+    Platform::Ref<Platform::Text> openingTitle;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    // Shows the popup on its box list; nothing without a popup in the scene.
+    static void Show();
+    void Close();
+    // Opens box i of the manager: free when it is free, else paid.
+    void OpenBox(size_t i);
+    void FastButton();
+    void OKButton();
+    // Cards turned face up so far in the current opening.
+    size_t revealed() const { return revealed_; }
+
+private:
+    void RefreshBoxes();
+    void Reveal(size_t k);
+    std::vector<const PaintingCardKind*> drawn_;
+    size_t revealed_ = 0;
+    double elapsed_ = 0.0;
+    bool revealing_ = false;
+};
