@@ -319,6 +319,9 @@ struct EngineAccess {
     static void DestroyComponentNow(Component* c);
     static void DetachFromParentOrScene(GameObject* go);
     static void DestroyObjectNow(GameObject* go);
+    // Whether the object, or one above it, is inside DestroyObjectNow (its
+    // destroy hooks are running).
+    static bool BeingDestroyed(const GameObject* go);
     // Destroys every root of the scene (and what their hooks add to it).
     static void DestroyRoots(detail::SceneRecord& scene);
     static void FlushDead();

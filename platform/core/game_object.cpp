@@ -277,9 +277,27 @@ void EngineAccess::DetachFromParentOrScene(GameObject* go) {
     }
 }
 
+namespace {
+// The objects whose DestroyObjectNow is running (a destroy hook may destroy
+// another object).
+std::vector<const GameObject*>& Destroying() {
+    static std::vector<const GameObject*> list;
+    return list;
+}
+}  // namespace
+
+bool EngineAccess::BeingDestroyed(const GameObject* go) {
+    const auto& list = Destroying();
+    if (list.empty() || !go) return false;
+    for (const Transform* t = go->transform_; t; t = t->parent_)
+        if (std::find(list.begin(), list.end(), t->gameObject()) != list.end()) return true;
+    return false;
+}
+
 void EngineAccess::DestroyObjectNow(GameObject* go) {
     if (!go->alive()) return;
     go->destroyScheduled_ = true;
+    Destroying().push_back(go);
     std::vector<GameObject*> all;
     CollectPreOrder(go, all);
     // Disable callbacks first, then destroy callbacks, while every Ref
@@ -296,6 +314,7 @@ void EngineAccess::DestroyObjectNow(GameObject* go) {
             Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
         }
     }
+    Destroying().erase(std::find(Destroying().begin(), Destroying().end(), go));
     // Hooks may have added children; collect again.
     all.clear();
     CollectPreOrder(go, all);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/debug.h"
+#include "platform/core/engine_state.h"
 #include "platform/core/prefabs.h"
 
 namespace Platform {
@@ -81,6 +82,11 @@ bool ObjectPool::Despawn(GameObject* instance) {
     // Order does not matter here: swap with the last and drop it.
     *it = spawned_.back();
     spawned_.pop_back();
+    // Handed back from the destroy hooks of an object it stands under (a
+    // path emptying itself as its chunk goes): its own components have been
+    // told they are destroyed, so it goes with its parent instead of coming
+    // back out of the pool half dead.
+    if (EngineAccess::BeingDestroyed(instance)) return false;
     instance->SetActive(false);
     instance->transform()->SetParent(transform(), false);
     idle_[PrefabOf(instance)].emplace_back(instance);

@@ -25,7 +25,9 @@ public:
     // prefab is unknown (logged).
     GameObject* Spawn(const std::string& prefab, const Vector3& position, const Quaternion& rotation);
     // Back into the pool: deactivated and kept below the pool. An object that
-    // is not one of this pool's instances is left alone and false returned.
+    // is not one of this pool's instances is left alone and false returned;
+    // so is one being destroyed with an object above it, which the pool
+    // forgets.
     bool Despawn(GameObject* instance);
     // Whether the object is one of this pool's instances out in the world.
     bool IsSpawned(const GameObject* instance) const;

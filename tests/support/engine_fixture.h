@@ -7,6 +7,7 @@
 
 #include "platform/core/asset_errors.h"
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 #include "platform/core/scene_manager.h"
 
 namespace TestSupport {
@@ -16,6 +17,9 @@ protected:
     // No scene list of an earlier test is left: a test that loads scenes sets
     // its own after this.
     void SetUp() override {
+        // Every test starts from a fresh process's seed, whatever seed an
+        // earlier test of the same process set.
+        Platform::Random::InitState(0);
         Platform::Engine::Init();
         Platform::SceneManager::SetBuildList({});
         Platform::AssetErrors::Clear();  // an earlier test's broken asset is not this one's

@@ -316,4 +316,33 @@ TEST_F(TrafficTest, APoolHandsBackItsOwnInstancesAndRefusesOthers) {
     EXPECT_EQ(pool->Spawn("No/Such", Vector3::zero, Quaternion::identity), nullptr);
 }
 
+// A holder that hands its pooled child back while it is destroyed, as a car
+// path does when its chunk goes.
+class HandsBackOnDestroy : public Behaviour {
+public:
+    Ref<GameObject> child;
+    void OnDestroy() override { ObjectPool::Get("Test")->Despawn(child.get()); }
+};
+
+// The pool never keeps an instance destroyed with its holder: the next spawn
+// is a new, whole object, not one whose components were told they are gone.
+TEST_F(TrafficTest, AnInstanceHandedBackWhileItsHolderIsDestroyedGoesWithIt) {
+    ObjectPool* pool = ObjectPool::Get("Test");
+    GameObject* car = pool->Spawn("Traffic/Car", Vector3::zero, Quaternion::identity);
+    ASSERT_NE(car, nullptr);
+    GameObject* holder = GameObject::Create("Chunk");
+    car->transform()->SetParent(holder->transform(), false);
+    holder->AddComponent<HandsBackOnDestroy>()->child = car;
+    Frame();
+    Ref<GameObject> watched(car);
+    Object::DestroyImmediate(holder);
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(pool->SpawnedCount(), 0);
+    EXPECT_EQ(pool->IdleCount(), 0);
+    GameObject* next = pool->Spawn("Traffic/Car", Vector3::zero, Quaternion::identity);
+    ASSERT_NE(next, nullptr);
+    Frame();
+    EXPECT_TRUE(next->GetComponent<CarAIController>()->isActiveAndEnabled());
+}
+
 }  // namespace
