@@ -77,20 +77,6 @@ void main() {
 }
 )";
 
-GLuint CompileShader(GLenum type, const char* src) {
-    GLuint sh = glCreateShader(type);
-    glShaderSource(sh, 1, &src, nullptr);
-    glCompileShader(sh);
-    GLint ok = 0;
-    glGetShaderiv(sh, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {0};
-        glGetShaderInfoLog(sh, sizeof(log), nullptr, log);
-        Debug::LogError(std::string("Paint: shader does not compile: ") + log);
-    }
-    return sh;
-}
-
 // A texture of the pass: the GL texture and, for a target, its framebuffer.
 struct Surface2D {
     GLuint tex = 0, fbo = 0;
@@ -197,13 +183,7 @@ std::unique_ptr<PaintPass> PaintPass::Begin() {
     m.scissor = glIsEnabled(GL_SCISSOR_TEST);
     m.cull = glIsEnabled(GL_CULL_FACE);
 
-    m.program = glCreateProgram();
-    GLuint vs = CompileShader(GL_VERTEX_SHADER, kPaintVertex), fs = CompileShader(GL_FRAGMENT_SHADER, kPaintFragment);
-    glAttachShader(m.program, vs);
-    glAttachShader(m.program, fs);
-    glLinkProgram(m.program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    m.program = LinkGlProgram(kPaintVertex, kPaintFragment, "Paint");
     GLint linked = 0;
     glGetProgramiv(m.program, GL_LINK_STATUS, &linked);
     if (!linked) {

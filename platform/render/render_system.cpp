@@ -284,29 +284,9 @@ State& S() {
     return s;
 }
 
-GLuint Compile(GLenum type, const char* src) {
-    GLuint sh = glCreateShader(type);
-    glShaderSource(sh, 1, &src, nullptr);
-    glCompileShader(sh);
-    GLint ok = 0;
-    glGetShaderiv(sh, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {0};
-        glGetShaderInfoLog(sh, sizeof(log), nullptr, log);
-        Debug::LogError(std::string("Render: shader does not compile: ") + log);
-    }
-    return sh;
-}
-
 Program Link(const char* vs, const char* fs) {
     Program p;
-    p.id = glCreateProgram();
-    GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
-    glAttachShader(p.id, v);
-    glAttachShader(p.id, f);
-    glLinkProgram(p.id);
-    glDeleteShader(v);
-    glDeleteShader(f);
+    p.id = LinkGlProgram(vs, fs, "Render");
     return p;
 }
 
@@ -1192,6 +1172,34 @@ bool RenderTexture::ReadPixels(std::vector<uint8_t>& rgba) const {
     const size_t row = static_cast<size_t>(t.width) * 4;
     for (int y = 0; y < t.height; ++y) std::copy_n(&raw[(t.height - 1 - y) * row], row, &rgba[y * row]);
     return true;
+}
+
+namespace {
+GLuint CompileGlShader(GLenum type, const char* src, const char* who) {
+    GLuint sh = glCreateShader(type);
+    glShaderSource(sh, 1, &src, nullptr);
+    glCompileShader(sh);
+    GLint ok = 0;
+    glGetShaderiv(sh, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {0};
+        glGetShaderInfoLog(sh, sizeof(log), nullptr, log);
+        Debug::LogError(std::string(who) + ": shader does not compile: " + log);
+    }
+    return sh;
+}
+}  // namespace
+
+GLuint LinkGlProgram(const char* vertexSource, const char* fragmentSource, const char* who) {
+    const GLuint program = glCreateProgram();
+    const GLuint v = CompileGlShader(GL_VERTEX_SHADER, vertexSource, who);
+    const GLuint f = CompileGlShader(GL_FRAGMENT_SHADER, fragmentSource, who);
+    glAttachShader(program, v);
+    glAttachShader(program, f);
+    glLinkProgram(program);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    return program;
 }
 
 }  // namespace Platform
