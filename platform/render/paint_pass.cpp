@@ -108,11 +108,76 @@ void DeleteSurface(Surface2D& s) {
     s = Surface2D{};
 }
 
-}  // namespace
-
-struct PaintPass::Impl {
+// The paint material's program and its vertex layout, linked once for the
+// drawing context and kept until the context goes (RenderSystem::Stop calls
+// ReleaseContext): a frame that paints only binds them.
+struct PaintProgram {
     GLuint program = 0, vao = 0, vbo = 0;
     GLint uSize = -1, uMain = -1, uDec = -1, uDecSize = -1, uColor = -1, uFlip = -1, uHalf = -1, uDepth = -1;
+    bool failed = false;  // did not link in this context: painting stays on the CPU
+};
+
+PaintProgram& Program() {
+    static PaintProgram p;
+    return p;
+}
+
+int g_links = 0;
+
+// The program of this context, linked on first use; null when it does not
+// link (said once).
+const PaintProgram* ProgramForContext() {
+    PaintProgram& p = Program();
+    if (p.program) return &p;
+    if (p.failed) return nullptr;
+    ++g_links;
+    p.program = LinkGlProgram(kPaintVertex, kPaintFragment, "Paint");
+    GLint linked = 0;
+    glGetProgramiv(p.program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        Debug::LogError("Paint: the paint material's shaders do not link; painting on the CPU");
+        glDeleteProgram(p.program);
+        p.program = 0;
+        p.failed = true;
+        return nullptr;
+    }
+    p.uSize = glGetUniformLocation(p.program, "uSize");
+    p.uMain = glGetUniformLocation(p.program, "_MainTex");
+    p.uDec = glGetUniformLocation(p.program, "_Dec");
+    p.uDecSize = glGetUniformLocation(p.program, "uDecSize");
+    p.uColor = glGetUniformLocation(p.program, "_Color");
+    p.uFlip = glGetUniformLocation(p.program, "_Flip");
+    p.uHalf = glGetUniformLocation(p.program, "uHalf");
+    p.uDepth = glGetUniformLocation(p.program, "uDepth");
+    glGenVertexArrays(1, &p.vao);
+    glGenBuffers(1, &p.vbo);
+    glBindVertexArray(p.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, p.vbo);
+    const GLsizei stride = 17 * sizeof(float);
+    const int sizes[6] = {2, 4, 2, 3, 3, 3};
+    size_t offset = 0;
+    for (int i = 0; i < 6; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+        offset += sizes[i];
+    }
+    return &p;
+}
+
+}  // namespace
+
+void PaintPass::ReleaseContext() {
+    PaintProgram& p = Program();
+    if (p.vbo) glDeleteBuffers(1, &p.vbo);
+    if (p.vao) glDeleteVertexArrays(1, &p.vao);
+    if (p.program) glDeleteProgram(p.program);
+    p = PaintProgram{};
+}
+
+int PaintPass::programLinks() { return g_links; }
+
+struct PaintPass::Impl {
+    const PaintProgram* gl = nullptr;
     // One painted texture: the current texels and the spare render target
     // the next paint draws into; the spare differs from the current texels
     // only inside the stale rect (texels, end exclusive).
@@ -183,33 +248,8 @@ std::unique_ptr<PaintPass> PaintPass::Begin() {
     m.scissor = glIsEnabled(GL_SCISSOR_TEST);
     m.cull = glIsEnabled(GL_CULL_FACE);
 
-    m.program = LinkGlProgram(kPaintVertex, kPaintFragment, "Paint");
-    GLint linked = 0;
-    glGetProgramiv(m.program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        Debug::LogError("Paint: the paint material's shaders do not link; painting on the CPU");
-        return nullptr;  // the destructor frees what was made
-    }
-    m.uSize = glGetUniformLocation(m.program, "uSize");
-    m.uMain = glGetUniformLocation(m.program, "_MainTex");
-    m.uDec = glGetUniformLocation(m.program, "_Dec");
-    m.uDecSize = glGetUniformLocation(m.program, "uDecSize");
-    m.uColor = glGetUniformLocation(m.program, "_Color");
-    m.uFlip = glGetUniformLocation(m.program, "_Flip");
-    m.uHalf = glGetUniformLocation(m.program, "uHalf");
-    m.uDepth = glGetUniformLocation(m.program, "uDepth");
-    glGenVertexArrays(1, &m.vao);
-    glGenBuffers(1, &m.vbo);
-    glBindVertexArray(m.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    const GLsizei stride = 17 * sizeof(float);
-    const int sizes[6] = {2, 4, 2, 3, 3, 3};
-    size_t offset = 0;
-    for (int i = 0; i < 6; ++i) {
-        glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
-        offset += sizes[i];
-    }
+    m.gl = ProgramForContext();
+    if (!m.gl) return nullptr;  // the destructor puts the state back
     return pass;
 }
 
@@ -264,21 +304,22 @@ bool PaintPass::Paint(Texture& target, const Texture& decal, const PaintStroke& 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
-    glUseProgram(m.program);
-    glUniform2f(m.uSize, static_cast<float>(t.width), static_cast<float>(t.height));
-    glUniform1i(m.uMain, 0);
-    glUniform1i(m.uDec, 1);
-    glUniform2i(m.uDecSize, decal.width, decal.height);
-    glUniform4f(m.uColor, stroke.tint.r, stroke.tint.g, stroke.tint.b, stroke.tint.a);
-    glUniform1f(m.uFlip, stroke.flip ? 1.0f : 0.0f);
-    glUniform1f(m.uHalf, stroke.halfSize);
-    glUniform1f(m.uDepth, stroke.depth);
+    const PaintProgram& gl = *m.gl;
+    glUseProgram(gl.program);
+    glUniform2f(gl.uSize, static_cast<float>(t.width), static_cast<float>(t.height));
+    glUniform1i(gl.uMain, 0);
+    glUniform1i(gl.uDec, 1);
+    glUniform2i(gl.uDecSize, decal.width, decal.height);
+    glUniform4f(gl.uColor, stroke.tint.r, stroke.tint.g, stroke.tint.b, stroke.tint.a);
+    glUniform1f(gl.uFlip, stroke.flip ? 1.0f : 0.0f);
+    glUniform1f(gl.uHalf, stroke.halfSize);
+    glUniform1f(gl.uDepth, stroke.depth);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, t.current.tex);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, decalTex);
-    glBindVertexArray(m.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBindVertexArray(gl.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gl.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(float)), m.vertices.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.vertices.size() / 17));
@@ -311,9 +352,6 @@ PaintPass::~PaintPass() {
     Impl& m = *impl_;
     End();
     for (auto& [uid, d] : m.decals) DeleteSurface(d.surface);
-    if (m.vbo) glDeleteBuffers(1, &m.vbo);
-    if (m.vao) glDeleteVertexArrays(1, &m.vao);
-    if (m.program) glDeleteProgram(m.program);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.drawFbo);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m.readFbo);
     glUseProgram(m.programWas);

@@ -18,8 +18,9 @@
 //   }
 //
 // Without a drawing context (a headless run) Begin answers null and the
-// caller paints on the CPU. A pass keeps its GL objects only while it lives
-// and puts the renderer's GL state back when it ends.
+// caller paints on the CPU. The paint material's program is linked once for
+// the drawing context and freed with it; a pass keeps its textures only
+// while it lives and puts the renderer's GL state back when it ends.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -63,6 +64,13 @@ public:
     void End();
     // Waits until the GPU has done the work queued so far (for timing).
     void Finish();
+
+    // Frees the program of the drawing context that is closing (the
+    // renderer calls it before the context goes); the next pass in a new
+    // context links it again.
+    static void ReleaseContext();
+    // How often the program was linked since the process started.
+    static int programLinks();
 
 private:
     PaintPass();

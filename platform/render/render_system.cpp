@@ -15,6 +15,7 @@
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/image_effect.h"
 #include "platform/render/mesh.h"
+#include "platform/render/paint_pass.h"
 #include "platform/render/png.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/surface.h"
@@ -1000,6 +1001,7 @@ void RenderSystem::Stop() {
     if (!s.surface) return;
     for (GLsync fence : s.inFlight) glDeleteSync(fence);
     s.inFlight.clear();
+    PaintPass::ReleaseContext();
     for (auto& [k, t] : s.textures) glDeleteTextures(1, &t.id);
     for (auto& [k, m] : s.meshes) {
         glDeleteVertexArrays(1, &m.vao);

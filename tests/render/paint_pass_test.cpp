@@ -107,6 +107,41 @@ TEST_F(PaintPassTest, MatchesTheCpuReferenceWithinOneStepAndRepeatsItsBytes) {
     EXPECT_FALSE(pass->Paint(empty, decal, PaintStroke{}));
 }
 
+// Frames that paint link the paint material once per drawing context; a
+// context opened again links it anew and paints as before (a program kept
+// from the closed context would paint nothing).
+TEST_F(PaintPassTest, LinksItsProgramOncePerContext) {
+    const Database& db = Database::Shipped();
+    ASSERT_FALSE(db.decalDatas.empty());
+    const Texture& decal = *db.decalDatas[0].GetTexture();
+    auto mesh = Mesh::Box({2.5f, 2.6f, 7.0f});
+    PaintRasteriser::LayOutAtlas(*mesh);
+    PaintProjector side;
+    side.position = {-1.6f, 0.5f, 0.5f};
+    side.rotation = Quaternion::Euler(0, 90, 0);
+    side.size = 2.0f;
+    auto cpu = Texture::Solid("cpu", 128, 128, {40, 90, 200, 255});
+    PaintRasteriser::Project(*cpu, *mesh, Matrix4x4::identity, decal, side);
+    auto paintOnce = [&] {
+        auto gpu = Texture::Solid("gpu", 128, 128, {40, 90, 200, 255});
+        auto pass = PaintPass::Begin();
+        EXPECT_TRUE(pass);
+        if (!pass) return;
+        pass->Paint(*gpu, decal, PaintRasteriser::Prepare(*gpu, *mesh, Matrix4x4::identity, side));
+        pass->End();
+        EXPECT_LE(WorstStep(cpu->pixels, gpu->pixels), 1);
+    };
+    const int before = PaintPass::programLinks();
+    for (int frame = 0; frame < 3; ++frame) paintOnce();
+    EXPECT_LE(PaintPass::programLinks() - before, 1) << "linked once for the three frames";
+    RenderSystem::Stop();
+    ASSERT_TRUE(RenderSystem::Start({SurfaceKind::Offscreen, width, height}));
+    const int reopened = PaintPass::programLinks();
+    paintOnce();
+    paintOnce();
+    EXPECT_EQ(PaintPass::programLinks() - reopened, 1) << "the new context links its own, once";
+}
+
 TEST_F(PaintPassTest, TheQueueInADrawingContextPaintsOnTheGpuAsTheCpuWould) {
     const Database& db = Database::Shipped();
     ASSERT_GE(db.decalDatas.size(), 2u);
