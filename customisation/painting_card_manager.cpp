@@ -34,7 +34,7 @@ float PaintingCardKind::BoxProbability(const std::string& boxId) const {
 
 int PaintingCardKind::Count() const {
     const std::string key = "PaintingCardData" + id + "count";
-    return PlayerPrefs::HasKey(key) ? PaintingCardData::Count(id) : defaultCount;
+    return PlayerPrefs::HasKey(key) ? PaintingCardData::Count(id) : std::max(0, defaultCount);
 }
 
 void PaintingCardKind::AddCount(int amount) const {

@@ -5,6 +5,7 @@
 #include "career/data/cn_player_data_manager.h"
 #include "customisation/car_painting_data.h"
 #include "customisation/customisation_database.h"
+#include "customisation/painting_card_manager.h"
 #include "platform/storage/player_prefs.h"
 
 using Platform::PlayerPrefs;
@@ -48,7 +49,9 @@ bool GamePriceData::CheckAndPay() const {
 }
 
 int PaintingCardData::Count(const std::string& cardId) {
-    return std::max(0, PlayerPrefs::GetInt("PaintingCardData" + cardId + "count", 0));
+    // Before anything is stored the player holds the kind's default count.
+    const PaintingCardKind* kind = PaintingCardManager::Shipped().GetCard(cardId);
+    return std::max(0, PlayerPrefs::GetInt("PaintingCardData" + cardId + "count", kind ? kind->defaultCount : 0));
 }
 
 void PaintingCardData::AddCount(const std::string& cardId, int amount) {

@@ -10,6 +10,7 @@
 #include "customisation/car_painting_data.h"
 #include "customisation/customisation_database.h"
 #include "customisation/decal_manager.h"
+#include "customisation/painting_card_manager.h"
 #include "customisation/painting_cart.h"
 #include "platform/core/debug.h"
 #include "platform/storage/player_prefs.h"
@@ -178,6 +179,30 @@ TEST_F(Blueprints, PayingWithCardsFailsWhenThereAreTooFew) {
     PaintingCardData::AddCount("Gold", 1);
     EXPECT_TRUE(price.CheckAndPay());
     EXPECT_EQ(PaintingCardData::Count("Gold"), 0);
+}
+
+// Before anything is stored a card kind holds its default count, for the
+// counter strip and the cart's price alike; a payment takes from it.
+TEST_F(Blueprints, ACardKindNeverStoredPaysFromItsDefaultCount) {
+    auto& kinds = const_cast<PaintingCardManager&>(PaintingCardManager::Shipped()).cardList;
+    ASSERT_FALSE(kinds.empty());
+    PaintingCardKind& kind = kinds[0];
+    struct Restore {
+        PaintingCardKind& k;
+        int was;
+        ~Restore() { k.defaultCount = was; }
+    } restore{kind, kind.defaultCount};
+    kind.defaultCount = 3;
+    GamePriceData price;
+    price.type = PriceType::Card;
+    price.cardId = kind.id;
+    price.value = 2;
+    EXPECT_EQ(price.Count(), 3);
+    EXPECT_EQ(kind.Count(), 3);
+    EXPECT_TRUE(price.CheckAndPay());
+    EXPECT_EQ(kind.Count(), 1);
+    EXPECT_EQ(PaintingCardData::Count(kind.id), 1);
+    EXPECT_FALSE(price.CheckAndPay()) << "one card left of two asked";
 }
 
 }  // namespace
