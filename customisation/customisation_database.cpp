@@ -71,6 +71,13 @@ const BlueprintConfigRowData* BlueprintConfigData::GetRowData(const std::string&
 
 const MaterialData* Database::GetMaterialData(const std::string& id) const { return FirstById(materialDatas, id); }
 const WrapData* Database::GetWrapData(const std::string& id) const { return FirstById(wrapDatas, id); }
+std::vector<const WrapData*> Database::GetWrapList(const std::string& category) const {
+    std::vector<const WrapData*> out;
+    for (const WrapData& w : wrapDatas)
+        if (w.category == category) out.push_back(&w);
+    return out;
+}
+bool Database::IsWrapCategory(const std::string& id) const { return FirstById(wrapCategories, id) != nullptr; }
 const ItemEntityData* Database::GetItemEntityData(const std::string& id) const {
     return FirstById(itemEntityDatas, id);
 }
@@ -140,6 +147,14 @@ bool Database::LoadFromJson(const std::string& text, const std::string& source) 
             spot.rotation = Platform::Quaternion::Euler(ReadVector(s.value("euler", json::array())));
             decalSpots.push_back(std::move(spot));
         }
+        for (const json& c : j.value("wrapCategories", json::array())) {
+            WrapCategory category{c.value("id", ""), c.value("name", "")};
+            if (category.ID.empty()) {
+                Debug::LogWarning("customisation database " + source + ": a wrap category without an id is skipped");
+                continue;
+            }
+            wrapCategories.push_back(std::move(category));
+        }
         for (const json& w : j.value("wrapDatas", json::array())) {
             WrapData wrap;
             wrap.ID = w.value("id", "");
@@ -153,6 +168,9 @@ bool Database::LoadFromJson(const std::string& text, const std::string& source) 
                 Debug::LogWarning("customisation database " + source + ": a wrap without an id is skipped");
                 continue;
             }
+            if (!wrap.category.empty() && !IsWrapCategory(wrap.category))
+                Debug::LogWarning("customisation database " + source + ": wrap " + wrap.ID + " names no wrap category " +
+                                  wrap.category + "; it shows only under all wraps");
             wrapDatas.push_back(std::move(wrap));
         }
         for (const json& e : j.value("itemEntityDatas", json::array())) {

@@ -46,11 +46,17 @@ private:
 struct WrapData {
     std::string ID;
     std::string descriptionName;
-    std::string category;
+    std::string category;  // a WrapCategory's id
     std::string pattern = "stripes";
     Platform::Color color = Platform::Color::white;
     int price = 0;
     std::string priceCard;
+};
+
+// A group of wraps the wrap page filters by.
+struct WrapCategory {
+    std::string ID;
+    std::string descriptionName;
 };
 
 // A part variant the truck can wear: its row ("RoofPart" for what stands on
@@ -109,6 +115,7 @@ public:
     std::vector<BlueprintConfigData> itemBlueprintConfigDatas;
     std::vector<VehiclePaitingData> vehiclePaitingDatas;
     std::vector<DecalSpot> decalSpots;
+    std::vector<WrapCategory> wrapCategories;
     std::vector<WrapData> wrapDatas;
     std::vector<ItemEntityData> itemEntityDatas;
 
@@ -118,6 +125,11 @@ public:
     const BlueprintConfigData* GetBlueprintConfigData(const std::string& id) const;
     const VehiclePaitingData* GetVehiclePaitingData(const std::string& id) const;
     const WrapData* GetWrapData(const std::string& id) const;
+    // The wraps of one category, in database order.
+    std::vector<const WrapData*> GetWrapList(const std::string& category) const;
+    // True when the id names a wrap category (all of them are one category
+    // to the cart).
+    bool IsWrapCategory(const std::string& id) const;
     const ItemEntityData* GetItemEntityData(const std::string& id) const;
     // The part variants of one row, in database order.
     std::vector<const ItemEntityData*> GetItemEntities(const std::string& rowId) const;

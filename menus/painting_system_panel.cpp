@@ -9,6 +9,8 @@
 #include "framework/popups/pop_up_panel.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "vehicle/cameras/truck_show_creater.h"
 
@@ -42,7 +44,29 @@ void PaintingSystemPanel::SetPage(PaintPageType page) {
     if (itemEntityPage) itemEntityPage->SetActive(page == PaintPageType::ItemEntity);
     if (wheelHubPage) wheelHubPage->SetActive(page == PaintPageType::WheelHub);
     if (wrapPage) wrapPage->SetActive(page == PaintPageType::Wrap);
+    if (page == PaintPageType::Wrap) WrapCategoryButton(0);  // the list starts on every wrap
     RefreshTexts();
+}
+
+void PaintingSystemPanel::WrapCategoryButton(int n) {
+    const auto& categories = Database::Shipped().wrapCategories;
+    if (n < 0 || n > static_cast<int>(categories.size())) return;
+    wrapCategory_ = n;
+    Debug::Log("******CurrentIndex:" + std::to_string(n));
+    int shown = 0;
+    for (const WrapCell& cell : wrapCells) {
+        if (!cell.node) continue;
+        const bool show = n == 0 || cell.category == categories[n - 1].ID;
+        cell.node->SetActive(show);
+        if (!show) continue;
+        if (auto* rt = RectTransform::Of(cell.node.get()))
+            rt->SetAnchoredPosition({-230.0f + (shown % 3) * 230.0f, wrapCellTop - (shown / 3) * 130.0f});
+        ++shown;
+    }
+    for (size_t i = 0; i < wrapCategoryCells.size(); ++i)
+        if (wrapCategoryCells[i])
+            wrapCategoryCells[i]->SetColor(static_cast<int>(i) == n ? Color(0.95f, 0.6f, 0.15f, 1.0f)
+                                                                     : Color(0.25f, 0.3f, 0.4f, 1.0f));
 }
 
 void PaintingSystemPanel::WrapButton(const std::string& wrapId) {

@@ -14,6 +14,7 @@
 
 namespace Platform {
 class GameObject;
+class Graphic;
 class Text;
 }  // namespace Platform
 class DecalManager;
@@ -35,6 +36,17 @@ public:
     Platform::Ref<Platform::GameObject> editStrip;
     Platform::Ref<Platform::Text> editText;
     Platform::Ref<DecalManager> decalManager;
+    // The wrap page's cells (each with its wrap's category) and its
+    // category strip: "全部" first, then one cell per wrap category of the
+    // database; the cells shown are laid out from wrapCellTop in rows of
+    // three.
+    struct WrapCell {
+        std::string category;
+        Platform::Ref<Platform::GameObject> node;
+    };
+    std::vector<WrapCell> wrapCells;
+    std::vector<Platform::Ref<Platform::Graphic>> wrapCategoryCells;
+    float wrapCellTop = 0.0f;
     // Where the panel goes back to (the hub's main panel).
     std::function<void()> onBack;
     // The truck to paint and its vehicle id: the hub's shown truck unless
@@ -47,6 +59,9 @@ public:
     PaintPageType pageType() const { return page_; }
     // A wrap over the body finish, or a part variant on its row.
     void WrapButton(const std::string& wrapId);
+    // Shows every wrap (n = 0) or only those of wrap category n (from 1).
+    void WrapCategoryButton(int n);
+    int wrapCategory() const { return wrapCategory_; }
     void ItemEntityButton(const std::string& rowId, const std::string& itemId);
     // Thicker or thinner tyres on every axle (free).
     void TireButton(float delta);
@@ -90,5 +105,6 @@ private:
     bool pickedByThisTouch_ = false;
     CarPaintingData data_;
     int slot_ = 0;
+    int wrapCategory_ = 0;
     PaintPageType page_ = PaintPageType::BodyColor;
 };
