@@ -1,5 +1,6 @@
 #include "menus/painting_card_pop_up.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "career/data/cn_time_data_manager.h"
@@ -8,6 +9,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/tween/ease.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 using namespace Platform;
@@ -36,10 +40,12 @@ std::string Countdown(int64_t seconds) {
     return buf;
 }
 
-// The reveal on real time: the first card turns after the box has opened,
-// each next one a second later.
-constexpr double kFirstReveal = 1.5;
-constexpr double kRevealStep = 1.0;
+// The share of a step done at time t of a step that runs from start for
+// length seconds, eased.
+float Progress(double t, double start, double length, Ease ease) {
+    const double x = length > 0.0 ? (t - start) / length : 1.0;
+    return Ease::Evaluate(ease, static_cast<float>(std::clamp(x, 0.0, 1.0)));
+}
 
 }  // namespace
 
@@ -109,6 +115,9 @@ void PaintingCardPopUp::OpenBox(size_t i) {
     revealed_ = 0;
     elapsed_ = 0.0;
     revealing_ = true;
+    boxFrom_ = i < boxRowPositions.size() ? boxRowPositions[i] : Vector2(0.0f, 0.0f);
+    for (const auto& g : boxPictureGraphics)
+        if (auto* lid = dynamic_cast<Text*>(g.get())) lid->SetText(box.showName);
     if (boxPane) boxPane->SetActive(false);
     if (getCardPane) getCardPane->SetActive(true);
     if (openingTitle) openingTitle->SetText(box.showName + "：" + std::to_string(drawn_.size()) + " 张卡片");
@@ -117,8 +126,47 @@ void PaintingCardPopUp::OpenBox(size_t i) {
         cardTexts[k]->gameObject()->transform()->parent()->gameObject()->SetActive(k < drawn_.size());
         cardTexts[k]->SetText("？");
     }
-    if (fastButton) fastButton->SetActive(true);
+    // The fast button comes with the cards, the OK button after them.
+    if (fastButton) fastButton->SetActive(false);
     if (okButton) okButton->SetActive(false);
+    Pose();
+}
+
+void PaintingCardPopUp::Pose() {
+    const double t = elapsed_;
+    if (boxPicture) {
+        const float grow = Progress(t, kBoxStart, kBoxMove, Ease::InSine);
+        const float move = Progress(t, kBoxStart, kBoxMove, Ease::InOutSine);
+        const Vector2 to = grid ? grid->anchoredPosition() : Vector2(0.0f, 0.0f);
+        boxPicture->SetAnchoredPosition(boxFrom_ + (to - boxFrom_) * move);
+        const float scale = 1.0f + 0.5f * grow;
+        boxPicture->SetLocalScale({scale, scale, 1.0f});
+        const double gridAt = kBoxStart + kBoxMove + kGridDelay;
+        const float alpha = 1.0f - Progress(t, gridAt + kBoxFadeDelay, kBoxFade, Ease::OutSine);
+        for (const auto& g : boxPictureGraphics)
+            if (g) g->SetAlpha(alpha);
+        boxPicture->gameObject()->SetActive(alpha > 0.0f);
+    }
+    if (grid) {
+        const double gridAt = kBoxStart + kBoxMove + kGridDelay;
+        grid->gameObject()->SetActive(t >= gridAt);
+        const float scale = t >= gridAt ? Progress(t, gridAt, kGridGrow, Ease::OutBack) : 0.0f;
+        grid->SetLocalScale({scale, scale, 1.0f});
+    }
+    // A card turns edge on in the first half of its turn and back in the
+    // second; its face shows from the middle.
+    for (size_t k = 0; k < cardTexts.size() && k < drawn_.size(); ++k) {
+        if (!cardTexts[k]) continue;
+        Transform* card = cardTexts[k]->gameObject()->transform()->parent();
+        const double start = kCardsStart + kCardStep * static_cast<double>(k);
+        float angle = 0.0f;
+        if (revealing_ && t >= start && t < start + kCardTurn) {
+            const double half = kCardTurn / 2.0;
+            angle = t < start + half ? 90.0f * Progress(t, start, half, Ease::InSine)
+                                     : 90.0f * (1.0f - Progress(t, start + half, half, Ease::OutSine));
+        }
+        card->SetLocalRotation(Quaternion::Euler(0.0f, angle, 0.0f));
+    }
 }
 
 void PaintingCardPopUp::Reveal(size_t k) {
@@ -130,21 +178,30 @@ void PaintingCardPopUp::Update() {
     if (boxPane && boxPane->activeSelf()) RefreshBoxes();
     if (!revealing_) return;
     elapsed_ += Time::unscaledDeltaTime();
-    while (revealed_ < drawn_.size() && elapsed_ >= kFirstReveal + kRevealStep * static_cast<double>(revealed_))
+    if (fastButton && elapsed_ >= kCardsStart) fastButton->SetActive(true);
+    // Card k shows its face at the middle of its turn.
+    while (revealed_ < drawn_.size() &&
+           elapsed_ >= kCardsStart + kCardStep * static_cast<double>(revealed_) + kCardTurn / 2.0)
         Reveal(revealed_++);
-    if (revealed_ >= drawn_.size() && elapsed_ >= kFirstReveal + kRevealStep * static_cast<double>(drawn_.size())) {
-        revealing_ = false;
-        if (fastButton) fastButton->SetActive(false);
-        if (okButton) okButton->SetActive(true);
-    }
+    if (revealed_ >= drawn_.size() && elapsed_ >= kCardsStart + kCardStep * static_cast<double>(drawn_.size()))
+        FinishReveal();
+    else
+        Pose();
+}
+
+void PaintingCardPopUp::FinishReveal() {
+    revealing_ = false;
+    // Every piece at its end: the box gone, the grid whole, the cards flat.
+    elapsed_ = std::max(elapsed_, kCardsStart + kCardStep * static_cast<double>(drawn_.size()));
+    Pose();
+    if (fastButton) fastButton->SetActive(false);
+    if (okButton) okButton->SetActive(true);
 }
 
 void PaintingCardPopUp::FastButton() {
     if (!revealing_) return;
     while (revealed_ < drawn_.size()) Reveal(revealed_++);
-    revealing_ = false;
-    if (fastButton) fastButton->SetActive(false);
-    if (okButton) okButton->SetActive(true);
+    FinishReveal();
 }
 
 void PaintingCardPopUp::OKButton() {

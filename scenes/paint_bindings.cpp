@@ -17,6 +17,8 @@
 #include "menus/painting_system_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_view.h"
@@ -131,10 +133,31 @@ void BuildPages(PaintingSystemPanel* panel, Transform* t) {
         panel->wrapPage = node;
         panel->wrapText = UI::Label("Current", node->transform(), {600.0f, 40.0f}, {0.0f, 210.0f}, "",
                                     {.fontSize = 26});
-        std::vector<std::string> ids, names, prices;
-        for (const WrapData& w : db.wrapDatas)
-            ids.push_back(w.ID), names.push_back(w.descriptionName), prices.push_back(PriceCaption(w.price, w.priceCard));
-        cells(node->transform(), ids, names, prices, [panel](const std::string& id) { panel->WrapButton(id); });
+        // The category strip: every wrap, then one cell per wrap category.
+        std::vector<std::string> categories{"全部"};
+        for (const WrapCategory& c : db.wrapCategories) categories.push_back(c.descriptionName);
+        const float width = 680.0f / static_cast<float>(categories.size());
+        for (size_t n = 0; n < categories.size(); ++n) {
+            const int index = static_cast<int>(n);
+            Button* b = PanelButton("WrapCategory_" + std::to_string(n), node->transform(), {width - 10.0f, 44.0f},
+                                    {-340.0f + width * (n + 0.5f), 158.0f}, categories[n],
+                                    [panel, index] { panel->WrapCategoryButton(index); },
+                                    Color(0.25f, 0.3f, 0.4f, 1.0f), 22);
+            panel->wrapCategoryCells.push_back(b->GetComponent<Graphic>());
+        }
+        // The wraps, each cell a button over its price, laid out by the
+        // panel in the order they show.
+        panel->wrapCellTop = 80.0f;
+        for (const WrapData& w : db.wrapDatas) {
+            const std::string id = w.ID;
+            GameObject* cell = UI::Node("Wrap_" + id, node->transform(), {210.0f, 120.0f}, {0.0f, 0.0f});
+            PanelButton("Item_" + id, cell->transform(), {210.0f, 70.0f}, {0.0f, 0.0f}, w.descriptionName,
+                        [panel, id] { panel->WrapButton(id); });
+            UI::Label("Price_" + id, cell->transform(), {210.0f, 34.0f}, {0.0f, -52.0f},
+                      PriceCaption(w.price, w.priceCard), {.fontSize = 22});
+            panel->wrapCells.push_back({w.category, cell});
+        }
+        panel->WrapCategoryButton(0);
     }
 }
 
@@ -145,11 +168,16 @@ void BuildCardControls(Transform* panelT, Transform* root) {
     GameObject* strip = UI::Node("PaintingCardCountShowPane", panelT, {540.0f, 64.0f}, {80.0f, 440.0f});
     UI::AddImage(strip, Color(0.12f, 0.18f, 0.26f, 1.0f));
     auto* counts = strip->AddComponent<PaintingCardCountShowPane>();
-    for (size_t i = 0; i < cards.cardList.size(); ++i)
-        counts->counters.push_back(UI::Label("Count_" + cards.cardList[i].id, strip->transform(), {130.0f, 50.0f},
-                                             {-200.0f + i * 135.0f, 0.0f}, "", {.fontSize = 20}));
+    // Each counter with its "+" that opens the card boxes.
+    for (size_t i = 0; i < cards.cardList.size(); ++i) {
+        const float x = -195.0f + i * 140.0f;
+        counts->counters.push_back(UI::Label("Count_" + cards.cardList[i].id, strip->transform(), {104.0f, 50.0f},
+                                             {x - 18.0f, 0.0f}, "", {.fontSize = 18}));
+        PanelButton("AddCard_" + cards.cardList[i].id, strip->transform(), {32.0f, 32.0f}, {x + 53.0f, 0.0f}, "+",
+                    [] { PaintingCardPopUp::Show(); }, UI::kAccent, 24);
+    }
     counts->Refresh();
-    PanelButton("PaintingCardBoxButton", strip->transform(), {110.0f, 54.0f}, {205.0f, 0.0f}, "卡盒",
+    PanelButton("PaintingCardBoxButton", strip->transform(), {86.0f, 54.0f}, {220.0f, 0.0f}, "卡盒",
                 [] { PaintingCardPopUp::Show(); }, UI::kAccent, 26);
 
     GameObject* pop = UI::Backdrop("PaintingCardPopUp", root, Color(0.0f, 0.0f, 0.0f, 0.7f));
@@ -164,6 +192,7 @@ void BuildCardControls(Transform* panelT, Transform* root) {
         const float y = 120.0f - i * 130.0f;
         PanelButton("Box_" + cards.boxList[i].id, bt, {280.0f, 80.0f}, {-250.0f, y}, cards.boxList[i].showName,
                     [popUp, i] { popUp->OpenBox(i); }, kButton, 30);
+        popUp->boxRowPositions.push_back({-250.0f, y});
         popUp->boxStatus.push_back(UI::Label("Status_" + cards.boxList[i].id, bt, {480.0f, 60.0f}, {170.0f, y}, "",
                                              {.fontSize = 24}));
     }
@@ -176,14 +205,23 @@ void BuildCardControls(Transform* panelT, Transform* root) {
     popUp->openingTitle = UI::Label("Title", gt, {1000.0f, 60.0f}, {0.0f, 290.0f}, "", {.fontSize = 36});
     int most = 0;
     for (const PaintingCardBoxData& b : cards.boxList) most = std::max(most, b.cardCount);
+    GameObject* grid = UI::Node("Grid", gt, {1040.0f, 240.0f}, {0.0f, 60.0f});
+    popUp->grid = RectTransform::Of(grid);
     for (int k = 0; k < most; ++k) {
         const int columns = 6;
-        GameObject* card = UI::Node("Card" + std::to_string(k), gt, {160.0f, 220.0f},
-                                    {-425.0f + (k % columns) * 170.0f, 60.0f - (k / columns) * 240.0f});
+        GameObject* card = UI::Node("Card" + std::to_string(k), grid->transform(), {160.0f, 220.0f},
+                                    {-425.0f + (k % columns) * 170.0f, -(k / columns) * 240.0f});
         UI::AddImage(card, Color(0.85f, 0.7f, 0.3f, 1.0f), false);
         popUp->cardTexts.push_back(UI::Label("Face", card->transform(), {150.0f, 200.0f}, {0.0f, 0.0f}, "？",
                                              {.fontSize = 26, .color = Color::black}));
     }
+    // The box that opens: from its row's place in the list to the grid.
+    GameObject* box = UI::Node("Box", gt, {200.0f, 150.0f});
+    popUp->boxPicture = RectTransform::Of(box);
+    popUp->boxPictureGraphics.push_back(
+        static_cast<Graphic*>(UI::AddImage(box, Color(0.55f, 0.3f, 0.75f, 1.0f), false)));
+    Text* lid = UI::Label("Lid", box->transform(), {200.0f, 50.0f}, {0.0f, 0.0f}, "卡盒", {.fontSize = 30});
+    popUp->boxPictureGraphics.push_back(static_cast<Graphic*>(lid));
     popUp->fastButton =
         PanelButton("FastButton", gt, {240.0f, 70.0f}, {0.0f, -280.0f}, "快速翻开", [popUp] { popUp->FastButton(); })
             ->gameObject();
