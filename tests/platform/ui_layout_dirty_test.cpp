@@ -107,6 +107,14 @@ TEST_F(UILayoutDirtyTest, OnlyALaidOutLabelsTextLaysOutAndTheOriginShiftLeavesSc
     cell->SetText("136");
     Frame(1);
     EXPECT_EQ(UISystem::LayoutRuns(), ++runs) << "a label of a layout group";
+    RectTransform::Of(free)->SetAnchoredPosition(Vector2(0, 400));  // a tip sliding in
+    Frame(1);
+    EXPECT_EQ(UISystem::LayoutRuns(), runs) << "a free rect moved";
+    EXPECT_EQ(free->transform()->localPosition().y, 400.0f);
+    RectTransform::Of(cell)->SetAnchoredPosition(Vector2(50, 50));
+    Frame(1);
+    EXPECT_EQ(UISystem::LayoutRuns(), ++runs) << "a rect its parent's layout group places";
+    EXPECT_NE(RectTransform::Of(cell)->anchoredPosition(), Vector2(50, 50)) << "put back by the group";
 
     const Vector3 onScreen = free->transform()->position();
     const Vector3 sign = signGo->transform()->position();
