@@ -1,15 +1,25 @@
 #include "platform/core/debug.h"
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 
 namespace Platform {
 namespace {
 struct LogState {
-    std::map<int, Debug::Sink> sinks;
+    struct Entry {
+        Debug::Sink sink;
+        bool removed = false;
+    };
+    std::map<int, Entry> sinks;
     int nextId = 1;
-    std::vector<std::string> history;
+    std::deque<std::string> history;
     bool echo = false;
+    // Lines being handed to the sinks (a sink may log); a sink removed
+    // meanwhile, even by itself, is marked and erased once the outermost
+    // line is through.
+    int writing = 0;
+    bool removed = false;
 };
 LogState& State() {
     static LogState state;
@@ -24,23 +34,43 @@ void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message)
 void Debug::Write(LogLevel level, std::string_view message) {
     auto& s = State();
     std::string line(message);
+    if (s.history.size() >= kHistoryLines) s.history.pop_front();
     s.history.push_back(line);
-    if (s.history.size() > 100000) s.history.erase(s.history.begin(), s.history.begin() + 50000);
     if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
-    // Copy so a sink may remove itself.
-    auto sinks = s.sinks;
-    for (auto& [id, sink] : sinks) sink(level, line);
+    if (s.sinks.empty()) return;
+    // Map iterators stay valid through inserts; a sink added by a sink hears
+    // the next line.
+    const int last = s.nextId;
+    ++s.writing;
+    for (auto& [id, entry] : s.sinks) {
+        if (id >= last) break;
+        if (!entry.removed) entry.sink(level, line);
+    }
+    if (--s.writing == 0 && s.removed) {
+        s.removed = false;
+        for (auto it = s.sinks.begin(); it != s.sinks.end();) it = it->second.removed ? s.sinks.erase(it) : std::next(it);
+    }
 }
 
 int Debug::AddSink(Sink sink) {
     auto& s = State();
     int id = s.nextId++;
-    s.sinks[id] = std::move(sink);
+    s.sinks[id].sink = std::move(sink);
     return id;
 }
 
-void Debug::RemoveSink(int id) { State().sinks.erase(id); }
-const std::vector<std::string>& Debug::History() { return State().history; }
+void Debug::RemoveSink(int id) {
+    auto& s = State();
+    if (!s.writing) {
+        s.sinks.erase(id);
+        return;
+    }
+    if (auto it = s.sinks.find(id); it != s.sinks.end()) {
+        it->second.removed = true;
+        s.removed = true;
+    }
+}
+const std::deque<std::string>& Debug::History() { return State().history; }
 void Debug::ClearHistory() { State().history.clear(); }
 bool Debug::HistoryContains(std::string_view text) {
     for (auto& l : State().history)

@@ -2,8 +2,8 @@
 // The debug log: plain lines, with sinks that the runner and tests attach.
 #include <functional>
 #include <string>
+#include <deque>
 #include <string_view>
-#include <vector>
 
 namespace Platform {
 
@@ -22,8 +22,10 @@ public:
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
 
-    // Every line written so far in this run (kept for tests and --log).
-    static const std::vector<std::string>& History();
+    // The last kHistoryLines lines written in this run (kept for tests and
+    // --log): a line beyond them drops the oldest one, never a block at once.
+    static constexpr size_t kHistoryLines = 100000;
+    static const std::deque<std::string>& History();
     static void ClearHistory();
     // True when some line of the history contains the text.
     static bool HistoryContains(std::string_view text);

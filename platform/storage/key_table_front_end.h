@@ -40,13 +40,23 @@ public:
         return true;
     }
 
-    // Keeps the value and writes its text with its type name.
+    // Keeps the value and writes its text with its type name. A text the
+    // file is known to hold for the key already (read at open or committed
+    // since) is not written again: it is as durable as a new commit.
     void Write(const std::string& key, Value value, std::string_view type, std::string_view text) {
         std::lock_guard lock(mutex_);
         EnsureOpen();
         Journal(key);
         values_.insert_or_assign(key, std::move(value));
-        table_.Put(key, type, text);
+        std::string row = RowText(type, text);
+        if (auto held = inFile_.find(key); held != inFile_.end() && held->second == row) return;
+        // Until it is known to be in the file, the key's old row is not.
+        inFile_.erase(key);
+        if (!table_.Put(key, type, text)) return;
+        if (depth_ > 0)
+            pending_.insert_or_assign(key, std::move(row));
+        else
+            inFile_.emplace(key, std::move(row));
     }
 
     bool Has(const std::string& key) {
@@ -58,6 +68,8 @@ public:
         if (values_.find(key) == values_.end()) return;
         Journal(key);
         values_.erase(key);
+        inFile_.erase(key);
+        pending_.erase(key);
         table_.Erase(key);
     }
     void EraseAll() {
@@ -66,6 +78,8 @@ public:
         if (depth_ > 0)
             for (const auto& entry : values_) Journal(entry.first);
         values_.clear();
+        inFile_.clear();
+        pending_.clear();
         table_.EraseAll();
     }
 
@@ -78,6 +92,7 @@ public:
         EnsureOpen();
         if (depth_++ > 0) return;
         journal_.clear();
+        pending_.clear();
         abandoned_ = false;
         table_.Begin();
     }
@@ -87,7 +102,9 @@ public:
         if (!commit) abandoned_ = true;
         if (--depth_ > 0) return;
         if (!abandoned_) {
-            table_.Commit();
+            // What the transaction wrote is in the file once it committed.
+            if (table_.Commit())
+                for (auto& [key, row] : pending_) inFile_.insert_or_assign(key, std::move(row));
         } else {
             table_.Rollback();
             for (auto& [key, before] : journal_) {
@@ -98,12 +115,15 @@ public:
             }
         }
         journal_.clear();
+        pending_.clear();
     }
     // Closes the file; the next use opens it again.
     void Close() {
         std::lock_guard lock(mutex_);
         depth_ = 0;
         journal_.clear();
+        inFile_.clear();
+        pending_.clear();
         table_.Close();
         values_.clear();
         loaded_ = false;
@@ -145,13 +165,28 @@ private:
         table_.Open(Application::persistentDataPath(), rows);
         values_.clear();
         values_.reserve(rows.size());
+        inFile_.clear();
+        if (table_.mode() == SqliteKeyTable::Mode::ReadWrite)
+            for (const auto& row : rows)
+                if (row.hasValue) inFile_.insert_or_assign(row.key, RowText(row.type, row.value));
         for (auto& row : rows) values_.insert_or_assign(row.key, fromRow_(row));
+    }
+    static std::string RowText(std::string_view type, std::string_view text) {
+        std::string row;
+        row.reserve(type.size() + 1 + text.size());
+        row.append(type).push_back('\0');
+        row.append(text);
+        return row;
     }
 
     std::mutex mutex_;
     SqliteKeyTable table_;
     std::unordered_map<std::string, Value> values_;
     std::unordered_map<std::string, std::optional<Value>> journal_;
+    // The type and text of each row the file surely holds ("type\0text"),
+    // and those written in the open transaction, theirs once it commits.
+    std::unordered_map<std::string, std::string> inFile_;
+    std::unordered_map<std::string, std::string> pending_;
     int depth_ = 0;
     bool abandoned_ = false;
     bool loaded_ = false;

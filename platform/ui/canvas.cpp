@@ -146,6 +146,11 @@ void Canvas::UpdateCanvasesIfChanged() {
     LastSignature() = CurrentSignature();
 }
 
+void Canvas::PlaceScreenCanvases() {
+    for (const Ref<Canvas>& r : Registry())
+        if (Canvas* c = r.get(); c && c->renderMode_ != RenderMode::WorldSpace && c->isRootCanvas()) c->UpdateRootRect();
+}
+
 void Canvas::ForceUpdateCanvases() {
     UISystem::CountLayoutRun();
     for (Canvas* c : AllCanvases()) {

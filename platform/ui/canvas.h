@@ -52,6 +52,10 @@ public:
     // layout setting, the tree under a canvas or the screen size changed
     // since the last pass; nothing (and no allocation) otherwise.
     static void UpdateCanvasesIfChanged();
+    // Puts the screen-space root canvases back on the screen after the
+    // engine's origin shift moved them with every scene root: their world
+    // space is screen pixels, never the streamed world.
+    static void PlaceScreenCanvases();
 
     void Awake() override;
     void OnEnable() override;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/core/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout_element.h"
 #include "platform/ui/ui_system.h"
 
 namespace Platform {
@@ -78,8 +80,21 @@ Vector3 RectTransform::anchoredPosition3D() const {
     return Vector3(a.x, a.y, localPosition().z);
 }
 
+namespace {
+// Whether the layout pass places the rect itself: a layout group of its
+// parent, or the screen for a canvas. Anywhere else a move is complete as it
+// is (the children follow through their transforms), so an animated panel
+// or tip lays nothing out.
+bool PlacedByLayout(const RectTransform* rt) {
+    const GameObject* go = rt->gameObject();
+    if (!go || go->GetComponent<Canvas>()) return true;
+    const Transform* parent = rt->parent();
+    return parent && parent->gameObject()->GetComponent<ILayoutGroup>();
+}
+}  // namespace
+
 void RectTransform::SetAnchoredPosition(const Vector2& v) {
-    UISystem::MarkLayoutDirty();
+    if (PlacedByLayout(this)) UISystem::MarkLayoutDirty();
     PullLocal();
     anchoredPosition_ = v;
     PushLocal();

@@ -26,6 +26,14 @@ std::string Text::StripRichText(const std::string& text) {
     return out;
 }
 
+bool Text::SizeIsLaidOut() const {
+    const GameObject* go = gameObject();
+    if (!go) return true;
+    if (go->GetComponent<ILayoutController>()) return true;
+    const Transform* parent = transform() ? transform()->parent() : nullptr;
+    return parent && parent->gameObject()->GetComponent<ILayoutGroup>();
+}
+
 std::string Text::visibleText() const { return richText_ ? StripRichText(text_) : text_; }
 
 float Text::MeasureWidth(const std::string& line, int fontSize) {

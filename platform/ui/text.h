@@ -22,11 +22,16 @@ enum class VerticalWrapMode { Truncate, Overflow };
 class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& text() const { return text_; }
+    // A new text lays the canvases out again only when a layout reads the
+    // label's size (a size fitter or layout group of its own, or a layout
+    // group on its parent); a free label is measured when drawn.
     virtual void SetText(const std::string& text) {
         if (text == text_) return;
         text_ = text;
-        UISystem::MarkLayoutDirty();
+        if (SizeIsLaidOut()) UISystem::MarkLayoutDirty();
     }
+    // Whether a layout controller reads this label's preferred size.
+    bool SizeIsLaidOut() const;
     // The text as shown: rich-text tags removed when richText is on.
     std::string visibleText() const;
     // Removes <b>, <i>, <size=..>, <color=..>, <material=..> and <quad ..>

@@ -61,9 +61,14 @@ uint64_t ControllersHash() {
 namespace {
 // Plugged into the frame at program start.
 const int kLayoutSystem = Engine::AddSystem(EnginePhase::UILayout, [] { Canvas::UpdateCanvasesIfChanged(); });
+// The origin shift moves every scene root, the screen canvases among them.
+const int kOriginShift = Engine::AddOriginShiftListener([](const Vector3&) { Canvas::PlaceScreenCanvases(); });
 }  // namespace
 
-void Ensure() { (void)kLayoutSystem; }
+void Ensure() {
+    (void)kLayoutSystem;
+    (void)kOriginShift;
+}
 
 std::vector<int> HierarchyKey(const GameObject* go) {
     std::vector<int> key;

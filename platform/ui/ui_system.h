@@ -18,7 +18,8 @@ void Ensure();
 std::vector<int> HierarchyKey(const GameObject* go);
 
 // Layout runs only when something it reads changed: setters of rects,
-// texts, images and layout components mark it here; changes of the tree
+// texts, images and layout components mark it here (a label's text and a
+// rect's anchored position only where a layout reads or places them); changes of the tree
 // (objects made, removed, activated, reparented, components added) and of
 // the screen size are seen by a walk that allocates nothing.
 void MarkLayoutDirty();

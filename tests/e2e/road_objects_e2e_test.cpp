@@ -115,8 +115,9 @@ TEST(RoadObjectsE2E, ADeliveryKilledAsATollIsPaidAndResumedPaysEachBoothOnce) {
     ASSERT_EQ(traced.status, 0) << traced.err;
     // The uninterrupted run's balance: the reward less both tolls.
     const std::string expected = Outcome(RunGame({"--data-dir", whole, "--dump-store"}, scratch).out);
-    // A toll is paid and the job stored with it in one write.
-    const std::regex write(R"(^store write (\d+): PlayerPrefs PlayerMoney,MissionJobData,PlayerTaskDataString$)");
+    // A toll is paid and the job stored with it in one write (the order's
+    // text, unchanged since it was stored, is not written again).
+    const std::regex write(R"(^store write (\d+): PlayerPrefs PlayerMoney,MissionJobData(,PlayerTaskDataString)?$)");
     std::vector<int> kills;
     for (const std::string& line : Lines(traced.err)) {
         std::smatch m;

@@ -300,4 +300,48 @@ TEST_F(PlayerPrefsTest, FailedWriteLogsAnErrorAndKeepsTheValueInMemory) {
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
 }
 
+// A set of the value the file holds already commits nothing (the job's
+// periodic save writes its unchanged order once); a value known only from a
+// dropped transaction, or changed, is written. Commits are seen through a
+// second connection's data version.
+TEST_F(PlayerPrefsTest, AValueTheFileHoldsIsNotWrittenAgainButOneFromADroppedTransactionIs) {
+    PlayerPrefs::SetString("order", "7:1_1:2_1:1");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir_.File("prefs.db").c_str(), &db), SQLITE_OK);
+    auto version = [&] {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &st, nullptr);
+        sqlite3_step(st);
+        const long long v = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return v;
+    };
+    long long before = version();
+    PlayerPrefs::SetString("order", "7:1_1:2_1:1");
+    EXPECT_EQ(version(), before) << "the same text again";
+    PlayerPrefs::SetString("order", "7:1_1:2_1:2");
+    EXPECT_NE(version(), before) << "a new text";
+    PlayerPrefs::SetInt("count", 3);
+    PlayerPrefs::Reload();
+    before = version();
+    PlayerPrefs::SetInt("count", 3);
+    PlayerPrefs::SetString("order", "7:1_1:2_1:2");
+    EXPECT_EQ(version(), before) << "values read when the file opened";
+    PlayerPrefs::SetString("count", "3");
+    EXPECT_NE(version(), before) << "the same text as another type";
+    EXPECT_THROW(PlayerPrefs::Together([] {
+                     PlayerPrefs::SetString("goods", "loaded");
+                     throw std::runtime_error("dropped");
+                 }),
+                 std::runtime_error);
+    before = version();
+    PlayerPrefs::SetString("goods", "loaded");
+    EXPECT_NE(version(), before) << "the dropped transaction's value";
+    sqlite3_close(db);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetString("goods"), "loaded");
+    EXPECT_EQ(PlayerPrefs::GetString("count"), "3");
+    EXPECT_EQ(PlayerPrefs::GetString("order"), "7:1_1:2_1:2");
+}
+
 }  // namespace

@@ -76,4 +76,54 @@ TEST_F(UILayoutDirtyTest, SteadyFramesSkipLayoutAndEachKindOfChangeRunsItOnce) {
     }
 }
 
+// A label no layout reads (the driving display's remaining distance) is
+// drawn with its new text without a layout pass; a label a size fitter or a
+// layout group reads still lays out. The origin shift of the streamed world
+// leaves the screen canvases on the screen with no pass to put them back,
+// and moves a world-space canvas with the world.
+TEST_F(UILayoutDirtyTest, OnlyALaidOutLabelsTextLaysOutAndTheOriginShiftLeavesScreenCanvasesInPlace) {
+    GameObject* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    auto* free = GameObject::CreateWith<RectTransform>("Free", canvasGo->transform())->AddComponent<Text>();
+    RectTransform::Of(free)->SetAnchoredPosition(Vector2(0, 480));
+    GameObject* fittedGo = GameObject::CreateWith<RectTransform>("Fitted", canvasGo->transform());
+    auto* fitted = fittedGo->AddComponent<Text>();
+    fittedGo->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    GameObject* row = GameObject::CreateWith<RectTransform>("Row", canvasGo->transform());
+    row->AddComponent<HorizontalLayoutGroup>();
+    auto* cell = GameObject::CreateWith<RectTransform>("Cell", row->transform())->AddComponent<Text>();
+    GameObject* signGo = GameObject::CreateWith<RectTransform>("Sign");
+    signGo->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+    Frame(2);
+    int runs = UISystem::LayoutRuns();
+    free->SetText("剩余：137公里");
+    Frame(2);
+    EXPECT_EQ(UISystem::LayoutRuns(), runs) << "a free label";
+    EXPECT_FALSE(free->DrawLayout().glyphs().empty()) << "drawn with its text all the same";
+    fitted->SetText("剩余：136公里");
+    Frame(1);
+    EXPECT_EQ(UISystem::LayoutRuns(), ++runs) << "a fitted label";
+    EXPECT_GT(RectTransform::Of(fitted)->rect().width, 0.0f);
+    cell->SetText("136");
+    Frame(1);
+    EXPECT_EQ(UISystem::LayoutRuns(), ++runs) << "a label of a layout group";
+    RectTransform::Of(free)->SetAnchoredPosition(Vector2(0, 400));  // a tip sliding in
+    Frame(1);
+    EXPECT_EQ(UISystem::LayoutRuns(), runs) << "a free rect moved";
+    EXPECT_EQ(free->transform()->localPosition().y, 400.0f);
+    RectTransform::Of(cell)->SetAnchoredPosition(Vector2(50, 50));
+    Frame(1);
+    EXPECT_EQ(UISystem::LayoutRuns(), ++runs) << "a rect its parent's layout group places";
+    EXPECT_NE(RectTransform::Of(cell)->anchoredPosition(), Vector2(50, 50)) << "put back by the group";
+
+    const Vector3 onScreen = free->transform()->position();
+    const Vector3 sign = signGo->transform()->position();
+    const Vector3 offset(8.0f, -1.0f, -320.0f);
+    Engine::ShiftOrigin(offset);
+    EXPECT_EQ(free->transform()->position(), onScreen);
+    EXPECT_EQ(signGo->transform()->position(), sign + offset);
+    Frame(1);
+    EXPECT_EQ(free->transform()->position(), onScreen);
+}
+
 }  // namespace
