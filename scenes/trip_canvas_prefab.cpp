@@ -1,5 +1,6 @@
 #include "scenes/trip_canvas_prefab.h"
 
+#include "framework/popups/tips_unit.h"
 #include "framework/settings/setting_units.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/slider.h"
 #include "publisher/game_video_button.h"
+#include "scenes/public_canvas_prefab.h"
 #include "scenes/screen_fit.h"
 #include "scenes/ui_builders.h"
 #include "trip/effect_pane.h"
@@ -34,6 +36,7 @@ using Platform::Vector2;
 using Type = TruckEventTrigger::TriggerType;
 
 constexpr Color kPage{0.08f, 0.1f, 0.14f, 0.92f};
+constexpr Color kSettlementPage{0.08f, 0.1f, 0.14f, 1.0f};
 constexpr Color kPlain{0.3f, 0.34f, 0.4f, 1.0f};
 constexpr Color kMarkA{0.14f, 0.18f, 0.25f, 1.0f};
 constexpr Color kMarkB{0.18f, 0.23f, 0.31f, 1.0f};
@@ -193,6 +196,9 @@ GameObject* BuildEffects(GameObject* root) {
     UI::AddImage(warning, {0.7f, 0.1f, 0.1f, 0.8f}, false);
     pane->topWarning = warning;
     pane->topWarningText = Text("Text", warning->transform(), {0, 0}, 36, {880, 60});
+    // The trip's tips rise in this pane, under the trip's pages: a page that
+    // opens covers them as it covers the rest of the driving display.
+    pane->tipPrefab = BuildFloatingTip("TipPrefab", go->transform());
     // The centre's name, under the band where the floating tips rise
     // (y 160 to 340).
     GameObject* info = UI::Node("InfoLine", go->transform(), {1000, 80}, {0, 90});
@@ -311,9 +317,12 @@ void BuildEventPages(GameObject* root) {
 }
 
 void BuildPause(GameCanvas* canvas, GameObject* root) {
-    GameObject* go = Page("PausePanel", root->transform(), {1200, 700});
-    auto* pause = go->AddComponent<PausePanelYRD>();
-    pause->canvasGroup = go->AddComponent<Platform::CanvasGroup>();
+    // The page covers the whole driving display: its shade takes the taps
+    // meant for the pedals, the wheel and the buttons while the game stands.
+    GameObject* cover = UI::Backdrop("PausePanel", root->transform(), UI::kShade, true);
+    auto* pause = cover->AddComponent<PausePanelYRD>();
+    pause->canvasGroup = cover->AddComponent<Platform::CanvasGroup>();
+    GameObject* go = Page("Page", cover->transform(), {1200, 700});
     UI::Label("Title", go->transform(), {900, 80}, {0, 270}, "暂停", {.fontSize = 56});
     Button("Resume", go->transform(), {-350, 120}, "继续游戏")->onClick.Add(pause, &PausePanelYRD::CloseButton);
     Button("Quit", go->transform(), {0, 120}, "返回菜单", kPlain)->onClick.Add(pause, &PausePanelYRD::QuitGameButton);
@@ -343,12 +352,14 @@ void BuildPause(GameCanvas* canvas, GameObject* root) {
         Button("Coin", cell->transform(), {0, -60}, std::string("2金条") + kinds[i].second, UI::kAccent, {280, 90})
             ->onClick.Add(shortcut, &PauseEventTypeVideoButton::CoinButton);
     }
-    go->SetActive(false);
+    cover->SetActive(false);
     canvas->pausePanelYRD = pause;
 }
 
 void BuildSettlement(GameCanvas* canvas, GameObject* root) {
-    GameObject* go = Page("OverPanel", root->transform(), {1500, 900});
+    // Opaque: the trip's last tips fade out under it, never through it.
+    GameObject* go = UI::Node("OverPanel", root->transform(), {1500, 900});
+    UI::AddImage(go, kSettlementPage);
     auto* page = go->AddComponent<OverPanel>();
     page->canvasGroup = go->AddComponent<Platform::CanvasGroup>();
     page->stateLab = Text("State", go->transform(), {0, 380}, 56);
