@@ -200,11 +200,11 @@ GameObject* BuildEffects(GameObject* root) {
     // opens covers them as it covers the rest of the driving display.
     pane->tipPrefab = BuildFloatingTip("TipPrefab", go->transform());
     // The centre's name, under the band where the floating tips rise
-    // (y 160 to 340).
-    GameObject* info = UI::Node("InfoLine", go->transform(), {1000, 80}, {0, 90});
+    // (y 160 to 340) and clear of the minimap on its left (up to x -455).
+    GameObject* info = UI::Node("InfoLine", go->transform(), {880, 80}, {0, 90});
     auto* line = info->AddComponent<EffectInfoShowPane>();
     line->canvasGroup = info->AddComponent<Platform::CanvasGroup>();
-    line->showText = Text("Text", info->transform(), {0, 0}, 44, {980, 70});
+    line->showText = Text("Text", info->transform(), {0, 0}, 44, {860, 70});
     line->showText->SetRaycastTarget(false);
     info->SetActive(false);
     pane->infoShowPane = line;
