@@ -10,7 +10,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/radio/radio_manager.h"
+#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "publisher/game_video_button.h"
 #include "scenes/public_canvas_prefab.h"
@@ -99,41 +102,56 @@ void BuildRadio(GamePanel* panel, GameObject* root) {
     auto* radioButton = Button("RadioButton", root->transform(), {860, 180}, "电台", kPlain, {160, 80});
     radioButton->onClick.Add(panel, &GamePanel::onShowRadio);
     UI::Pin(radioButton->gameObject(), UI::kTopRight);
-    GameObject* go = UI::Node("RadioPanel", root->transform(), {560, 640}, {520, 0});
+    // Between the centre's name line and the right-hand column of buttons,
+    // above the gear selector and clear of the event button; the stations
+    // scroll inside it.
+    GameObject* go = UI::Node("RadioPanel", root->transform(), {390, 580}, {495, 60});
     UI::Pin(go, UI::kRight);
     UI::AddImage(go, kPage);
     auto* radio = go->AddComponent<RadioController>();
-    radio->stateTitle = Text("State", go->transform(), {0, 270}, 36, {500, 50});
+    radio->stateTitle = Text("State", go->transform(), {0, 245}, 36, {330, 50});
     radio->stateTitle->SetText("电台");
-    radio->stateImg = UI::AddImage(UI::Node("StateImg", go->transform(), {40, 40}, {-230, 270}), kPlain, false);
-    auto* toggle = Button("ToggleRadio", go->transform(), {-130, 190}, "开/关", UI::kAccent, {220, 70});
+    radio->stateImg = UI::AddImage(UI::Node("StateImg", go->transform(), {40, 40}, {-165, 245}), kPlain, false);
+    auto* toggle = Button("ToggleRadio", go->transform(), {-95, 175}, "开/关", UI::kAccent, {170, 70});
     toggle->onClick.Add(radio, &RadioController::ToggleRadio);
     radio->toggleRadioButton = toggle;
     radio->switchTitle = toggle->GetComponentInChildren<Platform::Text>();
-    Button("Channels", go->transform(), {130, 190}, "频道", kPlain, {220, 70})->onClick.Add(radio, &RadioController::ToggleChannel);
+    Button("Channels", go->transform(), {95, 175}, "频道", kPlain, {170, 70})->onClick.Add(radio, &RadioController::ToggleChannel);
 
-    GameObject* volume = UI::Node("Volume", go->transform(), {460, 30}, {0, 120});
+    GameObject* volume = UI::Node("Volume", go->transform(), {350, 26}, {0, 108});
     UI::AddImage(volume, kTrack, true);
     auto* slider = volume->AddComponent<Platform::Slider>();
-    GameObject* fill = UI::Node("Fill", volume->transform(), {460, 30}, {0, 0});
+    // The fill spans the track up to the value.
+    GameObject* fill = UI::StretchedNode("Fill", volume->transform());
     UI::AddImage(fill, UI::kAccent, false);
     slider->fillRect = fill->GetComponent<Platform::RectTransform>();
     slider->SetValue(1.0f);
     slider->onValueChanged.Add(radio, &RadioController::OnVolumeChanged);
     radio->volumeSlider = slider;
 
-    GameObject* listGo = UI::Node("StationList", go->transform(), {500, 400}, {0, -110});
+    // The stations in a clipped view under the volume; the rows' column
+    // grows with them and scrolls.
+    GameObject* listGo = UI::Node("StationList", go->transform(), {370, 360}, {0, -96});
+    listGo->AddComponent<Platform::RectMask2D>();
+    auto* scroll = listGo->AddComponent<Platform::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = Platform::ScrollRect::MovementType::Clamped;
+    scroll->viewport = Platform::RectTransform::Of(listGo);
     radio->radioListController = listGo;
     auto* list = listGo->AddComponent<RadioListController>();
     list->radioController = radio;
-    GameObject* rows = UI::Node("Rows", listGo->transform(), {500, 400}, {0, 0});
+    GameObject* rows = UI::AnchoredNode("Rows", listGo->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {370, 360}, {0, 0},
+                                        Vector2{0.5f, 1.0f});
     auto* stack = rows->AddComponent<Platform::VerticalLayoutGroup>();
-    stack->spacing = 6;
+    stack->spacing = 4;
     stack->childControlHeight = false;
+    stack->childForceExpandHeight = false;
+    rows->AddComponent<Platform::ContentSizeFitter>()->verticalFit = Platform::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = Platform::RectTransform::Of(rows);
     list->rootList = rows->GetComponent<Platform::RectTransform>();
-    GameObject* row = UI::Node("RowTemplate", go->transform(), {500, 60}, {0, 0});
+    GameObject* row = UI::Node("RowTemplate", go->transform(), {370, 52}, {0, 0});
     auto* item = row->AddComponent<RadioListItem>();
-    auto* play = Button("Play", row->transform(), {0, 0}, "", kPlain, {500, 60});
+    auto* play = UI::CaptionButton("Play", row->transform(), {370, 52}, {0, 0}, kPlain, "", {.fontSize = 28}).button;
     item->play = play;
     item->title = play->GetComponentInChildren<Platform::Text>();
     row->SetActive(false);
@@ -200,11 +218,12 @@ GameObject* BuildEffects(GameObject* root) {
     // opens covers them as it covers the rest of the driving display.
     pane->tipPrefab = BuildFloatingTip("TipPrefab", go->transform());
     // The centre's name, under the band where the floating tips rise
-    // (y 160 to 340) and clear of the minimap on its left (up to x -455).
-    GameObject* info = UI::Node("InfoLine", go->transform(), {880, 80}, {0, 90});
+    // (y 160 to 340), between the minimap on its left (up to x -455) and the
+    // radio panel on its right (from x 300): thirteen characters.
+    GameObject* info = UI::Node("InfoLine", go->transform(), {580, 80}, {0, 90});
     auto* line = info->AddComponent<EffectInfoShowPane>();
     line->canvasGroup = info->AddComponent<Platform::CanvasGroup>();
-    line->showText = Text("Text", info->transform(), {0, 0}, 44, {860, 70});
+    line->showText = Text("Text", info->transform(), {0, 0}, 44, {580, 70});
     line->showText->SetRaycastTarget(false);
     info->SetActive(false);
     pane->infoShowPane = line;

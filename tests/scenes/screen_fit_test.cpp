@@ -3,7 +3,8 @@
 // (16:10, 3:2): every control, gauge and line lies wholly on the screen, no
 // two of them overlap, the event and skip-parking buttons stay clear of the
 // trip pages they open, the centre's name stays clear of the band the
-// floating tips rise through, and the pause page covers it all.
+// floating tips rise through, the radio panel opens clear of it all and
+// the pause page covers it all.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,6 +109,19 @@ TEST_P(ScreenFit, TheDrivingDisplayFitsTheScreenWithNothingOverlapping) {
         EXPECT_FALSE(Overlap(r, On(event + "EventButton"))) << page << " covers the event button";
         EXPECT_FALSE(Overlap(r, On(event + "SkipParking"))) << page << " covers the skip-parking button";
     }
+
+    // The radio panel, opened, covers none of them (the station rows scroll
+    // inside its clipped list).
+    ASSERT_TRUE(UIDriver::TapText("电台")) << UIDriver::lastError();
+    Frame(2);
+    Platform::Canvas::ForceUpdateCanvases();
+    const Rect radio = On(canvas + "RadioPanel");
+    EXPECT_TRUE(radio.xMin() >= -0.5f && radio.yMin() >= -0.5f && radio.xMax() <= w + 0.5f && radio.yMax() <= h + 0.5f)
+        << "the radio panel leaves the screen: " << radio.ToString();
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_FALSE(Overlap(radio, rects[i])) << "the radio panel covers " << shown[i];
+    ASSERT_TRUE(UIDriver::TapText("电台")) << UIDriver::lastError();
+    Frame(2);
 
     // A floating tip rises 100 units from its template's place: the trip's
     // tips in the display's pane, the shared canvas's notices.
