@@ -35,6 +35,7 @@
 #include "scenes/ui_builders.h"
 #include "scenes/vehicle_bindings.h"
 #include "scenes/world_bindings.h"
+#include "trip/capture_btn.h"
 #include "trip/city_data_manager.h"
 #include "trip/game_creater.h"
 #include "vehicle/truck_config.h"
@@ -71,6 +72,7 @@ void BuildBSGameScene(Platform::Scene) {
     BindTrip();
     BindVehicle();
     SetUpRoadObjects();
+    CaptureBtn* capture = nullptr;
     {
         Platform::Engine::BuildScope scope;
         GameObject::Create("TruckConfig")->AddComponent<TruckConfig>()->UseShippedCatalogue();
@@ -100,7 +102,7 @@ void BuildBSGameScene(Platform::Scene) {
         // holds at start; the input hook changes and orbits the view.
         rig->AddComponent<PlayerCameraController>();
         rig->AddComponent<VehicleSim::Core::PlayerCamera>();
-        BuildPhotoMode(chase, camera->transform());
+        capture = BuildPhotoMode(chase, camera->transform());
         // The wipers' switch (the cab's wiper arms register with it).
         GameObject::Create("Wipers")->AddComponent<WindShieldController>();
         // Photos are read from the drawn frame.
@@ -108,6 +110,8 @@ void BuildBSGameScene(Platform::Scene) {
         BuildTraffic();
     }
     BuildGameSky(GameObject::Find("CameraRig"));
+    // Photo mode hides the minimap with the driving display.
+    if (capture) capture->miniMapGroup = GameObject::Find("MiniMapManager");
     GameCanvas* canvas = BuildTripCanvas();
     BuildDriveHud(canvas->gamePanel->transform());
     Platform::Text* message = nullptr;

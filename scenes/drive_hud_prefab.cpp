@@ -149,14 +149,21 @@ HudController* BuildDriveHud(Transform* gamePanel) {
     settings->leftButton = left;
     settings->rightButton = right;
 
-    GameObject* wheelGo = UI::Node("SteeringWheel", root->transform(), {300, 300}, {-700, -200});
+    // Between the gauges below and the minimap above (whose foot stands 80
+    // above the middle of a 16:9 or wider screen). The pad stands still; the
+    // rim's spoke and top mark turn inside it, so a turned wheel reaches no
+    // further than the pad.
+    GameObject* wheelGo = UI::Node("SteeringWheel", root->transform(), {260, 260}, {-700, -220});
     UI::Pin(wheelGo, UI::kBottomLeft);
     UI::AddImage(wheelGo, {0.12f, 0.13f, 0.15f, 0.75f});
-    UI::AddImage(UI::Node("Spoke", wheelGo->transform(), {300, 36}, {0, 0}), kKey, false);
-    UI::AddImage(UI::Node("Top", wheelGo->transform(), {36, 60}, {0, 120}), UI::kAccent, false);
-    UI::Label("Hub", wheelGo->transform(), {200, 50}, {0, -60}, "方向盘", {.fontSize = 28});
+    UI::Label("Hub", wheelGo->transform(), {200, 50}, {0, -56}, "方向盘", {.fontSize = 28});
+    GameObject* rim = UI::StretchedNode("Rim", wheelGo->transform());
+    UI::AddImage(UI::Node("Spoke", rim->transform(), {256, 36}, {0, 0}), kKey, false);
+    UI::AddImage(UI::Node("Top", rim->transform(), {36, 52}, {0, 98}), UI::kAccent, false);
     auto* wheel = wheelGo->AddComponent<VehiclePhysics::SteeringWheelControl>();
-    wheelGo->AddComponent<SteeringWheelDrag>()->wheel = wheel;
+    auto* drag = wheelGo->AddComponent<SteeringWheelDrag>();
+    drag->wheel = wheel;
+    drag->picture = Platform::RectTransform::Of(rim);
     hud->steeringWheel = wheel;
     settings->steeringWheelController = wheel;
     wheelGo->SetActive(false);

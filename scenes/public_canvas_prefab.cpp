@@ -130,18 +130,7 @@ void BuildTipPanel(PublicCanvas* canvas) {
 }
 
 void BuildTipTemplate(PublicCanvas* canvas) {
-    GameObject* tip = UI::Node("TipPrefab", canvas->transform(), {800.0f, 80.0f}, {0.0f, 200.0f});
-    UI::AddImage(tip, {0.0f, 0.0f, 0.0f, 0.7f}, false);
-    auto* group = tip->AddComponent<Platform::CanvasGroup>();
-    group->SetBlocksRaycasts(false);
-    auto* unit = tip->AddComponent<TipsUnit>();
-    unit->rect = RectTransform::Of(tip);
-    unit->canvasGroup = group;
-    unit->markImage = UI::AddImage(UI::Node("MarkImage", tip->transform(), {60.0f, 60.0f}, {-360.0f, 0.0f}),
-                                   Color::white, false);
-    unit->showText = UI::Label("ShowText", tip->transform(), {640.0f, 70.0f}, {}, "", {.fontSize = 34});
-    tip->SetActive(false);
-    canvas->tipPrefab = tip;
+    canvas->tipPrefab = BuildFloatingTip("TipPrefab", canvas->transform())->gameObject();
 }
 
 // The trip's pages open the canvas's item shop.
@@ -372,6 +361,21 @@ void BuildLuckDraw(PublicCanvas* canvas) {
 }
 
 }  // namespace
+
+TipsUnit* BuildFloatingTip(const std::string& name, Platform::Transform* parent) {
+    GameObject* tip = UI::Node(name, parent, {800.0f, 80.0f}, {0.0f, 200.0f});
+    UI::AddImage(tip, {0.0f, 0.0f, 0.0f, 0.7f}, false);
+    auto* group = tip->AddComponent<Platform::CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    auto* unit = tip->AddComponent<TipsUnit>();
+    unit->rect = RectTransform::Of(tip);
+    unit->canvasGroup = group;
+    unit->markImage = UI::AddImage(UI::Node("MarkImage", tip->transform(), {60.0f, 60.0f}, {-360.0f, 0.0f}),
+                                   Color::white, false);
+    unit->showText = UI::Label("ShowText", tip->transform(), {640.0f, 70.0f}, {}, "", {.fontSize = 34});
+    tip->SetActive(false);
+    return unit;
+}
 
 PublicCanvas* BuildPublicCanvas(Platform::Transform* parent) {
     // Fields are wired before anything wakes, also outside a scene build.

@@ -15,14 +15,22 @@
 //   VideoRoundPopup/Round                   rewarded-video cover, a full-screen button (inactive)
 //   TipPrefab/{MarkImage, ShowText}         floating tip template (inactive)
 //   ShieldingWordsChecker                   the word list "ShieldingWords" of the data folder
+#include <string>
+
 #include "platform/core/game_object.h"
 
 class PublicCanvas;
+class TipsUnit;
 
 namespace Scenes {
 
 // Builds the canvas under parent (a root of the scene being built when
 // null) and returns its PublicCanvas with every popup field set.
 PublicCanvas* BuildPublicCanvas(Platform::Transform* parent = nullptr);
+
+// A floating tip's template (inactive) under parent: a dark band across the
+// upper middle of the screen with an optional mark and one line of text. The
+// top canvas and the driving display copy theirs from it.
+TipsUnit* BuildFloatingTip(const std::string& name, Platform::Transform* parent);
 
 }  // namespace Scenes

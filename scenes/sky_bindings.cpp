@@ -13,6 +13,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "scenes/ui_builders.h"
+#include "trip/game_canvas.h"
 #include "trip/game_hud.h"
 #include "world/minimap_controller.h"
 #include "world/touch_mini_map.h"
@@ -196,8 +197,10 @@ void BuildMinimap(Platform::GameObject* cameraRig) {
     touch->damper = 8.0f;
     touch->SetEnabled(false);
 
-    // The interface: a canvas above the driving display.
-    GameObject* canvas = UI::ScaledCanvas("MiniMapCanvas", manager->transform(), {.sortingOrder = 5});
+    // The interface: a canvas above the driving display and under its
+    // modal pages (pause, trip events, settlement).
+    GameObject* canvas =
+        UI::ScaledCanvas("MiniMapCanvas", manager->transform(), {.sortingOrder = GameCanvas::kModalOrder - 1});
     GameObject* uiRoot = UI::AnchoredNode("MiniMapRoot", canvas->transform(), {0, 1}, {0, 1}, package->smallSize,
                                           {25.0f, -320.0f}, Vector2(0, 1));
     GameObject* bg = UI::Backdrop("bg", uiRoot->transform(), Color(0.05f, 0.06f, 0.08f, 0.92f));

@@ -1,5 +1,6 @@
 #include "scenes/trip_canvas_prefab.h"
 
+#include "framework/popups/tips_unit.h"
 #include "framework/settings/setting_units.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
@@ -9,9 +10,13 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/radio/radio_manager.h"
+#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "publisher/game_video_button.h"
+#include "scenes/public_canvas_prefab.h"
 #include "scenes/screen_fit.h"
 #include "scenes/ui_builders.h"
 #include "trip/effect_pane.h"
@@ -34,6 +39,7 @@ using Platform::Vector2;
 using Type = TruckEventTrigger::TriggerType;
 
 constexpr Color kPage{0.08f, 0.1f, 0.14f, 0.92f};
+constexpr Color kSettlementPage{0.08f, 0.1f, 0.14f, 1.0f};
 constexpr Color kPlain{0.3f, 0.34f, 0.4f, 1.0f};
 constexpr Color kMarkA{0.14f, 0.18f, 0.25f, 1.0f};
 constexpr Color kMarkB{0.18f, 0.23f, 0.31f, 1.0f};
@@ -96,41 +102,56 @@ void BuildRadio(GamePanel* panel, GameObject* root) {
     auto* radioButton = Button("RadioButton", root->transform(), {860, 180}, "电台", kPlain, {160, 80});
     radioButton->onClick.Add(panel, &GamePanel::onShowRadio);
     UI::Pin(radioButton->gameObject(), UI::kTopRight);
-    GameObject* go = UI::Node("RadioPanel", root->transform(), {560, 640}, {520, 0});
+    // Between the centre's name line and the right-hand column of buttons,
+    // above the gear selector and clear of the event button; the stations
+    // scroll inside it.
+    GameObject* go = UI::Node("RadioPanel", root->transform(), {390, 580}, {495, 60});
     UI::Pin(go, UI::kRight);
     UI::AddImage(go, kPage);
     auto* radio = go->AddComponent<RadioController>();
-    radio->stateTitle = Text("State", go->transform(), {0, 270}, 36, {500, 50});
+    radio->stateTitle = Text("State", go->transform(), {0, 245}, 36, {330, 50});
     radio->stateTitle->SetText("电台");
-    radio->stateImg = UI::AddImage(UI::Node("StateImg", go->transform(), {40, 40}, {-230, 270}), kPlain, false);
-    auto* toggle = Button("ToggleRadio", go->transform(), {-130, 190}, "开/关", UI::kAccent, {220, 70});
+    radio->stateImg = UI::AddImage(UI::Node("StateImg", go->transform(), {40, 40}, {-165, 245}), kPlain, false);
+    auto* toggle = Button("ToggleRadio", go->transform(), {-95, 175}, "开/关", UI::kAccent, {170, 70});
     toggle->onClick.Add(radio, &RadioController::ToggleRadio);
     radio->toggleRadioButton = toggle;
     radio->switchTitle = toggle->GetComponentInChildren<Platform::Text>();
-    Button("Channels", go->transform(), {130, 190}, "频道", kPlain, {220, 70})->onClick.Add(radio, &RadioController::ToggleChannel);
+    Button("Channels", go->transform(), {95, 175}, "频道", kPlain, {170, 70})->onClick.Add(radio, &RadioController::ToggleChannel);
 
-    GameObject* volume = UI::Node("Volume", go->transform(), {460, 30}, {0, 120});
+    GameObject* volume = UI::Node("Volume", go->transform(), {350, 26}, {0, 108});
     UI::AddImage(volume, kTrack, true);
     auto* slider = volume->AddComponent<Platform::Slider>();
-    GameObject* fill = UI::Node("Fill", volume->transform(), {460, 30}, {0, 0});
+    // The fill spans the track up to the value.
+    GameObject* fill = UI::StretchedNode("Fill", volume->transform());
     UI::AddImage(fill, UI::kAccent, false);
     slider->fillRect = fill->GetComponent<Platform::RectTransform>();
     slider->SetValue(1.0f);
     slider->onValueChanged.Add(radio, &RadioController::OnVolumeChanged);
     radio->volumeSlider = slider;
 
-    GameObject* listGo = UI::Node("StationList", go->transform(), {500, 400}, {0, -110});
+    // The stations in a clipped view under the volume; the rows' column
+    // grows with them and scrolls.
+    GameObject* listGo = UI::Node("StationList", go->transform(), {370, 360}, {0, -96});
+    listGo->AddComponent<Platform::RectMask2D>();
+    auto* scroll = listGo->AddComponent<Platform::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = Platform::ScrollRect::MovementType::Clamped;
+    scroll->viewport = Platform::RectTransform::Of(listGo);
     radio->radioListController = listGo;
     auto* list = listGo->AddComponent<RadioListController>();
     list->radioController = radio;
-    GameObject* rows = UI::Node("Rows", listGo->transform(), {500, 400}, {0, 0});
+    GameObject* rows = UI::AnchoredNode("Rows", listGo->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {370, 360}, {0, 0},
+                                        Vector2{0.5f, 1.0f});
     auto* stack = rows->AddComponent<Platform::VerticalLayoutGroup>();
-    stack->spacing = 6;
+    stack->spacing = 4;
     stack->childControlHeight = false;
+    stack->childForceExpandHeight = false;
+    rows->AddComponent<Platform::ContentSizeFitter>()->verticalFit = Platform::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = Platform::RectTransform::Of(rows);
     list->rootList = rows->GetComponent<Platform::RectTransform>();
-    GameObject* row = UI::Node("RowTemplate", go->transform(), {500, 60}, {0, 0});
+    GameObject* row = UI::Node("RowTemplate", go->transform(), {370, 52}, {0, 0});
     auto* item = row->AddComponent<RadioListItem>();
-    auto* play = Button("Play", row->transform(), {0, 0}, "", kPlain, {500, 60});
+    auto* play = UI::CaptionButton("Play", row->transform(), {370, 52}, {0, 0}, kPlain, "", {.fontSize = 28}).button;
     item->play = play;
     item->title = play->GetComponentInChildren<Platform::Text>();
     row->SetActive(false);
@@ -193,12 +214,16 @@ GameObject* BuildEffects(GameObject* root) {
     UI::AddImage(warning, {0.7f, 0.1f, 0.1f, 0.8f}, false);
     pane->topWarning = warning;
     pane->topWarningText = Text("Text", warning->transform(), {0, 0}, 36, {880, 60});
+    // The trip's tips rise in this pane, under the trip's pages: a page that
+    // opens covers them as it covers the rest of the driving display.
+    pane->tipPrefab = BuildFloatingTip("TipPrefab", go->transform());
     // The centre's name, under the band where the floating tips rise
-    // (y 160 to 340).
-    GameObject* info = UI::Node("InfoLine", go->transform(), {1000, 80}, {0, 90});
+    // (y 160 to 340), between the minimap on its left (up to x -455) and the
+    // radio panel on its right (from x 300): thirteen characters.
+    GameObject* info = UI::Node("InfoLine", go->transform(), {580, 80}, {0, 90});
     auto* line = info->AddComponent<EffectInfoShowPane>();
     line->canvasGroup = info->AddComponent<Platform::CanvasGroup>();
-    line->showText = Text("Text", info->transform(), {0, 0}, 44, {980, 70});
+    line->showText = Text("Text", info->transform(), {0, 0}, 44, {580, 70});
     line->showText->SetRaycastTarget(false);
     info->SetActive(false);
     pane->infoShowPane = line;
@@ -311,9 +336,12 @@ void BuildEventPages(GameObject* root) {
 }
 
 void BuildPause(GameCanvas* canvas, GameObject* root) {
-    GameObject* go = Page("PausePanel", root->transform(), {1200, 700});
-    auto* pause = go->AddComponent<PausePanelYRD>();
-    pause->canvasGroup = go->AddComponent<Platform::CanvasGroup>();
+    // The page covers the whole driving display: its shade takes the taps
+    // meant for the pedals, the wheel and the buttons while the game stands.
+    GameObject* cover = UI::Backdrop("PausePanel", root->transform(), UI::kShade, true);
+    auto* pause = cover->AddComponent<PausePanelYRD>();
+    pause->canvasGroup = cover->AddComponent<Platform::CanvasGroup>();
+    GameObject* go = Page("Page", cover->transform(), {1200, 700});
     UI::Label("Title", go->transform(), {900, 80}, {0, 270}, "暂停", {.fontSize = 56});
     Button("Resume", go->transform(), {-350, 120}, "继续游戏")->onClick.Add(pause, &PausePanelYRD::CloseButton);
     Button("Quit", go->transform(), {0, 120}, "返回菜单", kPlain)->onClick.Add(pause, &PausePanelYRD::QuitGameButton);
@@ -343,12 +371,14 @@ void BuildPause(GameCanvas* canvas, GameObject* root) {
         Button("Coin", cell->transform(), {0, -60}, std::string("2金条") + kinds[i].second, UI::kAccent, {280, 90})
             ->onClick.Add(shortcut, &PauseEventTypeVideoButton::CoinButton);
     }
-    go->SetActive(false);
+    cover->SetActive(false);
     canvas->pausePanelYRD = pause;
 }
 
 void BuildSettlement(GameCanvas* canvas, GameObject* root) {
-    GameObject* go = Page("OverPanel", root->transform(), {1500, 900});
+    // Opaque: the trip's last tips fade out under it, never through it.
+    GameObject* go = UI::Node("OverPanel", root->transform(), {1500, 900});
+    UI::AddImage(go, kSettlementPage);
     auto* page = go->AddComponent<OverPanel>();
     page->canvasGroup = go->AddComponent<Platform::CanvasGroup>();
     page->stateLab = Text("State", go->transform(), {0, 380}, 56);

@@ -100,7 +100,7 @@ void GameCanvas::Start() {
 }
 
 void GameCanvas::Update() {
-    if (canvasSelf) canvasSelf->SetSortingOrder(ModalOpen() ? 3 : 1);
+    if (canvasSelf) canvasSelf->SetSortingOrder(ModalOpen() ? kModalOrder : kDisplayOrder);
 }
 
 // ---- main panel ----

@@ -32,6 +32,12 @@ public:
     // Three passenger faces: sad, plain, happy.
     std::vector<std::shared_ptr<Platform::Sprite>> passengerSprites;
 
+    // The canvas's sort order while the driving display shows, and while a
+    // modal page is open. A canvas that stands over the display but must go
+    // under its pages (the minimap) sorts between the two.
+    static constexpr int kDisplayOrder = 1;
+    static constexpr int kModalOrder = 3;
+
     // The face for the current job's passenger mood; none without a job.
     std::shared_ptr<Platform::Sprite> GetPassengerFaceSprite() const;
 

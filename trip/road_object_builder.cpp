@@ -237,13 +237,46 @@ void TripRoadObjectBuilder::Build(Chunck& chunck, GameObject& envRoot, const std
     }
 }
 
+Component* TollLaneTrigger::TrafficCarOf(const Collider* collider) {
+    if (!collider) return nullptr;
+    for (Transform* t = collider->transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject()->components())
+            if (dynamic_cast<TripTrafficCar*>(c.get())) return c.get();
+    return nullptr;
+}
+
 void TollLaneTrigger::OnTriggerEnter(Collider* other) {
-    if (!TruckEventTrigger::IsPlayerCollider(other)) return;
-    if (auto* lane = GetComponent<TollStationController>()) lane->PlayerColliderEnter(other);
+    auto* lane = GetComponent<TollStationController>();
+    if (!lane || !other) return;
+    if (TruckEventTrigger::IsPlayerCollider(other)) {
+        lane->PlayerColliderEnter(other);
+        return;
+    }
+    // A car's own sensing boxes are not the car.
+    if (other->isTrigger()) return;
+    Component* car = TrafficCarOf(other);
+    if (!car) return;
+    // A car taken back into the pool left without its exits.
+    std::erase_if(carsInside_, [](const auto& e) { return !e.first || !e.first->gameObject()->activeInHierarchy(); });
+    auto it = std::find_if(carsInside_.begin(), carsInside_.end(), [car](const auto& e) { return e.first.get() == car; });
+    if (it != carsInside_.end()) {
+        ++it->second;
+        return;
+    }
+    carsInside_.emplace_back(car, 1);
+    lane->CarEnter(car);
 }
 
 void TollLaneTrigger::OnTriggerExit(Collider* other) {
-    if (auto* lane = GetComponent<TollStationController>()) lane->PlayerColliderExit(other);
+    auto* lane = GetComponent<TollStationController>();
+    if (!lane || !other) return;
+    lane->PlayerColliderExit(other);
+    if (other->isTrigger()) return;
+    Component* car = TrafficCarOf(other);
+    auto it = std::find_if(carsInside_.begin(), carsInside_.end(), [car](const auto& e) { return car && e.first.get() == car; });
+    if (it == carsInside_.end() || --it->second > 0) return;
+    carsInside_.erase(it);
+    lane->CarExit(car);
 }
 
 void PlayerCheckTrigger::OnTriggerEnter(Collider* other) {

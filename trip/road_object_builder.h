@@ -3,6 +3,7 @@
 // a toll booth's lanes (each pass through a lane pays the booth's toll),
 // the fuel, repair and rest areas of a service area, speed cameras with
 // their warning signs ahead, and red-light stop lines with their signal.
+#include <utility>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -33,12 +34,21 @@ public:
     bool redOn() const override;
 };
 
-// Hands the player's colliders entering and leaving its object's trigger to
-// the toll lane on the same object.
+// Hands the player's colliders and the traffic cars entering and leaving
+// its object's trigger to the toll lane on the same object. A car is in the
+// lane from its first body collider in to its last one out.
 class TollLaneTrigger : public Platform::Behaviour {
 public:
     void OnTriggerEnter(Platform::Collider* other) override;
     void OnTriggerExit(Platform::Collider* other) override;
+
+    // The traffic car (a component that is a TripTrafficCar) that a collider
+    // belongs to, or null.
+    static Platform::Component* TrafficCarOf(const Platform::Collider* collider);
+
+private:
+    // Each car inside with the count of its body colliders inside.
+    std::vector<std::pair<Platform::Ref<Platform::Component>, int>> carsInside_;
 };
 
 // Fires the one-shot check on the same object when the player's vehicle

@@ -2,8 +2,8 @@
 // drawn for: a 16:9 phone (1280 x 720), a 20:9 phone (2400 x 1080) and a
 // 4:3 tablet (1024 x 768). Every screen is reached by taps from a fresh
 // start: the driving display with each control type chosen in the menu's
-// settings, and along Beijing's short order the loading ask page, the
-// arrival page and the settlement. Compared as in golden_screens_test.cpp
+// settings and the pause page over it, and along Beijing's short order the
+// loading ask page, the arrival page and the settlement. Compared as in golden_screens_test.cpp
 // (render/golden_compare.h); TG_UPDATE_GOLDEN=1 writes them anew.
 #include <gtest/gtest.h>
 
@@ -57,9 +57,15 @@ TEST_P(ScreenSizes, TheDrivingDisplayWithEachControlTypeLooksAsCommitted) {
         std::string script = kToMenu;
         if (choice) script += std::string("tap 设置\nwait 1\ntap 按键\nwait 0.5\ntap ") + choice + "\nwait 0.5\ntap 关闭\nwait 1\n";
         script += kShortBeijingOrder + "wait 1\n" + Shot(out, name);
+        // With the buttons, the pause page over the display as well: it
+        // covers the pedals, the wheel, the buttons and the minimap.
+        if (!choice) script += "tap 暂停\nwait 1\nexpect-text 继续游戏\n" + Shot(out, "pause");
         ScreensRun run = RunScreensScript(out, name, script, size);
         if (run.headless()) GTEST_SKIP() << run.err;
-        ExpectShotsLookAsCommitted(out, run, size, {name});
+        if (choice)
+            ExpectShotsLookAsCommitted(out, run, size, {name});
+        else
+            ExpectShotsLookAsCommitted(out, run, size, {name, "pause"});
     }
 }
 
@@ -70,7 +76,7 @@ TEST_P(ScreenSizes, TheAskArrivalAndSettlementPagesLookAsCommitted) {
     TestSupport::TempDir dir("tg-golden-");
     const fs::path out = fs::path(dir.path());
     ScreensRun run = RunScreensScript(out, "pages",
-                                      kToMenu + kShortBeijingOrder + "tap 装货 10\nexpect-text 是否进行装货？\n" +
+                                      kToMenu + kShortBeijingOrder + "tap 装货 10\nexpect-text 是否进行装货？\nwait 0.1\n" +
                                           Shot(out, "ask_load") +
                                           "tap 1金条\ntap 5金条\nwait 1\nautodrive 10\ntap 到达 900\nwait 0.5\n" +
                                           Shot(out, "arrive") +

@@ -6,8 +6,12 @@
 #include <map>
 #include <string>
 
+#include "career/data/cn_player_data_manager.h"
+#include "platform/core/prefabs.h"
 #include "platform/ui/ui_driver.h"
 #include "support/menu_scene_fixture.h"
+#include "trip/npc_car_trip_link.h"
+#include "trip/player_controller.h"
 #include "trip/door.h"
 #include "trip/road_object_builder.h"
 #include "trip/road_objects.h"
@@ -16,6 +20,7 @@
 #include "world/building_manager.h"
 #include "world/chunck.h"
 #include "world/road_network_db.h"
+#include "world/traffic/car_ai_controller.h"
 
 namespace {
 
@@ -104,6 +109,75 @@ TEST_F(RoadObjectsInTheGameScene, EveryBoothServiceAreaAndCityCrossingBuildsItsO
     EXPECT_GT(booths, 20);
     EXPECT_GT(services, 5);
     EXPECT_GT(crossings, 20);
+}
+
+// A lane of a streamed booth as the player and the traffic meet it: the
+// barrier opens after 0.5 / 21 s of the vehicle waiting in the lane (the
+// next frame but one at 60 frames a second) and the booth's toll is paid;
+// a traffic car driving in is held for half a second, then the barrier
+// opens and lets it go, and closes behind it.
+TEST_F(RoadObjectsInTheGameScene, ATollLaneOpensAtOnceForTheVehicleAndHoldsATrafficCarHalfASecond) {
+    EnterGameScene();
+    BuildingManager* world = BuildingManager::Instance();
+    ASSERT_NE(world, nullptr);
+    Chunck* booth = nullptr;
+    for (const auto& chunck : world->chuncks)
+        if (chunck && chunck->data.tollBoothId != -1) {
+            booth = chunck.get();
+            break;
+        }
+    ASSERT_NE(booth, nullptr);
+    booth->SetEnable(true);
+    Frame();
+    ASSERT_TRUE(booth->env);
+    auto lanes = booth->env->GetComponentsInChildren<TollStationController>(true);
+    ASSERT_EQ(lanes.size(), 2u);
+    PlayerController* player = PlayerController::Instance();
+    ASSERT_NE(player, nullptr);
+
+    // The vehicle: the lane is brought to where it stands.
+    TollStationController* lane = lanes[0];
+    ASSERT_TRUE(lane->door);
+    const long before = CNPlayerDataManager::Money();
+    lane->transform()->SetPosition(player->transform()->position());
+    lane->transform()->SetRotation(player->transform()->rotation());
+    int frames = 0;
+    while (lane->door->openCount == 0 && frames < 10) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(lane->door->openCount, 1);
+    EXPECT_LE(frames, 3) << "one physics step to enter, then two frames of 21 x 1/60 s";
+    EXPECT_EQ(CNPlayerDataManager::Money(), before - booth->tollBoothData()->payMoney);
+    Seconds(0.5);
+    EXPECT_GT(lane->door->progress, 0.0f) << "the barrier stands open while the vehicle is in the lane";
+
+    // A traffic car of the scene's traffic, with the trip's link the traffic
+    // gives every car it takes out, put into the other lane.
+    TollStationController* other = lanes[1];
+    GameObject* carGo = Platform::Prefabs::Instantiate("Traffic/Car");
+    ASSERT_NE(carGo, nullptr);
+    carGo->AddComponent<NpcCarTripLink>();
+    auto* car = carGo->GetComponent<CarAIController>();
+    ASSERT_NE(car, nullptr);
+    Frame();
+    carGo->transform()->SetPosition(other->transform()->position() + Platform::Vector3(0, 1, 0));
+    carGo->transform()->SetRotation(other->transform()->rotation());
+    Frame(3);
+    EXPECT_TRUE(car->mustStop) << "the lane holds the car";
+    EXPECT_EQ(other->carList.size(), 1u);
+    EXPECT_EQ(other->door->openCount, 0);
+    Seconds(0.5);
+    EXPECT_EQ(other->door->openCount, 1);
+    EXPECT_FALSE(car->mustStop) << "released as the barrier opens";
+    EXPECT_TRUE(other->carList.empty());
+
+    carGo->transform()->SetPosition(other->transform()->position() + Platform::Vector3(0, 1, 60));
+    Seconds(1.5);
+    EXPECT_FALSE(other->waitLeave);
+    EXPECT_EQ(other->door->progress, 0.0f) << "closed behind the car";
+    EXPECT_EQ(CNPlayerDataManager::Money(), before - booth->tollBoothData()->payMoney) << "a car pays nothing";
+    Platform::Object::Destroy(carGo);
 }
 
 }  // namespace

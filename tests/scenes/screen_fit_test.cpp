@@ -2,8 +2,9 @@
 // supports, phones from 16:9 to 21:9, 4:3 tablets and the shapes between
 // (16:10, 3:2): every control, gauge and line lies wholly on the screen, no
 // two of them overlap, the event and skip-parking buttons stay clear of the
-// trip pages they open, and the centre's name stays clear of the band the
-// floating tips rise through.
+// trip pages they open, the centre's name stays clear of the band the
+// floating tips rise through, the radio panel opens clear of it all and
+// the pause page covers it all.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,7 +84,7 @@ TEST_P(ScreenFit, TheDrivingDisplayFitsTheScreenWithNothingOverlapping) {
         hud + "LeftIndicator", hud + "Hazard", hud + "RightIndicator", hud + "Horn", hud + "Lights", hud + "Wipers",
         canvas + "Dashboard/Gauges", canvas + "Dashboard/Speed", canvas + "Dashboard/Lamps",
         canvas + "GamePanel/ForfeitCaption", canvas + "GamePanel/Forfeit", canvas + "GamePanel/RemainDistance",
-        canvas + "EffectPane/TopWarning", canvas + "OverPages/InfoLine"};
+        canvas + "EffectPane/TopWarning", canvas + "OverPages/InfoLine", "MiniMapManager/MiniMapCanvas/MiniMapRoot"};
     std::vector<Rect> rects;
     for (const std::string& path : shown) {
         const Rect r = On(path);
@@ -109,13 +110,44 @@ TEST_P(ScreenFit, TheDrivingDisplayFitsTheScreenWithNothingOverlapping) {
         EXPECT_FALSE(Overlap(r, On(event + "SkipParking"))) << page << " covers the skip-parking button";
     }
 
-    // A floating tip rises 100 units from its template's place.
+    // The radio panel, opened, covers none of them (the station rows scroll
+    // inside its clipped list).
+    ASSERT_TRUE(UIDriver::TapText("电台")) << UIDriver::lastError();
+    Frame(2);
+    Platform::Canvas::ForceUpdateCanvases();
+    const Rect radio = On(canvas + "RadioPanel");
+    EXPECT_TRUE(radio.xMin() >= -0.5f && radio.yMin() >= -0.5f && radio.xMax() <= w + 0.5f && radio.yMax() <= h + 0.5f)
+        << "the radio panel leaves the screen: " << radio.ToString();
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_FALSE(Overlap(radio, rects[i])) << "the radio panel covers " << shown[i];
+    ASSERT_TRUE(UIDriver::TapText("电台")) << UIDriver::lastError();
+    Frame(2);
+
+    // A floating tip rises 100 units from its template's place: the trip's
+    // tips in the display's pane, the shared canvas's notices.
     Platform::GameObject* publicCanvas = PublicCanvas::Instance() ? PublicCanvas::Instance()->gameObject() : nullptr;
     ASSERT_TRUE(publicCanvas);
     const float units = publicCanvas->GetComponent<Platform::Canvas>()->scaleFactor();
-    Rect tip = On(UIDriver::PathOf(publicCanvas) + "/TipPrefab");
-    tip = Rect::MinMaxRect(tip.xMin(), tip.yMin(), tip.xMax(), tip.yMax() + 100.0f * units);
-    EXPECT_FALSE(Overlap(tip, On(canvas + "OverPages/InfoLine"))) << "the centre's name is drawn through the tips";
+    for (const std::string& path : {UIDriver::PathOf(publicCanvas) + "/TipPrefab", canvas + "EffectPane/TipPrefab"}) {
+        Rect tip = On(path);
+        tip = Rect::MinMaxRect(tip.xMin(), tip.yMin(), tip.xMax(), tip.yMax() + 100.0f * units);
+        EXPECT_FALSE(Overlap(tip, On(canvas + "OverPages/InfoLine"))) << "the centre's name is drawn through " << path;
+    }
+
+    // The pause page covers the whole display, the minimap included.
+    ASSERT_TRUE(UIDriver::TapText("暂停")) << UIDriver::lastError();
+    Frame(2);
+    Platform::Canvas::ForceUpdateCanvases();
+    const Rect pause = On(canvas + "PausePanel");
+    EXPECT_TRUE(pause.xMin() <= 0.5f && pause.yMin() <= 0.5f && pause.xMax() >= w - 0.5f && pause.yMax() >= h - 0.5f)
+        << "the pause page's shade leaves part of the display uncovered: " << pause.ToString();
+    auto order = [](const char* path) {
+        Platform::GameObject* go = UIDriver::FindByPath(path);
+        Platform::Canvas* c = go ? go->GetComponent<Platform::Canvas>() : nullptr;
+        EXPECT_TRUE(c) << "no canvas " << path;
+        return c ? c->sortingOrder() : 0;
+    };
+    EXPECT_GT(order("GameCanvas"), order("MiniMapManager/MiniMapCanvas")) << "the minimap is drawn over the pause page";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit,
