@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
@@ -41,6 +42,12 @@ public:
 
     // Reads the street names (fourth field of the stop link table).
     void ReadStreetNames(const std::string& linkTable);
+    // Picking stops (the line editor): every stop is a button that hands
+    // its stop to onPick, and the picked stops, in order, are numbered and
+    // their line drawn along the streets.
+    std::function<void(struct BSStationData*)> onPick;
+    std::vector<std::string> picked;
+
     // Draws the city; with a line, its legs too.
     void Show(BSCityData* city, BSLineUnit* line = nullptr);
     void Close();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bus/bs_bus_manager.h"
+#include "bus/bs_city_map_view.h"
 #include "bus/bs_data_manager.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/player_xp_manager.h"
@@ -115,9 +116,14 @@ void BSMapPanel::NewLine() {
 
 void BSMapPanel::ReflashEditor() {
     BSCityData* c = city();
-    if (!c || !stationLayout || !makeButton) return;
-    Clear(stationLayout.get());
-    for (size_t i = 0; i < c->stationList.size(); ++i) {
+    if (!c) return;
+    if (editorMap) {
+        editorMap->picked = draft_;
+        editorMap->onPick = [this](BSStationData* s) { TapStation(s); };
+        editorMap->Show(c);
+    }
+    if (stationLayout) Clear(stationLayout.get());
+    for (size_t i = 0; !editorMap && stationLayout && makeButton && i < c->stationList.size(); ++i) {
         BSStationData* s = c->stationList[i];
         std::string caption = s->stationName;
         if (!s->HaveBuy()) caption += Format(" {0}勋章", s->unlockPrice);

@@ -17,6 +17,7 @@ class GameObject;
 class Text;
 class Transform;
 }  // namespace Platform
+class BSCityMapView;
 struct BSCityData;
 struct BSStationData;
 
@@ -36,6 +37,9 @@ public:
 
     Platform::Ref<Platform::GameObject> listPane, editorPane, taskPane, lineLayout, stationLayout;
     Platform::Ref<Platform::Text> cityText, lineInfoText, editorText, taskText, lockText;
+    // The drawn city map of the line editor, on which the stops are picked
+    // (without it the editor lists them as buttons).
+    Platform::Ref<BSCityMapView> editorMap;
 
     static std::string LastSelectCityID();
     void Show();
