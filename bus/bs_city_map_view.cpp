@@ -143,7 +143,7 @@ void BSCityMapView::Show(BSCityData* city, BSLineUnit* line) {
             if (!other || !PlaceOf(other->stationID, to)) continue;
             Segment("Street" + s->stationName + other->stationName, from, to, 14.0f, kStreet);
             auto street = streetNames.find({link.fromStationName, link.toStationName});
-            if (street != streetNames.end())
+            if (showStreetNames && street != streetNames.end())
                 Label("StreetName" + s->stationName + other->stationName, content->transform(), {220.0f, 30.0f},
                       (from + to) * 0.5f + Vector2{0.0f, 22.0f}, street->second, 20, {0.75f, 0.8f, 0.86f, 1.0f});
         }

@@ -37,6 +37,8 @@ public:
     Platform::Ref<Platform::Text> titleText;
     // Canvas units between two neighbouring grid places.
     float cellSize = 300.0f;
+    // The streets' names written along them.
+    bool showStreetNames = true;
     // Street names by the two stop names of a link, either order.
     std::map<std::pair<std::string, std::string>, std::string> streetNames;
 

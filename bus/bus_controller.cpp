@@ -18,6 +18,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "trip/game_canvas.h"
+#include "vehicle/cameras/player_camera.h"
 #include "trip/player_controller.h"
 #include "world/building_manager.h"
 #include "world/navigation_manager.h"
@@ -270,8 +271,11 @@ void BusController::Update() {
         case Stage::Normal:
             if (speed < 0.1f && stop &&
                 ((loaded && stop->stationType != BusStationType::Load) ||
-                 (!loaded && stop->stationType != BusStationType::Unload)))
+                 (!loaded && stop->stationType != BusStationType::Unload))) {
                 currentStage = Stage::WaitOpenDoor;
+                // The view turns to the doors the passengers use.
+                if (PlayerCamera* camera = PlayerCamera::Instance()) camera->ChangeToLoadPassenger();
+            }
             break;
         case Stage::WaitOpenDoor:
             if (doorOpen) {

@@ -36,7 +36,7 @@ TEST(BusGoldenScreens, TheEditorAndTheDisplayAtAStopLookAsCommitted) {
         const std::string script = "wait 0.5\ntap 同意\nwait-scene BSMenuScene 30\nwait 1\ntap 公交线路\nwait 0.5\n"
                                    "tap 新建线路\nwait 0.5\ntap 天安门东\ntap 王府井\ntap 东单\n" +
                                    Shot(out, "bus_editor_" + size) +
-                                   "tap 保存线路\nwait 0.5\ntap 开始\nwait-scene BSGameScene 10\nwait 3\n" +
+                                   "tap 保存线路\nwait 0.5\ntap 开始\nwait-scene BSGameScene 10\nwait 9\n" +
                                    Shot(out, "bus_stop_" + size);
         ScreensRun run = RunScreensScript(out, "bus", script, size);
         if (run.headless()) GTEST_SKIP() << run.err;
