@@ -456,10 +456,18 @@ void VehicleMesh::Dress(GameObject* model, const VehicleBodySpec& s, const Truck
         if (Transform* doors = m->Find("Doors"))
             for (Transform* door : doors->children()) {
                 if (!IsDoor(door->gameObject()->name())) continue;
+                // A glazed leaf in a dark frame, a rubber edge where the
+                // two halves meet.
                 MeshBuilder leaf;
                 leaf.Box({0.03f, -0.02f, 0}, {0.04f, 2.1f, 1.1f}, Color(0.16f, 0.2f, 0.24f));
+                leaf.Box({0.052f, 0.38f, 0}, {0.01f, 1.05f, 0.9f}, Color(0.36f, 0.46f, 0.55f));
+                leaf.Box({0.052f, -0.62f, 0}, {0.01f, 0.5f, 0.9f}, Color(0.3f, 0.36f, 0.42f));
+                leaf.Box({0.055f, -0.02f, 0}, {0.012f, 2.0f, 0.05f}, kRubber);
                 AttachLocal(leaf, "Leaf", door, TrimMaterial());
             }
+        // The air conditioner on the roof and the engine grille at the back.
+        trim.Box({0, H + 0.12f, -L * 0.12f}, {W * 0.6f, 0.24f, 2.4f}, Color(0.78f, 0.8f, 0.82f));
+        trim.Box({0, low + 0.75f, -L * 0.5f - 0.02f}, {W * 0.62f, 0.34f, 0.03f}, kDark);
         // Destination signs, and the on-board Wi-Fi and multimedia signs.
         struct Sign {
             const char* name;
