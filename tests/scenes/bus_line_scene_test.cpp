@@ -5,16 +5,24 @@
 // inside the bus with its places, viewpoint and the row's rubbish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "bus/bs_data_manager.h"
+#include "bus/bs_game_creater.h"
+#include "bus/bs_task_data.h"
 #include "bus/bus_controller.h"
 #include "bus/bus_game_panel.h"
 #include "bus/cleanliness.h"
 #include "bus/passenger_demand.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/core/bindings.h"
 #include "platform/core/camera.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefabs.h"
 #include "platform/core/scene_manager.h"
+#include "platform/storage/save_store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_driver.h"
 #include "support/menu_scene_fixture.h"
 #include "trip/game_canvas.h"
@@ -91,6 +99,32 @@ TEST_F(BusLineScene, ThePassengersPartsAreBuiltAndBoundAndTheInteriorIsMadeInsid
     Frame(2);
     EXPECT_FALSE(bus->rubbishRoom);
     EXPECT_TRUE(hud->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A stored task whose line is gone (deleted, or a city table without it):
+// the bus scene says so with a way back to the menu, and the sound that the
+// start-up muted is on again.
+TEST_F(BusLineScene, AStartUpWithoutItsLineSaysSoAndLeadsBackToTheMenu) {
+    BSTaskDataUnit task;
+    task.cityID = "10000";
+    task.lineIndex = 99;
+    Platform::SaveStore::Save(BSTaskDataManager::Key, task);
+    Platform::SceneManager::LoadScene("BSGameScene", Platform::LoadSceneMode::Single);
+    Seconds(1.0);
+    ASSERT_EQ(ActiveScene(), "BSGameScene");
+    EXPECT_NE(UIDriver::ControlForText("返回菜单"), nullptr);
+    const auto texts = UIDriver::VisibleTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), BSGameCreater::kNoTaskMessage), texts.end())
+        << "the message is on screen";
+    EXPECT_FLOAT_EQ(Platform::AudioListener::volume(), 1.0f);
+    EXPECT_EQ(BusController::Instance(), nullptr) << "no bus is driven";
+    UIDriver::ControlForText("返回菜单")->GetComponent<Platform::Button>()->onClick.Invoke();
+    for (int i = 0; i < 600 && ActiveScene() != "BSMenuScene"; ++i) Frame();
+    EXPECT_EQ(ActiveScene(), "BSMenuScene");
 }
 
 }  // namespace
