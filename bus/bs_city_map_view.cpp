@@ -201,9 +201,13 @@ void BSCityMapView::Show(BSCityData* city, BSLineUnit* line) {
             if (order)
                 Label("Order", dot->transform(), {60.0f, 34.0f}, {0.0f, 0.0f}, std::to_string(order), 24,
                       {0.05f, 0.08f, 0.12f, 1.0f});
-            auto* button = dot->AddComponent<Button>();
-            auto pick = onPick;
-            button->onClick.Add([pick, s] { pick(s); });
+            if (offer && !offer(s)) {
+                face->SetColor(Color(0.3f, 0.33f, 0.38f, 1.0f));
+            } else {
+                auto* button = dot->AddComponent<Button>();
+                auto pick = onPick;
+                button->onClick.Add([pick, s] { pick(s); });
+            }
         }
         Label("Name", dot->transform(), {240.0f, 34.0f}, {0.0f, -40.0f}, s->stationName, 26,
               open ? Color::white : kLocked);

@@ -49,6 +49,9 @@ public:
     // their line drawn along the streets.
     std::function<void(struct BSStationData*)> onPick;
     std::vector<std::string> picked;
+    // With onPick: the stops offered (others dimmed and not taken); all
+    // when unset.
+    std::function<bool(struct BSStationData*)> offer;
 
     // Draws the city; with a line, its legs too.
     void Show(BSCityData* city, BSLineUnit* line = nullptr);

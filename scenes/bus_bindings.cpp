@@ -262,6 +262,7 @@ BSMapPanel* BuildMapPanel(Transform* root) {
     editorMap->cellSize = 215.0f;
     editorMap->content = UI::Node("Map", pick->transform(), {1000.0f, 600.0f}, {0.0f, 15.0f});
     panel->editorMap = editorMap;
+    panel->entryLayout = UI::Node("EntryLayout", editor->transform(), {340.0f, 600.0f}, {-720.0f, -45.0f});
     Button(editor->transform(), "SaveLineButton", "保存线路", {300.0f, 100.0f}, {180.0f, -400.0f}, UI::kAccent)
         ->onClick.Add(Platform::Bind(panel, &BSMapPanel::SaveLine));
     Button(editor->transform(), "CancelButton", "取消", {300.0f, 100.0f}, {-180.0f, -400.0f})

@@ -128,3 +128,55 @@ TEST_F(BusLineScene, AStartUpWithoutItsLineSaysSoAndLeadsBackToTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Chosen() {
+    for (const std::string& t : UIDriver::VisibleTexts())
+        if (t.rfind("选择站点：", 0) == 0) return t;
+    return "";
+}
+
+// The editor's entries: an entry picks its stop on the map among the stops
+// that fit it (terminals for the start and the end, middle stops for a
+// middle entry, none used twice), and its own stop picked again clears it.
+TEST_F(BusLineScene, AnEditorEntryPicksOnlyTheStopsThatFitIt) {
+    LoadMenu();
+    for (const char* text : {"公交线路", "新建线路", "终点站：选择站点"}) {
+        ASSERT_TRUE(UIDriver::TapText(text)) << text << ": " << UIDriver::lastError();
+        Seconds(0.5);
+    }
+    EXPECT_FALSE(UIDriver::TapText("东单")) << "a middle stop cannot end the line";
+    ASSERT_TRUE(UIDriver::TapText("北京站")) << UIDriver::lastError();
+    Seconds(0.5);
+    EXPECT_EQ(Chosen(), "选择站点：北京站");
+    ASSERT_TRUE(UIDriver::TapText("始发站：选择站点")) << UIDriver::lastError();
+    Seconds(0.5);
+    EXPECT_FALSE(UIDriver::TapText("北京站")) << "the end stop is not offered as the start";
+    ASSERT_TRUE(UIDriver::TapText("天安门东")) << UIDriver::lastError();
+    Seconds(0.5);
+    for (const char* text : {"途径站1：点击添加", "王府井", "途径站2：点击添加"}) {
+        ASSERT_TRUE(UIDriver::TapText(text)) << text << ": " << UIDriver::lastError();
+        Seconds(0.5);
+    }
+    EXPECT_FALSE(UIDriver::TapText("王府井")) << "a middle stop is used once";
+    EXPECT_FALSE(UIDriver::TapText("天安门东")) << "terminals are not offered as middle stops";
+    ASSERT_TRUE(UIDriver::TapText("东单")) << UIDriver::lastError();
+    Seconds(0.5);
+    EXPECT_EQ(Chosen(), "选择站点：天安门东 → 王府井 → 东单 → 北京站");
+    // The first middle stop picked again leaves the line.
+    for (const char* text : {"途径站1：王府井", "王府井"}) {
+        ASSERT_TRUE(UIDriver::TapText(text)) << text << ": " << UIDriver::lastError();
+        Seconds(0.5);
+    }
+    EXPECT_EQ(Chosen(), "选择站点：天安门东 → 东单 → 北京站");
+    // A cleared start is asked for when the line is saved.
+    for (const char* text : {"始发站：天安门东", "天安门东", "保存线路"}) {
+        ASSERT_TRUE(UIDriver::TapText(text)) << text << ": " << UIDriver::lastError();
+        Seconds(0.5);
+    }
+    const auto texts = UIDriver::VisibleTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "未选择始发站"), texts.end());
+}
+
+}  // namespace
