@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
 #include "platform/text/text_format.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -142,10 +143,20 @@ void BSCityMapView::Show(BSCityData* city, BSLineUnit* line) {
             if (!other || !PlaceOf(other->stationID, to)) continue;
             Segment("Street" + s->stationName + other->stationName, from, to, 14.0f, kStreet);
             auto street = streetNames.find({link.fromStationName, link.toStationName});
-            if (street != streetNames.end())
+            if (showStreetNames && street != streetNames.end())
                 Label("StreetName" + s->stationName + other->stationName, content->transform(), {220.0f, 30.0f},
                       (from + to) * 0.5f + Vector2{0.0f, 22.0f}, street->second, 20, {0.75f, 0.8f, 0.86f, 1.0f});
         }
+    }
+    // The stops picked so far, as the line they would make.
+    std::shared_ptr<BSLineUnit> draft;
+    if (!line && picked.size() >= 2) {
+        draft = std::make_shared<BSLineUnit>();
+        draft->startStationID = picked.front();
+        draft->endStationID = picked.back();
+        draft->middleStationIDList.assign(picked.begin() + 1, picked.end() - 1);
+        draft->InitValue();
+        line = draft.get();
     }
     // The line's legs, link by link.
     if (line)
@@ -168,7 +179,36 @@ void BSCityMapView::Show(BSCityData* city, BSLineUnit* line) {
         GameObject* dot = Node("Station" + s->stationID, content->transform(), {size, size}, at);
         auto* image = dot->AddComponent<Image>();
         image->SetColor(!open ? kLocked : terminal ? kTerminal : kMiddle);
-        image->SetRaycastTarget(false);
+        image->SetRaycastTarget(static_cast<bool>(onPick));
+        if (onPick) {
+            // A finger-sized target around the dot; a picked stop ringed and
+            // numbered in its order on the line.
+            RectTransform::Of(dot)->SetSizeDelta({64.0f, 64.0f});
+            image->SetColor({0, 0, 0, 0});
+            size_t order = 0;
+            for (size_t k = 0; k < picked.size(); ++k)
+                if (picked[k] == s->stationID) order = k + 1;
+            if (order) {
+                GameObject* ring = Node("Picked", dot->transform(), {size + 16.0f, size + 16.0f}, {0.0f, 0.0f});
+                auto* r = ring->AddComponent<Image>();
+                r->SetColor(kLeg);
+                r->SetRaycastTarget(false);
+            }
+            GameObject* mark = Node("Dot", dot->transform(), {size, size}, {0.0f, 0.0f});
+            auto* face = mark->AddComponent<Image>();
+            face->SetColor(!open ? kLocked : terminal ? kTerminal : kMiddle);
+            face->SetRaycastTarget(false);
+            if (order)
+                Label("Order", dot->transform(), {60.0f, 34.0f}, {0.0f, 0.0f}, std::to_string(order), 24,
+                      {0.05f, 0.08f, 0.12f, 1.0f});
+            if (offer && !offer(s)) {
+                face->SetColor(Color(0.3f, 0.33f, 0.38f, 1.0f));
+            } else {
+                auto* button = dot->AddComponent<Button>();
+                auto pick = onPick;
+                button->onClick.Add([pick, s] { pick(s); });
+            }
+        }
         Label("Name", dot->transform(), {240.0f, 34.0f}, {0.0f, -40.0f}, s->stationName, 26,
               open ? Color::white : kLocked);
         if (!open)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
@@ -36,11 +37,22 @@ public:
     Platform::Ref<Platform::Text> titleText;
     // Canvas units between two neighbouring grid places.
     float cellSize = 300.0f;
+    // The streets' names written along them.
+    bool showStreetNames = true;
     // Street names by the two stop names of a link, either order.
     std::map<std::pair<std::string, std::string>, std::string> streetNames;
 
     // Reads the street names (fourth field of the stop link table).
     void ReadStreetNames(const std::string& linkTable);
+    // Picking stops (the line editor): every stop is a button that hands
+    // its stop to onPick, and the picked stops, in order, are numbered and
+    // their line drawn along the streets.
+    std::function<void(struct BSStationData*)> onPick;
+    std::vector<std::string> picked;
+    // With onPick: the stops offered (others dimmed and not taken); all
+    // when unset.
+    std::function<bool(struct BSStationData*)> offer;
+
     // Draws the city; with a line, its legs too.
     void Show(BSCityData* city, BSLineUnit* line = nullptr);
     void Close();

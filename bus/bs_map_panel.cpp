@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bus/bs_bus_manager.h"
+#include "bus/bs_city_map_view.h"
 #include "bus/bs_data_manager.h"
 #include "career/data/cn_player_data_manager.h"
 #include "career/data/player_xp_manager.h"
@@ -12,6 +13,7 @@
 #include "platform/storage/player_prefs.h"
 #include "platform/text/text_format.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "publisher/bw_analyst.h"
 
@@ -108,6 +110,7 @@ void BSMapPanel::NewLine() {
         }
     }
     draft_.clear();
+    editing_ = kNoEntry;
     if (listPane) listPane->SetActive(false);
     if (editorPane) editorPane->SetActive(true);
     ReflashEditor();
@@ -115,9 +118,41 @@ void BSMapPanel::NewLine() {
 
 void BSMapPanel::ReflashEditor() {
     BSCityData* c = city();
-    if (!c || !stationLayout || !makeButton) return;
-    Clear(stationLayout.get());
-    for (size_t i = 0; i < c->stationList.size(); ++i) {
+    if (!c) return;
+    if (editorMap) {
+        editorMap->picked.clear();
+        for (const auto& id : draft_)
+            if (!id.empty()) editorMap->picked.push_back(id);
+        editorMap->onPick = [this](BSStationData* s) { TapStation(s); };
+        if (editing_ == kNoEntry) editorMap->offer = nullptr;
+        else editorMap->offer = [this](BSStationData* s) { return Offered(s); };
+        editorMap->Show(c);
+    }
+    if (entryLayout && makeButton) {
+        Clear(entryLayout.get());
+        auto* m = BSStationDataManager::Instance();
+        auto name = [m](const std::string& id, const char* empty) {
+            BSStationData* s = m && !id.empty() ? m->GetStationByID(id) : nullptr;
+            return s ? s->stationName : std::string(empty);
+        };
+        std::vector<std::pair<int, std::string>> entries;
+        entries.push_back({kStartEntry, "始发站：" + name(EntryStation(kStartEntry), "选择站点")});
+        for (int i = 0; i < MiddleCount(); ++i)
+            entries.push_back({i, Format("途径站{0}：", i + 1) + name(EntryStation(i), "点击添加")});
+        entries.push_back({kEndEntry, "终点站：" + name(EntryStation(kEndEntry), "选择站点")});
+        if (MiddleCount() < kMaxMiddle)
+            entries.push_back({MiddleCount(), Format("途径站{0}：点击添加", MiddleCount() + 1)});
+        for (size_t k = 0; k < entries.size(); ++k) {
+            const int entry = entries[k].first;
+            Platform::Button* b = makeButton(entryLayout->transform(), "Entry" + std::to_string(k), entries[k].second,
+                                             {320.0f, 70.0f}, {0.0f, 240.0f - 85.0f * static_cast<float>(k)});
+            b->onClick.Add([this, entry] { TouchEntry(entry); });
+            if (entry == editing_)
+                if (auto* image = b->gameObject()->GetComponent<Platform::Image>()) image->SetColor({0.25f, 0.78f, 0.42f, 1.0f});
+        }
+    }
+    if (stationLayout) Clear(stationLayout.get());
+    for (size_t i = 0; !editorMap && stationLayout && makeButton && i < c->stationList.size(); ++i) {
         BSStationData* s = c->stationList[i];
         std::string caption = s->stationName;
         if (!s->HaveBuy()) caption += Format(" {0}勋章", s->unlockPrice);
@@ -132,7 +167,8 @@ void BSMapPanel::ReflashEditor() {
         auto* m = BSStationDataManager::Instance();
         for (size_t i = 0; i < draft_.size(); ++i) {
             BSStationData* s = m ? m->GetStationByID(draft_[i]) : nullptr;
-            if (i) text += " → ";
+            if (draft_[i].empty()) continue;
+            if (text.size() > std::string("选择站点：").size()) text += " → ";
             text += s ? s->stationName : draft_[i];
         }
         editorText->SetText(text);
@@ -155,6 +191,27 @@ void BSMapPanel::TapStation(BSStationData* s) {
         PopUpPanel::Show(Format("站点需要{0}级解锁", s->unlockLevel));
         return;
     }
+    if (editing_ != kNoEntry) {
+        // Picking for an entry: its own stop again clears it.
+        if (!Offered(s)) return;
+        const int entry = editing_;
+        editing_ = kNoEntry;
+        SetEntry(entry, EntryStation(entry) == s->stationID ? std::string() : s->stationID);
+        ReflashEditor();
+        return;
+    }
+    // Without an entry the stops are taken in their order on the line:
+    // an empty start or end first, else the next stop ends the line.
+    if (!draft_.empty() && draft_.front().empty()) {
+        draft_.front() = s->stationID;
+        ReflashEditor();
+        return;
+    }
+    if (draft_.size() >= 2 && draft_.back().empty()) {
+        draft_.back() = s->stationID;
+        ReflashEditor();
+        return;
+    }
     if (!draft_.empty() && draft_.back() == s->stationID) return;
     if (static_cast<int>(draft_.size()) >= kMaxMiddle + 2) {
         PopUpPanel::Show("一条线路最多六个站点");
@@ -164,9 +221,63 @@ void BSMapPanel::TapStation(BSStationData* s) {
     ReflashEditor();
 }
 
+void BSMapPanel::TouchEntry(int entry) {
+    editing_ = entry;
+    ReflashEditor();
+}
+
+std::string BSMapPanel::EntryStation(int entry) const {
+    if (entry == kStartEntry) return draft_.empty() ? "" : draft_.front();
+    if (entry == kEndEntry) return draft_.size() >= 2 ? draft_.back() : "";
+    return entry >= 0 && entry < MiddleCount() ? draft_[static_cast<size_t>(entry) + 1] : "";
+}
+
+bool BSMapPanel::Offered(BSStationData* s) const {
+    if (!s) return false;
+    // A stop still to be bought or opened keeps its lock to tap.
+    if (!s->HaveBuy() || !s->isUnlock()) return true;
+    const bool middle = editing_ >= 0;
+    if ((s->stationType() == BSStationType::Middle) != middle) return false;
+    const std::string own = EntryStation(editing_);
+    if (s->stationID == own) return true;
+    if (middle) {
+        for (int i = 0; i < MiddleCount(); ++i)
+            if (EntryStation(i) == s->stationID) return false;
+        return true;
+    }
+    return s->stationID != EntryStation(kStartEntry) && s->stationID != EntryStation(kEndEntry);
+}
+
+void BSMapPanel::SetEntry(int entry, const std::string& id) {
+    if (entry == kStartEntry) {
+        if (draft_.empty()) draft_.push_back(id);
+        else draft_.front() = id;
+    } else if (entry == kEndEntry) {
+        if (draft_.empty()) draft_.push_back("");
+        if (draft_.size() == 1) draft_.push_back(id);
+        else draft_.back() = id;
+    } else if (entry >= 0 && entry < MiddleCount()) {
+        if (id.empty()) draft_.erase(draft_.begin() + 1 + entry);
+        else draft_[static_cast<size_t>(entry) + 1] = id;
+    } else if (entry >= 0 && !id.empty() && MiddleCount() < kMaxMiddle) {
+        while (draft_.size() < 2) draft_.push_back("");
+        draft_.insert(draft_.end() - 1, id);
+    }
+    // Nothing chosen at all is an empty line again.
+    if (std::all_of(draft_.begin(), draft_.end(), [](const std::string& x) { return x.empty(); })) draft_.clear();
+}
+
 void BSMapPanel::SaveLine() {
     BSCityData* c = city();
     if (!c) return;
+    if (!draft_.empty() && draft_.front().empty()) {
+        PopUpPanel::Show("未选择始发站");
+        return;
+    }
+    if (draft_.size() >= 2 && draft_.back().empty()) {
+        PopUpPanel::Show("未选择终点站");
+        return;
+    }
     if (draft_.size() < 2) {
         PopUpPanel::Show("请至少选择起点站和终点站");
         return;
@@ -197,6 +308,7 @@ void BSMapPanel::SaveLine() {
 
 void BSMapPanel::CancelEdit() {
     draft_.clear();
+    editing_ = kNoEntry;
     if (editorPane) editorPane->SetActive(false);
     if (listPane) listPane->SetActive(true);
     ReflashList();

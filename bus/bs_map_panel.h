@@ -17,6 +17,7 @@ class GameObject;
 class Text;
 class Transform;
 }  // namespace Platform
+class BSCityMapView;
 struct BSCityData;
 struct BSStationData;
 
@@ -36,6 +37,13 @@ public:
 
     Platform::Ref<Platform::GameObject> listPane, editorPane, taskPane, lineLayout, stationLayout;
     Platform::Ref<Platform::Text> cityText, lineInfoText, editorText, taskText, lockText;
+    // The drawn city map of the line editor, on which the stops are picked
+    // (without it the editor lists them as buttons).
+    Platform::Ref<BSCityMapView> editorMap;
+    // The editor's entries: the start, each middle stop, the end and an
+    // empty middle entry; tapping one picks the next stop for it.
+    Platform::Ref<Platform::GameObject> entryLayout;
+    static constexpr int kNoEntry = -3, kStartEntry = -1, kEndEntry = -2;
 
     static std::string LastSelectCityID();
     void Show();
@@ -46,6 +54,12 @@ public:
     // The line editor.
     void NewLine();
     void TapStation(BSStationData* station);
+    // Picks the stop of an entry next (kStartEntry, kEndEntry or a middle
+    // index); the map then offers only the stops that fit it.
+    void TouchEntry(int entry);
+    int editingEntry() const { return editing_; }
+    // Whether the map offers the stop for the entry being picked.
+    bool Offered(BSStationData* station) const;
     void SaveLine();
     void CancelEdit();
     // The line list.
@@ -66,5 +80,10 @@ private:
     void ReflashEditor();
     void Clear(Platform::GameObject* layout);
     std::string cityID_;
+    // Start first, end last; an entry cleared in the editor is left empty.
     std::vector<std::string> draft_;
+    int editing_ = kNoEntry;
+    int MiddleCount() const { return draft_.size() >= 2 ? static_cast<int>(draft_.size()) - 2 : 0; }
+    std::string EntryStation(int entry) const;
+    void SetEntry(int entry, const std::string& id);
 };

@@ -5,6 +5,7 @@
 #include "bus/bs_bus_manager.h"
 #include "bus/bs_data_manager.h"
 #include "bus/bs_game_creater.h"
+#include "bus/bus_door_controller.h"
 #include "bus/bus_passenger.h"
 #include "bus/bus_sounds.h"
 #include "bus/bus_station_controller.h"
@@ -17,6 +18,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "trip/game_canvas.h"
+#include "vehicle/cameras/player_camera.h"
 #include "trip/player_controller.h"
 #include "world/building_manager.h"
 #include "world/navigation_manager.h"
@@ -26,43 +28,180 @@ using namespace Platform;
 // ---- seats ----
 
 int BusSeatController::UnUseSeatCount() const {
-    int used = unseen;
-    for (const auto& p : seated)
-        if (p) ++used;
-    for (const auto& p : coming)
-        if (p) ++used;
-    return std::max(0, seatCount - used);
+    int n = 0;
+    for (const BusSeatUnit& u : busSeatUnits) n += u.passenger ? 0 : 1;
+    return n;
 }
 
-void BusSeatController::Reserve(PassengerController* p) { coming.emplace_back(p); }
+int BusSeatController::PassengerCount() const { return static_cast<int>(busSeatUnits.size()) - UnUseSeatCount(); }
 
-void BusSeatController::SitDown(PassengerController* p) {
-    std::erase_if(coming, [p](const Ref<PassengerController>& r) { return !r || r.get() == p; });
-    p->seated = true;
-    p->gameObject()->SetActive(false);
-    seated.emplace_back(p);
+std::vector<Ref<PassengerController>> BusSeatController::PassengerList() const {
+    std::vector<Ref<PassengerController>> list;
+    for (const BusSeatUnit& u : busSeatUnits)
+        if (u.passenger) list.push_back(u.passenger);
+    return list;
 }
 
-void BusSeatController::FillUnseen(int count) { unseen = std::max(0, count); }
+std::vector<int> BusSeatController::UnUseSeatList(bool isStand) const {
+    std::vector<int> list;
+    for (size_t i = 0; i < busSeatUnits.size(); ++i)
+        if (!busSeatUnits[i].passenger && busSeatUnits[i].isStand == isStand) list.push_back(static_cast<int>(i));
+    return list;
+}
+
+int BusSeatController::GetRandomUnUseSeat(RandomStream& random) const {
+    const std::vector<int> seats = UnUseSeatList(false), stands = UnUseSeatList(true);
+    const int r = random.Range(0, 100);
+    if (r >= 20 && !seats.empty()) return seats[static_cast<size_t>(random.Range(0, static_cast<int>(seats.size())))];
+    if (stands.empty()) return -1;
+    return stands[static_cast<size_t>(random.Range(0, static_cast<int>(stands.size())))];
+}
+
+void BusSeatController::LeaveBus(int count, RandomStream& random) {
+    std::vector<int> used;
+    for (size_t i = 0; i < busSeatUnits.size(); ++i)
+        if (busSeatUnits[i].passenger) used.push_back(static_cast<int>(i));
+    std::vector<int> chosen;
+    while (count-- > 0 && !used.empty()) {
+        const int i = random.Range(0, static_cast<int>(used.size()));
+        chosen.push_back(used[static_cast<size_t>(i)]);
+        used.erase(used.begin() + i);
+    }
+    LeaveBus(chosen, random);
+}
+
+void BusSeatController::LeaveBus(const std::vector<int>& seats, RandomStream& random) {
+    std::vector<std::pair<const BusPassengerPath*, float>> delays;
+    for (int i : seats) {
+        if (i < 0 || i >= static_cast<int>(busSeatUnits.size())) continue;
+        BusSeatUnit& unit = busSeatUnits[static_cast<size_t>(i)];
+        if (!unit.passenger) continue;
+        const BusPassengerPath* door = unit.exitPassengerPath.get();
+        auto it = std::find_if(delays.begin(), delays.end(), [door](const auto& d) { return d.first == door; });
+        if (it == delays.end()) it = delays.insert(delays.end(), {door, 0.0f});
+        unit.passenger->LeaveBus(it->second);
+        it->second += random.Range(0.3f, 1.5f);
+    }
+}
+
+void BusSeatController::CreatePassenger(int count, RandomStream& random) {
+    for (int n = 0; n < count; ++n) {
+        const int i = GetRandomUnUseSeat(random);
+        if (i < 0) continue;
+        BusSeatUnit& unit = busSeatUnits[static_cast<size_t>(i)];
+        Transform* place = unit.place.get();
+        if (!place) continue;
+        PassengerController* p =
+            PassengerController::Build(place, place->position(), 0.0f, random.Range(0, PassengerController::LookCount()));
+        unit.passenger = p;
+        p->seat = i;
+        p->isInBus = true;
+        p->ToSit();
+    }
+}
+
+void BusSeatController::Init(const std::vector<BusPassengerPath*>& enter, const std::vector<BusPassengerPath*>& exit,
+                             Transform* busRoad) {
+    auto nearest = [](const std::vector<BusPassengerPath*>& paths, const Vector3& at) {
+        BusPassengerPath* best = nullptr;
+        float d = 1e30f;
+        for (BusPassengerPath* p : paths) {
+            if (!p || !p->lastPoint()) continue;
+            const float e = Vector3::Distance(p->lastPoint()->position(), at);
+            if (e < d) {
+                d = e;
+                best = p;
+            }
+        }
+        return best;
+    };
+    for (BusSeatUnit& u : busSeatUnits) {
+        if (!u.place) continue;
+        const Vector3 at = u.place->position();
+        u.enterPassengerPath = nearest(enter, at);
+        u.exitPassengerPath = nearest(exit, at);
+        if (u.roadPoint || !busRoad) continue;
+        GameObject* road = GameObject::Create("roadPoint", busRoad);
+        road->transform()->SetLocalPosition({0.0f, 0.0f, busRoad->InverseTransformPoint(at).z});
+        road->transform()->SetParent(u.place.get(), true);
+        u.roadPoint = road->transform();
+    }
+}
 
 // ---- the bus ----
 
 void BusController::OnWake() { SingletonComponent::OnWake(); }
 
+void BusController::BuildLayout(int seatCount) {
+    Transform* bus = transform();
+    // Floor height of the aisle, and the body's half width and half length.
+    const float floor = 0.65f;
+    float hw = 1.25f, front = 3.5f, middle = -0.5f, rear = -5.5f;
+    Transform* doors = bus->Find("Doors");
+    if (doors) {
+        if (Transform* d = doors->Find("Door0")) {
+            hw = std::abs(d->localPosition().x);
+            front = d->localPosition().z;
+        }
+        if (Transform* d = doors->Find("Door1")) middle = d->localPosition().z;
+    }
+    GameObject* layout = GameObject::Create("PassengerLayout", bus);
+    layout->SetLayer(gameObject()->layer());
+    GameObject* road = GameObject::Create("BusRoad", layout->transform());
+    road->transform()->SetLocalPosition({0.0f, floor, 0.0f});
+    busRoad = road->transform();
+    // In at the front door, out at the middle one: from the kerb to the
+    // step, the door, and up into the aisle.
+    auto walkway = [&](const char* name, bool isEnter, float z, float inward) {
+        return BusPassengerPath::Build(layout->transform(), name, isEnter,
+                                       {{hw + 0.9f, 0.0f, z}, {hw - 0.05f, 0.3f, z}, {hw - 0.6f, floor, z + inward},
+                                        {0.0f, floor, z + inward}},
+                                       1);
+    };
+    enterPassengerPaths = {Ref<BusPassengerPath>(walkway("EnterPath", true, front, -0.5f))};
+    exitPassengerPaths = {Ref<BusPassengerPath>(walkway("ExitPath", false, middle, 0.4f))};
+    // Seats at the model's markers, or in rows of four behind the front door.
+    std::vector<Vector3> seats;
+    if (Transform* markers = bus->Find("Seats"))
+        for (Transform* seat : markers->children()) seats.push_back(bus->InverseTransformPoint(seat->position()));
+    for (int i = static_cast<int>(seats.size()); i < seatCount; ++i) {
+        const float across[] = {-0.95f, -0.5f, 0.5f, 0.95f};
+        seats.push_back({across[i % 4], 1.2f, front - 1.2f - (i / 4) * 0.8f});
+    }
+    seats.resize(static_cast<size_t>(std::max(0, std::min<int>(seatCount, static_cast<int>(seats.size())))));
+    auto place = [&](const std::string& name, const Vector3& at, bool stand) {
+        GameObject* go = GameObject::Create(name, layout->transform());
+        go->transform()->SetLocalPosition(at);
+        BusSeatUnit unit;
+        unit.isStand = stand;
+        unit.place = go->transform();
+        seatController.busSeatUnits.push_back(unit);
+    };
+    for (size_t i = 0; i < seats.size(); ++i) place("SeatPlace" + std::to_string(i), seats[i], false);
+    // Standing room in the aisle between the doors and behind the middle one.
+    for (int i = 0; i < kStandingPlaces; ++i)
+        place("StandPlace" + std::to_string(i), {i % 2 ? 0.15f : -0.15f, floor, front - 1.0f - (front - rear - 1.5f) * i / kStandingPlaces}, true);
+    // The drawn door leaves open and close with the door flag.
+    if (doors)
+        for (Transform* d : doors->children())
+            if (Transform* leaf = d->Find("Leaf"); leaf && !leaf->gameObject()->GetComponent<BusDoorController>())
+                leaf->gameObject()->AddComponent<BusDoorController>()->door = leaf;
+    std::vector<BusPassengerPath*> enter, exit;
+    for (auto& p : enterPassengerPaths) enter.push_back(p.get());
+    for (auto& p : exitPassengerPaths) exit.push_back(p.get());
+    seatController.Init(enter, exit, busRoad.get());
+}
+
 void BusController::Start() {
-    if (busData) seatController.seatCount = busData->seatCount;
+    if (seatController.busSeatUnits.empty()) BuildLayout(busData ? busData->seatCount : 30);
     // A task that goes on has its passengers aboard already.
-    if (BSTaskDataUnit* task = BSTaskDataManager::CurrentTaskData())
-        seatController.FillUnseen(task->currentPassengerCount);
+    if (BSTaskDataUnit* task = BSTaskDataManager::CurrentTaskData(); task && task->isPassengerLoad)
+        seatController.CreatePassenger(task->currentPassengerCount, Random::Stream("busPeople"));
 }
 
 float BusController::Speed() const {
     PlayerController* p = PlayerController::Instance();
     return p ? std::abs(p->Speed()) : 0.0f;
-}
-
-Vector3 BusController::DoorPoint() const {
-    return transform()->position() + transform()->right() * 1.6f + transform()->forward() * 3.5f;
 }
 
 void BusController::PassengerToBus() {
@@ -72,43 +211,14 @@ void BusController::PassengerToBus() {
 }
 
 void BusController::PassengerLeaveBus(int count) {
-    BusStationController* stop = BusStationController::CurrentBusStation();
-    if (!stop) return;
-    std::vector<Ref<PassengerController>> live;
-    for (auto& p : seatController.seated)
-        if (p) live.push_back(p);
-    // Seats taken without figures are left first, quietly.
-    const int all = static_cast<int>(live.size()) + seatController.unseen;
-    int leave = count < 0 ? all : std::min(count, all);
-    const int quiet = std::min(leave, seatController.unseen);
-    seatController.unseen -= quiet;
-    leave -= quiet;
+    if (!BusStationController::CurrentBusStation()) return;
     RandomStream& random = Random::Stream("bus");
-    std::vector<Ref<PassengerController>> leaving;
-    while (leave-- > 0 && !live.empty()) {
-        const int i = random.Range(0, static_cast<int>(live.size()));
-        leaving.push_back(live[i]);
-        live.erase(live.begin() + i);
-    }
-    seatController.seated = live;
-    float delay = 0.0f;
-    const Vector3 away = stop->transform()->position() + stop->transform()->right() * 12.0f;
-    for (auto& ref : leaving) {
-        PassengerController* p = ref.get();
-        p->seated = false;
-        p->transform()->SetParent(stop->transform(), false);
-        p->transform()->SetPosition(DoorPoint());
-        p->gameObject()->SetActive(true);
-        p->WalkTo(away, delay, [p] { Object::Destroy(p->gameObject()); });
-        currentPassengerList.push_back(ref);
-        delay += random.Range(0.3f, 1.5f);
-    }
+    if (count < 0) count = static_cast<int>(seatController.busSeatUnits.size());
+    seatController.LeaveBus(count, random);
 }
 
 bool BusController::PassengerIsMoving() const {
     for (const auto& p : currentPassengerList)
-        if (p && p->isMoveing) return true;
-    for (const auto& p : seatController.coming)
         if (p && p->isMoveing) return true;
     return false;
 }
@@ -161,8 +271,11 @@ void BusController::Update() {
         case Stage::Normal:
             if (speed < 0.1f && stop &&
                 ((loaded && stop->stationType != BusStationType::Load) ||
-                 (!loaded && stop->stationType != BusStationType::Unload)))
+                 (!loaded && stop->stationType != BusStationType::Unload))) {
                 currentStage = Stage::WaitOpenDoor;
+                // The view turns to the doors the passengers use.
+                if (PlayerCamera* camera = PlayerCamera::Instance()) camera->ChangeToLoadPassenger();
+            }
             break;
         case Stage::WaitOpenDoor:
             if (doorOpen) {

@@ -5,6 +5,7 @@
 #include "bus/bs_data_manager.h"
 #include "bus/bus_controller.h"
 #include "bus/bus_passenger.h"
+#include "platform/core/coroutine.h"
 #include "bus/bus_sounds.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -15,14 +16,19 @@ using namespace Platform;
 
 namespace BusDraws {
 
-void Seed(const std::string& what) {
+namespace {
+void SeedStream(const char* stream, const std::string& what) {
     std::string key = what;
     if (BSTaskDataUnit* t = BSTaskDataManager::CurrentTaskData())
         key = t->cityID + "/" + std::to_string(t->lineIndex) + "/" + what;
     uint32_t h = 2166136261u;
     for (unsigned char c : key) h = (h ^ c) * 16777619u;
-    Random::Stream("bus").Seed(Random::seed() ^ h);
+    Random::Stream(stream).Seed(Random::seed() ^ h);
 }
+}  // namespace
+
+void Seed(const std::string& what) { SeedStream("bus", what); }
+void SeedPeople(const std::string& what) { SeedStream("busPeople", what); }
 
 }  // namespace BusDraws
 
@@ -61,19 +67,28 @@ BusStationController* BusStationController::CurrentBusStation() {
 }
 
 void BusStationController::ReflashAll() {
+    // Those who got off stay in sight where they got off.
     for (BusStationController* s : All())
         for (auto& p : s->unitList)
-            if (p) p->gameObject()->SetActive(s->Shown());
+            if (p && !p->alighted) p->gameObject()->SetActive(s->Shown());
 }
 
-Vector3 BusStationController::WaitPoint(int i) const {
-    // A row of standing places along the kerb, beside the stop.
-    const Vector3 side = transform()->right() * 6.0f;
-    return transform()->position() + side + transform()->forward() * (static_cast<float>(i % 8) - 3.5f) +
-           transform()->right() * static_cast<float>(i / 8);
+void BusStationController::BuildPlaces() {
+    Transform* t = transform();
+    if (!passengerArea) {
+        GameObject* go = GameObject::Create("PassengerArea", t);
+        go->transform()->SetLocalPosition({6.5f, 0.0f, 0.0f});
+        go->transform()->SetLocalScale({3.0f, 1.0f, 8.0f});
+        auto* area = go->AddComponent<PassengerArea>();
+        BusDraws::SeedPeople("area" + std::to_string(orderInLine));
+        area->CreatePoints(Random::Stream("busPeople"));
+        passengerArea = area;
+    }
+    if (!passengerPath) passengerPath = BusPassengerPath::Build(t, "PassengerPath", true, {{4.8f, 0, 0}, {3.2f, 0, 0}}, -1);
 }
 
 void BusStationController::Start() {
+    BuildPlaces();
     BSTaskDataUnit* task = BSTaskDataManager::CurrentTaskData();
     BSLineUnit* line = task ? task->LineUnit() : nullptr;
     BusDraws::Seed("stop" + std::to_string(orderInLine));
@@ -87,46 +102,44 @@ void BusStationController::Start() {
     }
     // A stop already passed spawns nobody.
     if (task && orderInLine < task->currentPathIndex + (task->isPassengerLoad ? 1 : 0)) return;
-    SpawnPassengers(passengerCount);
+    StartCoroutine(SpawnPassengers(passengerCount));
 }
 
-void BusStationController::SpawnPassengers(int count) {
+Coroutine BusStationController::SpawnPassengers(int count) {
+    co_await NextFrame();
+    while (!BusController::Instance()) co_await NextFrame();
     BusController* bus = BusController::Instance();
-    if (bus) count = std::min(count, bus->UnUseSeatCount());
-    for (int i = 0; i < count; ++i) {
-        PassengerController* p = PassengerController::Build(transform(), WaitPoint(i), orderInLine * 7 + i);
+    count = std::min(count, bus->UnUseSeatCount());
+    if (!passengerArea) co_return;
+    RandomStream& random = Random::Stream("busPeople");
+    BusDraws::SeedPeople("spawn" + std::to_string(orderInLine));
+    std::vector<int> free;
+    for (size_t i = 0; i < passengerArea->pointList.size(); ++i) free.push_back(static_cast<int>(i));
+    for (int i = 0; i < count && !free.empty(); ++i) {
+        const int k = random.Range(0, static_cast<int>(free.size()));
+        const int point = free[static_cast<size_t>(k)];
+        free.erase(free.begin() + k);
+        Transform* at = passengerArea->pointList[static_cast<size_t>(point)].at.get();
+        if (!at) continue;
+        const float yaw = at->eulerAngles().y + random.Range(-90.0f, 90.0f);
+        PassengerController* p =
+            PassengerController::Build(transform(), at->position(), yaw, random.Range(0, PassengerController::LookCount()));
+        p->station = this;
+        passengerArea->SetPassenger(point, p);
         unitList.emplace_back(p);
     }
     ReflashAll();
 }
 
 void BusStationController::ToBus() {
-    BusController* bus = BusController::Instance();
-    if (!bus) return;
+    if (!BusController::Instance()) return;
     float delay = 0.0f;
     RandomStream& random = Random::Stream("bus");
-    auto waiting = std::move(unitList);
-    unitList.clear();
-    for (auto& ref : waiting) {
-        PassengerController* p = ref.get();
-        if (!p) continue;
-        if (bus->UnUseSeatCount() <= 0) {
-            unitList.push_back(ref);
-            continue;
-        }
-        bus->seatController.Reserve(p);
-        Ref<BusController> busRef(bus);
-        p->WalkTo([busRef] { return busRef ? busRef->DoorPoint() : Vector3::zero; }, delay, [busRef, p] {
-            if (busRef) busRef->seatController.SitDown(p);
-        });
+    for (auto& ref : CopyPassengerList()) {
+        if (!ref) continue;
+        ref->ToBus(delay);
         delay += random.Range(0.3f, 1.5f);
     }
-}
-
-void BusStationController::Arrive(PassengerController* passenger) {
-    passenger->transform()->SetParent(transform(), true);
-    passenger->WalkTo(WaitPoint(static_cast<int>(unitList.size())), 0.0f, {});
-    unitList.emplace_back(passenger);
 }
 
 void BusStationController::Update() {

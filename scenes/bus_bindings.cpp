@@ -254,6 +254,15 @@ BSMapPanel* BuildMapPanel(Transform* root) {
     panel->editorPane = editor;
     panel->editorText = UI::Label("Chosen", editor->transform(), {1600.0f, 60.0f}, {0.0f, 270.0f}, "", {.fontSize = 30});
     panel->stationLayout = UI::Node("StationLayout", editor->transform(), {1600.0f, 500.0f}, {0.0f, -40.0f});
+    // The stops are picked on the city's drawn map, in their order on the line.
+    GameObject* pick = UI::Node("EditorMap", editor->transform(), {1000.0f, 600.0f}, {0.0f, -45.0f});
+    UI::AddImage(pick, {0.06f, 0.09f, 0.13f, 0.92f});
+    auto* editorMap = pick->AddComponent<BSCityMapView>();
+    editorMap->showStreetNames = false;
+    editorMap->cellSize = 215.0f;
+    editorMap->content = UI::Node("Map", pick->transform(), {1000.0f, 600.0f}, {0.0f, 15.0f});
+    panel->editorMap = editorMap;
+    panel->entryLayout = UI::Node("EntryLayout", editor->transform(), {340.0f, 600.0f}, {-720.0f, -45.0f});
     Button(editor->transform(), "SaveLineButton", "保存线路", {300.0f, 100.0f}, {180.0f, -400.0f}, UI::kAccent)
         ->onClick.Add(Platform::Bind(panel, &BSMapPanel::SaveLine));
     Button(editor->transform(), "CancelButton", "取消", {300.0f, 100.0f}, {-180.0f, -400.0f})

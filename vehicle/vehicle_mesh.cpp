@@ -415,7 +415,25 @@ void VehicleMesh::Dress(GameObject* model, const VehicleBodySpec& s, const Truck
         // A bus: a low body, a band of windows with pillars all along, a
         // deep roof, the doors on the right.
         const float low = r + 0.1f, belt = 1.25f;
-        paint.Span({-hw, low, -L * 0.5f}, {hw, belt, L * 0.5f});
+        // The body below the windows, open where the doors are: an open
+        // door shows its steps and the dark inside.
+        std::vector<float> doorZ;
+        if (Transform* doors = m->Find("Doors"))
+            for (Transform* door : doors->children())
+                if (IsDoor(door->gameObject()->name())) doorZ.push_back(door->localPosition().z);
+        std::sort(doorZ.begin(), doorZ.end());
+        const float doorHalf = 0.56f;
+        float from = -L * 0.5f;
+        for (float z : doorZ) {
+            paint.Span({-hw, low, from}, {hw, belt, z - doorHalf});
+            // The far side of the body and the floor stay closed.
+            paint.Span({-hw, low, z - doorHalf}, {hw - 0.3f, belt, z + doorHalf});
+            trim.Span({hw - 0.3f, 0.25f, z - doorHalf}, {hw - 0.02f, 0.42f, z + doorHalf}, kDark);
+            trim.Span({hw - 0.3f, low, z - doorHalf}, {hw - 0.02f, low + 0.12f, z + doorHalf}, kDark);
+            trim.Span({hw - 0.32f, low + 0.12f, z - doorHalf}, {hw - 0.3f, belt, z + doorHalf}, Color(0.1f, 0.11f, 0.13f));
+            from = z + doorHalf;
+        }
+        paint.Span({-hw, low, from}, {hw, belt, L * 0.5f});
         std::vector<float> pillars;
         int bays = std::max(1, static_cast<int>((L - 1.0f) / 1.7f));
         for (int i = 1; i < bays; ++i) pillars.push_back(-L * 0.5f + (L / bays) * i);
@@ -438,10 +456,18 @@ void VehicleMesh::Dress(GameObject* model, const VehicleBodySpec& s, const Truck
         if (Transform* doors = m->Find("Doors"))
             for (Transform* door : doors->children()) {
                 if (!IsDoor(door->gameObject()->name())) continue;
+                // A glazed leaf in a dark frame, a rubber edge where the
+                // two halves meet.
                 MeshBuilder leaf;
                 leaf.Box({0.03f, -0.02f, 0}, {0.04f, 2.1f, 1.1f}, Color(0.16f, 0.2f, 0.24f));
+                leaf.Box({0.052f, 0.38f, 0}, {0.01f, 1.05f, 0.9f}, Color(0.36f, 0.46f, 0.55f));
+                leaf.Box({0.052f, -0.62f, 0}, {0.01f, 0.5f, 0.9f}, Color(0.3f, 0.36f, 0.42f));
+                leaf.Box({0.055f, -0.02f, 0}, {0.012f, 2.0f, 0.05f}, kRubber);
                 AttachLocal(leaf, "Leaf", door, TrimMaterial());
             }
+        // The air conditioner on the roof and the engine grille at the back.
+        trim.Box({0, H + 0.12f, -L * 0.12f}, {W * 0.6f, 0.24f, 2.4f}, Color(0.78f, 0.8f, 0.82f));
+        trim.Box({0, low + 0.75f, -L * 0.5f - 0.02f}, {W * 0.62f, 0.34f, 0.03f}, kDark);
         // Destination signs, and the on-board Wi-Fi and multimedia signs.
         struct Sign {
             const char* name;

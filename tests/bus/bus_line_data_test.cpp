@@ -8,6 +8,7 @@
 
 #include "bus/bs_bus_manager.h"
 #include "bus/bs_data_manager.h"
+#include "bus/bus_line_trip.h"
 #include "bus/bus_sounds.h"
 #include "bus/tc_over_panel.h"
 #include "career/data/cn_player_data_manager.h"
@@ -254,6 +255,46 @@ TEST(BusAnnouncements, LineNumbersAreSpokenDigitByDigitAndAnythingElseIsRefused)
     for (const char* bad : {"../1", "1/2", "a", "1路", "", "..", "5\\"}) EXPECT_TRUE(names(bad).empty()) << bad;
     EXPECT_EQ(BusSoundManager::StationClip("10001"), "Sounds/Game/站名/10001");
     for (const char* bad : {"../10001", "10001/..", "99999", ""}) EXPECT_EQ(BusSoundManager::StationClip(bad), "") << bad;
+}
+
+}  // namespace
+
+namespace {
+
+// The clock of a run: the allowance is 500 game seconds a kilometre, the
+// time left never goes below 0, and the time-up page's extension takes
+// 7200 off the time used, not below 0. Without a task the display is shown
+// 60 s and a quick win opens no result.
+TEST_F(BusLineData, TheClockRunsAgainstTheAllowanceAndTheExtensionTakes7200Off) {
+    Build("A;B;1\nB;C;1\nC;D;1\nD;E;1\n");
+    city()->AddLine(Line("101", {"103"}, "105"));
+    BusLineTrip bus;
+    TripBusLine& trip = bus;  // as the driving display asks it
+    GameObject* go = GameObject::Create("TCOverPanel");
+    bus.resultPanel = go->AddComponent<TCOverPanel>();
+    go->SetActive(false);
+    EXPECT_FLOAT_EQ(trip.TimeLeft(), 60.0f);
+    trip.ShowResult(true);
+    EXPECT_FALSE(trip.ResultPageOpen()) << "a quick win without a task does nothing";
+
+    data->taskDataManager.SetTaskData("1", 0);
+    struct Case {
+        float used, added, extended, left;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 2000},        // 4 km: 2000 s
+        {0, 1500.5f, 0, 499.5f},
+        {1999, 1, 0, 0},         // exactly used up
+        {1999, 500, 0, 0},       // over: never below 0
+        {9000, 0, 7200, 200},    // the extension
+        {3000, 0, 7200, 2000},   // not below 0 used
+    };
+    for (const Case& c : cases) {
+        BSTaskDataManager::CurrentTaskData()->taskTime = c.used;
+        trip.AddTaskTime(c.added);
+        if (c.extended > 0) trip.ReduceTaskTime(c.extended);
+        EXPECT_FLOAT_EQ(trip.TimeLeft(), c.left) << c.used << " used, " << c.added << " added";
+    }
 }
 
 }  // namespace

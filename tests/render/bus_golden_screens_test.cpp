@@ -2,7 +2,7 @@
 // in tests/golden/ (TG_UPDATE_GOLDEN=1 writes them anew): the line editor
 // with three stops chosen and the bus's driving display at the start stop
 // while passengers board, at 1280 x 720 and 1024 x 768; and the result of
-// the line at 1280 x 720. Drawing every frame of a whole line is slow, so
+// the line, at both sizes. Drawing every frame of a whole line is slow, so
 // the result's run goes on from a line driven without drawing up to the
 // end stop's arrival announcement and killed there (the resume the game
 // supports).
@@ -36,7 +36,7 @@ TEST(BusGoldenScreens, TheEditorAndTheDisplayAtAStopLookAsCommitted) {
         const std::string script = "wait 0.5\ntap 同意\nwait-scene BSMenuScene 30\nwait 1\ntap 公交线路\nwait 0.5\n"
                                    "tap 新建线路\nwait 0.5\ntap 天安门东\ntap 王府井\ntap 东单\n" +
                                    Shot(out, "bus_editor_" + size) +
-                                   "tap 保存线路\nwait 0.5\ntap 开始\nwait-scene BSGameScene 10\nwait 3\n" +
+                                   "tap 保存线路\nwait 0.5\ntap 开始\nwait-scene BSGameScene 10\nwait 9\n" +
                                    Shot(out, "bus_stop_" + size);
         ScreensRun run = RunScreensScript(out, "bus", script, size);
         if (run.headless()) GTEST_SKIP() << run.err;
@@ -86,15 +86,21 @@ void DriveNearTheEndStop(const std::string& data) {
 TEST(BusGoldenScreens, TheResultLooksAsCommitted) {
     TestSupport::TempDir dir("tg-bus-golden-");
     const fs::path out(dir.path());
-    DriveNearTheEndStop((out / "save").string());
-    const std::string script = "wait-scene BSMenuScene 30\nwait 1\ntap 公交线路\nwait 0.5\ntap 继续任务\n"
-                               "wait-scene BSGameScene 10\nwait 3\nautodrive 30 heedless\nwait 24\nexpect-text 任务结算\n" +
-                               Shot(out, "bus_result_1280x720");
-    ScreensRun run = RunScreensScript(out, "bus_result", script, "1280x720");
-    if (run.headless()) GTEST_SKIP() << run.err;
-    ASSERT_EQ(run.status, 0) << run.err << run.out;
-    std::string why;
-    EXPECT_TRUE(MatchesGolden("bus_result_1280x720", out / "bus_result_1280x720.png", why)) << why;
+    DriveNearTheEndStop((out / "played").string());
+    for (const std::string size : {"1280x720", "1024x768"}) {
+        // Each size goes on from the same stored stop.
+        const fs::path run_dir = out / size;
+        fs::create_directories(run_dir);
+        fs::copy(out / "played", run_dir / "save", fs::copy_options::recursive);
+        const std::string script = "wait-scene BSMenuScene 30\nwait 1\ntap 公交线路\nwait 0.5\ntap 继续任务\n"
+                                   "wait-scene BSGameScene 10\nwait 3\nautodrive 30 heedless\nwait 24\nexpect-text 任务结算\n" +
+                                   Shot(out, "bus_result_" + size);
+        ScreensRun run = RunScreensScript(run_dir, "bus_result", script, size);
+        if (run.headless()) GTEST_SKIP() << run.err;
+        ASSERT_EQ(run.status, 0) << run.err << run.out;
+        std::string why;
+        EXPECT_TRUE(MatchesGolden("bus_result_" + size, out / ("bus_result_" + size + ".png"), why)) << why;
+    }
 }
 
 }  // namespace

@@ -5,16 +5,24 @@
 // inside the bus with its places, viewpoint and the row's rubbish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "bus/bs_data_manager.h"
+#include "bus/bs_game_creater.h"
+#include "bus/bs_task_data.h"
 #include "bus/bus_controller.h"
 #include "bus/bus_game_panel.h"
 #include "bus/cleanliness.h"
 #include "bus/passenger_demand.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/core/bindings.h"
 #include "platform/core/camera.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefabs.h"
 #include "platform/core/scene_manager.h"
+#include "platform/storage/save_store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_driver.h"
 #include "support/menu_scene_fixture.h"
 #include "trip/game_canvas.h"
@@ -91,6 +99,84 @@ TEST_F(BusLineScene, ThePassengersPartsAreBuiltAndBoundAndTheInteriorIsMadeInsid
     Frame(2);
     EXPECT_FALSE(bus->rubbishRoom);
     EXPECT_TRUE(hud->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A stored task whose line is gone (deleted, or a city table without it):
+// the bus scene says so with a way back to the menu, and the sound that the
+// start-up muted is on again.
+TEST_F(BusLineScene, AStartUpWithoutItsLineSaysSoAndLeadsBackToTheMenu) {
+    BSTaskDataUnit task;
+    task.cityID = "10000";
+    task.lineIndex = 99;
+    Platform::SaveStore::Save(BSTaskDataManager::Key, task);
+    Platform::SceneManager::LoadScene("BSGameScene", Platform::LoadSceneMode::Single);
+    Seconds(1.0);
+    ASSERT_EQ(ActiveScene(), "BSGameScene");
+    EXPECT_NE(UIDriver::ControlForText("返回菜单"), nullptr);
+    const auto texts = UIDriver::VisibleTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), BSGameCreater::kNoTaskMessage), texts.end())
+        << "the message is on screen";
+    EXPECT_FLOAT_EQ(Platform::AudioListener::volume(), 1.0f);
+    EXPECT_EQ(BusController::Instance(), nullptr) << "no bus is driven";
+    UIDriver::ControlForText("返回菜单")->GetComponent<Platform::Button>()->onClick.Invoke();
+    for (int i = 0; i < 600 && ActiveScene() != "BSMenuScene"; ++i) Frame();
+    EXPECT_EQ(ActiveScene(), "BSMenuScene");
+}
+
+}  // namespace
+
+namespace {
+
+std::string Chosen() {
+    for (const std::string& t : UIDriver::VisibleTexts())
+        if (t.rfind("选择站点：", 0) == 0) return t;
+    return "";
+}
+
+// The editor's entries: an entry picks its stop on the map among the stops
+// that fit it (terminals for the start and the end, middle stops for a
+// middle entry, none used twice), and its own stop picked again clears it.
+TEST_F(BusLineScene, AnEditorEntryPicksOnlyTheStopsThatFitIt) {
+    LoadMenu();
+    for (const char* text : {"公交线路", "新建线路", "终点站：选择站点"}) {
+        ASSERT_TRUE(UIDriver::TapText(text)) << text << ": " << UIDriver::lastError();
+        Seconds(0.5);
+    }
+    EXPECT_FALSE(UIDriver::TapText("东单")) << "a middle stop cannot end the line";
+    ASSERT_TRUE(UIDriver::TapText("北京站")) << UIDriver::lastError();
+    Seconds(0.5);
+    EXPECT_EQ(Chosen(), "选择站点：北京站");
+    ASSERT_TRUE(UIDriver::TapText("始发站：选择站点")) << UIDriver::lastError();
+    Seconds(0.5);
+    EXPECT_FALSE(UIDriver::TapText("北京站")) << "the end stop is not offered as the start";
+    ASSERT_TRUE(UIDriver::TapText("天安门东")) << UIDriver::lastError();
+    Seconds(0.5);
+    for (const char* text : {"途径站1：点击添加", "王府井", "途径站2：点击添加"}) {
+        ASSERT_TRUE(UIDriver::TapText(text)) << text << ": " << UIDriver::lastError();
+        Seconds(0.5);
+    }
+    EXPECT_FALSE(UIDriver::TapText("王府井")) << "a middle stop is used once";
+    EXPECT_FALSE(UIDriver::TapText("天安门东")) << "terminals are not offered as middle stops";
+    ASSERT_TRUE(UIDriver::TapText("东单")) << UIDriver::lastError();
+    Seconds(0.5);
+    EXPECT_EQ(Chosen(), "选择站点：天安门东 → 王府井 → 东单 → 北京站");
+    // The first middle stop picked again leaves the line.
+    for (const char* text : {"途径站1：王府井", "王府井"}) {
+        ASSERT_TRUE(UIDriver::TapText(text)) << text << ": " << UIDriver::lastError();
+        Seconds(0.5);
+    }
+    EXPECT_EQ(Chosen(), "选择站点：天安门东 → 东单 → 北京站");
+    // A cleared start is asked for when the line is saved.
+    for (const char* text : {"始发站：天安门东", "天安门东", "保存线路"}) {
+        ASSERT_TRUE(UIDriver::TapText(text)) << text << ": " << UIDriver::lastError();
+        Seconds(0.5);
+    }
+    const auto texts = UIDriver::VisibleTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "未选择始发站"), texts.end());
 }
 
 }  // namespace
