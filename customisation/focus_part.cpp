@@ -1,5 +1,7 @@
 #include "customisation/focus_part.h"
 
+#include <cmath>
+
 #include "platform/core/camera.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -35,8 +37,12 @@ FocusRotateCamera* OrbitCamera() {
     return controller ? controller->rotateCamera.get() : nullptr;
 }
 
+// The fade eases at 5 x the frame time and settles on its end once close,
+// so a faded-out hotspot is gone rather than nearly transparent.
 float Ease(float alpha, bool up) {
-    return Platform::Mathf::Lerp(alpha, up ? 1.0f : 0.0f, 5.0f * Platform::Time::deltaTime());
+    const float target = up ? 1.0f : 0.0f;
+    const float next = Platform::Mathf::Lerp(alpha, target, 5.0f * Platform::Time::deltaTime());
+    return std::abs(next - target) < 0.004f ? target : next;
 }
 
 }  // namespace

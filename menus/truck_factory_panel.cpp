@@ -10,7 +10,10 @@
 #include "framework/popups/pop_up_panel.h"
 #include "framework/popups/public_canvas.h"
 #include "framework/utilities/game_tool.h"
+#include "customisation/focus_part.h"
 #include "menus/menu_canvas.h"
+#include "menus/menu_canvases.h"
+#include "menus/shop/truck_factory_pages.h"
 #include "menus/neighbours/neighbour_panels.h"
 #include "menus/select_area_panel.h"
 #include "menus/shop/item_shop_panel.h"
@@ -28,8 +31,10 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_view.h"
 #include "publisher/bw_analyst.h"
 #include "vehicle/cameras/cnt_focus_rotate_camera_controller.h"
+#include "vehicle/cameras/focus_rotate_camera_controller.h"
 #include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/license_number_text.h"
@@ -88,6 +93,10 @@ void TruckFactoryPanel::SetCurrentPage(int page) {
             if (carShop) carShop->Hide();
             FocusCamera(CNTFocusRotateCameraController::CameraPosition::License);
             break;
+        case PageType::Driver:
+            if (carShop) carShop->Hide();
+            if (driverSelectPane) driverSelectPane->Show();
+            break;
         default:
             break;
     }
@@ -96,10 +105,20 @@ void TruckFactoryPanel::SetCurrentPage(int page) {
 void TruckFactoryPanel::HideAllPage() {
     if (colorPane) colorPane->Hide();
     if (licensePane) licensePane->Hide();
+    // The driver page also puts the driver showroom away.
+    if (driverSelectPane && driverSelectPane->gameObject()->activeSelf()) {
+        auto* view = driverSelectPane->GetComponent<Platform::UIView>();
+        if (!view || !view->IsHiding()) driverSelectPane->BackButton();
+    }
 }
 
 void TruckFactoryPanel::BackButton() {
     switch (currentPageType) {
+        case static_cast<int>(PageType::Driver):
+            HideAllPage();
+            FocusCamera(CNTFocusRotateCameraController::CameraPosition::None);
+            SetCurrentPage(PageType::Shop);
+            break;
         case static_cast<int>(PageType::License):
         case static_cast<int>(PageType::Color):
             if (currentPageType == static_cast<int>(PageType::License)) {
@@ -127,6 +146,38 @@ void TruckFactoryPanel::BackButton() {
             SetCurrentPage(PageType::Shop);
             break;
     }
+}
+
+void TruckFactoryPanel::Start() { seenDrags_ = FocusRotateCameraBoard::DragCount(); }
+
+void TruckFactoryPanel::Update() {
+    const bool onShowroom = currentPageType == static_cast<int>(PageType::Shop) && downPane && downPane->IsVisible();
+    BSMenuCanvas* canvases = BSMenuCanvas::Instance();
+    const bool painting =
+        canvases && canvases->paintingPanel && canvases->paintingPanel->gameObject()->activeInHierarchy();
+    if (!onShowroom || painting) {
+        turned_ = false;
+        seenDrags_ = FocusRotateCameraBoard::DragCount();
+    } else if (FocusRotateCameraBoard::DragCount() != seenDrags_) {
+        turned_ = true;
+    }
+    // While the camera is flown to a part, the part is in view and its
+    // hotspot would sit over it: the hotspots wait for the next drag.
+    FocusRotateCameraController* focus = FocusRotateCameraController::Instance();
+    SetHotspots(turned_ && !(focus && focus->targetPoint));
+}
+
+void TruckFactoryPanel::OnDisable() {
+    turned_ = false;
+    seenDrags_ = FocusRotateCameraBoard::DragCount();
+    SetHotspots(false);
+}
+
+// Only a change is passed on, so that another page may use the board.
+void TruckFactoryPanel::SetHotspots(bool shown) {
+    if (hotspotsShown_ == static_cast<int>(shown)) return;
+    hotspotsShown_ = shown;
+    if (FocusPartBoard* board = FocusPartBoard::Instance()) board->SetShow(shown);
 }
 
 void TruckFactoryPanel::StartButton() {
@@ -374,6 +425,12 @@ void CarMainViewPanel::onClose() {
         gameObject()->SetActive(false);
         if (menu->truckFactoryPanel) menu->truckFactoryPanel->Show();
     }
+}
+
+void CarMainViewPanel::onShowDriver() {
+    onClose();
+    if (MenuCanvas* menu = Menu())
+        if (menu->truckFactoryPanel) menu->truckFactoryPanel->SetCurrentPage(TruckFactoryPanel::PageType::Driver);
 }
 
 void CarMainViewPanel::SelectPart(SelectButton* button) {

@@ -34,7 +34,8 @@ class SelectButton;
 
 class TruckFactoryPanel : public PanelViewBase {
 public:
-    enum class PageType : int { Shop = 0, Color = 1, License = 2 };
+    // Driver: the driver page, opened from the showroom's lists.
+    enum class PageType : int { Shop = 0, Color = 1, License = 2, Driver = 3 };
 
     Platform::Ref<TruckMainViewPanel> showPane;
     Platform::Ref<Platform::GameObject> shopViewPanel;
@@ -64,8 +65,19 @@ public:
     // Shows / hides the hub's down, left, right and middle panes.
     void ShowPanes();
     void HidePanes();
+    // The showroom's part hotspots: shown on the showroom page once the
+    // player has turned the vehicle there (and not while the camera is
+    // flown to a part), hidden on every other page.
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
 
 private:
+    // What the hub last told the hotspot board, and the drags counted then.
+    int hotspotsShown_ = -1;
+    int seenDrags_ = 0;
+    bool turned_ = false;
+    void SetHotspots(bool shown);
     Platform::Coroutine HidePaneRoutine(std::function<void()> action);
     Platform::Coroutine ShowPaneRoutine(std::function<void()> action);
 };
@@ -128,6 +140,8 @@ public:
     void onShowTrailer();
     void onShowHead();
     void onClose();
+    // Closes the lists and opens the factory's driver page.
+    void onShowDriver();
     void SelectPart(SelectButton* button);
 };
 

@@ -38,6 +38,7 @@
 #include "menus/title_value_group_unit.h"
 #include "menus/truck_factory_panel.h"
 #include "menus/warning_pop_up_panel.h"
+#include "platform/animation/human_figure.h"
 #include "platform/core/camera.h"
 #include "platform/core/resources.h"
 #include "platform/ui/ui.h"
@@ -64,6 +65,8 @@
 #include "vehicle/input/control_setting_base.h"
 #include "vehicle/cameras/cnt_focus_rotate_camera_controller.h"
 #include "vehicle/cameras/truck_show_creater.h"
+#include "vehicle/driver_manager.h"
+#include "vehicle/driver_show_creater.h"
 #include "vehicle/truck_config.h"
 
 namespace Scenes {
@@ -160,6 +163,10 @@ TruckFactoryPanel* BuildHub(Transform* root, MenuCanvas* menu) {
     license->AddComponent<Platform::UIView>();
     hub->licensePane = license->AddComponent<TruckFactoryLicensePane>();
     license->SetActive(false);
+    GameObject* drivers = UI::StretchedNode("DriverPane", go->transform());
+    drivers->AddComponent<Platform::UIView>();
+    hub->driverSelectPane = drivers->AddComponent<TruckFactoryDriverSelectPane>();
+    drivers->SetActive(false);
 
     GameObject* show = UI::StretchedNode("ShowPane", go->transform());
     show->AddComponent<Platform::UIView>();
@@ -705,6 +712,7 @@ void BuildShowroom() {
     view.camDistance = 12.0f;
     view.camHeight = 2.0f;
     view.lerpSpeed = 5.0f;
+    view.canScale = true;
     orbit->SetTarget(point, view);
     orbit->baseTarget = point;
     orbit->baseValue = view;
@@ -726,6 +734,62 @@ void BuildShowroom() {
         {"WheelBackAnchor", FocusPartType::WheelBack, {-1.5f, 0.6f, -2.0f}, {-6.0f, 1.2f, -3.5f}},
         {"LicenseAnchor", FocusPartType::License, {0.0f, 0.8f, 3.4f}, {0.0f, 1.5f, 8.0f}},
     };
+    // The stand's camera points, in the order of the career presets (head,
+    // body, plate, driver's seat, co-driver's seat, icon view).
+    const struct {
+        const char* name;
+        Platform::Vector3 at, lookAt;
+    } points[] = {
+        {"HeadPoint", {-5.0f, 3.2f, 8.0f}, {0.0f, 2.0f, 2.0f}},
+        {"BodyPoint", {-10.0f, 3.0f, -2.0f}, {0.0f, 1.5f, -1.0f}},
+        {"LicensePoint", {0.0f, 1.2f, 7.0f}, {0.0f, -0.2f, 3.4f}},  // the plate high, over the plate page
+        {"DriverPoint", {-7.0f, 3.2f, 4.0f}, {-0.5f, 2.0f, 1.6f}},
+        {"CopilotPoint", {7.0f, 3.2f, 4.0f}, {0.5f, 2.0f, 1.6f}},
+        {"IconPoint", {6.0f, 4.0f, 9.0f}, {0.0f, 1.5f, 0.0f}},
+    };
+    auto* cameraPoints = point->AddComponent<FocusTargetObject>();
+    for (const auto& p : points) {
+        GameObject* go = GameObject::Create(p.name, point->transform());
+        go->transform()->SetLocalPosition(p.at);
+        go->transform()->SetRotation(Platform::Quaternion::LookRotation(p.lookAt - p.at));
+        cameraPoints->cameraPointList.emplace_back(go->transform());
+    }
+
+    // The driver showroom: the roster's drivers in a row beside the stand,
+    // shown while the factory's driver page is open.
+    GameObject* drivers = GameObject::Create("DriverShowCreater");
+    GameObject* start = GameObject::Create("StartPoint", drivers->transform());
+    start->transform()->SetLocalPosition({4.0f, 0.0f, 6.0f});
+    auto* row = drivers->AddComponent<DriverShowCreater>();
+    row->startPoint = start->transform();
+    row->unitPosAdd = {1.2f, 0.0f, 0.0f};
+    row->focusValue.camHeight = 1.0f;
+    row->focusValue.camDistance = 3.5f;
+    row->focusValue.maxAngle = 30.0f;
+    row->focusValue.normalSpeed = 0.0f;
+    row->focusValue.lerpSpeed = 5.0f;
+    GameObject* looks = GameObject::Create("DriverShowFigures", drivers->transform());
+    looks->SetActive(false);
+    // The roster is built with the career data (its instance registers once
+    // the scene wakes).
+    GameObject* rosterObject = GameObject::Find("DriverManager");
+    if (DriverManager* roster = rosterObject ? rosterObject->GetComponent<DriverManager>() : nullptr) {
+        const Platform::Color shirts[] = {{0.25f, 0.45f, 0.75f, 1.0f}, {0.8f, 0.3f, 0.25f, 1.0f},
+                                          {0.3f, 0.6f, 0.35f, 1.0f},   {0.85f, 0.65f, 0.2f, 1.0f},
+                                          {0.55f, 0.35f, 0.7f, 1.0f},  {0.2f, 0.2f, 0.25f, 1.0f}};
+        for (size_t i = 0; i < roster->driverDataList.size(); ++i) {
+            DriverData* driver = roster->driverDataList[i].get();
+            if (!driver || driver->driverShowPrefab) continue;
+            Platform::HumanFigureLook look;
+            look.shirt = shirts[i % std::size(shirts)];
+            const std::string name = "driver_show_" + driver->keyID;
+            GameObject* figure = GameObject::Create(name, looks->transform());
+            Platform::HumanFigure::Build(figure, look, name);
+            figure->AddComponent<DriverShowController>();
+            driver->driverShowPrefab = figure;
+        }
+    }
+
     for (const auto& a : anchors) {
         GameObject* go = GameObject::Create(a.name, point->transform());
         auto* unit = go->AddComponent<FocusPartUnit>();

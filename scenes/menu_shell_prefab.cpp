@@ -469,7 +469,11 @@ void BuildHubShowArea(TruckFactoryPanel* hub, MenuCanvas* menu) {
     GameObject* switcher = UI::StretchedNode("CarMainViewPanel", h);
     UI::AddImage(switcher, kPanel);
     auto* lists = switcher->AddComponent<CarMainViewPanel>();
-    GameObject* group = UI::Node("BtnGroup", switcher->transform(), {700.0f, 90.0f}, {0.0f, 5.0f});
+    // The tabs under the lists, at the foot of the screen (the group itself
+    // slides in to the middle of its holder).
+    GameObject* holder = UI::AnchoredNode("BtnHolder", switcher->transform(), {0.5f, 0.0f}, {0.5f, 0.0f},
+                                          {940.0f, 90.0f}, {0.0f, 100.0f});
+    GameObject* group = UI::Node("BtnGroup", holder->transform(), {940.0f, 90.0f}, {0.0f, 5.0f});
     lists->btnGroup = RectTransform::Of(group);
     auto tab = [&](const char* name, float x, const char* caption, int kind) {
         UI::CaptionedButton b = UI::CaptionButton(name, group->transform(), {220.0f, 80.0f}, {x, 0.0f}, kButton,
@@ -481,10 +485,14 @@ void BuildHubShowArea(TruckFactoryPanel* hub, MenuCanvas* menu) {
         select->selectImage1 = mark;
         return select;
     };
-    lists->btnTruckHead = tab("TruckHeadButton", -240.0f, "车头", 2);
-    lists->btnTrailer = tab("TrailerButton", 0.0f, "挂车", 3);
+    lists->btnTruckHead = tab("TruckHeadButton", -360.0f, "车头", 2);
+    lists->btnTrailer = tab("TrailerButton", -120.0f, "挂车", 3);
+    // The drivers open on the factory's driver page.
+    UI::CaptionButton("DriverButton", group->transform(), {220.0f, 80.0f}, {120.0f, 0.0f}, kButton, "司机",
+                      {.fontSize = 30})
+        .button->onClick.Add(Platform::Bind(lists, &CarMainViewPanel::onShowDriver));
     lists->onBtnClose =
-        UI::CaptionButton("CloseButton", group->transform(), {200.0f, 80.0f}, {240.0f, 0.0f}, UI::kAccent, "关闭",
+        UI::CaptionButton("CloseButton", group->transform(), {200.0f, 80.0f}, {360.0f, 0.0f}, UI::kAccent, "关闭",
                           {.fontSize = 30})
             .button->gameObject();
     for (int kind = 0; kind < 2; ++kind) {
@@ -511,6 +519,9 @@ void BuildHubShowArea(TruckFactoryPanel* hub, MenuCanvas* menu) {
     auto* board = parts->AddComponent<FocusPartBoard>();
     board->hotspotTemplate = hotspot;
     board->canvasGroup = parts->AddComponent<Platform::CanvasGroup>();
+    // Just over the drag board: the hub's own controls draw over the
+    // hotspots.
+    parts->transform()->SetSiblingIndex(1);
 }
 
 // The main menu panel that the hub's own back leads to: back into the hub,

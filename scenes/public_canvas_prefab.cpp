@@ -278,15 +278,19 @@ void BuildLuckDraw(PublicCanvas* canvas) {
                                            {950.0f, 220.0f}, {}, Vector2{0.0f, 1.0f});
     auto* reel = content->AddComponent<DynamicInfinityListRenderer>();
     reel->CellSize = {190.0f, 220.0f};
+    // A cell's face is 160 wide in the middle of its 190 slot: the reel at
+    // rest stands 15 short of a whole slot, and a face inset by 15 then
+    // starts at the window's left edge and leaves no sliver of a sixth cell
+    // at the right one; a landed reel shows its five faces evenly.
     auto makeCell = [](const std::string& name, Platform::Transform* parent) {
-        GameObject* cell = UI::Node(name, parent, {180.0f, 210.0f}, {});
-        UI::AddImage(cell, {0.12f, 0.18f, 0.26f, 1.0f}, false);
+        GameObject* cell = UI::Node(name, parent, {190.0f, 210.0f}, {});
+        GameObject* face = UI::Node("Face", cell->transform(), {160.0f, 210.0f}, {});
+        UI::AddImage(face, {0.12f, 0.18f, 0.26f, 1.0f}, false);
+        Platform::Transform* f = face->transform();
         auto* item = cell->AddComponent<LuckDrawItem>();
-        item->icon = UI::AddImage(UI::Node("Icon", cell->transform(), {110.0f, 110.0f}, {0.0f, 30.0f}),
-                                  Color::white, false);
-        item->numText = UI::Label("NumText", cell->transform(), {170.0f, 40.0f}, {0.0f, -50.0f}, "", {.fontSize = 26});
-        item->nameText = UI::Label("NameText", cell->transform(), {180.0f, 36.0f}, {0.0f, -85.0f}, "",
-                                   {.fontSize = 22});
+        item->icon = UI::AddImage(UI::Node("Icon", f, {110.0f, 110.0f}, {0.0f, 30.0f}), Color::white, false);
+        item->numText = UI::Label("NumText", f, {150.0f, 40.0f}, {0.0f, -50.0f}, "", {.fontSize = 26});
+        item->nameText = UI::Label("NameText", f, {160.0f, 36.0f}, {0.0f, -85.0f}, "", {.fontSize = 20});
         return cell;
     };
     GameObject* render = makeCell("RenderItem", content->transform());

@@ -269,6 +269,73 @@ void BuildLicensePage(TruckFactoryLicensePane* pane) {
     ButtonTo("CancelButton", b, {200.0f, 70.0f}, {150.0f, -160.0f}, "取消", HubBack);
 }
 
+// The driver page: the seat tabs over the showroom, the arrows through the
+// roster, and below the figure the driver's name, his seat, his price and
+// the seat, buy and back buttons.
+void BuildDriverPage(TruckFactoryDriverSelectPane* pane) {
+    Transform* t = pane->transform();
+    Platform::Ref<TruckFactoryDriverSelectPane> ref(pane);
+    auto call = [ref](void (TruckFactoryDriverSelectPane::*method)()) {
+        return [ref, method] {
+            if (ref) (ref.get()->*method)();
+        };
+    };
+    Label("Title", t, {800.0f, 60.0f}, {0.0f, 200.0f}, "司机", 36);
+    UI::CaptionedButton mainTab = UI::CaptionButton("MainDriverTab", t, {220.0f, 64.0f}, {-130.0f, 120.0f}, kButton,
+                                                    "主驾驶", {.fontSize = 28});
+    mainTab.button->onClick.Add([ref] {
+        if (ref) ref->SelectButton(static_cast<int>(DriverType::MainDriver));
+    });
+    pane->mainDriverTab = mainTab.button->GetComponent<Platform::Image>();
+    UI::CaptionedButton copilotTab = UI::CaptionButton("CopilotTab", t, {220.0f, 64.0f}, {130.0f, 120.0f}, kButton,
+                                                       "副驾驶", {.fontSize = 28});
+    copilotTab.button->onClick.Add([ref] {
+        if (ref) ref->SelectButton(static_cast<int>(DriverType::Copilot));
+    });
+    pane->copilotTab = copilotTab.button->GetComponent<Platform::Image>();
+    pane->buttonColors[0] = kButton;
+    pane->buttonColors[1] = UI::kAccent;
+    pane->leftButton = ButtonTo("LeftButton", t, {90.0f, 120.0f}, {-560.0f, 0.0f}, "<", [ref] {
+        if (ref) ref->LeftRightButton(-1);
+    });
+    pane->rightButton = ButtonTo("RightButton", t, {90.0f, 120.0f}, {560.0f, 0.0f}, ">", [ref] {
+        if (ref) ref->LeftRightButton(1);
+    });
+
+    GameObject* box = UI::Node("DriverBox", t, {760.0f, 180.0f}, {0.0f, -255.0f});
+    UI::AddImage(box, kPanel);
+    Transform* b = box->transform();
+    pane->nameText = Label("NameText", b, {300.0f, 50.0f}, {-200.0f, 55.0f}, "", 32);
+    Label("StageTitle", b, {100.0f, 40.0f}, {60.0f, 55.0f}, "状态", 24);
+    pane->stageText = Label("StageText", b, {120.0f, 40.0f}, {160.0f, 55.0f}, "", 26);
+    ButtonTo("BackButton", b, {140.0f, 56.0f}, {300.0f, 55.0f}, "返回", HubBack);
+    // The seat button, and under it the seats a free driver the player owns
+    // can take.
+    UI::CaptionedButton seat = UI::CaptionButton("ControllerButton", b, {200.0f, 64.0f}, {-250.0f, -40.0f},
+                                                 UI::kAccent, "上车", {.fontSize = 28});
+    seat.button->onClick.Add(call(&TruckFactoryDriverSelectPane::DriverControllerButton));
+    pane->controllerButton = seat.button->gameObject();
+    pane->controllerBg = seat.button->GetComponent<Platform::Image>();
+    pane->controllerText = seat.caption;
+    pane->driverControllerColors[0] = UI::kAccent;
+    pane->driverControllerColors[1] = {0.55f, 0.25f, 0.25f, 1.0f};
+    GameObject* group = UI::Node("DriverTypeGroup", seat.button->transform(), {500.0f, 64.0f}, {375.0f, 0.0f});
+    ButtonTo("MainDriverButton", group->transform(), {220.0f, 64.0f}, {-125.0f, 0.0f}, "设为主驾驶",
+             call(&TruckFactoryDriverSelectPane::MainDriverButton));
+    ButtonTo("CopilotButton", group->transform(), {220.0f, 64.0f}, {125.0f, 0.0f}, "设为副驾驶",
+             call(&TruckFactoryDriverSelectPane::CopilotButton));
+    pane->driverTypeGroup = group;
+    pane->downButton = ButtonTo("DownButton", b, {200.0f, 64.0f}, {0.0f, -40.0f}, "撤下",
+                                call(&TruckFactoryDriverSelectPane::DownButton));
+    GameObject* buy = UI::Node("BuyGroup", b, {500.0f, 64.0f}, {125.0f, -40.0f});
+    Label("PriceTitle", buy->transform(), {100.0f, 50.0f}, {-190.0f, 0.0f}, "价格", 24);
+    pane->priceText = Label("PriceText", buy->transform(), {120.0f, 50.0f}, {-90.0f, 0.0f}, "", 30);
+    Label("PriceUnit", buy->transform(), {80.0f, 50.0f}, {0.0f, 0.0f}, "勋章", 24);
+    ButtonTo("BuyButton", buy->transform(), {200.0f, 64.0f}, {150.0f, 0.0f}, "购买",
+             call(&TruckFactoryDriverSelectPane::BuyButton), UI::kAccent);
+    pane->buyButton = buy;
+}
+
 // A button that plays a rewarded video.
 GameVideoButton* VideoButton(Transform* parent, Vector2 size, Vector2 pos, const std::string& caption) {
     UI::CaptionedButton b = UI::CaptionButton("VideoButton", parent, size, pos, UI::kAccent, caption, {.fontSize = 24});
@@ -494,6 +561,7 @@ void BuildShop(TruckFactoryPanel* hub, MenuCanvas* menu) {
     }
     if (hub && hub->colorPane) BuildColorPage(hub->colorPane.get());
     if (hub && hub->licensePane) BuildLicensePage(hub->licensePane.get());
+    if (hub && hub->driverSelectPane) BuildDriverPage(hub->driverSelectPane.get());
     if (menu && menu->truckHeadListViewPanel) BuildGrid(menu->truckHeadListViewPanel.get(), true);
     if (menu && menu->trailerListViewPanel) BuildGrid(menu->trailerListViewPanel.get(), false);
 }

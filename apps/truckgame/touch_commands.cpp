@@ -1,5 +1,6 @@
 #include "apps/truckgame/touch_commands.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_driver.h"
 #include "trip/capture_btn.h"
+#include "vehicle/cameras/focus_rotate_camera_controller.h"
 #include "vehicle/cameras/player_camera.h"
 
 namespace TruckGame {
@@ -164,9 +166,29 @@ bool PinchUp(const std::string& path, std::string& error) {
     return TouchUp(PinchKey(path, 0), error) && TouchUp(PinchKey(path, 1), error);
 }
 
+// The menu's showroom: the orbit's yaw, pitch and field of view, or the
+// part (or camera point) the focus camera is flown to.
+std::string DescribeShowroomCamera() {
+    FocusRotateCameraController* controller = FocusRotateCameraController::Instance();
+    FocusRotateCamera* orbit = controller ? controller->rotateCamera.get() : nullptr;
+    if (!orbit) return "none";
+    const float fov = orbit->mainCamera ? orbit->mainCamera->fieldOfView : 0.0f;
+    std::string view;
+    if (controller->targetPoint) {
+        Platform::Transform* point = controller->targetPoint.get();
+        const bool partPoint = point->name() == "FocusCameraPoint" && point->parent();
+        view = "focus " + (partPoint ? point->parent()->name() : point->name());
+    } else {
+        const std::string target = orbit->target ? orbit->target->name() : "nothing";
+        view = "orbit " + target + " yaw " + std::to_string(static_cast<int>(std::lround(orbit->xRotate))) +
+               " pitch " + std::to_string(static_cast<int>(std::lround(orbit->yRotate)));
+    }
+    return "showroom " + view + " fov " + std::to_string(static_cast<int>(std::lround(fov)));
+}
+
 std::string DescribeCamera() {
     PlayerCamera* camera = PlayerCamera::Instance();
-    if (!camera || !camera->chaseCamera) return "none";
+    if (!camera || !camera->chaseCamera) return DescribeShowroomCamera();
     std::string view;
     CaptureBtn* photo = CaptureBtn::Instance();
     if (photo && photo->camer && photo->camer->activeInHierarchy()) {

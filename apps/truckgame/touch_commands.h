@@ -18,6 +18,9 @@
 //                             .. 1 right, in g) across the screen until told
 //                             otherwise ("tilt 0" lies it level)
 //   print-camera              a timeline line: the view the player sees,
+//                             in the menu the showroom's ("showroom orbit
+//                             ShowPoint yaw 150 pitch 10 fov 60", "showroom
+//                             focus HoodAnchor fov 60"); in a drive
 //                             "chase", "cab", "wheel", "top" or "photo", with
 //                             the game's camera index
 //                             ("camera cab index 1"), "none" without a camera

@@ -52,8 +52,17 @@ void FreeResourcePopUp::VideoSuccess() {
     BWAnalyst::EventAddTime(EventName());
 }
 
-void BuyEnergyPopUp::Show() { ShowOf(&PublicCanvas::buyEnergyPopUp); }
+// A full counter has nothing to top up: it says so, and no video is offered
+// (or, when it filled while the video played, granted) for it.
+void BuyEnergyPopUp::Show() {
+    if (PlayerEnergyDataManager::EnergyIsMax()) {
+        PopUpPanel::Show(kEnergyFull, nullptr, "确定");
+        return;
+    }
+    ShowOf(&PublicCanvas::buyEnergyPopUp);
+}
 std::string BuyEnergyPopUp::Grant() {
+    if (PlayerEnergyDataManager::EnergyIsMax()) return kEnergyFull;
     PlayerEnergyDataManager::AddPlayerEnergy(1);
     return "恭喜，获得能量加1";
 }

@@ -43,6 +43,7 @@ private:
 
 class BuyEnergyPopUp : public FreeResourcePopUp {
 public:
+    static constexpr const char* kEnergyFull = "能量已满，无需补充";
     static void Show();
 
 protected:

@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/color_picker.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "publisher/bw_analyst.h"
@@ -17,6 +18,8 @@
 #include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/driver_data.h"
+#include "vehicle/driver_manager.h"
+#include "vehicle/figures/car_driver_system.h"
 #include "vehicle/driver_show_creater.h"
 #include "vehicle/license_number_text.h"
 #include "vehicle/truck_config.h"
@@ -218,9 +221,134 @@ void TruckFactoryLicensePane::GetButton() {
 
 // ---- drivers ----
 
-void TruckFactoryDriverSelectPane::BuyButton() {
+namespace {
+
+DriverManager* Roster() { return DriverManager::Instance(); }
+
+int RosterSize() {
+    DriverManager* roster = Roster();
+    return roster ? static_cast<int>(roster->driverDataList.size()) : 0;
+}
+
+void RecreateCabFigures() {
+    if (CarDriverSystem* cab = CarDriverSystem::Instance()) cab->ReflashCreate();
+}
+
+void Shown(const Platform::Ref<Platform::GameObject>& go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+
+}  // namespace
+
+void TruckFactoryDriverSelectPane::Show() {
+    PanelViewBase::Show();
+    SelectButton(static_cast<int>(currentDriverType));
+}
+
+void TruckFactoryDriverSelectPane::SelectButton(int selectID) {
+    currentDriverType = static_cast<DriverType>(std::clamp(selectID, 0, 2));
     DriverShowCreater* show = DriverShowCreater::Instance();
-    if (DriverData* driver = show ? show->currentSelectDriverData() : nullptr) Buy(*driver);
+    if (show) {
+        show->StartToSelect(currentDriverType);
+        currentDriverData = show->currentSelectDriverData();
+    }
+    Reflash();
+}
+
+void TruckFactoryDriverSelectPane::Reflash() {
+    const Platform::Color off = buttonColors[0], on = buttonColors[1];
+    if (currentDriverType == DriverType::Copilot) {
+        if (mainDriverTab) mainDriverTab->SetColor(off);
+        if (copilotTab) copilotTab->SetColor(on);
+    } else if (currentDriverType == DriverType::MainDriver) {
+        if (mainDriverTab) mainDriverTab->SetColor(on);
+        if (copilotTab) copilotTab->SetColor(off);
+    }
+    DriverData* driver = currentDriverData.get();
+    DriverManager* roster = Roster();
+    if (!driver || !roster) return;
+    const DriverType seat = roster->GetDriverType(driver);
+    if (seat == DriverType::None) {
+        if (controllerBg) controllerBg->SetColor(driverControllerColors[0]);
+        if (controllerText) controllerText->SetText("上车");
+        if (stageText) stageText->SetText("空闲");
+        Shown(driverTypeGroup, true);
+        Shown(downButton, false);
+    } else {
+        if (controllerBg) controllerBg->SetColor(driverControllerColors[1]);
+        if (controllerText) controllerText->SetText("下车");
+        if (stageText) stageText->SetText(seat == DriverType::MainDriver ? "主驾驶" : "副驾驶");
+        Shown(driverTypeGroup, false);
+        Shown(downButton, true);
+    }
+    if (nameText) nameText->SetText("司机 " + driver->keyID);
+    if (DriverShowCreater* show = DriverShowCreater::Instance()) show->ReflashCamera();
+    const bool owned = driver->HaveBuy();
+    Shown(controllerButton, owned);
+    Shown(buyButton, !owned);
+    if (priceText) priceText->SetText(std::to_string(driver->needCoin));
+    Shown(leftButton, driver->driverID > 0);
+    Shown(rightButton, driver->driverID < RosterSize() - 1);
+    RecreateCabFigures();
+}
+
+void TruckFactoryDriverSelectPane::LeftRightButton(int addID) {
+    if (!currentDriverData || RosterSize() == 0) return;
+    const int index = std::clamp(currentDriverData->driverID + addID, 0, RosterSize() - 1);
+    if (index == currentDriverData->driverID) return;
+    DriverShowCreater* show = DriverShowCreater::Instance();
+    if (!show) return;
+    show->currentSelectID = index;
+    currentDriverData = show->currentSelectDriverData();
+    Reflash();
+}
+
+void TruckFactoryDriverSelectPane::Unseat(DriverType seat) {
+    if (seat == DriverType::Copilot) DriverManager::SetCopilotSelectID(-1);
+    if (seat == DriverType::MainDriver) DriverManager::SetMainDriverSelectID(-1);
+}
+
+void TruckFactoryDriverSelectPane::DriverControllerButton() {
+    DriverManager* roster = Roster();
+    if (!currentDriverData || !roster) return;
+    const DriverType seat = roster->GetDriverType(currentDriverData.get());
+    if (seat != DriverType::None) {
+        Unseat(seat);
+    } else if (currentDriverType == DriverType::Copilot) {
+        DriverManager::SetCopilotSelectID(currentDriverData->driverID);
+    } else if (currentDriverType == DriverType::MainDriver) {
+        DriverManager::SetMainDriverSelectID(currentDriverData->driverID);
+    }
+    Reflash();
+    RecreateCabFigures();
+}
+
+void TruckFactoryDriverSelectPane::DownButton() {
+    currentDriverType = DriverType::None;
+    if (DriverManager* roster = Roster(); roster && currentDriverData)
+        Unseat(roster->GetDriverType(currentDriverData.get()));
+    Reflash();
+}
+
+void TruckFactoryDriverSelectPane::MainDriverButton() {
+    currentDriverType = DriverType::MainDriver;
+    if (currentDriverData) DriverManager::SetMainDriverSelectID(currentDriverData->driverID);
+    Reflash();
+}
+
+void TruckFactoryDriverSelectPane::CopilotButton() {
+    currentDriverType = DriverType::Copilot;
+    if (currentDriverData) DriverManager::SetCopilotSelectID(currentDriverData->driverID);
+    Reflash();
+}
+
+void TruckFactoryDriverSelectPane::BuyButton() {
+    if (currentDriverData && Buy(*currentDriverData)) Reflash();
+}
+
+void TruckFactoryDriverSelectPane::BackButton() {
+    Hide();
+    if (DriverShowCreater* show = DriverShowCreater::Instance()) show->EndToSelect();
 }
 
 bool TruckFactoryDriverSelectPane::Buy(DriverData& driver) {

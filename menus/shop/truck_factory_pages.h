@@ -2,7 +2,8 @@
 // The truck factory's pages on the hub: the colour page (the cab, the
 // lettering and the plate colour of the vehicle on the stand, picked with a
 // colour field) and the plate page (province, letter and number), each paid
-// with 3 units of premium currency; and the driver page (buying drivers).
+// with 3 units of premium currency; and the driver page (the drivers of the
+// roster browsed in the driver showroom, bought, seated and unseated).
 // Nothing a page changes is stored before its payment, and the payment and
 // what it buys are stored together; leaving a page without paying puts the
 // stored look back.
@@ -14,18 +15,20 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "vehicle/driver_data.h"
+#include "vehicle/driver_type.h"
 #include "vehicle/truck_data.h"
 
 namespace Platform {
 class ColorPicker;
 class Dropdown;
 class GameObject;
+class Image;
 class InputField;
 class Text;
 }  // namespace Platform
 
 class TruckFactoryColorPane;
-class DriverData;
 
 class ColorPartSelectPane : public Platform::Behaviour {
 public:
@@ -90,9 +93,43 @@ private:
 
 class TruckFactoryDriverSelectPane : public PanelViewBase {
 public:
-    // Buys the driver on the driver showroom's stand (Buy).
+    // The seat tabs: colour 0 for the tab not chosen, 1 for the chosen one.
+    Platform::Ref<Platform::Image> mainDriverTab, copilotTab;
+    Platform::Color buttonColors[2] = {{0.2f, 0.45f, 0.75f, 1.0f}, {0.96f, 0.62f, 0.13f, 1.0f}};
+    // The seat button ("上车" / "下车"): colour 0 while the driver is free,
+    // 1 while he holds a seat.
+    Platform::Ref<Platform::Image> controllerBg;
+    Platform::Ref<Platform::Text> controllerText, stageText, priceText, nameText;
+    Platform::Color driverControllerColors[2] = {{0.96f, 0.62f, 0.13f, 1.0f}, {0.55f, 0.25f, 0.25f, 1.0f}};
+    Platform::Ref<Platform::GameObject> leftButton, rightButton, controllerButton, buyButton;
+    // "设为主驾驶" / "设为副驾驶"; laid out under the seat button, so they are
+    // offered only for a driver the player owns.
+    Platform::Ref<Platform::GameObject> driverTypeGroup;
+    Platform::Ref<Platform::GameObject> downButton;
+    DriverType currentDriverType = DriverType::MainDriver;
+    Platform::Ref<DriverData> currentDriverData;
+
+    // Shows the page on the current seat's tab.
+    void Show() override;
+    // The tab of a seat: the driver showroom picks that seat's driver.
+    void SelectButton(int selectID);
+    void Reflash();
+    // The previous / next driver of the roster.
+    void LeftRightButton(int addID);
+    // Seats a free driver on the chosen tab's seat, or unseats a seated one.
+    void DriverControllerButton();
+    // Unseats the driver shown (no tab chosen afterwards).
+    void DownButton();
+    void MainDriverButton();
+    void CopilotButton();
+    // Buys the driver shown (Buy), then redraws.
     void BuyButton();
+    // Hides the page and ends the driver showroom.
+    void BackButton();
     // Buys a driver with premium currency; exactly the price is enough. A
     // shortage shows "抱歉，你的金条不足" and buys nothing.
     static bool Buy(DriverData& driver);
+
+private:
+    void Unseat(DriverType seat);
 };

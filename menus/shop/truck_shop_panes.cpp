@@ -113,14 +113,15 @@ void TruckShopInfoPane::SetData(const TruckData& vehicle) {
     SetActive(payButton, false);
     SetActive(goldButton, false);
     SetActive(downGroup, false);
+    // An owned vehicle shows no price (nor the last one shown).
+    SetText(moneyLab, "");
+    SetText(goldLab, "");
     if (vehicle.HaveBuy()) {
         SetActive(downGroup, true);
         SetActive(shiyongBtn, true);
         SetText(shiyongState, DataManager::SelectShowTruckID() == vehicle.id ? "使用中" : "使用");
         return;
     }
-    SetText(moneyLab, "");
-    SetText(goldLab, "");
     if (vehicle.goldValue > 0) {
         SetText(goldLab, Platform::ToString(vehicle.goldValue, "N0"));
         SetActive(goldButton, true);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/intro_seen.h"
+#include "support/store_helpers.h"
 #include "support/temp_dir.h"
 #include "support/truckgame_run.h"
 
@@ -90,6 +91,26 @@ TEST(RewardDrawsE2E, ASpinKilledAfterAnyStoreWriteKeepsTheSpinAndThePrizeTogethe
     std::vector<std::future<std::string>> runs;
     for (int kill : kills) runs.push_back(std::async(std::launch::async, play, kill));
     for (size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].get(), "") << "killed after store write " << kills[i];
+}
+
+// No saved spin left: the reel offers a rewarded video, and the spin it pays
+// for is spent at once with its prize stored.
+TEST(RewardDrawsE2E, ASpinWithoutSavedSpinsIsPaidByARewardedVideo) {
+    TempDir scratch("tg-lottery-video-");
+    const std::string data = scratch.File("savedata");
+    fs::create_directories(data);
+    RawExec(data + "/prefs.db",
+            "PRAGMA journal_mode=WAL;"
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+            "INSERT INTO prefs VALUES ('PlayerLotteryTime', 'int', '0');");
+    GameResult r = RunGame(Args(data, "shop_lottery_video.script"), scratch);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ExpectTrace(kHere, "shop_lottery_video", r.out);
+    EXPECT_EQ(CountContaining(r.out, "advert reward"), 1);
+    EXPECT_EQ(CountContaining(r.out, "PrizeText \"恭喜获得"), 1);
+    auto store = Store(data, scratch.File("dump.err"));
+    EXPECT_EQ(store["PlayerLotteryTime"], "0");
+    EXPECT_EQ(store["PlayerMoney"], "5500");
 }
 
 TEST(RewardDrawsE2E, TwoLuckDrawsArePaidByRewardedVideos) {

@@ -122,6 +122,31 @@ namespace shop_e2e_test {
 
 // The cab colour and the plate set in the factory, each for 3 units, and
 // still set at the next start.
+// The showroom turned, a part focused and zoomed through the drag board and
+// its hotspots; the driver page: a free driver seated as co-driver, and one
+// bought with exactly his 50 units and made main driver.
+TEST(ShopE2E, TheShowroomFocusesAPartAndTheDriverPageSeatsAndBuysDrivers) {
+    TempDir scratch("tg-shop-showroom-");
+    const std::string data = scratch.File("savedata");
+    fs::create_directories(data);
+    RawExec(data + "/prefs.db",
+            "PRAGMA journal_mode=WAL;"
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+            "INSERT INTO prefs VALUES ('PlayerCoin', 'int', '50');");
+    GameResult r = RunGame({"--data-dir", data, "--seed", "7", "--date", "2026-03-05 10:20", "--script",
+                            (kHere / "shop_showroom.script").string()},
+                           scratch);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ExpectTrace(kHere, "shop_showroom", r.out);
+    EXPECT_EQ(CountContaining(r.out, "camera showroom focus HoodAnchor"), 1);
+    EXPECT_EQ(CountContaining(r.out, "fov 50"), 1);
+    auto store = Store(data, scratch.File("dump.err"));
+    EXPECT_EQ(store["DriverKey04HaveBuy"], "1");
+    EXPECT_EQ(store["PlayerCoin"], "0");
+    EXPECT_EQ(store["MainDriverSelectID"], "3");
+    EXPECT_EQ(store["CopilotSelectID"], "1");
+}
+
 TEST(ShopE2E, AColourAndAPlateSetInTheFactoryAreKeptAfterARestart) {
     TempDir scratch("tg-shop-factory-");
     const std::string data = scratch.File("savedata");

@@ -131,9 +131,15 @@ TEST_F(ItemShopTest, AVideoRewardIsGrantedOnce) {
          "成功获取勋章x5"},
         {KeyShopPopUp::Show, canvas.keyShopPopup->videoButton.get(), CNPlayerDataManager::Diamonds, 1,
          "成功获取钥匙x1"},
-        // Clamped on a full counter; the message is the same.
+        // A full counter says so and offers no video; one unit short, the
+        // video tops it up.
         {BuyEnergyPopUp::Show, canvas.buyEnergyPopUp->videoButton.get(), PlayerEnergyDataManager::PlayerEnergy, 0,
-         "恭喜，获得能量加1"},
+         BuyEnergyPopUp::kEnergyFull},
+        {[] {
+             PlayerEnergyDataManager::AddPlayerEnergy(-1);
+             BuyEnergyPopUp::Show();
+         },
+         canvas.buyEnergyPopUp->videoButton.get(), PlayerEnergyDataManager::PlayerEnergy, 1, "恭喜，获得能量加1"},
     };
     for (const Case& c : cases) {
         c.show();

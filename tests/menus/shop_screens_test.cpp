@@ -14,7 +14,11 @@
 #include "vehicle/cameras/truck_show_creater.h"
 #include "vehicle/data_manager.h"
 #include "vehicle/driver_data.h"
+#include "vehicle/driver_manager.h"
 #include "vehicle/driver_show_creater.h"
+#include "vehicle/cameras/focus_rotate_camera_controller.h"
+#include "menus/shop/truck_factory_pages.h"
+#include "platform/ui/image.h"
 #include "vehicle/truck_config.h"
 
 namespace shop_screens_test {
@@ -152,6 +156,82 @@ TEST_F(ShopScreensTest, ExactlyTheDriversPriceBuysHim) {
     EXPECT_EQ(CNPlayerDataManager::Diamonds(), 0);
 }
 
+// The driver page over the driver showroom: the seated main driver first,
+// the arrows through the roster, a free driver seated, a driver bought with
+// exactly his price, and the back button putting the row away.
+TEST_F(ShopScreensTest, TheDriverPageSeatsBuysAndBrowsesTheRoster) {
+    LoadMenu();
+    TruckFactoryDriverSelectPane& page = *Hub().driverSelectPane;
+    DriverShowCreater& row = *DriverShowCreater::Instance();
+    ASSERT_EQ(row.driverShows.size(), 6u);
+    Hub().SetCurrentPage(TruckFactoryPanel::PageType::Driver);
+    Seconds(1.0);
+    ASSERT_TRUE(Shown(&page));
+    auto shown = [](const Platform::Ref<Platform::GameObject>& go) { return go && go->activeInHierarchy(); };
+    auto figure = [&](int i) { return row.driverShows[static_cast<size_t>(i)]->gameObject()->activeSelf(); };
+
+    // The main driver's tab on the seated main driver: his cab view.
+    ASSERT_TRUE(page.currentDriverData);
+    EXPECT_EQ(page.currentDriverData->driverID, 0);
+    EXPECT_EQ(page.stageText->text(), "主驾驶");
+    EXPECT_EQ(page.controllerText->text(), "下车");
+    EXPECT_EQ(page.mainDriverTab->color(), page.buttonColors[1]);
+    EXPECT_EQ(page.copilotTab->color(), page.buttonColors[0]);
+    EXPECT_FALSE(shown(page.leftButton));
+    EXPECT_TRUE(shown(page.rightButton));
+    EXPECT_TRUE(shown(page.downButton));
+    EXPECT_FALSE(shown(page.driverTypeGroup));
+    EXPECT_FALSE(figure(0));
+    EXPECT_TRUE(figure(1));
+    FocusRotateCameraController* camera = FocusRotateCameraController::Instance();
+    ASSERT_TRUE(camera && camera->targetPoint);
+    EXPECT_EQ(camera->targetPoint->name(), "DriverPoint");
+
+    // A free driver the player owns: the orbit turns to his figure.
+    page.LeftRightButton(1);
+    EXPECT_EQ(page.currentDriverData->driverID, 1);
+    EXPECT_EQ(page.stageText->text(), "空闲");
+    EXPECT_EQ(page.controllerText->text(), "上车");
+    EXPECT_TRUE(shown(page.driverTypeGroup));
+    EXPECT_FALSE(shown(page.buyButton));
+    EXPECT_FALSE(camera->targetPoint);
+    EXPECT_EQ(camera->rotateCamera->target.get(), row.driverShows[1]->gameObject());
+    page.CopilotButton();
+    EXPECT_EQ(DriverManager::CopilotSelectID(), 1);
+    EXPECT_EQ(page.stageText->text(), "副驾驶");
+    EXPECT_FALSE(figure(1));
+
+    // A driver for 50 units: not seatable until bought, bought with 50.
+    page.LeftRightButton(2);
+    EXPECT_EQ(page.currentDriverData->driverID, 3);
+    EXPECT_FALSE(shown(page.controllerButton));
+    EXPECT_FALSE(shown(page.driverTypeGroup));
+    EXPECT_TRUE(shown(page.buyButton));
+    EXPECT_EQ(page.priceText->text(), "50");
+    CNPlayerDataManager::SetDiamonds(50);
+    page.BuyButton();
+    EXPECT_TRUE(page.currentDriverData->HaveBuy());
+    EXPECT_EQ(CNPlayerDataManager::Diamonds(), 0);
+    EXPECT_TRUE(shown(page.controllerButton));
+    page.DriverControllerButton();  // on the co-driver's tab: he takes that seat
+    EXPECT_EQ(DriverManager::CopilotSelectID(), 3);
+    page.LeftRightButton(10);
+    EXPECT_EQ(page.currentDriverData->driverID, 5);
+    EXPECT_FALSE(shown(page.rightButton));
+    page.LeftRightButton(-2);
+    page.DownButton();
+    EXPECT_EQ(DriverManager::CopilotSelectID(), -1);
+    EXPECT_EQ(page.currentDriverType, DriverType::None);
+
+    Hub().BackButton();
+    Seconds(1.0);
+    EXPECT_FALSE(Shown(&page));
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(figure(i)) << i;
+    EXPECT_FALSE(camera->targetPoint);
+    EXPECT_EQ(camera->rotateCamera->target->name(), "ShowPoint");
+    EXPECT_EQ(Hub().currentPageType, static_cast<int>(TruckFactoryPanel::PageType::Shop));
+}
+
 }  // namespace shop_screens_test
 
 namespace shop_screens_test {
@@ -170,6 +250,25 @@ TEST_F(ShopScreensTest, ADailyGiftIsGrantedOnceWhateverPopupClaimsIt) {
     EXPECT_EQ(ItemConfig::getItemId("功能饮料"), 0);
     EXPECT_EQ(ItemConfig::getItemId("油霸"), 4);
     EXPECT_EQ(ItemConfig::getItemId("别的"), 0);
+}
+
+}  // namespace shop_screens_test
+namespace shop_screens_test {
+
+// Browsing from one vehicle to the next leaves the new model standing (it is
+// not taken for a duplicate of the old one's singletons while that is still
+// being destroyed) and its own price.
+TEST_F(ShopScreensTest, EveryVehicleBrowsedToStandsOnTheStand) {
+    LoadMenu();
+    TruckShowCreater* show = TruckShowCreater::Instance();
+    for (int index : {1, 2, 0}) {
+        Stand(index);
+        Frame(2);
+        ASSERT_TRUE(show->currentShowTruck) << index;
+        EXPECT_EQ(show->currentShowID, TruckConfig::Instance()->truckList[index]->id);
+    }
+    // The owned vehicle shown last carries no price of the ones before.
+    EXPECT_EQ(Info().moneyLab->text(), "");
 }
 
 }  // namespace shop_screens_test

@@ -6,6 +6,7 @@
 #include "customisation/focus_part.h"
 #include "platform/core/camera.h"
 #include "platform/core/game_object.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
@@ -83,6 +84,41 @@ TEST_F(FocusRotateCameraTest, PitchStaysWithinItsLimits) {
     EXPECT_FLOAT_EQ(camera->yRotate, 0.0f);
     EXPECT_FLOAT_EQ(FocusRotateCamera::ClampAngle(-400.0f, -90.0f, 90.0f), -40.0f);
     EXPECT_FLOAT_EQ(FocusRotateCamera::ClampAngle(370.0f, 0.0f, 90.0f), 10.0f);
+}
+
+// Two fingers moving apart zoom in, together zoom out (their drags cancel
+// out, so the step follows their distance), within 30 to 60 degrees; no
+// zoom unless the settings allow it.
+TEST_F(FocusRotateCameraTest, APinchZoomsWithinThirtyToSixtyDegrees) {
+    using Platform::Input;
+    using Platform::TouchPhase;
+    camera->isDebug = false;
+    Platform::Camera* lens = camera->mainCamera.get();
+    ASSERT_TRUE(lens);
+    auto pinch = [&](float from, float by) {
+        Input::InjectTouch(0, TouchPhase::Began, {500.0f - from, 300.0f});
+        Input::InjectTouch(1, TouchPhase::Began, {500.0f + from, 300.0f});
+        for (int n = 1; n <= 10; ++n) {
+            const float half = from + by * static_cast<float>(n) / 10.0f;
+            Input::InjectTouch(0, TouchPhase::Moved, {500.0f - half, 300.0f});
+            Input::InjectTouch(1, TouchPhase::Moved, {500.0f + half, 300.0f});
+        }
+        Input::InjectTouch(0, TouchPhase::Ended, {500.0f - from - by, 300.0f});
+        Input::InjectTouch(1, TouchPhase::Ended, {500.0f + from + by, 300.0f});
+        Frame(14);
+    };
+    lens->fieldOfView = 60.0f;
+    pinch(60.0f, 50.0f);  // the fingers' distance grows by 100 px
+    EXPECT_FLOAT_EQ(lens->fieldOfView, 60.0f);  // settings without zoom
+    FocusRotateValue zooming;
+    zooming.canScale = true;
+    controller->SetNewTarget(shown, zooming);
+    pinch(60.0f, 50.0f);
+    EXPECT_NEAR(lens->fieldOfView, 60.0f - 100.0f * FocusRotateCamera::kPinchStep, 1e-3f);
+    pinch(60.0f, 400.0f);
+    EXPECT_FLOAT_EQ(lens->fieldOfView, FocusRotateCamera::kMinFov);
+    pinch(460.0f, -400.0f);
+    EXPECT_FLOAT_EQ(lens->fieldOfView, FocusRotateCamera::kMaxFov);
 }
 
 TEST_F(FocusRotateCameraTest, APointFocusFliesTheCameraThereAndADragOrABadNumberEndsIt) {

@@ -228,8 +228,10 @@ TEST_F(ShowroomTest, OnlyTheLastRequestIsShownAndUnknownIdsShowTheFirstVehicle) 
     EXPECT_FALSE(first);
     EXPECT_EQ(show->transform()->childCount(), 2) << "the show point and one model";
 
+    // A model replacing another is built the frame after the old one is
+    // destroyed.
     show->CreateTruck("99");
-    Frame();
+    Frame(2);
     EXPECT_EQ(Shown(show), "m1");
     EXPECT_FALSE(show->getCurModifController()) << "this model has no tuning";
     EXPECT_EQ(show->currentShowID, "99");

@@ -1,13 +1,17 @@
 #include "vehicle/cameras/focus_rotate_camera.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 
 using namespace Platform;
 
-void FocusRotateCameraBoard::OnDrag(PointerEventData& eventData) { dragValue += eventData.delta * dragScale; }
+void FocusRotateCameraBoard::OnDrag(PointerEventData& eventData) {
+    dragValue += eventData.delta * dragScale;
+    ++dragCount;
+}
 
 void FocusRotateCameraBoard::OnEndDrag(PointerEventData&) { dragValue = {}; }
 
@@ -37,6 +41,18 @@ void FocusRotateCamera::Awake() {
     if (mainCamera) defaultFov = mainCamera->fieldOfView;
 }
 
+void FocusRotateCamera::Zoom(float change) {
+    if (!mainCamera || change == 0.0f) return;
+    mainCamera->fieldOfView = Mathf::Clamp(mainCamera->fieldOfView + change, kMinFov, kMaxFov);
+}
+
+bool FocusRotateCamera::PointerOnBoard() {
+    if (!EventSystem::currentOrNull()) return false;
+    const Vector3 mouse = Input::mousePosition();
+    const std::vector<RaycastResult> hits = EventSystem::RaycastAll({mouse.x, mouse.y});
+    return !hits.empty() && hits.front().gameObject && hits.front().gameObject->GetComponent<FocusRotateCameraBoard>();
+}
+
 void FocusRotateCamera::TransitionTo(const Quaternion& rotation) {
     const Vector3 euler = rotation.eulerAngles();
     xRotate = euler.y;
@@ -53,18 +69,27 @@ void FocusRotateCamera::OrbitStep(const Vector2& d) {
     }
     if (touches > 1 && value.canScale) {
         const Touch t0 = Input::GetTouch(0), t1 = Input::GetTouch(1);
-        if (t0.phase == TouchPhase::Moved && t1.phase == TouchPhase::Moved) {
-            const float step = 2.0f * d.magnitude();
-            if (mainCamera) {
-                if (isEnlarge(oldPosition1, oldPosition2, t0.position, t1.position)) {
-                    if (mainCamera->fieldOfView > 30.0f) mainCamera->fieldOfView -= step;
-                } else if (mainCamera->fieldOfView < 60.0f) {
-                    mainCamera->fieldOfView += step;
-                }
-            }
-            oldPosition1 = t0.position;
-            oldPosition2 = t1.position;
+        // The step follows the change of the fingers' distance (two fingers
+        // moving apart cancel out in the drag value); the first frame of a
+        // pinch only takes their positions.
+        if (t0.phase == TouchPhase::Moved && t1.phase == TouchPhase::Moved && pinching_) {
+            const float step = kPinchStep * std::abs(Vector2::Distance(t0.position, t1.position) -
+                                                     Vector2::Distance(oldPosition1, oldPosition2));
+            if (isEnlarge(oldPosition1, oldPosition2, t0.position, t1.position))
+                Zoom(-step);
+            else
+                Zoom(step);
         }
+        oldPosition1 = t0.position;
+        oldPosition2 = t1.position;
+        pinching_ = true;
+    } else {
+        pinching_ = false;
+    }
+    // The mouse wheel over the drag board zooms as a pinch does.
+    if (value.canScale) {
+        const float wheel = Input::mouseScrollDelta().y;
+        if (wheel != 0.0f && PointerOnBoard()) Zoom(-kWheelStep * wheel);
     }
     if (touches == 0) {
         xSpeed = Mathf::MoveTowards(xSpeed, value.normalSpeed, resistanceSpeed * dt);

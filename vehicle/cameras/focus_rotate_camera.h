@@ -38,9 +38,13 @@ public:
     static Platform::Vector2 DragValue();
     static void AddDrag(const Platform::Vector2& value) { dragValue += value; }
     static void ResetDrag() { dragValue = {}; }
+    // Drag events received by any board so far (a page can tell that the
+    // player has turned the camera since it looked).
+    static int DragCount() { return dragCount; }
 
 private:
     static inline Platform::Vector2 dragValue;
+    static inline int dragCount = 0;
 };
 
 class FocusRotateCamera : public Platform::Behaviour {
@@ -88,4 +92,15 @@ public:
     void Update() override { OrbitStep(FocusRotateCameraBoard::DragValue()); }
     // One orbit step with the drag read this frame.
     void OrbitStep(const Platform::Vector2& drag);
+
+    // Zoom: the field of view stays within these (degrees); a pinch moves
+    // it by kPinchStep a pixel of the fingers' distance, a wheel notch by
+    // kWheelStep.
+    static constexpr float kMinFov = 30.0f, kMaxFov = 60.0f;
+    static constexpr float kPinchStep = 0.1f, kWheelStep = 5.0f;
+
+private:
+    bool pinching_ = false;
+    void Zoom(float change);
+    static bool PointerOnBoard();
 };

@@ -38,9 +38,14 @@ Tarn::VehicleSimulationEngine::ModificationSystem::ModificationController* Truck
 }
 
 Coroutine TruckShowCreater::Show() {
-    if (currentShowTruck) Object::Destroy(currentShowTruck.get());
+    const bool replacing = static_cast<bool>(currentShowTruck);
+    if (replacing) Object::Destroy(currentShowTruck.get());
     currentShowTruck = nullptr;
     co_await WaitForEndOfFrame();
+    // The old model goes with the frame's deferred destruction, after the
+    // end-of-frame routines; a model built before that would meet the old
+    // one's scene singletons (its Player) and be destroyed as a duplicate.
+    if (replacing) co_await NextFrame();
 
     TruckConfig::TruckDataRef record = CurrentTruckData();
     if (!record) co_return;
