@@ -244,6 +244,7 @@ void CompanyInfoPanel::CreateLogo() {
     if (logoList.empty())
         for (int id = 0; id < LogoDataManager::logoCount(); ++id) {
             Platform::GameObject* copy = Platform::Object::Instantiate(unitClone->gameObject(), grid->transform());
+            copy->SetName("Logo" + std::to_string(id));
             copy->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
             copy->SetActive(true);
             auto* cell = copy->GetComponent<LogoSelectUnit>();
@@ -261,6 +262,7 @@ void CompanyInfoPanel::CreateIcon() {
     unitIconClone->gameObject()->SetActive(false);
     for (int id = FirstHead(sexTp); id < EndHead(sexTp); ++id) {
         Platform::GameObject* copy = Platform::Object::Instantiate(unitIconClone->gameObject(), iconGrid->transform());
+        copy->SetName("Icon" + std::to_string(id));
         copy->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
         copy->SetActive(true);
         auto* cell = copy->GetComponent<LogoSelectUnit>();
