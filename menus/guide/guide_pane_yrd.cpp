@@ -243,6 +243,8 @@ void GuidePaneYRD::ReflashStep() {
             if (pointRect) pointRect->gameObject()->SetActive(true);
             PointAt(mapPoint.get(), 0.0f);
             if (mapMarker) mapMarker->ShowFor(5.0f);
+            // The drive back hid the button; the hint moves on with it.
+            SetShown(nextButton, true);
             break;
         case 14:
         case 16:
