@@ -357,7 +357,7 @@ GridPane BuildGridPane(const std::string& name, Transform* parent, const std::st
     GameObject* pane = UI::Node(name, parent, {1040.0f, 760.0f}, {0.0f, 60.0f});
     UI::AddImage(pane, kPage);
     Text("Title", pane->transform(), {600.0f, 60.0f}, {0.0f, 340.0f}, title, 34);
-    GameObject* grid = UI::Node("Grid", pane->transform(), {960.0f, 600.0f}, {0.0f, heads ? -40.0f : 0.0f});
+    GameObject* grid = UI::Node("Grid", pane->transform(), {960.0f, 600.0f}, {0.0f, heads ? -60.0f : 0.0f});
     auto* layout = grid->AddComponent<Platform::GridLayoutGroup>();
     layout->cellSize = {100.0f, 100.0f};
     layout->spacing = {16.0f, 16.0f};
@@ -509,7 +509,7 @@ void BuildCompanyInfoPanel(Transform* root, MenuCanvas* menu) {
     } sets[] = {{"MaleButton", "男士", CompanyInfoPanel::kHeadSetOne, -130.0f},
                 {"FemaleButton", "女士", CompanyInfoPanel::kHeadSetTwo, 130.0f}};
     for (const auto& set : sets) {
-        Platform::Button* b = Button(set.name, heads.pane->transform(), {220.0f, 64.0f}, {set.x, 280.0f}, set.caption, [] {}, kCard, 26);
+        Platform::Button* b = Button(set.name, heads.pane->transform(), {220.0f, 64.0f}, {set.x, 290.0f}, set.caption, [] {}, kCard, 26);
         auto* select = b->gameObject()->AddComponent<SelectButton>();
         select->tp = set.tp;
         select->headBtn = b;

@@ -72,10 +72,11 @@ bool Emblem(int kind, float x, float y) {
             const float v = y - (0.55f - 0.9f * std::fabs(x));
             return std::fabs(x) < 0.55f && v < 0.0f && v > -0.35f;
         }
-        case 1: {  // a five-pointed star
-            const float a = std::atan2(y, x) + 1.5707963f;
-            const float k = std::cos(std::fmod(std::fabs(a) + 12.566371f, 1.2566371f) - 0.6283185f);
-            return r < 0.3f / std::max(k, 0.3f) && r < 0.62f;
+        case 1: {  // a five-pointed star, a tip upwards
+            const float a = std::atan2(x, y) + 6.2831853f;  // 0 at the top
+            const float sector = std::fmod(a, 1.2566371f);    // 72 degrees a tip
+            const float t = std::fabs(sector - 0.6283185f) / 0.6283185f;  // 1 at a tip
+            return r < 0.26f + 0.36f * t * t;
         }
         case 2: {  // a wheel: rim, hub and four spokes
             const bool rim = r > 0.45f && r < 0.6f;
