@@ -190,8 +190,8 @@ void SkillViewPanel::onFenPei() {
 }
 
 void SkillViewPanel::BackButton() {
+    // Hide runs the finish action; running it again would finish twice.
     Hide();
-    if (finishAction) finishAction();
 }
 
 void SkillViewPanel::onClose() {

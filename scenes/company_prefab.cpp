@@ -1,10 +1,17 @@
 #include "scenes/company_prefab.h"
 
 #include <string>
+#include <vector>
 
 #include "career/screens/select_tip_unit.h"
 #include "career/screens/staff_center_panel.h"
 #include "menus/company_info_panel.h"
+#include "menus/company_widgets.h"
+#include "menus/select_button.h"
+#include "menus/shop/truck_factory_pages.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/button.h"
 #include "menus/company_upgrade_panel.h"
 #include "career/screens/department_panel.h"
 #include "menus/garage_list_show_pane.h"
@@ -336,23 +343,120 @@ void BuildCompanyTaskMapPanes(MenuCanvas* menu) {
     }
 }
 
+namespace {
+
+// A grid pane of the company panel: the cells' layout and the template
+// cell (a logo picture or a head), hidden until the grid is built.
+struct GridPane {
+    GameObject* pane;
+    GameObject* grid;
+    LogoSelectUnit* clone;
+};
+
+GridPane BuildGridPane(const std::string& name, Transform* parent, const std::string& title, bool heads) {
+    GameObject* pane = UI::Node(name, parent, {1040.0f, 760.0f}, {0.0f, 60.0f});
+    UI::AddImage(pane, kPage);
+    Text("Title", pane->transform(), {600.0f, 60.0f}, {0.0f, 340.0f}, title, 34);
+    GameObject* grid = UI::Node("Grid", pane->transform(), {960.0f, 600.0f}, {0.0f, heads ? -60.0f : 0.0f});
+    auto* layout = grid->AddComponent<Platform::GridLayoutGroup>();
+    layout->cellSize = {100.0f, 100.0f};
+    layout->spacing = {16.0f, 16.0f};
+    layout->padding = Platform::RectOffset(10, 10, 10, 10);
+    layout->constraint = Platform::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 8;
+    layout->childAlignment = Platform::TextAnchor::UpperCenter;
+    GameObject* cell = UI::Node(heads ? "IconUnitClone" : "LogoUnitClone", pane->transform(), {100.0f, 100.0f}, {});
+    UI::AddImage(cell, kCard);
+    auto* unit = cell->AddComponent<LogoSelectUnit>();
+    cell->AddComponent<Platform::Button>()->onClick.Add(Platform::Bind(unit, &LogoSelectUnit::SelectButton));
+    GameObject* picture = UI::Node("Picture", cell->transform(), {88.0f, 88.0f}, {});
+    if (heads) {
+        unit->headImage = UI::AddImage(picture, Color::white, false);
+    } else {
+        auto* raw = picture->AddComponent<Platform::RawImage>();
+        raw->SetRaycastTarget(false);
+        unit->logoImage = raw;
+    }
+    cell->SetActive(false);
+    pane->SetActive(false);
+    return {pane, grid, unit};
+}
+
+// The panel's own plate editor: province, letter and number.
+TruckFactoryLicensePane* BuildPlateEditor(Transform* parent, Vector2 pos) {
+    GameObject* go = UI::Node("LicensePane", parent, {560.0f, 70.0f}, pos);
+    go->AddComponent<Platform::UIView>()->duration = 0.0f;
+    auto* pane = go->AddComponent<TruckFactoryLicensePane>();
+    Transform* t = go->transform();
+    auto drop = [&](const char* name, float x, const std::vector<std::string>& options) {
+        GameObject* d = UI::Node(name, t, {100.0f, 64.0f}, {x, 0.0f});
+        UI::AddImage(d, kButton);
+        auto* dropdown = d->AddComponent<Platform::Dropdown>();
+        dropdown->captionText = Text("Label", d->transform(), {90.0f, 60.0f}, {}, "", 28);
+        dropdown->AddOptions(options);
+        return dropdown;
+    };
+    pane->provinceDropdown = drop("Province", -220.0f,
+                                  {"京", "津", "冀", "晋", "蒙", "辽", "吉", "黑", "沪", "苏", "浙", "皖", "闽", "赣",
+                                   "鲁", "豫", "鄂", "湘", "粤", "桂", "琼", "渝", "川", "贵", "云", "藏", "陕", "甘",
+                                   "青", "宁", "新"});
+    pane->letterDropdown = drop("Letter", -110.0f,
+                                {"A", "B", "C", "D", "E", "F", "G", "H", "J", "K", "L", "M", "N", "P", "Q", "R"});
+    GameObject* f = UI::Node("NumberInput", t, {260.0f, 64.0f}, {120.0f, 0.0f});
+    UI::AddImage(f, {1.0f, 1.0f, 1.0f, 0.15f});
+    auto* input = f->AddComponent<Platform::InputField>();
+    input->textComponent = Text("Text", f->transform(), {240.0f, 60.0f}, {}, "", 28);
+    input->SetCharacterLimit(6);
+    pane->numberInput = input;
+    return pane;
+}
+
+}  // namespace
+
 void BuildCompanyInfoPanel(Transform* root, MenuCanvas* menu) {
     GameObject* go = UI::StretchedNode("CompanyInfoPanel", root);
     UI::AddImage(go, {0.08f, 0.12f, 0.18f, 0.96f});
     go->AddComponent<Platform::UIView>();
     auto* panel = go->AddComponent<CompanyInfoPanel>();
+    // Everything sits above the guide's talk box, which takes the bottom.
+    // The panel's view grows in as it shows; no group slides in as well.
     Transform* t = go->transform();
-    panel->titleName = Text("Title", t, {800.0f, 80.0f}, {0.0f, 380.0f}, "公司注册", 48);
-    Text("NameTitle", t, {200.0f, 70.0f}, {-420.0f, 250.0f}, "公司名称", 28);
-    GameObject* field = UI::Node("CompanyInputField", t, {520.0f, 70.0f}, {0.0f, 250.0f});
+    panel->titleName = Text("Title", t, {800.0f, 80.0f}, {0.0f, 390.0f}, "公司注册", 48);
+
+    // The registration: name, logo, head and plate.
+    GameObject* company = UI::Node("CompanyPane", t, {900.0f, 620.0f}, {-430.0f, 70.0f});
+    panel->companyPane = company;
+    Transform* c = company->transform();
+    Text("NameTitle", c, {180.0f, 70.0f}, {-330.0f, 210.0f}, "公司名称", 28);
+    GameObject* field = UI::Node("CompanyInputField", t, {420.0f, 70.0f}, {-410.0f, 280.0f});
     UI::AddImage(field, {1.0f, 1.0f, 1.0f, 0.15f});
     auto* input = field->AddComponent<Platform::InputField>();
-    input->textComponent = Text("Text", field->transform(), {500.0f, 64.0f}, {}, "", 30);
-    auto* placeholder = Text("Placeholder", field->transform(), {500.0f, 64.0f}, {}, "请输如公司名称", 26);
+    input->textComponent = Text("Text", field->transform(), {400.0f, 64.0f}, {}, "", 30);
+    auto* placeholder = Text("Placeholder", field->transform(), {400.0f, 64.0f}, {}, "请输如公司名称", 26);
     placeholder->SetColor({1.0f, 1.0f, 1.0f, 0.45f});
     input->placeholder = placeholder;
     panel->companyInputField = input;
-    // The statistics, two columns of label and value.
+
+    Text("LogoTitle", c, {180.0f, 70.0f}, {-330.0f, 80.0f}, "公司标志", 28);
+    Button("LogoLeftButton", c, {60.0f, 80.0f}, {-190.0f, 80.0f}, "<", [panel] { panel->LogoButton(-1); });
+    GameObject* logo = UI::Node("LogoImage", c, {120.0f, 120.0f}, {-90.0f, 80.0f});
+    auto* logoRaw = logo->AddComponent<Platform::RawImage>();
+    logoRaw->SetRaycastTarget(false);
+    panel->logoImage = logoRaw;
+    Button("LogoRightButton", c, {60.0f, 80.0f}, {10.0f, 80.0f}, ">", [panel] { panel->LogoButton(1); });
+    Button("LogoSelectButton", c, {170.0f, 70.0f}, {150.0f, 80.0f}, "选择标志", Platform::Bind(panel, &CompanyInfoPanel::SelectLogoButton),
+           kButton, 26);
+
+    Text("IconTitle", c, {180.0f, 70.0f}, {-330.0f, -60.0f}, "头像", 28);
+    GameObject* head = UI::Node("UserIcon", c, {120.0f, 120.0f}, {-90.0f, -60.0f});
+    panel->userIcon = UI::AddImage(head, Color::white, false);
+    panel->iconSelectBtn = Button("IconSelectButton", c, {170.0f, 70.0f}, {150.0f, -60.0f}, "更换头像",
+                                  Platform::Bind(panel, &CompanyInfoPanel::onSelectIconButton), kButton, 26);
+
+    Text("PlateTitle", c, {180.0f, 70.0f}, {-330.0f, -190.0f}, "车牌", 28);
+    panel->licensePane = BuildPlateEditor(c, {60.0f, -190.0f});
+
+    // The statistics, one column of label and value.
     struct Row {
         const char* name;
         const char* label;
@@ -363,26 +467,58 @@ void BuildCompanyInfoPanel(Transform* root, MenuCanvas* menu) {
                         {"Distance", "行驶里程", &CompanyInfoPanel::playerKM}, {"Peccancy", "违法次数", &CompanyInfoPanel::weifa},
                         {"Orders", "完成订单", &CompanyInfoPanel::dingdan}};
     for (int i = 0; i < 7; ++i) {
-        const float x = i % 2 == 0 ? -300.0f : 300.0f;
-        const float y = 140.0f - 60.0f * static_cast<float>(i / 2);
-        Text(std::string(rows[i].name) + "Label", t, {200.0f, 50.0f}, {x - 110.0f, y}, rows[i].label, 26, kGold);
-        panel->*(rows[i].field) = Text(rows[i].name, t, {220.0f, 50.0f}, {x + 110.0f, y}, "", 26);
+        const float y = 280.0f - 50.0f * static_cast<float>(i);
+        Text(std::string(rows[i].name) + "Label", t, {200.0f, 46.0f}, {330.0f, y}, rows[i].label, 26, kGold);
+        panel->*(rows[i].field) = Text(rows[i].name, t, {240.0f, 46.0f}, {550.0f, y}, "", 26);
     }
-    GameObject* starRow = UI::Node("Stars", t, {400.0f, 60.0f}, {0.0f, -110.0f});
+    GameObject* starRow = UI::Node("Stars", t, {400.0f, 60.0f}, {440.0f, -80.0f});
     for (int k = 0; k < 5; ++k) {
         GameObject* star = UI::Node("Star" + std::to_string(k), starRow->transform(), {56.0f, 56.0f}, {-130.0f + 65.0f * k, 0.0f});
         UI::AddText(star, "★", {.fontSize = 44, .color = kGold});
         panel->stars.push_back(star);
     }
-    panel->nextDesc = Text("NextDesc", t, {600.0f, 44.0f}, {0.0f, -170.0f}, "", 24);
-    panel->nextStar = Text("NextStar", t, {600.0f, 44.0f}, {0.0f, -210.0f}, "", 24);
-    panel->createButton = Button("CreateButton", t, {280.0f, 84.0f}, {0.0f, -320.0f}, "注册公司",
+    panel->nextDesc = Text("NextDesc", t, {560.0f, 40.0f}, {440.0f, -135.0f}, "", 24);
+    panel->nextStar = Text("NextStar", t, {560.0f, 40.0f}, {440.0f, -175.0f}, "", 24);
+    panel->createButton = Button("CreateButton", t, {280.0f, 84.0f}, {0.0f, -220.0f}, "注册公司",
                                  Platform::Bind(panel, &CompanyInfoPanel::SubmitButton))
                               ->gameObject();
-    panel->buyButton = Button("BuyButton", t, {280.0f, 84.0f}, {0.0f, -320.0f}, "修改(20金条)",
+    panel->buyButton = Button("BuyButton", t, {280.0f, 84.0f}, {0.0f, -220.0f}, "修改(20金条)",
                               Platform::Bind(panel, &CompanyInfoPanel::SubmitButton))
                            ->gameObject();
-    Button("BackButton", t, {160.0f, 70.0f}, {560.0f, 380.0f}, "关闭", Platform::Bind(panel, &CompanyInfoPanel::BackButton));
+    panel->btnClose = Button("BackButton", t, {160.0f, 70.0f}, {700.0f, 390.0f}, "关闭", Platform::Bind(panel, &CompanyInfoPanel::BackButton));
+
+    // The grids over the panel, with the mask that closes them below.
+    GameObject* mask = UI::Backdrop("MaskGo", t, {0.0f, 0.0f, 0.0f, 0.55f});
+    mask->AddComponent<Platform::Button>()->onClick.Add(Platform::Bind(panel, &CompanyInfoPanel::onHideList));
+    mask->SetActive(false);
+    panel->maskGo = mask;
+    const GridPane logos = BuildGridPane("LogoSelectPane", t, "选择公司标志", false);
+    panel->logoSelectPane = logos.pane;
+    panel->grid = logos.grid;
+    panel->unitClone = logos.clone;
+    const GridPane heads = BuildGridPane("IconSelectPane", t, "选择头像", true);
+    panel->iconSelectPane = heads.pane;
+    panel->iconGrid = heads.grid;
+    panel->unitIconClone = heads.clone;
+    // The two head sets.
+    const struct {
+        const char* name;
+        const char* caption;
+        int tp;
+        float x;
+    } sets[] = {{"MaleButton", "男士", CompanyInfoPanel::kHeadSetOne, -130.0f},
+                {"FemaleButton", "女士", CompanyInfoPanel::kHeadSetTwo, 130.0f}};
+    for (const auto& set : sets) {
+        Platform::Button* b = Button(set.name, heads.pane->transform(), {220.0f, 64.0f}, {set.x, 290.0f}, set.caption, [] {}, kCard, 26);
+        auto* select = b->gameObject()->AddComponent<SelectButton>();
+        select->tp = set.tp;
+        select->headBtn = b;
+        GameObject* mark = UI::Node("Select", b->transform(), {220.0f, 8.0f}, {0.0f, -34.0f});
+        UI::AddImage(mark, kGold, false);
+        select->seleImage = mark;
+        b->onClick.Add([panel, select] { panel->SelectPart(select); });
+        panel->selectPanes.emplace_back(select);
+    }
     menu->companyInfoPanel = panel;
     go->SetActive(false);
 }
@@ -401,7 +537,9 @@ void BuildCompanyUpGradePanel(Transform* root, MenuCanvas* menu) {
     auto* icon = logo->AddComponent<Platform::RawImage>();
     icon->SetRaycastTarget(false);
     panel->icon = icon;
+    logo->AddComponent<CompanyLogoImage>()->image = icon;
     panel->companyName = Text("CompanyName", t, {400.0f, 50.0f}, {-200.0f, 320.0f}, "", 30, kGold);
+    panel->companyName->gameObject()->AddComponent<CompanyNameText>()->text = panel->companyName.get();
     Text("CurLvTitle", t, {160.0f, 50.0f}, {-300.0f, 260.0f}, "当前等级", 26);
     panel->curLv = Text("CurLv", t, {80.0f, 50.0f}, {-180.0f, 260.0f}, "", 30, kGold);
     Text("NextLvTitle", t, {160.0f, 50.0f}, {20.0f, 260.0f}, "下一等级", 26);

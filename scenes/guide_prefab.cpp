@@ -10,6 +10,14 @@
 #include "menus/guide/guide_camera_controller.h"
 #include "menus/guide/guide_pane.h"
 #include "menus/guide/guide_pane_yrd.h"
+#include "menus/guide/gudie_area_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/material.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh.h"
+#include "trip/freight_station_controller.h"
+#include "trip/trip_stations.h"
+#include "trip/truck_event_trigger.h"
 #include "platform/core/camera.h"
 #include "platform/ui/canvas_group.h"
 #include "trip/player_controller.h"
@@ -81,6 +89,9 @@ GameObject* BuildGuideHelpPaneClone(Transform* parent) {
 MenuGuidePanel* BuildMenuGuidePanel(Transform* root) {
     GameObject* go = UI::ScaledCanvas("MenuGuidePanel", root, {.sortingOrder = 9, .raycaster = false});
     go->GetComponent<Platform::Canvas>()->SetOverrideSorting(true);
+    // Nested in the menu's canvas, it fills it: the dim covers the screen
+    // and the talk box sits at the bottom edge.
+    Platform::RectTransform::Of(go)->Stretch();
     auto* panel = go->AddComponent<MenuGuidePanel>();
     // A dim over the menu; the pages below still take their taps.
     GameObject* black = UI::Backdrop("BlackView", go->transform(), UI::kShade, false);
@@ -94,6 +105,7 @@ MenuGuidePanel* BuildMenuGuidePanel(Transform* root) {
 StoryPanel* BuildStoryPanel(Transform* root, MenuCanvas* menu) {
     GameObject* go = UI::ScaledCanvas("StoryPanel", root, {.sortingOrder = 8});
     go->GetComponent<Platform::Canvas>()->SetOverrideSorting(true);
+    Platform::RectTransform::Of(go)->Stretch();
     auto* panel = go->AddComponent<StoryPanel>();
     panel->storyView = go->AddComponent<Platform::UIView>();
     GameObject* picture = UI::StretchedNode("StoryImage", go->transform());
@@ -195,6 +207,87 @@ public:
     }
 };
 
+// The port script's objects at the departure centre, placed once the trip
+// has built its loading station: along the lane, behind the loading area,
+// the vehicle's start and the refuelling area; the entrance over the
+// loading area, and the parking bay ahead of it.
+class GuideAreaPlacer : public Platform::Behaviour {
+public:
+    // Metres along the lane from the loading area's centre.
+    static constexpr float kTruckStart = -80.0f;
+    static constexpr float kFuel = -45.0f;
+    static constexpr float kParking = 45.0f;
+
+    void Update() override {
+        FreightStationController* station = nullptr;
+        for (FreightStationController* s : Platform::FindObjectsOfType<FreightStationController>(true))
+            if (s->GoodsLoadPoint) station = s;
+        if (!station) return;
+        Place(station);
+        Destroy(gameObject());
+    }
+
+private:
+    static GameObject* Marker(const std::string& name, Transform* parent, const Platform::Vector3& at,
+                              const Platform::Quaternion& heading) {
+        GameObject* go = GameObject::Create(name, parent);
+        go->transform()->SetPosition(at);
+        go->transform()->SetRotation(heading);
+        return go;
+    }
+    static void Draw(GameObject* go, const std::string& name, const Platform::Vector3& size, const Platform::Color& color,
+                     const Platform::Vector3& center = {}) {
+        Platform::MeshBuilder b;
+        b.Box(center, size, color);
+        go->AddComponent<Platform::MeshFilter>()->mesh = b.Take(name);
+        go->AddComponent<Platform::MeshRenderer>()->sharedMaterial = Platform::Material::Plain(name, color, "Unlit/Color");
+    }
+
+    static void Place(FreightStationController* station) {
+        Transform* load = station->GoodsLoadPoint->transform();
+        const Platform::Vector3 origin = load->position();
+        const Platform::Quaternion heading = load->rotation();
+        const Platform::Vector3 forward = heading * Platform::Vector3(0.0f, 0.0f, 1.0f);
+        auto along = [&](float metres) { return origin + forward * metres; };
+        Transform* parent = station->transform()->parent();
+        GameObject* go = Marker("GudieAreaManager", parent, origin, heading);
+        go->SetActive(false);
+        auto* manager = go->AddComponent<GudieAreaManager>();
+        Transform* t = go->transform();
+        manager->truckFuelStartPoint = Marker("TruckFuelStartPoint", t, along(kTruckStart) + Platform::Vector3(0.0f, 0.5f, 0.0f), heading)->transform();
+        manager->truckLoadGoodsStartPoint = Marker("TruckLoadGoodsStartPoint", t, origin + Platform::Vector3(0.0f, 0.5f, 0.0f), heading)->transform();
+        GameObject* fuelPlace = Marker("FuelPlace", t, along(kFuel), heading);
+        if (TruckEventTrigger* fuel = TripStations::BuildArea("FuelPoint", static_cast<int>(TripEventType::Fuel), fuelPlace, go)) {
+            Draw(fuel->gameObject(), "GuideFuelPad", {6.5f, 0.04f, 24.0f}, {0.95f, 0.55f, 0.1f, 1.0f}, {0.0f, 0.06f, 0.0f});
+            manager->fuelPoint = fuel->gameObject();
+        }
+        GameObject* parkingPlace = Marker("ParkingPlace", t, along(kParking), heading);
+        if (TruckEventTrigger* bay = TripStations::BuildArea("ParkingArea", static_cast<int>(TripEventType::Unload), parkingPlace, go)) {
+            bay->needAllIn = true;
+            Draw(bay->gameObject(), "GuideParkingBay", {6.5f, 0.04f, 24.0f}, {0.2f, 0.8f, 0.35f, 1.0f}, {0.0f, 0.06f, 0.0f});
+            manager->parkingArea = bay->gameObject();
+        }
+        GameObject* enter = Marker("EnterTrigger", t, origin, heading);
+        enter->SetLayer(TripStations::kAreaLayer);
+        auto* box = enter->AddComponent<Platform::BoxCollider>();
+        box->SetSize(TripStations::kAreaSize);
+        box->SetCenter({0.0f, TripStations::kAreaSize.y / 2.0f - 1.0f, 0.0f});
+        box->SetTrigger(true);
+        manager->enterTrigger = enter->AddComponent<GuideStationEnterTirgger>();
+        GameObject* target = Marker("TargetPoint", t, origin, heading);
+        Draw(target, "GuideTargetPoint", {1.2f, 1.2f, 1.2f}, {1.0f, 0.86f, 0.2f, 1.0f});
+        target->SetActive(false);
+        manager->targetPoint = target;
+        manager->navStart = fuelPlace->transform();
+        manager->navEnd = parkingPlace->transform();
+        GameObject* navPoint = Marker("NavPoint", parkingPlace->transform(), along(kParking) + Platform::Vector3(0.0f, 4.0f, 0.0f), heading);
+        Draw(navPoint, "GuideNavPoint", {0.3f, 8.0f, 0.3f}, {0.2f, 0.6f, 1.0f, 1.0f});
+        navPoint->SetActive(false);
+        manager->navPoint = navPoint;
+        go->SetActive(true);
+    }
+};
+
 }  // namespace
 
 // The port's script: its panes as the walkthrough's, the seat belt among
@@ -270,6 +363,7 @@ GuidePane* BuildGuidePane(GameCanvas* canvas) {
     if (!GuideController::FirstMissionGameGuide() || !canvas || !canvas->gamePanel) return nullptr;
     if (GuideController::FirstMissionScript() == GuideController::kPort) {
         BuildGuidePaneYRD(canvas);
+        GameObject::Create("GuideAreaPlacer")->AddComponent<GuideAreaPlacer>();
         return nullptr;
     }
     Transform* gamePanel = canvas->gamePanel->transform();

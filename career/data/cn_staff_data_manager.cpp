@@ -221,8 +221,11 @@ void CNStaffTaskDataUnit::FastTime(int64_t seconds) {
 
 void CNStaffTaskDataUnit::FastFinish() {
     taskBrokenTime = 0;
-    taskStartTime -= 100000;
-    taskFinishTime -= 100000;
+    // 100,000 s earlier, or as far as a longer task needs: the paid shortcut
+    // always ends the task.
+    const int64_t shift = std::max<int64_t>(100000, taskFinishTime - Now());
+    taskStartTime -= shift;
+    taskFinishTime -= shift;
 }
 
 void CNStaffTaskDataUnit::Clean() {

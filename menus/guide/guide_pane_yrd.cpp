@@ -3,6 +3,7 @@
 #include "framework/scene_flow/scene_config.h"
 #include "framework/sound/game_sound_manager.h"
 #include "menus/guide/guide_camera_controller.h"
+#include "menus/guide/gudie_area_manager.h"
 #include "menus/guide/guide_pane.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/game_object.h"
@@ -78,6 +79,7 @@ float GuidePaneYRD::TypingTime(const std::string& text) {
 }
 
 void GuidePaneYRD::Start() {
+    instance = this;
     if (PlayerController* player = PlayerController::Instance()) playerStarPosition = player->transform()->position();
     Invoke(&GuidePaneYRD::ReflashStep, 0.1f);
 }
@@ -165,6 +167,7 @@ void GuidePaneYRD::ReflashStep() {
             SetDisplayShown(false);
             SetShown(coverBlack ? Platform::Ref<Platform::GameObject>(coverBlack->gameObject()) : nullptr, false);
             if (pointRect) pointRect->gameObject()->SetActive(false);
+            if (GudieAreaManager* area = GudieAreaManager::Instance()) area->SetTruckToFuelPoint();
             if (GuideCameraController* camera = GuideCameraController::Instance()) camera->FindCameraPoint();
             PlayVoice("洋山深水港介绍1");
             break;
@@ -219,6 +222,7 @@ void GuidePaneYRD::ReflashStep() {
         case 11:
             SetShown(textPane, false);
             SetDisplayShown(true);
+            if (GudieAreaManager* area = GudieAreaManager::Instance()) area->ShowFuelPoint();
             break;
         case 12:
             // The drive back needs the pedals and the wheel: the display
@@ -228,6 +232,10 @@ void GuidePaneYRD::ReflashStep() {
             SetDisplayShown(true);
             MiniMapManager::SetShown(true);
             SetShown(nextButton, false);
+            if (GudieAreaManager* area = GudieAreaManager::Instance()) {
+                area->HideTargetPoint();
+                area->StartNavigation();
+            }
             break;
         case 13:
             SetDisplayShown(true);
@@ -235,6 +243,8 @@ void GuidePaneYRD::ReflashStep() {
             if (pointRect) pointRect->gameObject()->SetActive(true);
             PointAt(mapPoint.get(), 0.0f);
             if (mapMarker) mapMarker->ShowFor(5.0f);
+            // The drive back hid the button; the hint moves on with it.
+            SetShown(nextButton, true);
             break;
         case 14:
         case 16:

@@ -48,6 +48,9 @@ public:
     Platform::Ref<GuideMapMarker> mapMarker;
     Platform::Ref<Platform::RectTransform> eventButton;
 
+    // The pane of the running script, set at its start.
+    static GuidePaneYRD* Instance() { return instance.get(); }
+
     void Start() override;
     void Update() override;
     void ReflashStep();
@@ -68,4 +71,5 @@ private:
     void SetDisplayShown(bool shown);
     void SetShown(const Platform::Ref<Platform::GameObject>& go, bool shown);
     Platform::Ref<Platform::RectTransform> lifted_, liftedSecond_;
+    static inline Platform::Ref<GuidePaneYRD> instance;
 };

@@ -212,11 +212,15 @@ void TruckFactoryLicensePane::BuyButton() {
 }
 
 void TruckFactoryLicensePane::GetButton() {
+    if (StorePlate()) HubBack();
+}
+
+bool TruckFactoryLicensePane::StorePlate() {
     if (!truckData) truckData = ShownVehicle();
-    if (!truckData || !CheckNumber()) return;
+    if (!truckData || !CheckNumber()) return false;
     truckData->SetLicenseNumber(CurrentLicenseNumber());
     LicenseNumberText::SetLicenseNumerAll(truckData->LicenseNumberShow());
-    HubBack();
+    return true;
 }
 
 // ---- drivers ----

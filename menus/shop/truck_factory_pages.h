@@ -84,6 +84,8 @@ public:
     // plate), then returns to the shop page. A number that is not 1 to 6
     // letters or digits is refused with a message and nothing is stored.
     void GetButton();
+    // GetButton without the step back, for an editor on another screen.
+    bool StorePlate();
     // The number a plate may carry: 1 to 6 ASCII letters or digits.
     static bool NumberIsValid(const std::string& number);
 

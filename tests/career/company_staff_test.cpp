@@ -140,6 +140,11 @@ TEST_F(CompanyStaffTest, ABreakdownStopsTheClockAndTheRepairAddsTheTimeLost) {
     driver.staffTaskData.taskBrokenTime = now + 5000;
     driver.staffTaskData.FastFinish();
     EXPECT_EQ(driver.Stage(), CNStaffStage::WorkFinish);
+    // A task longer than 100,000 s is finished by the shortcut too.
+    driver.staffTaskData.taskFinishTime = CNTimeDataManager::RealCurrentTimeSpan() + 150000;
+    EXPECT_EQ(driver.Stage(), CNStaffStage::Working);
+    driver.staffTaskData.FastFinish();
+    EXPECT_EQ(driver.Stage(), CNStaffStage::WorkFinish);
 }
 
 TEST_F(CompanyStaffTest, ThePremiumPriceOfFinishingAtOnceGrowsEveryHalfHourPastTheFirstHour) {

@@ -78,6 +78,9 @@ TEST(CompanyE2E, TheCompanyIsRegisteredWithANameOfEightCharacters) {
     GameResult store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
     ASSERT_EQ(store.status, 0) << store.err;
     EXPECT_EQ(CountContaining(store.out, "CompanyName = 华北长风物流运输"), 1) << store.out;
+    // The logo and the head picked in the grids.
+    EXPECT_EQ(CountContaining(store.out, "CompanyLogoID = 7"), 1) << store.out;
+    EXPECT_EQ(CountContaining(store.out, "CompanyIconID = 30"), 1) << store.out;
     // 5,000 and the founding reward's 85,000.
     EXPECT_EQ(CountContaining(store.out, "PlayerMoney = 90000"), 1) << store.out;
 }

@@ -57,6 +57,21 @@ TEST(FirstMissionGuideE2E, ThePortsScriptIntroducesThePortReturnsTheCameraAndWai
     ExpectTrace(kHere, "first_mission_port", r.out);
 }
 
+TEST(FirstMissionGuideE2E, ThePortsScriptRefuelsDrivesBackParksAndPaysTheFarewellSalary) {
+    TempDir scratch("tg-e2e-");
+    const std::string data = Career(scratch, 2);
+    GameResult r = RunGame({"--data-dir", data, "--seed", "7", "--date", kDate, "--script",
+                            (kHere / "first_mission_port_drive.script").string()},
+                           scratch);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ExpectTrace(kHere, "first_mission_port_drive", r.out);
+    GameResult store = RunGame({"--data-dir", data, "--dump-store"}, scratch);
+    ASSERT_EQ(store.status, 0) << store.err;
+    // The fresh career's 5,000 and the salary of 8,000, less the refuelling's
+    // premium shortcut only (paid in gold bars).
+    EXPECT_EQ(CountContaining(store.out, "PlayerMoney = 13000"), 1) << store.out;
+}
+
 TEST(FirstMissionGuideE2E, AnOrdinaryCareerDrivesWithoutTheWalkthrough) {
     TempDir scratch("tg-e2e-");
     const std::string data = Career(scratch, 0);

@@ -188,4 +188,15 @@ TEST_F(CareerScreensTest, SkillsAreRaisedWithPointsUpToTheUnlockedRows) {
     EXPECT_EQ(Skills().itemInfoList.size(), 6u) << "the left column is built once";
 }
 
+// The back button finishes once: its hide already runs the finish action.
+TEST_F(CareerScreensTest, TheSkillsBackButtonRunsItsFinishActionOnce) {
+    LoadMenu();
+    OpenSkills();
+    int finished = 0;
+    Skills().finishAction = [&finished] { ++finished; };
+    Skills().BackButton();
+    Seconds(0.6);
+    EXPECT_EQ(finished, 1);
+}
+
 }  // namespace career_screens_test

@@ -59,6 +59,29 @@ TEST_P(CompanyScreens, TalentMarketDriverPageAndCompanyPanelLookAsCommitted) {
     }
 }
 
+// The staff list on the task map with the driver just hired, and the
+// skills screen of a fresh career.
+TEST_P(CompanyScreens, StaffListAndSkillsScreenLookAsCommitted) {
+    const std::string size = GetParam();
+    TestSupport::TempDir dir("tg-golden-");
+    const fs::path out = fs::path(dir.path());
+    auto shot = [&](const std::string& name) { return "screenshot " + (out / (name + ".png")).string() + "\n"; };
+    ScreensRun run = RunScreensScript(out, "staff", ScriptText("company_hire.script") + "tap 返回\nwait 1\ntap 员工管理\nwait 1.5\n" + shot("staff"),
+                                      size);
+    if (run.headless()) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    fs::remove_all(out / "save");
+    const std::string skills = "tap 同意\nwait-scene BSMenuScene 60\nwait 1\ntap 部门\nwait 1\ntap 技能中心\nwait 1.5\n" + shot("skills");
+    run = RunScreensScript(out, "skills", skills, size);
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    for (const char* name : {"staff", "skills"}) {
+        const std::string golden = std::string("company_") + name + "_" + size;
+        std::string why;
+        fs::rename(out / (std::string(name) + ".png"), out / (golden + ".png"));
+        EXPECT_TRUE(MatchesGolden(golden, out / (golden + ".png"), why)) << golden << ": " << why;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, CompanyScreens, testing::Values("1280x720", "1024x768"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param) == "1280x720" ? "Wide" : "Tablet";
