@@ -653,6 +653,7 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
     }
     btTransform world0 = MakeBt(pos + rot * b.com, rot);
     b.motion = std::make_unique<btDefaultMotionState>(world0);
+    b.motionSet = false;
     btRigidBody::btRigidBodyConstructionInfo info(mass, b.motion.get(), shape, inertia);
     b.body = std::make_unique<btRigidBody>(info);
     b.body->setUserPointer(&b.tag);
@@ -806,8 +807,16 @@ void PhysicsWorld::SyncStructure() {
         // A collider only turns dirty through a call that raises
         // structureDirty, so only bodies and joints (few) are looked at here.
         bool any = false;
-        for (auto& b : bodies) any = any || b->dirty;
-        for (auto& j : joints) any = any || j->dirty;
+        for (auto& b : bodies)
+            if (b->dirty) {
+                any = true;
+                break;
+            }
+        for (auto& j : joints)
+            if (!any && j->dirty) {
+                any = true;
+                break;
+            }
         if (!any) return;
     }
     structureDirty = false;
@@ -917,9 +926,13 @@ void PhysicsWorld::PushTransforms() {
         Vector3 p = t->position();
         Quaternion q = t->rotation();
         if (b->rb->isKinematic()) {
+            // (Every query pushes: a kinematic body that stayed where it was
+            // costs a compare, its motion state already holds the pose.)
+            if (SameBits(p, b->lastPos) && SameBits(q, b->lastRot) && b->motionSet) continue;
             btTransform target = MakeBt(p + q * b->com, q);
             b->motion->setWorldTransform(target);
-            if (!SameBits(p, b->lastPos) || !SameBits(q, b->lastRot)) b->body->setWorldTransform(target);
+            b->body->setWorldTransform(target);
+            b->motionSet = true;
             b->lastPos = p;
             b->lastRot = q;
         } else if (!SameBits(p, b->lastPos) || !SameBits(q, b->lastRot)) {
@@ -936,7 +949,10 @@ void PhysicsWorld::PushTransforms() {
     // Standalone objects follow their transforms when these moved, in
     // registration order.
     if (movedTransforms.empty()) return;
+    static std::vector<ColliderRec*> dueScratch;
     std::vector<ColliderRec*> due;
+    due.swap(dueScratch);
+    due.clear();
     for (Transform* moved : movedTransforms) {
         auto it = standaloneByTransform.find(moved);
         if (it != standaloneByTransform.end()) due.insert(due.end(), it->second.begin(), it->second.end());
@@ -958,6 +974,8 @@ void PhysicsWorld::PushTransforms() {
         c->lastRot = q;
         world->updateSingleAabb(c->object.get());
     }
+    due.clear();
+    due.swap(dueScratch);
 }
 
 void PhysicsWorld::Flush() {

@@ -413,9 +413,10 @@ void BcycleGyroController::Look() {
 }
 
 void BcycleGyroController::Update() {
-    const float dt = Time::deltaTime();
-    FollowLane(dt);
-    if (!gameObject()->activeSelf()) return;
-    EaseSpeed(dt);
+    EaseSpeed(Time::deltaTime());
     Look();
 }
+
+// Moved in the physics step, so that the riders' rays of a frame come
+// after every move (a query after a move brings the physics up to date).
+void BcycleGyroController::FixedUpdate() { FollowLane(Time::deltaTime()); }

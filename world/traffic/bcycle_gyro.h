@@ -96,6 +96,7 @@ public:
     void EaseSpeed(float dt);
     void Look();
     void Update() override;
+    void FixedUpdate() override;
 
 protected:
     void OnWake() override;
