@@ -12,6 +12,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/mesh.h"
 #include "trip/door.h"
+#include "trip/npc_car_trip_link.h"
 #include "trip/player_controller.h"
 #include "trip/toll_station_controller.h"
 #include "trip/trip_stations.h"
@@ -20,6 +21,7 @@
 #include "world/road_network_db.h"
 #include "world/sky_time_controller.h"
 #include "world/street_lamp.h"
+#include "world/traffic/car_ai_controller.h"
 #include "world/traffic/train_road_controller.h"
 
 using namespace Platform;
@@ -73,6 +75,9 @@ GameObject* Booth(Chunck& chunck, GameObject& envRoot) {
     return booth;
 }
 
+constexpr float kTollApproach = 80.0f;
+constexpr float kTollApproachKmh = 30.0f;
+
 void TollLane(Chunck& chunck, GameObject& envRoot, const EnvRoadObject& o) {
     GameObject* booth = Booth(chunck, envRoot);
     GameObject* go = Placed("TollLane", o, booth->transform());
@@ -105,6 +110,12 @@ void TollLane(Chunck& chunck, GameObject& envRoot, const EnvRoadObject& o) {
     arm->transform()->SetLocalPosition(Vector3(half, 0.0f, 0.0f));
     Draw(arm, Vector3(o.size.x, 0.15f, 0.15f), "TollArm", Color(0.9f, 0.2f, 0.15f, 1.0f));
     lane->door = hinge->AddComponent<Door>();
+    // The NPC cars come to the lane at a crawl, so that the lane's hold
+    // stops them in it: a speed limit from 80 m before the lane through it.
+    GameObject* approach = Child("NpcApproach", go->transform());
+    approach->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, -kTollApproach / 2.0f + o.size.z / 2.0f));
+    TriggerBox(approach, Vector3(o.size.x, o.size.y, kTollApproach + o.size.z));
+    approach->AddComponent<NPCCarControllerArea>()->_moveSpeed = kTollApproachKmh;
     auto* rule = go->AddComponent<TripAutoDriveRule>();
     rule->kind = TripAutoDriveRule::Kind::TollLane;
     rule->halfWidth = o.size.x / 2.0f;

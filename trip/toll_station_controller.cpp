@@ -52,7 +52,20 @@ void TollStationController::CloseBarrier() {
 }
 
 void TollStationController::Update() {
-    std::erase_if(carList, [](const auto& r) { return !r; });
+    // A car gone back to its pool is no longer queued (it would be held
+    // again when it comes out elsewhere).
+    std::erase_if(carList, [](const auto& r) {
+        auto* b = dynamic_cast<Platform::Behaviour*>(r.get());
+        return !r || (b && !b->isActiveAndEnabled());
+    });
+    if (lastCar) {
+        auto* b = dynamic_cast<Platform::Behaviour*>(lastCar.get());
+        if (b && !b->isActiveAndEnabled()) {
+            // Gone before it drove out: the lane is not left open for it.
+            lastCar.reset();
+            if (!PlayerInLane()) waitLeave = false;
+        }
+    }
     for (const auto& car : carList)
         if (TripTrafficCar* c = CarOf(car)) c->SetMustStop(true);
     const bool hadPlayer = PlayerInLane();

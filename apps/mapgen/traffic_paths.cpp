@@ -30,6 +30,9 @@ constexpr float kCrossingFromMiddle = 16.25f;
 constexpr float kPavement = 18.0f;
 constexpr float kPavementRun = 54.0f;
 
+// The cyclists' lane from the cars' lane, toward the kerb (m).
+constexpr float kBikeLaneFromCars = 3.5f;
+
 Vector3 RightOf(const Vector3& f) { return Quaternion::LookRotation(f) * Vector3::right; }
 
 // The control points of the way from slot `from` to slot `to`: the same
@@ -122,6 +125,22 @@ std::string TrafficTemplate(const std::string& name, const std::vector<TrafficSl
                                    {"size", J(Vector3(kPavement * 2 - 4, 3, 3.5f))}});
         }
         out["peoplePaths"] = people;
+        // The cyclists: beside each way of the cars, along its kerb, straight
+        // through the junction with the cars' light; a rider every 100 m.
+        json bikes = json::array();
+        for (const auto& [i, j] : ways) {
+            json pts = json::array();
+            const Vector3 right = RightOf(slots[i].forward);
+            for (const json& q : WayPoints(slots[i], slots[j])) {
+                const Vector3 at(q[0].get<float>(), q[1].get<float>(), q[2].get<float>());
+                pts.push_back(J(at + right * kBikeLaneFromCars));
+            }
+            bikes.push_back({{"name", "BcyclePath_" + std::to_string(i) + "_" + std::to_string(j)},
+                             {"numberOfWays", 1},
+                             {"density", 0.01},
+                             {"points", pts}});
+        }
+        out["bcyclePaths"] = bikes;
         // A group standing and talking on one corner, off the pavement lines.
         out["crowds"] = json::array({{{"position", J(Vector3(25, 0, -25))}, {"count", 3}}});
         out["lights"] =

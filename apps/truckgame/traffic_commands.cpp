@@ -9,6 +9,7 @@
 #include "world/player_point.h"
 #include "platform/render/text_mesh.h"
 #include "world/sky_time_controller.h"
+#include "world/traffic/bcycle_gyro.h"
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/people_walk_path.h"
 #include "world/traffic/npc_car_visuals.h"
@@ -89,6 +90,25 @@ std::string DescribePeople() {
         const Passersby* p = people[i].p;
         std::snprintf(buf, sizeof buf, "; %.1f m %s %.1f m/s", people[i].d, AnimationStateName(p->animationState),
                       p->curMoveSpeed);
+        out += buf;
+    }
+    // The cyclists: how many ride, how many stand, the nearest.
+    int riders = 0, stopped = 0;
+    float nearest = -1.0f, nearestSpeed = 0.0f;
+    for (const BcycleGyroController* b : BcycleGyroController::All()) {
+        if (!b->isActiveAndEnabled()) continue;
+        ++riders;
+        if (b->curMoveSpeed < 0.15f) ++stopped;
+        const float bd = Platform::Vector3::Distance(b->transform()->position(), at);
+        if (nearest < 0.0f || bd < nearest) {
+            nearest = bd;
+            nearestSpeed = b->curMoveSpeed;
+        }
+    }
+    std::snprintf(buf, sizeof buf, "; %d cyclists (%d stand)", riders, stopped);
+    out += buf;
+    if (nearest >= 0.0f) {
+        std::snprintf(buf, sizeof buf, " nearest %.1f m %.1f m/s", nearest, nearestSpeed);
         out += buf;
     }
     float d = 0.0f;

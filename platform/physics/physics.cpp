@@ -80,6 +80,40 @@ struct AllRays : btCollisionWorld::RayResultCallback {
     }
 };
 
+// The nearest admitted hit only (ties to the lower collider id, as the
+// sorted list of all hits has it first): a single ray allocates nothing.
+struct NearestRay : btCollisionWorld::RayResultCallback {
+    int mask;
+    bool triggers;
+    btVector3 from, to;
+    bool found = false;
+    RaycastHit best;
+    NearestRay(int m, bool t, const btVector3& f, const btVector3& e) : mask(m), triggers(t), from(f), to(e) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Admit(static_cast<btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        const btCollisionObject* obj = r.m_collisionObject;
+        int child = ChildOf(r.m_localShapeInfo, obj);
+        Collider* c = World().ColliderOf(obj, child);
+        if (!AdmitCollider(c, mask, triggers)) return m_closestHitFraction;
+        const float distance = (to - from).length() * r.m_hitFraction;
+        if (found && (distance > best.distance ||
+                      (distance == best.distance && c->GetInstanceID() >= best.collider->GetInstanceID())))
+            return m_closestHitFraction;
+        found = true;
+        best = RaycastHit{};
+        best.collider = c;
+        best.point = FromBt(from.lerp(to, r.m_hitFraction));
+        btVector3 n = normalInWorld ? r.m_hitNormalLocal : obj->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        best.normal = FromBt(n.normalized());
+        best.distance = distance;
+        if (dynamic_cast<MeshCollider*>(c) && r.m_localShapeInfo) best.triangleIndex = r.m_localShapeInfo->m_triangleIndex;
+        m_collisionObject = obj;
+        return m_closestHitFraction;
+    }
+};
+
 std::vector<RaycastHit> Sorted(std::map<int, RaycastHit>& best) {
     std::vector<RaycastHit> out;
     for (auto& [id, h] : best) out.push_back(h);
@@ -227,9 +261,16 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 }
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QueryTriggerInteraction q) {
-    auto all = RayAll(origin, direction, maxDistance, layerMask, q);
-    if (all.empty()) return false;
-    hit = all.front();
+    auto& w = World();
+    w.Flush();
+    Vector3 d = direction.normalized();
+    if (d.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return false;
+    float len = std::min(maxDistance, 1e6f);
+    btVector3 from = ToBt(origin), to = ToBt(origin + d * len);
+    NearestRay cb(layerMask, HitsTriggers(q), from, to);
+    w.RayTest(from, to, cb);
+    if (!cb.found) return false;
+    hit = cb.best;
     return true;
 }
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,

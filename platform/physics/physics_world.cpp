@@ -653,6 +653,7 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
     }
     btTransform world0 = MakeBt(pos + rot * b.com, rot);
     b.motion = std::make_unique<btDefaultMotionState>(world0);
+    b.motionSet = false;
     btRigidBody::btRigidBodyConstructionInfo info(mass, b.motion.get(), shape, inertia);
     b.body = std::make_unique<btRigidBody>(info);
     b.body->setUserPointer(&b.tag);
@@ -806,8 +807,16 @@ void PhysicsWorld::SyncStructure() {
         // A collider only turns dirty through a call that raises
         // structureDirty, so only bodies and joints (few) are looked at here.
         bool any = false;
-        for (auto& b : bodies) any = any || b->dirty;
-        for (auto& j : joints) any = any || j->dirty;
+        for (auto& b : bodies)
+            if (b->dirty) {
+                any = true;
+                break;
+            }
+        for (auto& j : joints)
+            if (!any && j->dirty) {
+                any = true;
+                break;
+            }
         if (!any) return;
     }
     structureDirty = false;
@@ -844,6 +853,15 @@ void PhysicsWorld::SyncStructure() {
     } else {
         // Only colliders added or changed since the last sync, in
         // registration order, each kept at its place in its body's list.
+        // (Each walks its own parents: a few colliders need no memo, whose
+        // map would allocate a node per transform.)
+        auto direct = [](Collider* col) -> Rigidbody* {
+            for (Transform* t = col->transform(); t; t = t->parent()) {
+                Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
+                if (rb && rb->isActiveAndEnabled()) return rb;
+            }
+            return nullptr;
+        };
         std::vector<ColliderRec*> due;
         due.swap(pendingColliders);
         std::sort(due.begin(), due.end(), [](const ColliderRec* a, const ColliderRec* b) { return a->order < b->order; });
@@ -854,7 +872,12 @@ void PhysicsWorld::SyncStructure() {
                 auto& ch = old->children;
                 ch.erase(std::remove(ch.begin(), ch.end(), c), ch.end());
             }
-            SyncCollider(*c, attached(c->collider));
+            SyncCollider(*c, direct(c->collider));
+        }
+        // The buffer goes back for the next changes.
+        if (pendingColliders.empty()) {
+            due.clear();
+            pendingColliders.swap(due);
         }
     }
     for (auto& b : bodies) {
@@ -903,9 +926,13 @@ void PhysicsWorld::PushTransforms() {
         Vector3 p = t->position();
         Quaternion q = t->rotation();
         if (b->rb->isKinematic()) {
+            // (Every query pushes: a kinematic body that stayed where it was
+            // costs a compare, its motion state already holds the pose.)
+            if (SameBits(p, b->lastPos) && SameBits(q, b->lastRot) && b->motionSet) continue;
             btTransform target = MakeBt(p + q * b->com, q);
             b->motion->setWorldTransform(target);
-            if (!SameBits(p, b->lastPos) || !SameBits(q, b->lastRot)) b->body->setWorldTransform(target);
+            b->body->setWorldTransform(target);
+            b->motionSet = true;
             b->lastPos = p;
             b->lastRot = q;
         } else if (!SameBits(p, b->lastPos) || !SameBits(q, b->lastRot)) {
@@ -922,7 +949,10 @@ void PhysicsWorld::PushTransforms() {
     // Standalone objects follow their transforms when these moved, in
     // registration order.
     if (movedTransforms.empty()) return;
+    static std::vector<ColliderRec*> dueScratch;
     std::vector<ColliderRec*> due;
+    due.swap(dueScratch);
+    due.clear();
     for (Transform* moved : movedTransforms) {
         auto it = standaloneByTransform.find(moved);
         if (it != standaloneByTransform.end()) due.insert(due.end(), it->second.begin(), it->second.end());
@@ -944,6 +974,8 @@ void PhysicsWorld::PushTransforms() {
         c->lastRot = q;
         world->updateSingleAabb(c->object.get());
     }
+    due.clear();
+    due.swap(dueScratch);
 }
 
 void PhysicsWorld::Flush() {
@@ -995,23 +1027,29 @@ struct PendingHook {
     Collision collision;  // for the collision kinds, seen from self
 };
 
-// The objects that hear about a collider: its own and its rigidbody's.
-std::vector<GameObject*> Listeners(Collider* c) {
-    std::vector<GameObject*> out;
-    if (!c || !c->alive()) return out;
-    out.push_back(c->gameObject());
-    if (Rigidbody* rb = c->attachedRigidbody())
-        if (rb->gameObject() != c->gameObject()) out.push_back(rb->gameObject());
-    return out;
+// The behaviours of a listener, gathered into a buffer kept from step to
+// step (a hook may add or remove components while the list is walked).
+std::vector<Behaviour*>& BehaviourScratch() {
+    static std::vector<Behaviour*> list;
+    return list;
 }
 
 void Deliver(PendingHook& h) {
     Collider* self = h.self.get();
-    if (!self) return;
+    if (!self || !self->alive()) return;
     Collider* other = h.other.get();
-    for (GameObject* go : Listeners(self)) {
-        if (!go->alive() || !go->activeInHierarchy()) continue;
-        auto behaviours = go->GetComponents<Behaviour>();
+    // The objects that hear about a collider: its own and its rigidbody's.
+    GameObject* listeners[2] = {self->gameObject(), nullptr};
+    if (Rigidbody* rb = self->attachedRigidbody())
+        if (rb->gameObject() != listeners[0]) listeners[1] = rb->gameObject();
+    std::vector<Behaviour*> behaviours;
+    behaviours.swap(BehaviourScratch());
+    for (GameObject* go : listeners) {
+        if (!go || !go->alive() || !go->activeInHierarchy()) continue;
+        behaviours.clear();
+        for (auto& c : go->components())
+            if (c->alive())
+                if (auto* b = ComponentCast<Behaviour>(c.get())) behaviours.push_back(b);
         for (Behaviour* b : behaviours) {
             if (!b->alive()) continue;
             switch (h.kind) {
@@ -1024,6 +1062,27 @@ void Deliver(PendingHook& h) {
             }
         }
     }
+    behaviours.clear();
+    behaviours.swap(BehaviourScratch());
+}
+
+struct FoundContact {
+    Collider* a;
+    Collider* b;
+    btPersistentManifold* m;
+    int contact;
+    size_t order;
+};
+
+// The step's buffers, kept from step to step so that a steady step
+// allocates nothing.
+std::vector<FoundContact>& FoundScratch() {
+    static std::vector<FoundContact> list;
+    return list;
+}
+std::vector<PendingHook>& HookScratch() {
+    static std::vector<PendingHook> list;
+    return list;
 }
 
 }  // namespace
@@ -1031,15 +1090,13 @@ void Deliver(PendingHook& h) {
 void PhysicsWorld::Events() {
     for (auto& [k, p] : pairs) p.seen = false;
     std::vector<PendingHook> hooks;
+    hooks.swap(HookScratch());
+    hooks.clear();
+    std::vector<FoundContact> found;
+    found.swap(FoundScratch());
+    found.clear();
+    using Found = FoundContact;
     int n = dispatcher->getNumManifolds();
-    struct Found {
-        Collider* a;
-        Collider* b;
-        btPersistentManifold* m;
-        int contact;
-        size_t order;
-    };
-    std::vector<Found> found;
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
         int points = m->getNumContacts();
@@ -1058,12 +1115,16 @@ void PhysicsWorld::Events() {
         auto kx = Key(x.a, x.b), ky = Key(y.a, y.b);
         return kx != ky ? kx < ky : x.order < y.order;
     });
-    std::map<std::pair<int, int>, std::vector<Found*>> byPair;
-    for (auto& f : found) byPair[Key(f.a, f.b)].push_back(&f);
-
-    for (auto& [key, list] : byPair) {
-        Collider* a = list.front()->a;
-        Collider* b = list.front()->b;
+    // One pass per pair: the run of its contacts in the sorted list.
+    for (size_t first = 0; first < found.size();) {
+        const auto key = Key(found[first].a, found[first].b);
+        size_t last = first + 1;
+        while (last < found.size() && Key(found[last].a, found[last].b) == key) ++last;
+        const Found* runBegin = found.data() + first;
+        const Found* runEnd = found.data() + last;
+        first = last;
+        Collider* a = runBegin->a;
+        Collider* b = runBegin->b;
         bool trigger = a->isTrigger() || b->isTrigger();
         Rigidbody* ra = a->attachedRigidbody();
         Rigidbody* rbB = b->attachedRigidbody();
@@ -1087,7 +1148,7 @@ void PhysicsWorld::Events() {
             Vector3 vb = rbB ? rbB->velocity() : Vector3::zero;
             Vector3 impulse = Vector3::zero;
             std::vector<ContactPoint> cps;
-            for (Found* f : list) {
+            for (const Found* f = runBegin; f != runEnd; ++f) {
                 const btManifoldPoint& pt = f->m->getContactPoint(f->contact);
                 bool aFirst = ColliderOf(f->m->getBody0(), pt.m_index0) == a;
                 ContactPoint cp;
@@ -1141,6 +1202,10 @@ void PhysicsWorld::Events() {
         it = pairs.erase(it);
     }
     for (auto& h : hooks) Deliver(h);
+    hooks.clear();
+    hooks.swap(HookScratch());
+    found.clear();
+    found.swap(FoundScratch());
 }
 
 // ---------------------------------------------------------------------------

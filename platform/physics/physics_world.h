@@ -61,6 +61,8 @@ struct BodyRec {
     bool dirty = true;
     bool inWorld = false;
     bool sleepRequested = false;
+    // A kinematic body's motion state was set from lastPos and lastRot.
+    bool motionSet = false;
     Vector3 lastPos;
     Quaternion lastRot;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/animation/figure_animator.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_pool.h"
 #include "platform/core/prefabs.h"
@@ -21,6 +22,7 @@
 #include "platform/storage/save_store.h"
 #include "support/engine_fixture.h"
 #include "vehicle/data_manager.h"
+#include "world/traffic/bcycle_gyro.h"
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/people_walk_path.h"
 #include "world/traffic/semaphore_simulator.h"
@@ -359,6 +361,105 @@ TEST_F(PeopleTest, AStandingGroupFacesItsMiddleAndChangesItsTalkEveryThreeToFive
     }
     EXPECT_GE(picks, 11);
     EXPECT_LE(picks, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// A rider of a cyclist path slows for a closed crossing ahead, stops short
+// of it and rides on when it opens; a path is filled by its density.
+class CyclistTest : public TestSupport::EngineTest {};
+
+TEST_F(CyclistTest, ARiderStopsShortOfAClosedCrossingAndRidesOnWhenItOpens) {
+    TrafficWorld::RegisterPrefabs();
+    {
+        Platform::Engine::BuildScope scope;
+        Platform::GameObject::Create("Pools")->AddComponent<GamePoolManager>();
+    }
+    auto* p = Platform::GameObject::Create("BcyclePath")->AddComponent<BcycleGyroPath>();
+    for (int i = 0; i <= 4; ++i) p->pathPoint.push_back(Platform::Vector3(0, 0, 100.0f * static_cast<float>(i)));
+    Frame();
+    p->PathStartInit();
+    EXPECT_EQ(BcycleGyroPath::LaneCount(400.0f, 0.01f, 1.0f), 4);
+    Platform::GameObject* zoneObject = Platform::GameObject::Create("Zebra");
+    zoneObject->SetTag("PeopleSemaphore");
+    zoneObject->SetLayer(19);
+    zoneObject->transform()->SetPosition(Platform::Vector3(0, 0, 107.5f));
+    zoneObject->transform()->SetRotation(Platform::Quaternion::LookRotation(Platform::Vector3(1, 0, 0)));
+    auto* box = zoneObject->AddComponent<Platform::BoxCollider>();
+    box->SetSize(Platform::Vector3(7.5f, 4, 9));
+    box->SetCenter(Platform::Vector3(3.75f, 2, 0));
+    auto* zone = zoneObject->AddComponent<SemaphorePeople>();
+    zone->carCan = false;
+    p->SpawnOnePeople(0, true);
+    ASSERT_EQ(BcycleGyroController::All().size(), 1u);
+    BcycleGyroController* rider = BcycleGyroController::All()[0];
+    EXPECT_FLOAT_EQ(rider->startSpeed, 8.0f);
+    Seconds(30.0);
+    EXPECT_NEAR(rider->curMoveSpeed, 0.0f, 1e-3f);
+    EXPECT_TRUE(rider->tempStop);
+    const float z = rider->transform()->position().z;
+    EXPECT_LT(z, 100.0f);
+    EXPECT_GT(z, 85.0f);
+    zone->carCan = true;
+    Seconds(10.0);
+    EXPECT_GT(rider->transform()->position().z, 110.0f);
+    EXPECT_GT(rider->curMoveSpeed, 7.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Crowd authoring: the people stand on their surface, apart, with their
+// states; an audience faces its target; PopulateButton starts again.
+class CrowdAuthoringTest : public TestSupport::EngineTest {};
+
+TEST_F(CrowdAuthoringTest, CrowdsStandApartOnTheirSurfaceWithTheirStates) {
+    using Platform::Vector3;
+    struct Case {
+        bool concert, circle;
+        std::vector<std::string> states;
+    };
+    const Case cases[] = {{true, false, {"idle1", "idle2", "cheer", "claphands"}},
+                          {true, true, {"idle1", "idle2", "cheer", "claphands"}},
+                          {false, false, {"talk1", "talk2", "listen"}}};
+    for (const Case& c : cases) {
+        Platform::GameObject* go = Platform::GameObject::Create(c.concert ? "Audience" : "Talking people");
+        go->transform()->SetPosition(Vector3(100, 0, 0));
+        StandingPeopleBase* crowd = nullptr;
+        Platform::GameObject* stage = Platform::GameObject::Create("Stage");
+        stage->transform()->SetPosition(Vector3(100, 0, 30));
+        if (c.concert) {
+            auto* concert = go->AddComponent<StandingPeopleConcert>();
+            concert->target = stage->transform();
+            crowd = concert;
+        } else {
+            crowd = go->AddComponent<StandingPeopleStreet>();
+        }
+        crowd->peopleCount = 12;
+        crowd->isCircle = c.circle;
+        crowd->PopulateButton();
+        crowd->PopulateButton();  // again: the first crowd goes
+        std::vector<PeopleController*> people = go->GetComponentsInChildren<PeopleController>();
+        ASSERT_EQ(people.size(), 12u);
+        for (size_t i = 0; i < people.size(); ++i) {
+            const Vector3 local = people[i]->transform()->position() - go->transform()->position();
+            if (c.circle) EXPECT_LE(Vector3(local.x, 0, local.z).magnitude(), 5.0f + 1e-3f);
+            else EXPECT_LE(std::max(std::fabs(local.x), std::fabs(local.z)), 5.0f + 0.81f);
+            EXPECT_EQ(people[i]->animNames, c.states);
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_GT(Vector3::Distance(people[i]->transform()->position(), people[j]->transform()->position()), 0.5f);
+            if (c.concert) {
+                Vector3 to = stage->transform()->position() - people[i]->transform()->position();
+                to.y = 0;
+                EXPECT_GT(Vector3::Dot(people[i]->transform()->forward(), to.normalized()), 0.99f);
+            }
+        }
+        Platform::Object::DestroyImmediate(go);
+        Platform::Object::DestroyImmediate(stage);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/bindings.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_pool.h"
@@ -16,11 +17,14 @@
 #include "platform/storage/save_store.h"
 #include "support/engine_fixture.h"
 #include "vehicle/data_manager.h"
+#include "platform/physics/collider.h"
+#include "world/player_point.h"
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/semaphore_simulator.h"
 #include "world/traffic/traffic_car_manager.h"
 #include "world/traffic/traffic_world.h"
 #include "world/traffic/walk_path.h"
+#include "world/world_host.h"
 
 using namespace Platform;
 
@@ -343,6 +347,156 @@ TEST_F(TrafficTest, AnInstanceHandedBackWhileItsHolderIsDestroyedGoesWithIt) {
     ASSERT_NE(next, nullptr);
     Frame();
     EXPECT_TRUE(next->GetComponent<CarAIController>()->isActiveAndEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The player's vehicle for the cars' rays: a standing truck and trailer.
+class StandingVehicle : public WorldPlayerVehicle {
+public:
+    GameObject* go = nullptr;
+    GameObject* Vehicle() override { return go; }
+    std::vector<Component*> BodyColliders() override { return {}; }
+    void Teleport(const Vector3&) override {}
+    void SetAIPath(const std::vector<Splines::Spline*>&) override {}
+    GameObject* Trailer() override { return nullptr; }
+    float SpeedKmh() override { return 0.0f; }
+    float VerticalSpeed() override { return 0.0f; }
+    int WheelGroundedCount() override { return 4; }
+};
+
+// A truck standing in a lane of the expressway (a job continued there): the
+// cars filled behind it and those that come from the lane's start later all
+// stop short of it, none runs into it.
+TEST_F(TrafficTest, CarsFilledBehindATruckStandingInAnExpresswayLaneStopShortOfIt) {
+    TrafficCarManager* m = Manager(true);
+    m->TractorList.clear();
+    Frame();
+    DataManager::SetTrafficCarDensity(1);
+    CarWalkPath* p = StraightPath(1000.0f, 2, true);
+    p->PathStartInit();
+    p->Density = m->GetDensity(true);
+    StandingVehicle truck;
+    const float back = 600.0f;  // the trailer's tail
+    {
+        Engine::BuildScope scope;
+        truck.go = GameObject::Create("Truck");
+        truck.go->SetTag("Player");
+        truck.go->transform()->SetPosition(p->getNextPoint(0, 1) + Vector3(0, 0, back + 8.0f));
+        auto* box = truck.go->AddComponent<BoxCollider>();
+        box->SetSize(Vector3(2.5f, 3.5f, 16.0f));
+        box->SetCenter(Vector3(0, 1.75f, 0));
+        GameObject::Create("Point", truck.go->transform())->AddComponent<PlayerPoint>();
+    }
+    Bindings::Bind<WorldPlayerVehicle>(&truck);
+    Frame();
+    p->SpawnPeople();
+    int behind = 0;
+    for (CarAIController* c : CarAIController::All())
+        if (c->isActiveAndEnabled() && c->movePath->w == 0 && c->transform()->position().z < back) ++behind;
+    EXPECT_GE(behind, 5);
+    float closest = 1e9f;
+    int stopped = 0;
+    for (int f = 0; f < 60 * 30; ++f) {
+        Frame();
+        for (CarAIController* c : CarAIController::All()) {
+            if (!c->isActiveAndEnabled() || c->movePath->w != 0) continue;
+            const float front = c->transform()->position().z + c->bc->size().z / 2.0f;
+            if (front < back + 1.0f) closest = std::min(closest, back - front);
+        }
+    }
+    for (CarAIController* c : CarAIController::All())
+        if (c->isActiveAndEnabled() && c->movePath->w == 0 && c->transform()->position().z < back &&
+            c->curMoveSpeed < 0.2f)
+            ++stopped;
+    EXPECT_GT(closest, 0.5f) << "a car ran into the standing truck";
+    EXPECT_GE(stopped, 3);
+    Bindings::Unbind<WorldPlayerVehicle>();
+}
+
+TEST_F(TrafficTest, TheNeighbouringLaneOfTheSameDirectionOnEachSide) {
+    struct Case {
+        WalkPath::EnumDir dir;
+        int ways, lane;
+        int left, right;
+    };
+    using D = WalkPath::EnumDir;
+    // Lanes alternate around lane 0 along the points' left; a lane that
+    // travels back has its left on the other side.
+    const Case cases[] = {
+        {D::Forward, 2, 1, 0, -1}, {D::Forward, 2, 0, -1, 1}, {D::Forward, 1, 0, -1, -1},
+        {D::Forward, 3, 0, 2, 1},  {D::HugLeft, 4, 0, 2, -1}, {D::HugLeft, 4, 2, -1, 0},
+        {D::HugLeft, 4, 1, 3, -1}, {D::HugLeft, 4, 3, -1, 1},
+    };
+    for (const Case& c : cases) {
+        CarWalkPath* p = StraightPath(100.0f, c.ways, true);
+        p->direction = c.dir;
+        p->DrawCurved(false);
+        auto* m = GameObject::Create("Follower")->AddComponent<MovePath>();
+        m->walkPath = p;
+        m->InitStartPosition(c.lane, 1, false, WalkPath::LaneForward(c.dir, c.lane));
+        EXPECT_EQ(m->GetWayID(true), c.left) << c.ways << " ways, lane " << c.lane;
+        EXPECT_EQ(m->GetWayID(false), c.right) << c.ways << " ways, lane " << c.lane;
+    }
+}
+
+// A car coming upon a car standing in its expressway lane changes to the
+// free lane beside it and drives past; with that lane taken beside the
+// standing car it stops behind instead.
+class LaneChangeTest : public TrafficTest {
+protected:
+    CarAIController* DriveUpTo(bool taken, bool& indicated) {
+        TrafficCarManager* m = Manager(true);
+        m->TractorList.clear();
+        Frame();
+        path = StraightPath(1000.0f, 2, true);
+        path->PathStartInit();
+        auto standing = [&](int lane) {
+            GameObject* go = GameObject::Create("Broken down");
+            go->SetTag("Car");
+            go->transform()->SetPosition(path->getNextPoint(lane, 1) + Vector3(0, 0, 400.0f));
+            auto* box = go->AddComponent<BoxCollider>();
+            box->SetSize(Vector3(1.8f, 1.5f, 4.5f));
+            box->SetCenter(Vector3(0, 0.75f, 0));
+        };
+        standing(1);
+        if (taken) standing(0);
+        path->SpawnOnePeople(1, true);
+        if (CarAIController::All().size() != 1u) return nullptr;
+        CarAIController* car = CarAIController::All()[0];
+        indicated = false;
+        for (int f = 0; f < 60 * 25; ++f) {
+            Frame();
+            if (car->isLaneChange && car->nextDirection == CarAIController::NextDirection::Left) indicated = true;
+        }
+        return car;
+    }
+    CarWalkPath* path = nullptr;
+};
+
+TEST_F(LaneChangeTest, ACarChangesToTheFreeLaneAroundACarStandingInItsLane) {
+    bool indicated = false;
+    CarAIController* car = DriveUpTo(false, indicated);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->movePath->w, 0) << "the car stayed in its lane";
+    EXPECT_GE(car->npcCarBehaviour.laneChanges, 1);
+    EXPECT_FALSE(car->isLaneChange);
+    EXPECT_TRUE(indicated);
+    EXPECT_GT(car->transform()->position().z, 450.0f);
+    EXPECT_NEAR(car->transform()->position().x, path->getNextPoint(0, 1).x, 0.3f);
+}
+
+TEST_F(LaneChangeTest, ACarStopsBehindTheStandingCarWhenTheLaneBesideIsTaken) {
+    bool indicated = false;
+    CarAIController* car = DriveUpTo(true, indicated);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->movePath->w, 1);
+    EXPECT_EQ(car->npcCarBehaviour.laneChanges, 0);
+    EXPECT_GT(car->npcCarBehaviour.laneChangeRequests, 0);
+    EXPECT_LT(car->transform()->position().z, 400.0f - 4.5f);
+    EXPECT_NEAR(car->curMoveSpeed, 0.0f, 1e-3f);
 }
 
 }  // namespace

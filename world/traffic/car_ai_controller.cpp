@@ -6,6 +6,7 @@
 #include "platform/core/bindings.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics.h"
+#include "framework/utilities/layer_enum.h"
 #include "world/player_point.h"
 #include "world/traffic/car_move.h"
 #include "world/traffic/npc_car_visuals.h"
@@ -60,6 +61,32 @@ void NPCCarBehaviour::ReflashSpeed(WalkPath::CarPathType type, float& currentMax
             break;
     }
     currentCarPathType = type;
+    // The keep-right check acts on the expressway's lanes only (town lanes
+    // draw nothing for it).
+    highWayCheckIn = type == WalkPath::CarPathType::City || type == WalkPath::CarPathType::Unknow
+                         ? -1.0f
+                         : TrafficCarManager::Rng().Range(10.0f, 15.0f);
+}
+
+void NPCCarBehaviour::LaneChangeTwoWay(bool isLeft) {
+    CarAIController* car = carAIController;
+    ++laneChangeRequests;
+    if (!car) return;
+    switch (ChangeSide()) {
+        case NpcLaneChangeSide::Left: car->TryLaneChange(true); return;
+        case NpcLaneChangeSide::Right: car->TryLaneChange(false); return;
+        case NpcLaneChangeSide::All: break;
+    }
+    car->TryLaneChange(isLeft);
+    if (!car->isLaneChange) car->TryLaneChange(!isLeft);
+}
+
+void NPCCarBehaviour::HighWayLaneChangeCheck() {
+    CarAIController* car = carAIController;
+    if (!car || !car->isActiveAndEnabled() || car->isLaneChange || hinderManager.nearSempahore ||
+        currentCarPathType != WalkPath::CarPathType::HighWayFast)
+        return;
+    if (carType != NPCCarType::Car || TrafficCarManager::Rng().value() < changeLanePer) car->LaneChange(false);
 }
 
 void NPCHinderManager::Init(Transform* hit, const Vector3& point, float distance) {
@@ -99,6 +126,7 @@ void CarAIController::OnWake() {
     if (auto* info = GetComponent<NPCCarInfo>()) npcCarBehaviour.carType = info->npcCarType;
     carMove = GetComponent<CarMove>();
     carWheels = GetComponent<CarWheels>();
+    npcCarBehaviour.carAIController = this;
 }
 
 void CarAIController::Start() { hasTrailer = GetComponent<AddTrailer>() != nullptr; }
@@ -138,7 +166,11 @@ void CarAIController::Init() {
     npcCarBehaviour.safetyDistanceAdd = rng.Range(0.5f, 3.0f);
     npcCarBehaviour.hinderManager = NPCHinderManager{};
     npcCarBehaviour.emergencyCollider.reset();
+    npcCarBehaviour.controllerArea.reset();
     npcCarBehaviour.laneChangeRequests = 0;
+    npcCarBehaviour.laneChanges = 0;
+    npcCarBehaviour.changeLaneCD = 0.0f;
+    isLaneChange = false;
     const WalkPath::CarPathType type =
         movePath && movePath->walkPath ? movePath->walkPath->GetPathType(movePath->w) : WalkPath::CarPathType::Unknow;
     npcCarBehaviour.Init(type, currentMaxSpeed);
@@ -152,6 +184,15 @@ void CarAIController::Init() {
     upTurnTimer = 0.0f;
     // A car with wheels starts as a transform; the distance switches it.
     if (carWheels && rigbody) rigbody->SetKinematic(true);
+    // What lies ahead from the start: a car born behind something standing
+    // (the player's truck in its lane) comes at a speed it can stop from.
+    PushRay();
+    if (HinderNeedStop()) {
+        const NPCHinderManager& h = npcCarBehaviour.hinderManager;
+        const float gap = std::max(0.0f, h.hitDistance - npcCarBehaviour.CurrentSafetyDistance());
+        curMoveSpeed = std::min(curMoveSpeed, std::max(0.0f, h.hinderSpeed) +
+                                                  std::sqrt(2.0f * npcCarBehaviour.breakMin * gap));
+    }
     // Too close at birth: the player would see it appear. A truck that tows
     // is as close as its trailer's tail, too.
     if (PlayerPoint::IsIn(transform(), 15.0f) || TailNearPlayer(15.0f)) Despawn();
@@ -213,9 +254,12 @@ void CarAIController::PushRay() {
         h.hinderType = HinderType::None;
         h.hinderSpeed = 0.0f;
     }
-    // (Whether a light lies ahead would only hold back lane changes, which
-    // cars never make: the long ray for it is not cast.)
-    npcCarBehaviour.hinderManager.nearSempahore = false;
+    // Whether a light lies ahead holds back lane changes: the long ray is
+    // cast only where there is a lane to change to.
+    h.nearSempahore = false;
+    if (movePath && (movePath->GetWayID(true) >= 0 || movePath->GetWayID(false) >= 0))
+        h.nearSempahore = Physics::Raycast(RayOrigin(0), fwd, 300.0f, LayerEnum::Bits({LayerEnum::ELayer::semaphore}),
+                                           QueryTriggerInteraction::Collide);
     if (mustStop) tempStop = true;
 }
 
@@ -246,6 +290,15 @@ void CarAIController::GetPath() {
         moveBrake = std::fabs(angleBetweenPoint) > maxAngleToMoveBreak;
         if ((m->forward && m->targetPoint >= m->targetPointsTotal - 1) || (!m->forward && m->targetPoint < 2))
             angleBetweenPoint = 0.0f;
+    }
+    if (isLaneChange) {
+        // On the new lane (beside it, or at its target): its speed.
+        Vector3 onLane, along;
+        if (a <= m->_walkPointThreshold ||
+            (LaneBeside(onLane, along) && Vector3::Distance(Vector3(pos.x, 0.0f, pos.z), Vector3(onLane.x, 0.0f, onLane.z)) < 0.25f)) {
+            isLaneChange = false;
+            ReflashSpeed();
+        }
     }
     if (a > m->_walkPointThreshold) return;
     if (m->forward) {
@@ -289,12 +342,24 @@ void CarAIController::GetPath() {
     if (!goesOn) Despawn();
 }
 
+float CarAIController::BrakeFor(float gap) const {
+    const NPCCarBehaviour& b = npcCarBehaviour;
+    float brake = std::clamp(curMoveSpeed * b.breakCoefficient / gap, b.breakMin, b.breakMax);
+    // At speed the gentle brake above runs out of road: at least what comes
+    // down to the speed of what is ahead within the gap.
+    const float ahead = std::max(0.0f, b.hinderManager.hinderSpeed);
+    if (curMoveSpeed > ahead)
+        brake = std::max(brake, std::min(b.breakMax, (curMoveSpeed * curMoveSpeed - ahead * ahead) / (2.0f * gap)));
+    return brake;
+}
+
 float CarAIController::TargetSpeed(float angle) const {
     const NPCCarBehaviour& b = npcCarBehaviour;
     // Past an emergency site cars crawl.
     if (b.emergencyCollider) return b.minSpeed;
-    const float target = currentMaxSpeed * (b.maxAngle - std::fabs(angle)) / b.maxAngle;
-    return std::max(target, b.minSpeed);
+    float target = std::max(currentMaxSpeed * (b.maxAngle - std::fabs(angle)) / b.maxAngle, b.minSpeed);
+    if (const NPCCarControllerArea* area = b.controllerArea.get()) target = std::min(target, area->moveSpeed());
+    return target;
 }
 
 void CarAIController::Drive() {
@@ -305,22 +370,33 @@ void CarAIController::Drive() {
     NPCCarBehaviour& b = npcCarBehaviour;
     const float target = TargetSpeed(angle);
     moveSpeed = target;
-    if (HinderNeedStop()) {
-        const float gap = std::max(0.001f, b.hinderManager.hitDistance - b.CurrentSafetyDistance());
-        if (curMoveSpeed > 0.0f)
-            curMoveSpeed -= std::clamp(curMoveSpeed * b.breakCoefficient / gap, b.breakMin, b.breakMax) * dt;
+    NPCHinderManager& h = b.hinderManager;
+    if (mustStop) {
+        // Held at a toll lane: it stops where it is until released.
+        curMoveSpeed -= std::max(2.0f * b.breakMin, curMoveSpeed * b.breakCoefficient) * dt;
+        if (curMoveSpeed < 0.15f) curMoveSpeed = 0.0f;
+    } else if (HinderNeedStop()) {
+        const float gap = std::max(0.001f, h.hitDistance - b.CurrentSafetyDistance());
+        if (curMoveSpeed > 0.0f) curMoveSpeed -= BrakeFor(gap) * dt;
         if (curMoveSpeed < 0.15f) curMoveSpeed = 0.0f;
         if (gap > b.safetyDistanceAdd) curMoveSpeed = std::max(curMoveSpeed, b.minSpeed);
+        // Half into the next lane a car does not stop while what it sees
+        // is still beyond its safety distance.
+        else if (isLaneChange && h.hitDistance > b.CurrentSafetyDistance()) curMoveSpeed = std::max(curMoveSpeed, 3.0f);
     } else if (curMoveSpeed < target) {
         curMoveSpeed += speedIncrease * dt;
     } else {
         curMoveSpeed -= (curMoveSpeed - target) * dt;
     }
+    // The rays look every 0.2 s; in between the gap closes by what the car
+    // gains on what it saw.
+    if (h.hinderType != HinderType::None && h.hitDistance < std::numeric_limits<float>::max())
+        h.hitDistance -= (curMoveSpeed - h.hinderSpeed) * dt;
     if (Dynamic()) {
         // Under the drive model: the front wheels steer toward the target,
         // the body's speed never exceeds the command.
         Transform* t = transform();
-        const Vector3 to = m->finishPos() - t->position();
+        const Vector3 to = AimPoint() - t->position();
         const float steer = std::clamp(CarWheelsRotation::AngleSigned(t->forward(), to, t->up()), -50.0f, 50.0f);
         if (CarWheels* w = carWheels.get())
             for (auto& c : w->WheelColliders)
@@ -333,7 +409,7 @@ void CarAIController::Drive() {
     // Kinematic motion along the lane.
     Transform* t = transform();
     const Vector3 pos = t->position();
-    const Vector3 toTarget = m->finishPos() - pos;
+    const Vector3 toTarget = AimPoint() - pos;
     if (toTarget.sqrMagnitude() > 1e-6f) {
         const Vector3 v = toTarget.normalized() * curMoveSpeed;
         t->SetPosition(pos + v * dt);
@@ -351,6 +427,26 @@ void CarAIController::Update() {
         checkCD = 0.0f;
         PushRay();
     }
+    // Lane changes: behind a slow car or the player, and the expressway's
+    // keep-right check; none while one is under way or a light is ahead,
+    // and none asked where there is no lane to change to.
+    NPCCarBehaviour& b = npcCarBehaviour;
+    const NPCHinderManager& h = b.hinderManager;
+    if (!isLaneChange && !h.nearSempahore && movePath &&
+        (movePath->GetWayID(true) >= 0 || movePath->GetWayID(false) >= 0)) {
+        const float dt = Time::deltaTime();
+        b.changeLaneCD -= dt;
+        if ((h.hinderType == HinderType::Car || h.hinderType == HinderType::Player) && b.changeLaneCD <= 0.0f) {
+            b.changeLaneCD = b.changeLaneWaitTime;
+            if (h.hinderSpeed * 3.6f <= 10.0f ||
+                TrafficCarManager::Rng().value() < b.changeLanePer + (moveSpeed - h.hinderSpeed) * 3.6f / 100.0f)
+                b.LaneChangeTwoWay(true);
+        }
+        if (b.highWayCheckIn >= 0.0f) {
+            b.highWayCheckIn -= dt;
+            if (b.highWayCheckIn < 0.0f) b.HighWayLaneChangeCheck();
+        }
+    }
     // The drive model takes the speed command as its pedals and the lane's
     // heading as its steering.
     if (CarMove* cm = carMove.get(); cm && carWheels && carWheels->WheelColliders.size() > 2 && Dynamic()) {
@@ -359,7 +455,7 @@ void CarAIController::Update() {
         float steer = 0.0f;
         if (movePath && cm->m_MaximumSteerAngle > 0.0f) {
             Transform* t = transform();
-            steer = CarWheelsRotation::AngleSigned(t->forward(), movePath->finishPos() - t->position(), t->up()) /
+            steer = CarWheelsRotation::AngleSigned(t->forward(), AimPoint() - t->position(), t->up()) /
                     cm->m_MaximumSteerAngle;
         }
         cm->Move(steer, accel, brake, hand);
@@ -399,11 +495,114 @@ void CarAIController::FixedUpdate() {
         lastMoveSpeed = curMoveSpeed;
         if (isBreak()) breakShowCD = 1.0f;
     }
-    // Indicator.
+    // Indicator (toward the new lane while changing).
     nextDirection = NextDirection::Middle;
-    if (movePath && movePath->HasNext()) {
+    if (isLaneChange) nextDirection = laneChangeLeft ? NextDirection::Left : NextDirection::Right;
+    else if (movePath && movePath->HasNext()) {
         const float a = Fold90(SignedAngleY(movePath->nextFinishPos() - transform()->position(), transform()->forward()));
         if (a > 2.0f) nextDirection = NextDirection::Left;
         else if (a < -2.0f) nextDirection = NextDirection::Right;
     }
+}
+
+// ---------------------------------------------------------------- lanes
+void CarAIController::ReflashSpeed() {
+    if (!movePath || !movePath->walkPath) return;
+    npcCarBehaviour.ReflashSpeed(movePath->walkPath->GetPathType(movePath->w), currentMaxSpeed);
+}
+
+bool CarAIController::CheckLaneHaveCollider(int lane) const {
+    MovePath* m = movePath.get();
+    if (!m || !m->walkPath) return false;
+    // The lanes run side by side: the step across at the target point.
+    const Vector3 across = m->walkPath->getNextPoint(lane, m->targetPoint) - m->finishPos();
+    const Vector3 fwd = transform()->forward();
+    const int mask = TrafficCarManager::Instance() ? TrafficCarManager::Instance()->targetMask : LayerMask::DefaultRaycastLayers;
+    const Vector3 size = bc ? bc->size() : Vector3(1.8f, 1.5f, 4.5f);
+    const float ahead = std::max(20.0f, curMoveSpeed * 2.0f);
+    const float behind = 30.0f + (hasTrailer ? kTowedLength : 0.0f);
+    auto blocks = [](const RaycastHit& hit) {
+        if (!hit.collider) return false;
+        const std::string& tag = hit.collider->gameObject()->tag();
+        return tag == "Car" || tag == "Player" || tag == "PeopleSemaphore";
+    };
+    RaycastHit hit;
+    const Vector3 beside = transform()->position() + Vector3(across.x, 1.0f, across.z);
+    const Vector3 front = beside + fwd * (size.z * 0.5f + 0.1f);
+    const Vector3 rear = beside - fwd * (size.z * 0.5f + 0.1f);
+    if (Physics::Raycast(front, fwd, hit, ahead, mask, QueryTriggerInteraction::Ignore) && blocks(hit)) return false;
+    if (Physics::Raycast(rear, fwd * -1.0f, hit, behind, mask, QueryTriggerInteraction::Ignore) && blocks(hit))
+        return false;
+    // Something right beside: rays across from the car's front and back.
+    const float width = across.magnitude() + 1.5f;
+    const Vector3 side = across.sqrMagnitude() > 1e-6f ? Vector3(across.x, 0.0f, across.z).normalized() : Vector3::zero;
+    if (side.sqrMagnitude() < 0.5f) return false;
+    for (float along : {size.z * 0.5f, -size.z * 0.5f - (hasTrailer ? kTowedLength : 0.0f)}) {
+        const Vector3 o = transform()->position() + Vector3(0.0f, 1.0f, 0.0f) + fwd * along + side * (size.x * 0.5f + 0.05f);
+        if (Physics::Raycast(o, side, hit, width, mask, QueryTriggerInteraction::Ignore) && blocks(hit)) return false;
+    }
+    return true;
+}
+
+bool CarAIController::LaneBeside(Vector3& onLane, Vector3& along) const {
+    MovePath* m = movePath.get();
+    if (!m || !m->walkPath) return false;
+    const Vector3 b = m->finishPos();
+    const int back = m->forward ? m->targetPoint - 1 : m->targetPoint + 1;
+    Vector3 a = m->walkPath->getNextPoint(m->w, back);
+    Vector3 seg = b - a;
+    seg.y = 0.0f;
+    if (seg.sqrMagnitude() < 1e-4f) {
+        seg = transform()->forward();
+        seg.y = 0.0f;
+        a = b - seg;
+    }
+    along = seg.normalized();
+    const Vector3 pos = transform()->position();
+    const float t = Vector3::Dot(Vector3(pos.x - a.x, 0.0f, pos.z - a.z), along);
+    onLane = a + along * t;
+    onLane.y = pos.y;
+    return true;
+}
+
+Vector3 CarAIController::AimPoint() const {
+    MovePath* m = movePath.get();
+    if (!m) return transform()->position() + transform()->forward();
+    Vector3 onLane, along;
+    if (!isLaneChange || !LaneBeside(onLane, along)) return m->finishPos();
+    // Across to the new lane over a short run ahead of the car.
+    const Vector3 aim = onLane + along * std::max(kLaneChangeLead, curMoveSpeed * 0.6f);
+    const Vector3 target = m->finishPos();
+    // Never past the target itself.
+    return Vector3::Dot(target - aim, along) > 0.0f ? aim : target;
+}
+
+void CarAIController::LaneChange(bool isLeft) {
+    ++npcCarBehaviour.laneChangeRequests;
+    TryLaneChange(isLeft);
+}
+
+void CarAIController::TryLaneChange(bool isLeft) {
+    MovePath* m = movePath.get();
+    if (isLaneChange || !m || !m->walkPath) return;
+    if (const NPCCarControllerArea* area = npcCarBehaviour.controllerArea.get(); area && !area->canLaneChange) return;
+    const int lane = m->GetWayID(isLeft);
+    if (lane < 0 || !CheckLaneHaveCollider(lane)) return;
+    // The lanes run side by side: the same target, on the new lane.
+    m->w = lane;
+    isLaneChange = true;
+    laneChangeLeft = isLeft;
+    ++npcCarBehaviour.laneChanges;
+}
+
+void NPCCarControllerArea::OnTriggerStay(Collider* other) {
+    if (!other || other->gameObject()->tag() != "Car") return;
+    if (auto* car = other->gameObject()->GetComponentInParent<CarAIController>()) car->npcCarBehaviour.controllerArea = this;
+}
+
+void NPCCarControllerArea::OnTriggerExit(Collider* other) {
+    if (!other || other->gameObject()->tag() != "Car") return;
+    if (auto* car = other->gameObject()->GetComponentInParent<CarAIController>();
+        car && car->npcCarBehaviour.controllerArea.get() == this)
+        car->npcCarBehaviour.controllerArea.reset();
 }

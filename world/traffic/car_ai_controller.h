@@ -42,8 +42,12 @@ struct NPCHinderManager {
 // The side an emergency zone sends its cars to.
 enum class NpcLaneChangeSide { All = 0, Left = 1, Right = 2 };
 
+class CarAIController;
+class NPCCarControllerArea;
+
 // The car's driving profile.
 struct NPCCarBehaviour {
+    CarAIController* carAIController = nullptr;
     NPCCarType carType = NPCCarType::Car;
     NPCHinderManager hinderManager;
     float breakMax = 50.0f, breakMin = 10.0f, breakCoefficient = 3.0f;
@@ -59,11 +63,24 @@ struct NPCCarBehaviour {
     // it is), and the side that zone sends cars to.
     Platform::Ref<Platform::Behaviour> emergencyCollider;
     NpcLaneChangeSide emergencySide = NpcLaneChangeSide::All;
-    // Lane changes asked of the car; cars keep their lane, so they change
-    // nothing of its course.
+    // The speed-limit zone the car is in.
+    Platform::Ref<NPCCarControllerArea> controllerArea;
+    // Lane changes: the pause between two requests behind a car, what is
+    // left of it, and the seconds until the expressway's keep-right check
+    // (none below 0); requests made and changes begun, for the record.
+    float changeLaneCoefficient = 3.0f;
+    float changeLaneWaitTime = 1.0f;
+    float changeLaneCD = 0.0f;
+    float highWayCheckIn = -1.0f;
     int laneChangeRequests = 0;
+    int laneChanges = 0;
     NpcLaneChangeSide ChangeSide() const { return emergencyCollider ? emergencySide : NpcLaneChangeSide::All; }
-    void LaneChangeTwoWay(bool /*force*/) { ++laneChangeRequests; }
+    // To the side an emergency zone names, otherwise to that side and, when
+    // it cannot, to the other.
+    void LaneChangeTwoWay(bool isLeft);
+    // On a fast lane of the expressway: buses and trucks keep right, a car
+    // now and then.
+    void HighWayLaneChangeCheck();
 
     float CurrentSafetyDistance() const {
         return hinderManager.hinderType == HinderType::PeopleSemaphore ? safetyDistance * 0.8f : safetyDistance;
@@ -134,9 +151,25 @@ public:
     // The speeds from the lane type; the 15 m birth check.
     void Init();
     void Despawn();
-    // Cars keep to their lane: a change is only counted (and never under way).
+    // A change to the neighbouring lane of the same direction on that side,
+    // when that lane is clear beside and ahead of the car; under way until
+    // the car reaches its target on the new lane.
     bool isLaneChange = false;
-    void LaneChange(bool /*left*/) { ++npcCarBehaviour.laneChangeRequests; }
+    bool laneChangeLeft = false;
+    void LaneChange(bool isLeft);
+    // The change itself, when it can be made (a request is counted by the
+    // caller).
+    void TryLaneChange(bool isLeft);
+    // Where the car steers: its target, or while changing lanes a point on
+    // the new lane a short run ahead.
+    static constexpr float kLaneChangeLead = 8.0f;
+    Platform::Vector3 AimPoint() const;
+    // The point of the lane the car follows beside it, and the lane's way.
+    bool LaneBeside(Platform::Vector3& onLane, Platform::Vector3& along) const;
+    // Whether the lane is clear beside the car, some way ahead and behind.
+    bool CheckLaneHaveCollider(int lane) const;
+    // The lane speed again, from the lane the car is on.
+    void ReflashSpeed();
     void MustStopFinish() {
         mustStop = false;
         tempStop = false;
@@ -149,6 +182,9 @@ public:
     float Speed() const override { return curMoveSpeed; }
 
     void PushRay();
+    // The deceleration (m/s per second) for a hindrance `gap` metres beyond
+    // the safety distance.
+    float BrakeFor(float gap) const;
     // The speed wanted on the lane, with the turn ahead of angle degrees.
     float TargetSpeed(float angle) const;
     void GetPath();
@@ -164,6 +200,16 @@ protected:
 private:
     // The three ray origins: the middle and both corners of the front face.
     Platform::Vector3 RayOrigin(int k) const;
+};
+
+// A speed-limit zone for the NPC cars (km/h), scene data.
+class NPCCarControllerArea : public Platform::Behaviour {
+public:
+    float _moveSpeed = 50.0f;
+    bool canLaneChange = true;
+    float moveSpeed() const { return _moveSpeed / 3.6f; }
+    void OnTriggerStay(Platform::Collider* other) override;
+    void OnTriggerExit(Platform::Collider* other) override;
 };
 
 // The stop reasons shared by the NPC cars, the cyclists and the auto-drive of

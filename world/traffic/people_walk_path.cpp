@@ -696,3 +696,119 @@ void PeopleController::Update() {
     if (timer < 0.0f) Pick();
     else timer -= Time::deltaTime();
 }
+
+// ---------------------------------------------------------------- crowd authoring
+Transform* StandingPeopleBase::Holder() {
+    if (!par) par = GameObject::Create("People", transform());
+    return par->transform();
+}
+
+void StandingPeopleBase::RemoveButton() {
+    if (par) Object::DestroyImmediate(par.get());
+    par.reset();
+    spawnPoints.clear();
+}
+
+void StandingPeopleBase::PopulateButton() {
+    RemoveButton();
+    SpawnPeople();
+}
+
+namespace {
+void MakeSurface(StandingPeopleBase& crowd, const std::string& prefab, const Vector3& size, const char* name) {
+    if (crowd.surface) Object::DestroyImmediate(crowd.surface.get());
+    GameObject* go = prefab.empty() ? nullptr : Prefabs::Instantiate(prefab);
+    if (!go) go = GameObject::Create(name);
+    go->transform()->SetParent(crowd.transform(), false);
+    go->transform()->SetLocalPosition(Vector3::zero);
+    go->transform()->SetLocalScale(size);
+    go->SetActive(crowd.showSurface);
+    crowd.surface = go;
+}
+}  // namespace
+
+void StandingPeopleBase::SpawnRectangleSurface() {
+    surfaceType = SurfaceType::Rectangle;
+    isCircle = false;
+    MakeSurface(*this, planePrefab, Vector3(planeSize[0], 1.0f, planeSize[1]), "Plane");
+}
+
+void StandingPeopleBase::SpawnCircleSurface() {
+    surfaceType = SurfaceType::Circle;
+    isCircle = true;
+    MakeSurface(*this, circlePrefab, Vector3(circleDiametr, 1.0f, circleDiametr), "Circle");
+}
+
+bool StandingPeopleBase::FreeSpot(Vector3& spot, float clearance) {
+    RandomStream& rng = TrafficPeopleManager::Rng();
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        if (isCircle) {
+            const float a = rng.Range(0.0f, 6.2831853f);
+            const float r = std::sqrt(rng.value()) * circleDiametr / 2.0f;
+            spot = Vector3(std::cos(a) * r, 0.0f, std::sin(a) * r);
+        } else {
+            spot = Vector3(rng.Range(-planeSize[0] / 2.0f, planeSize[0] / 2.0f), 0.0f,
+                           rng.Range(-planeSize[1] / 2.0f, planeSize[1] / 2.0f));
+        }
+        bool free = true;
+        for (const Vector3& used : spawnPoints) free = free && Vector3::Distance(used, spot) >= clearance;
+        if (free) {
+            spawnPoints.push_back(spot);
+            return true;
+        }
+    }
+    return false;
+}
+
+PeopleController* StandingPeopleBase::Place(const std::string& prefab, const Vector3& spot,
+                                            std::vector<std::string> animNames) {
+    const std::vector<PersonKind>& kinds = Kinds();
+    const PersonKind* kind = &kinds[0];
+    for (const PersonKind& k : kinds)
+        if (prefab == k.prefab) kind = &k;
+    GameObject* go = GameObject::Create("StandingPeople", Holder());
+    go->SetLayer(kPeopleLayer);
+    // On the ground below the spot (the surface's height without any).
+    Vector3 at = transform()->TransformPoint(spot);
+    RaycastHit hit;
+    if (Physics::Raycast(at + Vector3(0.0f, 5.0f, 0.0f), Vector3::down, hit, 20.0f, LayerMask::DefaultRaycastLayers,
+                         QueryTriggerInteraction::Ignore))
+        at.y = hit.point.y;
+    go->transform()->SetPosition(at);
+    HumanFigure::Build(go, kind->look, kind->prefab);
+    auto* pc = go->AddComponent<PeopleController>();
+    pc->animNames = std::move(animNames);
+    return pc;
+}
+
+void StandingPeopleConcert::SpawnPeople() {
+    std::vector<std::string> prefabs = peoplePrefabs.empty() ? TrafficPeopleManager::DefaultPrefabs() : peoplePrefabs;
+    const std::vector<int> kinds = CommonUtils::GetRandomPrefabIndexes(peopleCount, prefabs, TrafficPeopleManager::Rng());
+    for (int i = 0; i < peopleCount; ++i) {
+        Vector3 spot;
+        if (!FreeSpot(spot, 0.8f)) break;
+        PeopleController* pc = Place(prefabs[static_cast<size_t>(kinds[static_cast<size_t>(i)])], spot,
+                                     {"idle1", "idle2", "cheer", "claphands"});
+        if (target) pc->SetTarget(target->position());
+    }
+}
+
+void StandingPeopleStreet::SpawnPeople() {
+    std::vector<std::string> prefabs = peoplePrefabs.empty() ? TrafficPeopleManager::DefaultPrefabs() : peoplePrefabs;
+    const std::vector<int> kinds = CommonUtils::GetRandomPrefabIndexes(peopleCount, prefabs, TrafficPeopleManager::Rng());
+    RandomStream& rng = TrafficPeopleManager::Rng();
+    // Groups of two to four in a ring, each facing the group's middle.
+    int placed = 0;
+    while (placed < peopleCount) {
+        Vector3 middle;
+        if (!FreeSpot(middle, 2.5f)) break;
+        const int size = std::min(peopleCount - placed, rng.Range(2, 5));
+        for (int i = 0; i < size; ++i, ++placed) {
+            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(size);
+            const Vector3 spot = middle + Vector3(std::sin(a) * 0.8f, 0.0f, std::cos(a) * 0.8f);
+            PeopleController* pc = Place(prefabs[static_cast<size_t>(kinds[static_cast<size_t>(placed)])], spot,
+                                         {"talk1", "talk2", "listen"});
+            pc->SetTarget(transform()->TransformPoint(middle));
+        }
+    }
+}

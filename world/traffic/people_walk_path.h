@@ -190,3 +190,53 @@ public:
 private:
     void Pick();
 };
+
+// Crowd authoring: a crowd of standing people spread over a rectangle or a
+// circle, each dropped onto the ground below its spot with a
+// PeopleController. Authoring tools call these; the game builds its crowds
+// through them, and the street crowd's record stays on its group.
+class StandingPeopleBase : public Platform::Behaviour {
+public:
+    enum class SurfaceType { Rectangle, Circle };
+    std::string planePrefab, circlePrefab;
+    Platform::Ref<Platform::GameObject> surface;
+    float planeSize[2] = {10.0f, 10.0f};
+    std::vector<std::string> peoplePrefabs;
+    std::vector<Platform::Vector3> spawnPoints;  // local spots already used
+    int peopleCount = 10;
+    bool isCircle = false;
+    float circleDiametr = 10.0f;
+    bool showSurface = false;
+    SurfaceType surfaceType = SurfaceType::Rectangle;
+    Platform::Ref<Platform::GameObject> par;  // holder of the people
+    // Everything again: the old crowd removed, a new one spawned.
+    void PopulateButton();
+    void RemoveButton();
+    virtual void SpawnPeople() = 0;
+    // The placement surface from its template (a plain one without).
+    void SpawnRectangleSurface();
+    void SpawnCircleSurface();
+
+protected:
+    // A free local spot on the surface (at least 0.8 m from every used
+    // one), or false after a few tries.
+    bool FreeSpot(Platform::Vector3& spot, float clearance);
+    // A standing person of a template at a local spot, on the ground.
+    PeopleController* Place(const std::string& prefab, const Platform::Vector3& spot,
+                            std::vector<std::string> animNames);
+    Platform::Transform* Holder();
+};
+
+// An audience facing its target: idle, cheering, clapping.
+class StandingPeopleConcert : public StandingPeopleBase {
+public:
+    Platform::Ref<Platform::Transform> target;
+    void SpawnPeople() override;
+};
+
+// People standing in small talking groups.
+class StandingPeopleStreet : public StandingPeopleBase {
+public:
+    void SpawnPeople() override;
+};
+

@@ -19,6 +19,7 @@
 #include "platform/render/text_mesh.h"
 #include "platform/sky/lens_flare.h"
 #include "world/sky_time_controller.h"
+#include "world/traffic/bcycle_gyro.h"
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/people_walk_path.h"
 #include "world/traffic/car_move.h"
@@ -383,6 +384,7 @@ void BuildHead(TLGraphicsControl* head, const Vector3& at, const Vector3& facing
 }  // namespace
 
 void TrafficWorld::RegisterPrefabs() {
+    BcycleGyroPath::RegisterPrefabs();
     for (const CarKind& k : kKinds)
         if (!Prefabs::Has(k.prefab)) Prefabs::Register(k.prefab, [&k](Transform* parent) { return BuildCar(k, parent); });
     CarAIHornManager::RegisterPrefab();
@@ -452,6 +454,18 @@ void TrafficWorld::BuildChunk(Chunck* chunck) {
         if (layout->contains("crowds"))
             for (const json& c : (*layout)["crowds"])
                 TrafficPeopleManager::BuildTalkingGroup(people->transform(), V(c["position"]), c.value("count", 3));
+    }
+    if (layout->contains("bcyclePaths")) {
+        GameObject* bikes = GameObject::Create(kBcycleNodeName, node);
+        for (const json& p : (*layout)["bcyclePaths"]) {
+            GameObject* go = GameObject::Create(p.value("name", std::string("BcyclePath")), bikes->transform());
+            auto* path = go->AddComponent<BcycleGyroPath>();
+            path->numberOfWays = p.value("numberOfWays", 1);
+            path->Density = p.value("density", 0.01f);
+            for (const json& q : p["points"]) path->pathPoint.push_back(V(q));
+            path->chunck = chunck;
+            go->AddComponent<BcycleGyroPathHelper>();
+        }
     }
     if (layout->contains("lights")) {
         GameObject* lights = GameObject::Create(kLightsNodeName, node);

@@ -25,6 +25,7 @@ public:
     static constexpr const char* kPathsNodeName = "VehiclePaths";
     static constexpr const char* kLightsNodeName = "SemaphoreLights";
     static constexpr const char* kPeopleNodeName = "PeoplePaths";
+    static constexpr const char* kBcycleNodeName = "BcyclePaths";
     // The tractor-trailer template (a tractor that draws its trailer).
     static constexpr const char* kTractorPrefab = "Traffic/Tractor";
 

@@ -10,6 +10,7 @@
 #include "platform/physics/physics.h"
 #include "world/chunck.h"
 #include "world/player_point.h"
+#include "world/traffic/bcycle_gyro.h"
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/people_walk_path.h"
 #include "world/traffic/npc_trailer.h"
@@ -197,13 +198,13 @@ void CarWalkPath::SpawnOnePeople(int w, bool fwd) {
     const Vector3 p = fwd ? getNextPoint(w, 1) : getNextPoint(w, M - 2);
     CarAIController* car = TakeCar(w, p);
     if (!car) return;
-    CarInitialize(car);
-    if (!car->gameObject()->activeSelf()) return;  // removed at birth
+    // On its lane and facing along it before it looks ahead at its start.
     if (fwd) car->movePath->InitStartPosition(w, 1, loopPath, true);
     else car->movePath->InitStartPosition(w, M - 3, loopPath, false);
     const Vector3 look = getNextPoint(w, fwd ? 2 : M - 3) - p;
     if (Vector3(look.x, 0.0f, look.z).sqrMagnitude() > 1e-6f)
         car->transform()->SetRotation(Quaternion::LookRotation(Vector3(look.x, 0.0f, look.z)));
+    CarInitialize(car);
 }
 
 void CarWalkPath::CreateSpawnPoints() {
@@ -301,6 +302,33 @@ bool MovePath::FindNewPath() {
     return true;
 }
 
+int MovePath::GetWayID(bool isLeft) const {
+    WalkPath* p = walkPath.get();
+    if (!p) return -1;
+    const int n = p->numberOfWays;
+    if (n < 2 || static_cast<int>(p->_forward.size()) < n || w < 0 || w >= n) return -1;
+    // A lane's place across the path in spacings along the points' left
+    // (lanes alternate around lane 0; the median parts the two sides).
+    auto across = [&](int k) {
+        const float factor = static_cast<float>((k + 1) / 2) * (k % 2 == 0 ? 1.0f : -1.0f);
+        const float median = p->lineSpacing > 0.0f ? p->middleSpacing / p->lineSpacing : 0.0f;
+        return (n % 2 == 0 ? 0.5f : 0.0f) + factor + (factor < 0.0f ? -median : median);
+    };
+    // Travelling with the points their left is the driver's left.
+    const float side = (forward == isLeft) ? 1.0f : -1.0f;
+    int best = -1;
+    float bestStep = 0.0f;
+    for (int k = 0; k < n; ++k) {
+        if (k == w || p->_forward[static_cast<size_t>(k)] != forward) continue;
+        const float step = (across(k) - across(w)) * side;
+        if (step > 0.0f && (best < 0 || step < bestStep)) {
+            best = k;
+            bestStep = step;
+        }
+    }
+    return best;
+}
+
 void MovePath::FirstPathCreateNew() {
     if (haveCreateNew || !walkPath) return;
     haveCreateNew = true;
@@ -363,6 +391,11 @@ void SpawnPoint::FixedUpdate() {
         for (CarAIController* c : CarAIController::All())
             if (c->isActiveAndEnabled() && Vector3::Distance(c->transform()->position(), here) < kFreeRadius)
                 ++_insideObjectsCount;
+    } else if (dynamic_cast<BcycleGyroPath*>(_walkPath.get())) {
+        const Vector3 ground(here.x, here.y - 1.5f, here.z);
+        for (BcycleGyroController* b : BcycleGyroController::All())
+            if (b->isActiveAndEnabled() && Vector3::Distance(b->transform()->position(), ground) < 2.0f)
+                ++_insideObjectsCount;
     } else {
         const Vector3 ground(here.x, here.y - 1.5f, here.z);
         for (Passersby* p : Passersby::All())
@@ -372,7 +405,10 @@ void SpawnPoint::FixedUpdate() {
     if (!IsSpawnPointFree()) return;
     --_movePathQueue;
     _walkPath->SpawnOnePeople(_pathIndex, _isForward);
-    createCD = (isCar ? TrafficCarManager::Rng() : TrafficPeopleManager::Rng()).Range(1.0f, 5.0f);
+    RandomStream& rng = isCar ? TrafficCarManager::Rng()
+                              : (dynamic_cast<BcycleGyroPath*>(_walkPath.get()) ? BcycleGyroPath::Rng()
+                                                                                : TrafficPeopleManager::Rng());
+    createCD = rng.Range(1.0f, 5.0f);
 }
 
 // ---------------------------------------------------------------- helper

@@ -116,6 +116,9 @@ public:
     void InitStartPosition(int w, int i, bool loop, bool forward);
     void SetLookPosition();
     bool FindNewPath();
+    // The neighbouring lane of the same direction on that side of the
+    // travel, or -1.
+    int GetWayID(bool isLeft) const;
     void FirstPathCreateNew();
 };
 
