@@ -3,6 +3,11 @@
 // their fallback, the emissive colour cycle and the LED scroll.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "platform/core/game_object.h"
 #include "platform/core/prefabs.h"
 #include "platform/render/mesh.h"
@@ -64,6 +69,28 @@ TEST_F(LampsTest, ServiceAreaLampsLightUpAtNightAndGoOutByDay) {
     EXPECT_EQ(head->sharedMaterial->name, "LampHead");
 }
 
+TEST_F(LampsTest, ALampDisabledWhileNightFallsCatchesUpWhenEnabledAgain) {
+    Sky::SkyManager* sky = MakeGameSky(12.0);
+    GameObject* env = WorldTemplates::InstantiateEnv("Envs/env_Road_Service");
+    ASSERT_NE(env, nullptr);
+    Frame(2);
+    // The lamps wait for the sky's turns instead of looking every frame:
+    // each head's material swap and each lamp's light.
+    EXPECT_EQ(DayNightChangeBase::ListedCount(), 20u);
+    auto* off = env->GetComponentsInChildren<DayNightShowObject>(true)[3];
+    off->SetEnabled(false);
+    EXPECT_EQ(DayNightChangeBase::ListedCount(), 19u);
+    sky->SetTimeOfDay(23.0);
+    Seconds(1.2);
+    EXPECT_EQ(Lit(env), 9);
+    EXPECT_FALSE(off->showObjects[0]->activeSelf());
+    off->SetEnabled(true);
+    Seconds(1.1);
+    EXPECT_EQ(Lit(env), 10);
+    Object::DestroyImmediate(env);
+    EXPECT_EQ(DayNightChangeBase::ListedCount(), 0u);
+}
+
 TEST_F(LampsTest, AnUnknownLampKindIsLoggedAndBuiltAsAStreetLamp) {
     GameObject* root = GameObject::Create("Env");
     GameObject* lamp = StreetLamp::Build(root->transform(), {"pylon", Vector3(1, 0, 2), Vector3(0, 0, 0)});
@@ -102,6 +129,8 @@ TEST_F(LampsTest, TheDomesThemesAndTestButtonsSetTheirHours) {
 }
 
 TEST_F(LampsTest, ASkyBoxWithoutItsTemplateFallsBackToTheFirstAndSetsTheSky) {
+    // The dome runs on beside the sky boxes.
+    auto* dome = MakeGameSky(12.0);
     auto* creater = GameObject::Create("SkyBoxes")->AddComponent<SkyBoxCreater>();
     Frame(1);
     creater->CreateSkyBox(7);
@@ -126,6 +155,12 @@ TEST_F(LampsTest, ASkyBoxWithoutItsTemplateFallsBackToTheFirstAndSetsTheSky) {
     Frame(1);
     EXPECT_FALSE(first) << "the one before is destroyed";
     EXPECT_EQ(creater->currentSkybox->name(), "SkyBox1");
+    Frame(3);
+    EXPECT_NEAR(RenderSettings::ambientLight.r, 0.3f, 1e-6f) << "the sky box's ambient holds while its material is set";
+    Sky::SkyBox::Reset();
+    Frame(1);
+    EXPECT_NEAR(RenderSettings::ambientLight.r, dome->look().ambient.r, 1e-6f) << "without one the dome's ambient again";
+    EXPECT_GT(std::abs(dome->look().ambient.r - 0.3f), 1e-3f);
 }
 
 TEST_F(LampsTest, OneColourCyclesToItselfAndTheLedScrollsAnEighthAStep) {
