@@ -17,6 +17,8 @@
 #include "support/engine_fixture.h"
 #include "world/sky_themes.h"
 #include "world/sky_time_controller.h"
+#include "world/chunck.h"
+#include "world/road_surface.h"
 #include "world/street_lamp.h"
 #include "world/world_templates.h"
 
@@ -89,6 +91,50 @@ TEST_F(LampsTest, ALampDisabledWhileNightFallsCatchesUpWhenEnabledAgain) {
     EXPECT_EQ(Lit(env), 10);
     Object::DestroyImmediate(env);
     EXPECT_EQ(DayNightChangeBase::ListedCount(), 0u);
+}
+
+// Street lamps at the city's crossroads and the expressway's junctions:
+// on every arm, each pole beside the carriageways (turning ones included)
+// and its head hanging at the edge of the road it lights.
+TEST_F(LampsTest, JunctionLampsStandBesideTheRoadOnEveryArm) {
+    for (const std::string name : {"City_Road_X", "Road_X", "Road_T", "Road_Y"}) {
+        GameObject* chunk = WorldTemplates::InstantiateChunk("Chunks/" + name);
+        GameObject* env = WorldTemplates::InstantiateEnv("Envs/env_" + name);
+        ASSERT_NE(chunk, nullptr) << name;
+        ASSERT_NE(env, nullptr) << name;
+        std::vector<std::vector<Vector3>> lines;
+        for (CurvedLine* line : chunk->GetComponentsInChildren<CurvedLine>(true)) lines.push_back(line->points);
+        auto nearest = [&](const Vector3& p) {
+            float best = 1e9f;
+            for (const auto& line : lines)
+                for (size_t k = 1; k < line.size(); ++k) {
+                    const Vector3 a(line[k - 1].x, 0, line[k - 1].z), ab = Vector3(line[k].x, 0, line[k].z) - a;
+                    const float u = std::clamp(Vector3::Dot(Vector3(p.x, 0, p.z) - a, ab) / Vector3::Dot(ab, ab), 0.0f, 1.0f);
+                    best = std::min(best, (Vector3(p.x, 0, p.z) - (a + ab * u)).magnitude());
+                }
+            return best;
+        };
+        std::vector<Vector3> poles;
+        for (int i = 0; i < env->transform()->childCount(); ++i) {
+            Transform* lamp = env->transform()->GetChild(i);
+            if (lamp->name() != "StreetLamp") continue;
+            poles.push_back(lamp->localPosition());
+            EXPECT_GT(nearest(lamp->localPosition()), RoadSurface::kWidth / 2.0f + 1.5f)
+                << name << ": a pole on the road at " << lamp->localPosition().x << "," << lamp->localPosition().z;
+            EXPECT_LT(nearest(lamp->Find("Head")->position()), RoadSurface::kWidth / 2.0f + 0.5f)
+                << name << ": a head away from the road";
+        }
+        const auto* slots = chunk->GetComponent<Chunck>();
+        for (const auto& slot : slots->slots) {
+            const Vector3 out = slot->transform()->localPosition().normalized();
+            int onArm = 0;
+            for (const Vector3& p : poles)
+                if (Vector3::Dot(p.normalized(), out) > 0.8f) ++onArm;
+            EXPECT_GE(onArm, 4) << name << ": lamps along every arm";
+        }
+        Object::DestroyImmediate(chunk);
+        Object::DestroyImmediate(env);
+    }
 }
 
 TEST_F(LampsTest, AnUnknownLampKindIsLoggedAndBuiltAsAStreetLamp) {
