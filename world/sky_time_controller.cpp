@@ -95,7 +95,7 @@ void DayNightChangeBase::SetRandomValues() {
 void DayNightChangeBase::Start() {
     bool night = false;
     if (Source(night)) isNight = night;
-    startedOnce_ = true;
+    listing_.started = true;
     Reflash();
 }
 
@@ -108,28 +108,28 @@ size_t DayNightChangeBase::ListedCount() { return Listed().size(); }
 
 void DayNightChangeBase::OnEnable() {
     auto& listed = Listed();
-    if (listedAt_ == static_cast<size_t>(-1)) {
-        listedAt_ = listed.size();
+    if (listing_.at == static_cast<size_t>(-1)) {
+        listing_.at = listed.size();
         listed.push_back(this);
     }
     // A turn missed while disabled (the first enabling is Start's).
-    if (startedOnce_) Follow();
+    if (listing_.started) Follow();
 }
 
 void DayNightChangeBase::OnDisable() {
     auto& listed = Listed();
-    if (listedAt_ >= listed.size() || listed[listedAt_] != this) return;
-    listed[listedAt_] = listed.back();
-    listed[listedAt_]->listedAt_ = listedAt_;
+    if (listing_.at >= listed.size() || listed[listing_.at] != this) return;
+    listed[listing_.at] = listed.back();
+    listed[listing_.at]->listing_.at = listing_.at;
     listed.pop_back();
-    listedAt_ = static_cast<size_t>(-1);
+    listing_.at = static_cast<size_t>(-1);
 }
 
 void DayNightChangeBase::NightFlagChanged() {
     // By index: a component may leave the list while the others follow.
     auto& listed = Listed();
     for (size_t i = 0; i < listed.size(); ++i)
-        if (listed[i]->startedOnce_) listed[i]->Follow();
+        if (listed[i]->listing_.started) listed[i]->Follow();
 }
 
 void DayNightChangeBase::Follow() {

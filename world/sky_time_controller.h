@@ -87,8 +87,16 @@ private:
     // Takes a flag that differs from isNight, with the delay.
     void Follow();
     static std::vector<DayNightChangeBase*>& Listed();
-    size_t listedAt_ = static_cast<size_t>(-1);
-    bool startedOnce_ = false;
+    // The component's place in the list and whether it has started; a copy
+    // of the component starts unlisted and unstarted.
+    struct Listing {
+        size_t at = static_cast<size_t>(-1);
+        bool started = false;
+        Listing() = default;
+        Listing(const Listing&) {}
+        Listing& operator=(const Listing&) { return *this; }
+    };
+    Listing listing_;
 };
 
 class DayNightChangeMaterial : public DayNightChangeBase {

@@ -89,6 +89,15 @@ TEST_F(LampsTest, ALampDisabledWhileNightFallsCatchesUpWhenEnabledAgain) {
     off->SetEnabled(true);
     Seconds(1.1);
     EXPECT_EQ(Lit(env), 10);
+    // A copy of a lamp listens for the turns on its own.
+    GameObject* copy = Object::Instantiate(off->gameObject());
+    Frame(1);
+    EXPECT_EQ(DayNightChangeBase::ListedCount(), 22u);
+    sky->SetTimeOfDay(9.0);
+    Seconds(1.2);
+    EXPECT_EQ(Lit(env), 0);
+    EXPECT_FALSE(copy->GetComponent<DayNightShowObject>()->showObjects[0]->activeSelf());
+    Object::DestroyImmediate(copy);
     Object::DestroyImmediate(env);
     EXPECT_EQ(DayNightChangeBase::ListedCount(), 0u);
 }
