@@ -6,11 +6,13 @@
 // triangles from one buffer with one call runs in the same process as the
 // baseline. Each frame finishes on the GPU (glFinish); p50, p99 and max of
 // the frame's wall time are printed for each, and the sky's ratio to the
-// plain frame (the target is at most 1.5).
+// plain frame (the target is at most 1.5); and the same comparison in the
+// real game scene.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <vector>
 
 #include "platform/core/camera.h"
@@ -23,6 +25,18 @@
 #include "platform/render/render_texture.h"
 #include "platform/sky/sky_manager.h"
 #include "platform/ui/ui.h"
+#include "career/data/tc_city_data.h"
+#include "career/data/tc_city_data_manager.h"
+#include "career/data/tc_task_data.h"
+#include "framework/scene_flow/scene_config.h"
+#include "platform/core/application.h"
+#include "platform/core/scene_manager.h"
+#include "platform/sky/sky_weather_effects.h"
+#include "platform/storage/player_prefs.h"
+#include "scenes/build_list.h"
+#include "trip/game_creater.h"
+#include "trip/jobs_data_manager.h"
+#include "world/minimap_controller.h"
 
 namespace {
 
@@ -211,5 +225,76 @@ void BM_DrivingFrameWithSky(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrivingFrameWithSky)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same comparison in the real game scene: Beijing's first order taken in
+// the menu, the truck standing at its logistics centre among the city's
+// streets, heavy rain. Frames with the sky, fog, the rain particles and the
+// minimap camera, then the same frames with all four switched off (the sky
+// manager and its weather effects disabled, no sky gradient or fog, the
+// minimap camera and its image off), beside the bare GL loop.
+void BM_GameSceneFrameWithSky(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto dir = std::filesystem::temp_directory_path() / "tg-bench-sky-scene";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Application::SetPersistentDataPath(dir.string());
+        Engine::Init();
+        PlayerPrefs::Reload();
+        if (!RenderSystem::Start({SurfaceKind::Offscreen, 1280, 720})) {
+            state.SkipWithError("no offscreen OpenGL");
+            Engine::Shutdown();
+            return;
+        }
+        ::Scenes::RegisterBuildList();
+        SceneManager::LoadScene(SceneConfig::MenuScene, LoadSceneMode::Single);
+        for (int i = 0; i < 3; ++i) Engine::Step(kFrame);
+        auto orders = TCCityDataManager::Instance()->GetCityByName("北京")->TaskDataList();
+        if (orders.empty() || !JobsDataManager::Instance()) {
+            state.SkipWithError("no order in Beijing");
+            RenderSystem::Stop();
+            Engine::Shutdown();
+            return;
+        }
+        JobsDataManager::Instance()->jobDataObject->SetJob(orders[0]);
+        SceneManager::LoadScene(SceneConfig::GameScene, LoadSceneMode::Single);
+        for (int i = 0; i < 600 && !(GameCreater::Instance && GameCreater::Instance->started()); ++i) Engine::Step(kFrame);
+        Sky::SkyManager* sky = Sky::SkyManager::Instance();
+        MinimapController* minimap = MinimapController::Instance();
+        if (!GameCreater::Instance || !GameCreater::Instance->started() || !sky || !minimap || !minimap->miniMap) {
+            state.SkipWithError("the game scene did not start with its sky and minimap");
+            RenderSystem::Stop();
+            Engine::Shutdown();
+            return;
+        }
+        const auto& presets = sky->weatherPresets();
+        for (size_t i = 0; i < presets.size(); ++i)
+            if (presets[i].name == "Rain Heavy") sky->ChangeWeather(static_cast<int>(i), false);
+        TimedFrames(120);  // the rain fills the view
+        Figures with = Percentiles(TimedFrames(kFrames));
+        const int meshesWith = RenderSystem::lastFrame().meshes;
+        sky->SetEnabled(false);
+        for (Sky::SkyWeatherEffects* fx : FindObjectsOfType<Sky::SkyWeatherEffects>()) {
+            fx->SetEnabled(false);
+            for (ParticleSystem* ps : {fx->rain.get(), fx->snow.get()})
+                if (ps) ps->gameObject()->SetActive(false);
+        }
+        RenderSettings::sky = false;
+        RenderSettings::fog = false;
+        if (Camera* cam = minimap->miniMap->miniMapCamera.get()) cam->SetEnabled(false);
+        if (RawImage* image = minimap->miniMap->mapImage.get()) image->gameObject()->SetActive(false);
+        TimedFrames(30);
+        Figures without = Percentiles(TimedFrames(kFrames));
+        Figures bare = Percentiles(BareFrames(kFrames));
+        state.counters["meshes_drawn"] = meshesWith;
+        RenderSystem::Stop();
+        Engine::Shutdown();
+        Report(state, "bare_gl_", bare);
+        Report(state, "without_", without);
+        Report(state, "with_", with);
+        state.counters["with_to_without_p50"] = with.p50 / without.p50;
+        state.counters["with_to_without_p99"] = with.p99 / without.p99;
+    }
+}
+BENCHMARK(BM_GameSceneFrameWithSky)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

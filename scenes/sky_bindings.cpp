@@ -78,7 +78,6 @@ public:
             showObjects.assign(1, Platform::Ref<Platform::GameObject>(lamp));
             Reflash();
         }
-        DayNightShowObject::Update();
     }
     void Reflash() override {
         if (Player* player = Player::Instance(); player && !showObjects.empty()) player->SetFrontLight(isNight);

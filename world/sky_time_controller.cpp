@@ -36,22 +36,34 @@ void SkyTimeController::ShowUI() {
     if (c && c->controllerUI) c->controllerUI->SetActive(!c->controllerUI->activeSelf());
 }
 
-void SkyTimeController::StartCheck() { IsNight = SkyNight(); }
+void SkyTimeController::StartCheck() {
+    const bool was = IsNight;
+    IsNight = SkyNight();
+    if (IsNight != was) DayNightChangeBase::NightFlagChanged();
+}
 
 void SkyTimeController::Start() {
     if (SceneManager::GetActiveScene().name().find("Test") == std::string::npos) SetSkyToGameTime();
     StartCheck();
+    // The components now follow this controller's flag, whatever the last
+    // scene's was.
+    DayNightChangeBase::NightFlagChanged();
 }
 
 void SkyTimeController::Update() { StartCheck(); }
 
 // ---- menu scene ----
 
-void MenuSkyController::StartCheck() { IsNight = SkyNight(); }
+void MenuSkyController::StartCheck() {
+    const bool was = IsNight;
+    IsNight = SkyNight();
+    if (IsNight != was) DayNightChangeBase::NightFlagChanged();
+}
 
 void MenuSkyController::Start() {
     SetSkyToGameTime();
     StartCheck();
+    DayNightChangeBase::NightFlagChanged();
 }
 
 void MenuSkyController::Update() { StartCheck(); }
@@ -83,10 +95,44 @@ void DayNightChangeBase::SetRandomValues() {
 void DayNightChangeBase::Start() {
     bool night = false;
     if (Source(night)) isNight = night;
+    listing_.started = true;
     Reflash();
 }
 
-void DayNightChangeBase::Update() {
+std::vector<DayNightChangeBase*>& DayNightChangeBase::Listed() {
+    static std::vector<DayNightChangeBase*> listed;
+    return listed;
+}
+
+size_t DayNightChangeBase::ListedCount() { return Listed().size(); }
+
+void DayNightChangeBase::OnEnable() {
+    auto& listed = Listed();
+    if (listing_.at == static_cast<size_t>(-1)) {
+        listing_.at = listed.size();
+        listed.push_back(this);
+    }
+    // A turn missed while disabled (the first enabling is Start's).
+    if (listing_.started) Follow();
+}
+
+void DayNightChangeBase::OnDisable() {
+    auto& listed = Listed();
+    if (listing_.at >= listed.size() || listed[listing_.at] != this) return;
+    listed[listing_.at] = listed.back();
+    listed[listing_.at]->listing_.at = listing_.at;
+    listed.pop_back();
+    listing_.at = static_cast<size_t>(-1);
+}
+
+void DayNightChangeBase::NightFlagChanged() {
+    // By index: a component may leave the list while the others follow.
+    auto& listed = Listed();
+    for (size_t i = 0; i < listed.size(); ++i)
+        if (listed[i]->listing_.started) listed[i]->Follow();
+}
+
+void DayNightChangeBase::Follow() {
     bool night = false;
     if (!Source(night) || night == isNight) return;
     isNight = night;
@@ -146,10 +192,10 @@ void FlareDistanceController::Refresh(float distance) {
 void FlareDistanceController::Update() {
     PlayerCamera* pc = PlayerCamera::Instance();
     if (!pc || !pc->chaseCamera || !pc->chaseCamera->cam) return;
-    float distance = Vector3::Distance(transform()->position(), pc->chaseCamera->cam->transform()->position());
     cdTime -= Time::deltaTime();
     if (cdTime < 0.0f) {
         cdTime = Random::Stream(stream).Range(0.5f, 1.0f);
-        Refresh(distance);
+        // The distance only matters when the brightness is refreshed.
+        Refresh(Vector3::Distance(transform()->position(), pc->chaseCamera->cam->transform()->position()));
     }
 }

@@ -51,6 +51,11 @@ public:
     void Update() override;
 };
 
+// A day-night component follows the night flag of the game scene's
+// controller when it exists, else the menu's. It is not visited every
+// frame: the controllers tell the enabled components when the flag they
+// hold turns (and a component enabled again catches up with a turn it
+// missed), so that a street full of lamps costs nothing between turns.
 class DayNightChangeBase : public Platform::Behaviour {
 public:
     float delayMinTime = 0.0f;
@@ -65,12 +70,33 @@ public:
     virtual void Reflash() = 0;
 
     void Start() override;
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Every enabled component whose flag now differs from its state takes
+    // it and applies it after its random delay (the controllers call it
+    // when their flag turns).
+    static void NightFlagChanged();
+    // How many components are listed for the turns (enabled and started).
+    static size_t ListedCount();
 
 private:
     // The flag of the game scene's controller when it exists, else the
     // menu's; false when neither exists.
     static bool Source(bool& night);
+    // Takes a flag that differs from isNight, with the delay.
+    void Follow();
+    static std::vector<DayNightChangeBase*>& Listed();
+    // The component's place in the list and whether it has started; a copy
+    // of the component starts unlisted and unstarted.
+    struct Listing {
+        size_t at = static_cast<size_t>(-1);
+        bool started = false;
+        Listing() = default;
+        Listing(const Listing&) {}
+        Listing& operator=(const Listing&) { return *this; }
+    };
+    Listing listing_;
 };
 
 class DayNightChangeMaterial : public DayNightChangeBase {

@@ -17,6 +17,8 @@
 #include "framework/utilities/design_table.h"
 #include "platform/core/math.h"
 #include "world/road_network_db.h"
+#include "world/road_surface.h"
+#include "world/street_lamp.h"
 #include "world/world_templates.h"
 
 using nlohmann::json;
@@ -243,11 +245,102 @@ json Lamp(const char* kind, const Vector3& at, const Vector3& forward) {
     return json{{"kind", kind}, {"position", J(at)}, {"forward", J(forward)}};
 }
 
+// Street lamps along the arms of a junction (the city's crossroads and the
+// expressway's junctions).
+constexpr float kJunctionLampSpacing = 30.0f;  // along an arm (m)
+constexpr float kJunctionLampFirst = 30.0f;    // out from the middle: past the crossings and the lights
+constexpr float kJunctionLampSide = 14.5f;     // the pole from the arm's middle line (m)
+constexpr float kStreetLampArm = StreetLamp::kArmLength;
+// A pole stands at least this far from the middle line of any carriageway.
+constexpr float kLampClearance = RoadSurface::kWidth / 2.0f + 2.0f;
+
+float DistanceToLine(const Vector3& p, const std::vector<Vector3>& line) {
+    float best = 1e9f;
+    for (size_t k = 1; k < line.size(); ++k) {
+        const Vector3 a(line[k - 1].x, 0, line[k - 1].z), b(line[k].x, 0, line[k].z), q(p.x, 0, p.z);
+        const Vector3 ab = b - a;
+        const float len2 = Vector3::Dot(ab, ab);
+        const float u = len2 > 1e-6f ? std::clamp(Vector3::Dot(q - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        best = std::min(best, (q - (a + ab * u)).magnitude());
+    }
+    return best;
+}
+
+// A lamp every kJunctionLampSpacing on both sides of each arm, from
+// kJunctionLampFirst out of the middle to short of the chunk's edge, its arm
+// reaching over the outer lane; a place a turning or U-turning carriageway
+// passes within kLampClearance of is left out, and so is one whose head
+// would hang over no carriageway (where the arm's road bends away).
+void JunctionLamps(const TemplateDef& t, json& list) {
+    struct Line {
+        size_t from;
+        std::vector<Vector3> points;
+    };
+    std::vector<Line> lines;
+    const size_t n = t.slots.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j) {
+            if (i == j && n != 4) continue;
+            Line l{i, {}};
+            const json line = LineOf(t.slots[i], t.slots[j], i == j);
+            for (const auto& p : line["points"])
+                l.points.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+            lines.push_back(std::move(l));
+        }
+    std::vector<Vector3> placed;
+    // Beside the road, within reach of a carriageway and off every one.
+    auto tryPlace = [&](const Vector3& at, const Vector3& forward) {
+        const Vector3 head = at + forward * kStreetLampArm;
+        bool clear = true, reaches = false;
+        for (const auto& line : lines) {
+            if (DistanceToLine(at, line.points) < kLampClearance) clear = false;
+            if (DistanceToLine(head, line.points) <= RoadSurface::kWidth / 2.0f + 0.5f) reaches = true;
+        }
+        for (const Vector3& p : placed)
+            if ((p - at).magnitude() < kJunctionLampSpacing * 0.8f) clear = false;
+        if (!clear || !reaches) return false;
+        placed.push_back(at);
+        list.push_back(Lamp("street", at, forward));
+        return true;
+    };
+    for (size_t k = 0; k < n; ++k) {
+        const SlotDef& s = t.slots[k];
+        const Vector3 out = s.f * -1.0f, right(s.f.z, 0, -s.f.x);
+        const float reach = Vector3(s.p.x, 0, s.p.z).magnitude() - 10.0f;
+        int onArm = 0;
+        for (float d = kJunctionLampFirst; d <= reach; d += kJunctionLampSpacing)
+            for (float side : {1.0f, -1.0f})
+                onArm += tryPlace(out * d + right * (kJunctionLampSide * side), right * -side) ? 1 : 0;
+        if (onArm >= 4) continue;
+        // An arm whose carriageways bend away from the straight line out of
+        // the middle: lamps on the outer side of each carriageway leaving by
+        // it, walked from the slot inwards.
+        for (const Line& line : lines) {
+            if (line.from != k || line.points.size() < 2) continue;
+            float walked = 0.0f, next = kJunctionLampSpacing / 2.0f;
+            for (size_t q = 1; q < line.points.size(); ++q) {
+                const Vector3 a = line.points[q - 1], b = line.points[q];
+                const float len = (b - a).magnitude();
+                const Vector3 dir = len > 1e-4f ? (b - a) * (1.0f / len) : Vector3::forward;
+                const Vector3 side(dir.z, 0, -dir.x);  // the right of its traffic
+                for (; next <= walked + len; next += kJunctionLampSpacing) {
+                    const Vector3 p = a + dir * (next - walked);
+                    if (Vector3(p.x, 0, p.z).magnitude() < kJunctionLampFirst) continue;
+                    tryPlace(p + side * (kJunctionLampSide - WorldTemplates::kPortalSide), side * -1.0f);
+                }
+                walked += len;
+            }
+        }
+    }
+}
+
 // The lamps lit at night: a row of street lamps outside each guard rail of a
-// service area, their arms over the hard shoulder, and two lamps hung from
-// the front edge of each toll lane's canopy, facing its traffic.
+// service area, their arms over the hard shoulder; two lamps hung from the
+// front edge of each toll lane's canopy, facing its traffic; and street
+// lamps along the arms of every junction.
 json Lamps(const TemplateDef& t) {
     json list = json::array();
+    if (t.slots.size() > 2) JunctionLamps(t, list);
     if (t.name == "Road_Service")
         for (float side : {1.0f, -1.0f})
             for (int k = -2; k <= 2; ++k)

@@ -135,7 +135,9 @@ void PollSkyTimeline(TimelineWatcher& watcher) {
     }
     Player* player = Player::Instance();
     int on = player && player->frontLight ? (player->frontLight->activeSelf() ? 1 : 0) : -1;
-    if (on != lamps && lamps != -1 && on != -1) watcher.Print("sky", on ? "lamps on" : "lamps off");
+    // A change of the vehicle's lamps, and lamps already lit when it appears
+    // (at night it comes with them on).
+    if (on != lamps && on != -1 && (lamps != -1 || on == 1)) watcher.Print("sky", on ? "lamps on" : "lamps off");
     lamps = on;
 }
 

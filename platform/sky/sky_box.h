@@ -3,7 +3,8 @@
 // material set here is drawn behind the world as a gradient from its
 // "_HorizonColor" to its main colour at the zenith, in place of the sky
 // manager's gradient; the reflection probe's name is kept for the scene (no
-// reflections are drawn). Both are cleared at each engine start.
+// reflections are drawn). While a material is set, the sky manager leaves
+// the ambient light to whoever set it. Both are cleared at each engine start.
 #include <memory>
 #include <string>
 

@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/render/mesh.h"
+#include "platform/sky/sky_box.h"
 
 namespace Platform::Sky {
 
@@ -178,7 +179,8 @@ void SkyManager::Apply() {
         light_->intensity = look_.lightIntensity;
     }
     if (Live().get() != this) return;
-    RenderSettings::ambientLight = look_.ambient;
+    // A sky material of the older levels brings its own ambient light.
+    if (!SkyBox::material()) RenderSettings::ambientLight = look_.ambient;
     RenderSettings::fog = look_.fogDensity > 0.0f;
     RenderSettings::fogColor = look_.fogColor;
     RenderSettings::fogDensity = look_.fogDensity;

@@ -3,7 +3,8 @@
 // the sun (a child object "Sun" whose local position is the unit vector
 // towards the sun, carrying the scene's directional light), blends between
 // named weather presets, and each frame writes what the renderer reads:
-// the light, RenderSettings' ambient colour, fog and sky colours, and the
+// the light, RenderSettings' ambient colour (unless a sky material of the
+// older levels is set, which brings its own), fog and sky colours, and the
 // rain and snow amounts the weather effects follow.
 //
 //   auto* sky = GameObject::Create("Sky")->AddComponent<Sky::SkyManager>();

@@ -1,7 +1,8 @@
 // A delivery started at 18:30 of the career clock drives into the night:
 // the game scene's sky takes the clock at its start, the night flag turns
-// and the truck's lamps come on with it, and the sky's clock runs on with
-// the drive. The same seed and script give the same timeline twice.
+// and the truck's lamps and the street lamps of the city and the plazas in
+// reach come on with it, and the sky's clock runs on with the drive. The
+// same seed and script give the same timeline twice.
 #include <gtest/gtest.h>
 
 #include <filesystem>

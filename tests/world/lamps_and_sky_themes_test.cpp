@@ -3,6 +3,11 @@
 // their fallback, the emissive colour cycle and the LED scroll.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "platform/core/game_object.h"
 #include "platform/core/prefabs.h"
 #include "platform/render/mesh.h"
@@ -12,6 +17,8 @@
 #include "support/engine_fixture.h"
 #include "world/sky_themes.h"
 #include "world/sky_time_controller.h"
+#include "world/chunck.h"
+#include "world/road_surface.h"
 #include "world/street_lamp.h"
 #include "world/world_templates.h"
 
@@ -64,6 +71,81 @@ TEST_F(LampsTest, ServiceAreaLampsLightUpAtNightAndGoOutByDay) {
     EXPECT_EQ(head->sharedMaterial->name, "LampHead");
 }
 
+TEST_F(LampsTest, ALampDisabledWhileNightFallsCatchesUpWhenEnabledAgain) {
+    Sky::SkyManager* sky = MakeGameSky(12.0);
+    GameObject* env = WorldTemplates::InstantiateEnv("Envs/env_Road_Service");
+    ASSERT_NE(env, nullptr);
+    Frame(2);
+    // The lamps wait for the sky's turns instead of looking every frame:
+    // each head's material swap and each lamp's light.
+    EXPECT_EQ(DayNightChangeBase::ListedCount(), 20u);
+    auto* off = env->GetComponentsInChildren<DayNightShowObject>(true)[3];
+    off->SetEnabled(false);
+    EXPECT_EQ(DayNightChangeBase::ListedCount(), 19u);
+    sky->SetTimeOfDay(23.0);
+    Seconds(1.2);
+    EXPECT_EQ(Lit(env), 9);
+    EXPECT_FALSE(off->showObjects[0]->activeSelf());
+    off->SetEnabled(true);
+    Seconds(1.1);
+    EXPECT_EQ(Lit(env), 10);
+    // A copy of a lamp listens for the turns on its own.
+    GameObject* copy = Object::Instantiate(off->gameObject());
+    Frame(1);
+    EXPECT_EQ(DayNightChangeBase::ListedCount(), 22u);
+    sky->SetTimeOfDay(9.0);
+    Seconds(1.2);
+    EXPECT_EQ(Lit(env), 0);
+    EXPECT_FALSE(copy->GetComponent<DayNightShowObject>()->showObjects[0]->activeSelf());
+    Object::DestroyImmediate(copy);
+    Object::DestroyImmediate(env);
+    EXPECT_EQ(DayNightChangeBase::ListedCount(), 0u);
+}
+
+// Street lamps at the city's crossroads and the expressway's junctions:
+// on every arm, each pole beside the carriageways (turning ones included)
+// and its head hanging at the edge of the road it lights.
+TEST_F(LampsTest, JunctionLampsStandBesideTheRoadOnEveryArm) {
+    for (const std::string name : {"City_Road_X", "Road_X", "Road_T", "Road_Y"}) {
+        GameObject* chunk = WorldTemplates::InstantiateChunk("Chunks/" + name);
+        GameObject* env = WorldTemplates::InstantiateEnv("Envs/env_" + name);
+        ASSERT_NE(chunk, nullptr) << name;
+        ASSERT_NE(env, nullptr) << name;
+        std::vector<std::vector<Vector3>> lines;
+        for (CurvedLine* line : chunk->GetComponentsInChildren<CurvedLine>(true)) lines.push_back(line->points);
+        auto nearest = [&](const Vector3& p) {
+            float best = 1e9f;
+            for (const auto& line : lines)
+                for (size_t k = 1; k < line.size(); ++k) {
+                    const Vector3 a(line[k - 1].x, 0, line[k - 1].z), ab = Vector3(line[k].x, 0, line[k].z) - a;
+                    const float u = std::clamp(Vector3::Dot(Vector3(p.x, 0, p.z) - a, ab) / Vector3::Dot(ab, ab), 0.0f, 1.0f);
+                    best = std::min(best, (Vector3(p.x, 0, p.z) - (a + ab * u)).magnitude());
+                }
+            return best;
+        };
+        std::vector<Vector3> poles;
+        for (int i = 0; i < env->transform()->childCount(); ++i) {
+            Transform* lamp = env->transform()->GetChild(i);
+            if (lamp->name() != "StreetLamp") continue;
+            poles.push_back(lamp->localPosition());
+            EXPECT_GT(nearest(lamp->localPosition()), RoadSurface::kWidth / 2.0f + 1.5f)
+                << name << ": a pole on the road at " << lamp->localPosition().x << "," << lamp->localPosition().z;
+            EXPECT_LT(nearest(lamp->Find("Head")->position()), RoadSurface::kWidth / 2.0f + 0.5f)
+                << name << ": a head away from the road";
+        }
+        const auto* slots = chunk->GetComponent<Chunck>();
+        for (const auto& slot : slots->slots) {
+            const Vector3 out = slot->transform()->localPosition().normalized();
+            int onArm = 0;
+            for (const Vector3& p : poles)
+                if (Vector3::Dot(p.normalized(), out) > 0.8f) ++onArm;
+            EXPECT_GE(onArm, 4) << name << ": lamps along every arm";
+        }
+        Object::DestroyImmediate(chunk);
+        Object::DestroyImmediate(env);
+    }
+}
+
 TEST_F(LampsTest, AnUnknownLampKindIsLoggedAndBuiltAsAStreetLamp) {
     GameObject* root = GameObject::Create("Env");
     GameObject* lamp = StreetLamp::Build(root->transform(), {"pylon", Vector3(1, 0, 2), Vector3(0, 0, 0)});
@@ -102,6 +184,8 @@ TEST_F(LampsTest, TheDomesThemesAndTestButtonsSetTheirHours) {
 }
 
 TEST_F(LampsTest, ASkyBoxWithoutItsTemplateFallsBackToTheFirstAndSetsTheSky) {
+    // The dome runs on beside the sky boxes.
+    auto* dome = MakeGameSky(12.0);
     auto* creater = GameObject::Create("SkyBoxes")->AddComponent<SkyBoxCreater>();
     Frame(1);
     creater->CreateSkyBox(7);
@@ -126,6 +210,12 @@ TEST_F(LampsTest, ASkyBoxWithoutItsTemplateFallsBackToTheFirstAndSetsTheSky) {
     Frame(1);
     EXPECT_FALSE(first) << "the one before is destroyed";
     EXPECT_EQ(creater->currentSkybox->name(), "SkyBox1");
+    Frame(3);
+    EXPECT_NEAR(RenderSettings::ambientLight.r, 0.3f, 1e-6f) << "the sky box's ambient holds while its material is set";
+    Sky::SkyBox::Reset();
+    Frame(1);
+    EXPECT_NEAR(RenderSettings::ambientLight.r, dome->look().ambient.r, 1e-6f) << "without one the dome's ambient again";
+    EXPECT_GT(std::abs(dome->look().ambient.r - 0.3f), 1e-3f);
 }
 
 TEST_F(LampsTest, OneColourCyclesToItselfAndTheLedScrollsAnEighthAStep) {
