@@ -1,10 +1,12 @@
 #include "trip/toll_station_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/physics/collider.h"
 #include "platform/storage/player_prefs.h"
 #include "trip/door.h"
 #include "trip/job_data_object.h"
@@ -13,6 +15,11 @@
 #include "trip/truck_event_trigger.h"
 
 namespace {
+// How far past the lane's box a car let through counts as out of it, and
+// the longest a car takes to pass.
+constexpr float kClear = 2.0f;
+constexpr float kReleasedCarWait = 15.0f;
+
 TripTrafficCar* CarOf(const Platform::Ref<Platform::Component>& c) { return dynamic_cast<TripTrafficCar*>(c.get()); }
 bool Contains(const std::vector<Platform::Ref<Platform::Component>>& list, const Platform::Component* c) {
     return std::any_of(list.begin(), list.end(), [c](const auto& r) { return r.get() == c; });
@@ -30,6 +37,7 @@ void TollStationController::CarExit(Platform::Component* car) {
         std::erase_if(carList, [car](const auto& r) { return r.get() == car; });
         if (auto* c = dynamic_cast<TripTrafficCar*>(car)) c->MustStopFinish();
     }
+    if (releasedCar.get() == car) releasedCar.reset();
     waitLeave = false;
     CloseBarrier();
 }
@@ -49,6 +57,22 @@ void TollStationController::PlayerColliderExit(Platform::Component* collider) {
 
 void TollStationController::CloseBarrier() {
     if (door) door->Close();
+}
+
+bool TollStationController::ReleasedCarGone() const {
+    Platform::Component* car = releasedCar.get();
+    if (!car) return true;
+    auto* b = dynamic_cast<Platform::Behaviour*>(car);
+    if (b && !b->isActiveAndEnabled()) return true;
+    // A car leaves without its trigger exits when its colliders are switched
+    // off in the lane (or it goes back to its pool there): it is out once it
+    // stands clear of the lane's box, or after a wait no car takes to pass.
+    if (releasedTime > kReleasedCarWait) return true;
+    const auto* box = GetComponent<Platform::BoxCollider>();
+    if (!box) return false;
+    const Platform::Vector3 local = transform()->InverseTransformPoint(car->transform()->position()) - box->center();
+    const Platform::Vector3 half = box->size() * 0.5f;
+    return std::fabs(local.x) > half.x + kClear || std::fabs(local.z) > half.z + kClear;
 }
 
 void TollStationController::Update() {
@@ -78,8 +102,16 @@ void TollStationController::Update() {
         CloseBarrier();
     }
 
-    if ((!PlayerInLane() && carList.empty()) || waitLeave) return;
     const float dt = Platform::Time::deltaTime();
+    if (waitLeave && !PlayerInLane() && releasedCar) {
+        releasedTime += dt;
+        if (ReleasedCarGone()) {
+            releasedCar.reset();
+            waitLeave = false;
+            CloseBarrier();
+        }
+    }
+    if ((!PlayerInLane() && carList.empty()) || waitLeave) return;
     enterTime += dt;
     if (PlayerInLane()) enterTime += dt * 20.0f;
     if (enterTime <= 0.5f) return;
@@ -90,6 +122,8 @@ void TollStationController::Update() {
     if (!PlayerInLane()) {
         if (!carList.empty()) {
             if (TripTrafficCar* c = CarOf(carList.front())) c->MustStopFinish();
+            releasedCar = carList.front();
+            releasedTime = 0.0f;
             carList.erase(carList.begin());
         }
         return;

@@ -29,6 +29,10 @@ public:
     Platform::Ref<Platform::Component> lastCar;
     // The vehicle in the lane has paid for this pass.
     bool playerCharged = false;
+    // The car let through last, and how long ago: the lane waits for it to
+    // drive out before it lets the next one through.
+    Platform::Ref<Platform::Component> releasedCar;
+    float releasedTime = 0.0f;
     // The city id of the chunk's toll booth, when the lane lies in a chunk.
     int boothCityId = -1;
     // The id of that booth (-1: none). A job pays a booth once: the booth
@@ -47,5 +51,7 @@ public:
 
 private:
     void CloseBarrier();
+    // The car let through has left the lane (or will never leave it).
+    bool ReleasedCarGone() const;
     void Pay(int payMoney);
 };
