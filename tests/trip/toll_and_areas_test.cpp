@@ -12,6 +12,7 @@
 #include "trip/toll_station_controller.h"
 #include "trip/trip_host.h"
 #include "trip/truck_event_trigger.h"
+#include "platform/physics/collider.h"
 #include "trip_fixture.h"
 
 namespace {
@@ -92,6 +93,33 @@ TEST_F(TollLane, TheVehiclePaysOncePerPassWhateverTrafficDoes) {
     lane->PlayerColliderEnter(cab);
     Seconds(0.1);
     EXPECT_EQ(CNPlayerDataManager::Money(), -15);
+}
+
+// A car let through may leave without its trigger exits (its colliders are
+// switched off in the lane, far from the player): once it stands clear of
+// the lane the next one goes, and one that never leaves holds the lane only
+// for the longest a pass takes.
+TEST_F(TollLane, ACarLetThroughThatLeavesWithoutItsExitsFreesTheLane) {
+    auto* box = lane->gameObject()->AddComponent<Platform::BoxCollider>();
+    box->SetSize(Platform::Vector3(4.0f, 3.0f, 6.0f));
+    box->SetTrigger(true);
+    QueuedCar* a = Car();
+    QueuedCar* b = Car();
+    QueuedCar* c = Car();
+    lane->CarEnter(a);
+    lane->CarEnter(b);
+    lane->CarEnter(c);
+    Seconds(0.6);
+    ASSERT_EQ(a->released, 1);
+    Seconds(2.0);
+    EXPECT_EQ(b->released, 0);
+    a->transform()->SetPosition(Platform::Vector3(0.0f, 0.0f, 20.0f));
+    Seconds(0.6);
+    EXPECT_EQ(b->released, 1);
+    Seconds(10.0);
+    EXPECT_EQ(c->released, 0);
+    Seconds(6.0);
+    EXPECT_EQ(c->released, 1);
 }
 
 TEST_F(TollLane, VanishedCollidersEndThePass) {
