@@ -86,7 +86,8 @@ void PlayerPoint::CleanCar() {
 }
 
 void PlayerPoint::CheckFallDownUpdate() {
-    if (BWAnalyst::GetIntValue("StopReflashPositionCheck", 0) == 1) return;
+    static const std::string kStopCheck = "StopReflashPositionCheck";  // built once: read every frame
+    if (BWAnalyst::GetIntValue(kStopCheck, 0) == 1) return;
     if (transform()->localPosition().y >= lastReflashLocalPosition.y - 500.0f) return;
     WorldPlayerVehicle* v = Bindings::Get<WorldPlayerVehicle>();
     if (v && v->VerticalSpeed() < -5.0f) ResetReflashPosition();
