@@ -46,7 +46,8 @@ void EffectPane::Update() {
     const bool due = JobsDataManager::CurrentJobData() && TCGameConfig::gameMode() == 0 && !player->isLoadGoods &&
                      player->parkingType == 0;
     if (due) {
-        if (topWarningText) topWarningText->SetText("请前往载客区");
+        static const std::string kToLoad = "请前往载客区";  // built once: read each frame while due
+        if (topWarningText) topWarningText->SetText(kToLoad);
     }
     if (topWarning->activeSelf() != due) topWarning->SetActive(due);
 }

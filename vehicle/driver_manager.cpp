@@ -8,10 +8,18 @@
 
 using Platform::PlayerPrefs;
 
-int DriverManager::MainDriverSelectID() { return PlayerPrefs::GetInt("MainDriverSelectID", 0); }
+namespace {
+// The keys are built once: the main driver is read every frame.
+const std::string& MainDriverKey() {
+    static const std::string key = "MainDriverSelectID";
+    return key;
+}
+}  // namespace
+
+int DriverManager::MainDriverSelectID() { return PlayerPrefs::GetInt(MainDriverKey(), 0); }
 
 void DriverManager::SetMainDriverSelectID(int id) {
-    PlayerPrefs::SetInt("MainDriverSelectID", id);
+    PlayerPrefs::SetInt(MainDriverKey(), id);
     PlayerPrefs::Save();
 }
 

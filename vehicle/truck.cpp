@@ -52,8 +52,10 @@ void Truck::Inputs() {
     if (!input) input = InputMapping::InputManager::GetPlayer(0);
     VehiclePhysics::CarController* c = carController.get();
     if (!c || !InputMapping::InputManager::isReady()) return;
+    // The names are built once: read every frame.
+    static const std::string kVertical = "Vertical", kHorizontal = "Horizontal", kHandbrake = "Handbrake",
+                             kBoost = "Boost", kTrailer = "TrailerAttachDetach", kNGear = "NGear";
     Tarn::VehicleSimulationEngine::Vehicle::ApplyBridgeInputs(
-        c, input->GetAxis("Vertical"), input->GetAxis("Horizontal"), input->GetButton("Handbrake"),
-        input->GetButton("Boost"), input->GetButtonDown("TrailerAttachDetach"), input->GetButtonDown("NGear"),
-        steeringWheelInput, gyroInput, 1.0f);
+        c, input->GetAxis(kVertical), input->GetAxis(kHorizontal), input->GetButton(kHandbrake), input->GetButton(kBoost),
+        input->GetButtonDown(kTrailer), input->GetButtonDown(kNGear), steeringWheelInput, gyroInput, 1.0f);
 }

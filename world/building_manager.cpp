@@ -232,6 +232,30 @@ bool BuildingManager::TakeEnvTurn() {
     return true;
 }
 
+void BuildingManager::RetireEnv(GameObject* env) {
+    if (!env) return;
+    env->SetActive(false);
+    retired_.emplace_back(env);
+    retireFrame_ = Time::frameCount();
+}
+
+void BuildingManager::LateUpdate() {
+    // The environment loads of this frame have run (routines waiting a frame
+    // come before the late updates): a frame that built one, or that retired
+    // one, destroys none.
+    if (retired_.empty()) return;
+    const long frame = Time::frameCount();
+    if (envTurnFrame_ == frame || retireFrame_ == frame) return;
+    while (!retired_.empty()) {
+        Ref<GameObject> env = retired_.front();
+        retired_.erase(retired_.begin());
+        if (env) {
+            Object::Destroy(env.get());
+            break;
+        }
+    }
+}
+
 void BuildingManager::NoteLive(Chunck* chunck) {
     if (chunck) live_.emplace_back(chunck);
 }

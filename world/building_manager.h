@@ -74,10 +74,16 @@ public:
     // Whether an environment may be built in this frame (one a frame; the
     // one that may takes the frame's turn).
     bool TakeEnvTurn();
+    // The environment of a chunk that left the reach, deactivated already: it
+    // is destroyed in a later frame that builds no environment, one a frame,
+    // so that the frame the truck enters a chunk in frees nothing.
+    void RetireEnv(Platform::GameObject* env);
+    size_t retiredEnvs() const { return retired_.size(); }
 
 protected:
     void OnWake() override;
     void OnDestroyed() override;
+    void LateUpdate() override;
 
 private:
     // The streaming pass looks at the chunks near the current one and at
@@ -95,6 +101,8 @@ private:
     std::vector<Platform::Ref<Chunck>> live_;
     std::vector<Platform::Ref<Chunck>> minimapWatch_;
     long envTurnFrame_ = -1;
+    std::vector<Platform::Ref<Platform::GameObject>> retired_;
+    long retireFrame_ = -1;
     bool drawLink_ = false;
     Platform::Tweener pendingShift_;
     int nextMoveId_ = 1;

@@ -183,7 +183,10 @@ void Chunck::SetEnable(bool value) {
         }
     }
     if (!value && env) {
-        Object::Destroy(env.get());
+        if (BuildingManager* world = BuildingManager::Instance())
+            world->RetireEnv(env.get());
+        else
+            Object::Destroy(env.get());
         env.reset();
         envRef.reset();
     }

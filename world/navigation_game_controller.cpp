@@ -1,6 +1,7 @@
 #include "world/navigation_game_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/bindings.h"
 #include "platform/storage/player_prefs.h"
@@ -64,8 +65,21 @@ float NavigationGameController::TotalGameDistance() const {
     return sum;
 }
 
-std::string NavigationGameController::RemainDistanceText() {
-    return Format("剩余：{0:0}公里", TaskRemainDistance() / 1000.0f);
+const std::string& NavigationGameController::RemainDistanceText() {
+    const float km = TaskRemainDistance() / 1000.0f;
+    // The text rounds to whole kilometres: a value as far from a half as the
+    // formatting's own rounding can move it shows the same text as the last
+    // one of the same whole number. Near a half (or not finite) it is
+    // formatted each time.
+    const float whole = std::round(km);
+    const float margin = 1e-3f + std::fabs(km) * 2e-6f;
+    const bool clear = std::isfinite(km) && std::fabs(std::fabs(km - whole) - 0.5f) > margin;
+    if (!clear || !remainTextSet_ || whole != remainTextKm_) {
+        remainText_ = Format("剩余：{0:0}公里", km);
+        remainTextKm_ = clear ? whole : NAN;
+        remainTextSet_ = clear;
+    }
+    return remainText_;
 }
 
 void NavigationGameController::Start() { StartCoroutine(MeasureJobStart()); }

@@ -34,7 +34,7 @@ public:
     float TaskRemainDistance();
     float TotalGameDistance() const;
     // "剩余：{0:0}公里" of TaskRemainDistance.
-    std::string RemainDistanceText();
+    const std::string& RemainDistanceText();
 
     void Start() override;
     void Update() override;
@@ -44,4 +44,9 @@ private:
     float SumRemainDistance() const;
     mutable float remain_ = 0.0f;
     mutable uint64_t remainVersion_ = 0;  // RouteLines::version() remain_ was taken at; 0: none
+    // The text shown and the whole kilometres it shows: formatted again only
+    // when they change.
+    std::string remainText_;
+    float remainTextKm_ = 0.0f;
+    bool remainTextSet_ = false;
 };

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
@@ -26,12 +29,25 @@ struct HoldRec {
     long startFrame = 0;
 };
 
+// Holds by player and name, looked up without building a key string.
+struct HoldKeyLess {
+    using is_transparent = void;
+    using Key = std::pair<int, std::string>;
+    using View = std::pair<int, std::string_view>;
+    static View Of(const Key& k) { return {k.first, k.second}; }
+    static View Of(const View& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return Of(a) < Of(b);
+    }
+};
+
 struct State {
     std::map<int, std::unique_ptr<Player>> players;
     std::map<std::string, KeyAxis> axes;
     std::map<std::string, std::vector<KeyCode>> buttons;
     std::vector<TouchButton*> touch;
-    std::map<std::pair<int, std::string>, HoldRec> holds;
+    std::map<std::pair<int, std::string>, HoldRec, HoldKeyLess> holds;
     float sensitivity = 3.0f, gravity = 3.0f;
     long frame = -1;
 };
@@ -101,7 +117,7 @@ State& S() {
 
 const HoldRec* HoldOf(int player, const std::string& name) {
     auto& s = S();
-    auto it = s.holds.find({player, name});
+    auto it = s.holds.find(HoldKeyLess::View{player, name});
     if (it == s.holds.end()) return nullptr;
     if (it->second.until <= Platform::Time::unscaledTime() + 1e-9) return nullptr;
     return &it->second;

@@ -197,6 +197,43 @@ TEST_F(ChunkWorld, EnablingTwiceLoadsOnceAndDisablingWhileLoadingAttachesNothing
     EXPECT_EQ(ck->env.get(), nullptr);
 }
 
+TEST_F(ChunkWorld, LeavingScenerySleepsAtOnceAndGoesInAFrameThatBuildsNone) {
+    Build(GridMap({{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}));
+    Chunck* a = world->GetChunck(1);
+    Chunck* b = world->GetChunck(2);
+    Chunck* c = world->GetChunck(3);
+    a->SetEnable(true);
+    b->SetEnable(true);
+    Ref<GameObject> oldA = a->env.get(), oldB = b->env.get();
+    ASSERT_TRUE(oldA && oldB);
+    world->UseLoadAsyc = true;
+    a->SetEnable(false);
+    b->SetEnable(false);
+    c->SetEnable(true);
+    // Asleep at once, gone later.
+    EXPECT_EQ(a->env.get(), nullptr);
+    ASSERT_TRUE(oldA && oldB);
+    EXPECT_FALSE(oldA->activeSelf());
+    EXPECT_FALSE(oldB->activeSelf());
+    EXPECT_EQ(world->retiredEnvs(), 2u);
+    // A chunk entered again builds its own environment; the old one stays asleep.
+    a->SetEnable(true);
+    Frame(1);  // c's environment is built in this frame: nothing is destroyed
+    EXPECT_NE(c->EnvRef(), nullptr);
+    EXPECT_TRUE(oldA && oldB);
+    Frame(1);  // a's new environment
+    ASSERT_NE(a->EnvRef(), nullptr);
+    EXPECT_NE(a->env.get(), oldA.get());
+    EXPECT_TRUE(oldA && oldB);
+    Frame(1);  // one a frame
+    EXPECT_FALSE(oldA);
+    EXPECT_TRUE(oldB);
+    Frame(1);
+    EXPECT_FALSE(oldB);
+    EXPECT_EQ(world->retiredEnvs(), 0u);
+    EXPECT_EQ(a->pivot->GetComponentsInChildren<EnvReference>(true).size(), 1u);
+}
+
 TEST_F(ChunkWorld, OpenSlotsShowTheirBarriers) {
     auto db = GridMap({{0, 0, 0}, {0, 1, 0}});
     db->chunckDatas[0].neighborChuncks = {-1, 2};

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/time.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/text/text_format.h"
 #include "world_fixture.h"
 
 using namespace Platform;
@@ -87,6 +90,30 @@ TEST_F(RouteDistance, ResumedJobUsesTheStoredTotalAndNoJobShowsZero) {
 
     host.job.has = false;
     EXPECT_FLOAT_EQ(ctrl->TaskRemainDistance(), 1.0f);
+    EXPECT_EQ(ctrl->RemainDistanceText(), "剩余：0公里");
+}
+
+TEST_F(RouteDistance, TheKeptTextIsWhatFormattingEachValueGives) {
+    // The text is formatted again only when its whole kilometres change:
+    // over a sweep through several halves, both ways, and a value that is
+    // not a number, it reads as formatting each value afresh does.
+    host.job.Take(85.0f, false);
+    MakeRow({500, 400, 300, 600}, {2, 2, 1, 1});
+    Route(0);
+    ASSERT_GT(ctrl->RemainDistance(), 0.0f);
+    const float remain = ctrl->RemainDistance() * 85.0f;  // km x total
+    std::vector<float> kms;
+    for (float km = 1.2f; km < 3.8f; km += 0.0137f) kms.push_back(km);
+    for (float km = 3.8f; km > 1.2f; km -= 0.0091f) kms.push_back(km);
+    kms.push_back(2.3f);
+    kms.push_back(2.4999998f);  // shown as 3 (seven digits first), whole 2 as the last one
+    kms.push_back(2.5f);
+    for (float km : kms) {
+        ctrl->totalDistance = remain / km;
+        const float shown = ctrl->TaskRemainDistance() / 1000.0f;
+        ASSERT_EQ(ctrl->RemainDistanceText(), Format("剩余：{0:0}公里", shown)) << km;
+    }
+    ctrl->totalDistance = 0.0f;  // no total: 0 km
     EXPECT_EQ(ctrl->RemainDistanceText(), "剩余：0公里");
 }
 

@@ -15,12 +15,17 @@ using namespace Platform;
 
 std::vector<WheelCollider*> CarController::AllWheels() const {
     std::vector<WheelCollider*> out;
+    AllWheels(out);
+    return out;
+}
+
+void CarController::AllWheels(std::vector<WheelCollider*>& out) const {
+    out.clear();
     for (auto* w : {FrontLeftWheelCollider.get(), FrontRightWheelCollider.get(), RearLeftWheelCollider.get(),
                     RearRightWheelCollider.get()})
         if (w) out.push_back(w);
     for (auto& w : ExtraRearWheelsCollider)
         if (w) out.push_back(w.get());
-    return out;
 }
 
 int CarController::WheelGroundedCount() const {
@@ -177,7 +182,8 @@ void CarController::Start() {
 }
 
 void CarController::AlignWheels() {
-    auto wheels = AllWheels();
+    AllWheels(wheels_);
+    const auto& wheels = wheels_;
     for (size_t i = 0; i < wheels.size() && i < wheelModels.size(); ++i) {
         if (!wheelModels[i]) continue;
         Vector3 p;
@@ -213,7 +219,8 @@ void CarController::Shift(float dt) {
 void CarController::Drive(float dt) {
     Rigidbody* rb = rigid();
     if (!rb || rb->isKinematic()) {
-        for (auto* w : AllWheels()) w->SetMotorTorque(0.0f);
+        AllWheels(wheels_);
+        for (auto* w : wheels_) w->SetMotorTorque(0.0f);
         return;
     }
     // The centre of mass follows its marker, moved towards the goods.
@@ -244,15 +251,19 @@ void CarController::Drive(float dt) {
     float throttle = gas, pedalBrake = brake;
     if (automaticGear && direction == -1) std::swap(throttle, pedalBrake);
 
-    auto wheels = AllWheels();
-    std::vector<WheelCollider*> driven;
+    AllWheels(wheels_);
+    const auto& wheels = wheels_;
+    auto& driven = driven_;
+    driven.clear();
     auto front = {FrontLeftWheelCollider.get(), FrontRightWheelCollider.get()};
-    std::vector<WheelCollider*> rear;
+    auto& rear = rear_;
+    rear.clear();
     for (auto* w : {RearLeftWheelCollider.get(), RearRightWheelCollider.get()})
         if (w) rear.push_back(w);
     for (auto& w : ExtraRearWheelsCollider)
         if (w) rear.push_back(w.get());
-    std::vector<float> share;
+    auto& share = share_;
+    share.clear();
     auto add = [&](WheelCollider* w, float s) {
         if (!w) return;
         driven.push_back(w);

@@ -127,6 +127,8 @@ public:
     Platform::Rigidbody* rigid() const { return GetComponent<Platform::Rigidbody>(); }
     // Front left, front right, rear left, rear right, then the extra rear wheels.
     std::vector<Platform::WheelCollider*> AllWheels() const;
+    // The same into a list kept by the caller (cleared first).
+    void AllWheels(std::vector<Platform::WheelCollider*>& out) const;
     int WheelGroundedCount() const;  // of the four main wheels
     void SetEngine(bool on);
     void StartEngine() { SetEngine(true); }
@@ -170,6 +172,9 @@ private:
     // What the springs were last sized for: mass, centre of mass along the
     // body, kingpin load and its place.
     float levelKey_[4] = {-1.0f, 0.0f, 0.0f, 0.0f};
+    // Wheel lists of a step, kept so that a step allocates nothing.
+    std::vector<Platform::WheelCollider*> wheels_, driven_, rear_;
+    std::vector<float> share_;
     void Drive(float dt);
     void Shift(float dt);
     void Stabilise(float fwdSpeed);

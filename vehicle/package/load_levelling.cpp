@@ -10,7 +10,7 @@ namespace VehiclePhysics {
 
 using namespace Platform;
 
-void StaticSupports(float zFront, float zRear, const std::vector<PointLoad>& loads, float& front, float& rear) {
+void StaticSupports(float zFront, float zRear, std::initializer_list<PointLoad> loads, float& front, float& rear) {
     float total = 0.0f, moment = 0.0f;
     for (const PointLoad& l : loads) {
         total += l.newtons;

@@ -11,6 +11,7 @@
 // Road resistance: rolling resistance (coefficient x the weight on the
 // wheels that touch the ground) and air drag (0.5 x air density x drag area
 // x speed squared), both against the body's travel.
+#include <initializer_list>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -34,8 +35,9 @@ struct PointLoad {
 };
 
 // The static reactions of two supports at zFront and zRear carrying the
-// loads (lever rule); each clamped to 0 .. the total.
-void StaticSupports(float zFront, float zRear, const std::vector<PointLoad>& loads, float& front, float& rear);
+// loads (lever rule); each clamped to 0 .. the total. A list in place, so
+// that the per-step levelling check allocates nothing.
+void StaticSupports(float zFront, float zRear, std::initializer_list<PointLoad> loads, float& front, float& rear);
 
 // Sizes a wheel's spring and damper so that `load` newtons compress it by
 // its target share of the travel, damped at kSpringDampingRatio.

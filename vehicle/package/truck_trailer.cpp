@@ -216,7 +216,8 @@ void TruckTrailer::FixedUpdate() {
     CarController* c = carController_.get();
     float brake = c ? std::max(c->brakeInput, c->handbrakeInput) : 1.0f;
     if (c && c->automaticGear && c->direction == -1) brake = std::max(c->gasInput, c->handbrakeInput);
-    std::vector<WheelCollider*> live;
+    std::vector<WheelCollider*>& live = live_;
+    live.clear();
     for (auto& w : wheels)
         if (w) {
             live.push_back(w.get());

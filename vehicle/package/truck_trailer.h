@@ -88,6 +88,7 @@ private:
     bool following_ = false;
     int shiftListener_ = -1;
     float levelKey_[2] = {-1.0f, 0.0f};
+    std::vector<Platform::WheelCollider*> live_;  // the wheels of a step, kept so that a step allocates nothing
 
     // From the hitch to the axles' middle, along the trailer.
     float AxleDistance() const;
