@@ -89,6 +89,22 @@ void GuidePaneYRD::NextButton() {
     ReflashStep();
 }
 
+Platform::Coroutine GuidePaneYRD::NextCoverBlack() {
+    auto playing = [](const Platform::Tweener& t) { return t.IsActive() && t.IsPlaying(); };
+    if (blackCover) {
+        blackCover->gameObject()->SetActive(true);
+        blackCover->SetAlpha(0.0f);
+        Platform::Tweener in = Platform::DOFade(blackCover.get(), 1.0f, 0.5f).SetEase(Platform::Ease::InSine);
+        while (playing(in)) co_await Platform::NextFrame();
+    }
+    NextButton();
+    if (blackCover) {
+        Platform::Tweener out = Platform::DOFade(blackCover.get(), 0.0f, 0.5f).SetEase(Platform::Ease::InSine);
+        while (playing(out)) co_await Platform::NextFrame();
+        blackCover->gameObject()->SetActive(false);
+    }
+}
+
 void GuidePaneYRD::HideMinMap() {
     if (mapMarker) mapMarker->HideMarker();
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/coroutine.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/tween/tween.h"
@@ -57,6 +58,9 @@ public:
     void NextButton();
     void HideMinMap();
     void ShowText(const std::string& show, float time = 0.0f);
+    // The black cross-fade between two steps: the black group fades in over
+    // 0.5 s, the next step is performed under it, and it fades out again.
+    Platform::Coroutine NextCoverBlack();
 
     // A step's line and its typing time (0: ten characters a second).
     static std::string StepText(int step);

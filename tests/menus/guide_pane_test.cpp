@@ -195,4 +195,30 @@ TEST_F(GuidePaneTest, ThePortScriptWaitsForTheBeltAndJumpsToTheSalaryOnUnloading
     EXPECT_NE(yrd->guideText->text().find("8000"), std::string::npos);
 }
 
+TEST_F(GuidePaneTest, TheBlackCrossFadeCoversTheNextStepAndGoesAway) {
+    pane->gameObject()->SetActive(false);
+    GameObject* go = UI::ScaledCanvas("GuidePaneYRD");
+    auto* yrd = go->AddComponent<GuidePaneYRD>();
+    yrd->guideText = UI::Label("GuideText", go->transform(), {800.0f, 100.0f}, {}, "", {.fontSize = 30});
+    yrd->textPane = UI::Node("TextPane", go->transform(), {100.0f, 100.0f});
+    yrd->nextButton = UI::Node("Next", go->transform(), {100.0f, 100.0f});
+    GameObject* black = UI::Node("Black", go->transform(), {100.0f, 100.0f});
+    yrd->blackCover = black->AddComponent<Platform::CanvasGroup>();
+    black->SetActive(false);
+    Seconds(0.2);
+    const int step = yrd->currentStep;
+    yrd->StartCoroutine(yrd->NextCoverBlack());
+    Frame();
+    EXPECT_TRUE(black->activeSelf());
+    Seconds(0.25);
+    EXPECT_EQ(yrd->currentStep, step);  // still fading in
+    EXPECT_GT(yrd->blackCover->alpha(), 0.0f);
+    EXPECT_LT(yrd->blackCover->alpha(), 1.0f);
+    Seconds(0.35);
+    EXPECT_EQ(yrd->currentStep, step + 1);  // performed under the black
+    Seconds(0.6);
+    EXPECT_FALSE(black->activeSelf());
+    EXPECT_EQ(yrd->currentStep, step + 1);
+}
+
 }  // namespace guide_pane_test
