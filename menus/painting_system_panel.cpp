@@ -37,6 +37,7 @@ void PaintingSystemPanel::Show(std::function<void()> finishAction) {
     partType_ = FocusPartType::Roof;
     SetPage(PaintPageType::BodyColor);
     MenuBaseView::Show(std::move(finishAction));
+    open_ = true;
     BorrowBoard();
     if (!anchors_ && createAnchors) anchors_ = createAnchors();
 }
@@ -91,6 +92,7 @@ std::string PaintingSystemPanel::ItemRowOf(FocusPartType part) {
 }
 
 void PaintingSystemPanel::SelectPart(FocusPartType part) {
+    if (!open_) return;  // still fading out: the taps are the hub's
     flew_ = true;  // the hotspot has flown the camera to the part
     switch (part) {
         case FocusPartType::Body:
@@ -327,6 +329,7 @@ void PaintingSystemPanel::Hide() {
     if (FocusRotateCameraController* focus = FocusRotateCameraController::Instance())
         if (flew_ && focus->targetPoint) focus->CancalFocus();
     flew_ = false;
+    open_ = false;
     ReturnBoard();
     if (editStrip) editStrip->SetActive(false);
     MenuBaseView::Hide();

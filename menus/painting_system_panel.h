@@ -135,7 +135,7 @@ private:
     void ReturnBoard();
     Platform::Ref<Platform::Transform> boardHome_;
     int boardIndex_ = 0;
-    bool turned_ = false, flew_ = false;
+    bool turned_ = false, flew_ = false, open_ = false;
     int seenDrags_ = 0;
     Platform::Ref<Platform::GameObject> anchors_;
     FocusPartType partType_ = FocusPartType::Roof;
