@@ -2,6 +2,8 @@
 
 #include "customisation/orbit_camera_controller.h"
 #include "menus/painting_system_panel.h"
+#include "vehicle/cameras/focus_rotate_camera.h"
+#include "vehicle/cameras/focus_rotate_camera_controller.h"
 
 using namespace Platform;
 
@@ -16,13 +18,26 @@ void DecalTouchPad::OnPointerUp(PointerEventData& e) {
     if (panel && !dragged_) panel->TouchTap(e.position);
 }
 
-void DecalTouchPad::OnBeginDrag(PointerEventData&) { dragged_ = true; }
+void DecalTouchPad::OnBeginDrag(PointerEventData&) {
+    dragged_ = true;
+    // With no decal under edit the drag turns the showroom camera instead.
+    turning_ = panel && !panel->editingDecal() && FocusRotateCameraController::Instance();
+}
 
 void DecalTouchPad::OnDrag(PointerEventData& e) {
+    if (turning_) {
+        FocusRotateCameraBoard::AddBoardDrag(e.delta * kTurnScale);
+        return;
+    }
     if (panel) panel->TouchDrag(e.position);
 }
 
 void DecalTouchPad::OnEndDrag(PointerEventData& e) {
+    if (turning_) {
+        turning_ = false;
+        FocusRotateCameraBoard::ResetDrag();
+        return;
+    }
     if (panel) panel->TouchEnd(e.position);
 }
 

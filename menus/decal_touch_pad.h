@@ -27,5 +27,6 @@ public:
     void OnDisable() override;
 
 private:
-    bool dragged_ = false;
+    static constexpr float kTurnScale = 0.05f;  // as the showroom's drag board
+    bool dragged_ = false, turning_ = false;
 };

@@ -12,6 +12,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "vehicle/cameras/focus_rotate_camera.h"
+#include "vehicle/cameras/focus_rotate_camera_controller.h"
 #include "vehicle/cameras/truck_show_creater.h"
 
 using namespace Platform;
@@ -32,8 +34,90 @@ void PaintingSystemPanel::Show(std::function<void()> finishAction) {
         decalManager->Deserialize(data_.runtimeData.decalStoreData);
     }
     PaintedCar::Apply(car(), data_.runtimeData);
+    partType_ = FocusPartType::Roof;
     SetPage(PaintPageType::BodyColor);
     MenuBaseView::Show(std::move(finishAction));
+    open_ = true;
+    BorrowBoard();
+    if (!anchors_ && createAnchors) anchors_ = createAnchors();
+}
+
+void PaintingSystemPanel::OnEnable() { FocusPartUIUnit::FocusPartSelect.Add(this, &PaintingSystemPanel::SelectPart); }
+
+void PaintingSystemPanel::OnDisable() {
+    FocusPartUIUnit::FocusPartSelect.Remove(this, &PaintingSystemPanel::SelectPart);
+    ReturnBoard();
+}
+
+void PaintingSystemPanel::BorrowBoard() {
+    if (!partBoard || !boardSurface || boardHome_) return;
+    Transform* t = partBoard->transform();
+    boardHome_ = t->parent();
+    boardIndex_ = t->GetSiblingIndex();
+    t->SetParent(boardSurface.get(), false);
+    partBoard->SetShow(false);
+    turned_ = false;
+    seenDrags_ = FocusRotateCameraBoard::DragCount();
+}
+
+// The board goes back to the hub where it was, hidden: the hub shows it
+// again after its own next turn.
+void PaintingSystemPanel::ReturnBoard() {
+    if (anchors_) Object::Destroy(anchors_.get());
+    anchors_ = nullptr;
+    if (!partBoard || !boardHome_) return;
+    partBoard->SetShow(false);
+    Transform* t = partBoard->transform();
+    t->SetParent(boardHome_.get(), false);
+    t->SetSiblingIndex(boardIndex_);
+    boardHome_ = nullptr;
+}
+
+void PaintingSystemPanel::Update() {
+    if (!partBoard || !boardHome_) return;
+    if (FocusRotateCameraBoard::DragCount() != seenDrags_) {
+        seenDrags_ = FocusRotateCameraBoard::DragCount();
+        turned_ = true;
+    }
+    FocusRotateCameraController* focus = FocusRotateCameraController::Instance();
+    const bool focused = focus && focus->targetPoint;
+    if (focused) turned_ = false;
+    const bool show = turned_ && page_ == PaintPageType::BodyColor && picked_ < 0;
+    if (show != partBoard->isShow) partBoard->SetShow(show);
+}
+
+std::string PaintingSystemPanel::ItemRowOf(FocusPartType part) {
+    // The roof's things stand on the cab's roof row.
+    return part == FocusPartType::Roof ? std::string("RoofPart") : FocusPartConfig::GetBlueprintModifiedRowID(part);
+}
+
+void PaintingSystemPanel::SelectPart(FocusPartType part) {
+    if (!open_) return;  // still fading out: the taps are the hub's
+    flew_ = true;  // the hotspot has flown the camera to the part
+    switch (part) {
+        case FocusPartType::Body:
+        case FocusPartType::BodyColor:
+            partType_ = part;
+            SetPage(PaintPageType::BodyColor);
+            break;
+        case FocusPartType::WheelFront:
+        case FocusPartType::WheelBack:
+            partType_ = part;
+            SetPage(PaintPageType::WheelHub);
+            break;
+        case FocusPartType::Roof:
+        case FocusPartType::Trunk:
+        case FocusPartType::Hood:
+        case FocusPartType::BumperFront:
+        case FocusPartType::BumperBack:
+        case FocusPartType::BumperSide:
+        case FocusPartType::Door:
+            partType_ = part;
+            SetPage(PaintPageType::ItemEntity);
+            break;
+        default:
+            break;  // lights, glass and the plate have no page here
+    }
 }
 
 void PaintingSystemPanel::SetPage(PaintPageType page) {
@@ -42,6 +126,14 @@ void PaintingSystemPanel::SetPage(PaintPageType page) {
     for (const auto& go : colorPageObjects)
         if (go) go->SetActive(page == PaintPageType::BodyColor);
     if (itemEntityPage) itemEntityPage->SetActive(page == PaintPageType::ItemEntity);
+    const std::string row = ItemRowOf(partType_);
+    for (const ItemRow& r : itemRows)
+        if (r.node) r.node->SetActive(r.rowId == row);
+    if (itemEntityTitle)
+        itemEntityTitle->SetText(partType_ == FocusPartType::Roof    ? std::string("车身部件")
+                                 : partType_ == FocusPartType::Trunk ? std::string("尾翼")
+                                 : partType_ == FocusPartType::Door  ? std::string("车门打开方式")
+                                                                     : FocusPartConfig::FocusPartName(partType_));
     if (wheelHubPage) wheelHubPage->SetActive(page == PaintPageType::WheelHub);
     if (wrapPage) wrapPage->SetActive(page == PaintPageType::Wrap);
     if (page == PaintPageType::Wrap) WrapCategoryButton(0);  // the list starts on every wrap
@@ -233,6 +325,12 @@ void PaintingSystemPanel::DoneButton() {
 
 void PaintingSystemPanel::Hide() {
     picked_ = -1;
+    // The hub gets its own view back.
+    if (FocusRotateCameraController* focus = FocusRotateCameraController::Instance())
+        if (flew_ && focus->targetPoint) focus->CancalFocus();
+    flew_ = false;
+    open_ = false;
+    ReturnBoard();
     if (editStrip) editStrip->SetActive(false);
     MenuBaseView::Hide();
 }
@@ -262,7 +360,12 @@ void PaintingSystemPanel::RefreshTexts() {
         const ItemEntityData* e = db.GetItemEntityData(id);
         return e ? e->descriptionName : std::string("原厂");
     };
-    if (itemEntityText) itemEntityText->SetText("车顶：" + named(data_.ItemEntity("RoofPart")));
+    if (itemEntityText) {
+        const std::string row = ItemRowOf(partType_);
+        const bool listed = !db.GetItemEntities(row).empty();
+        const std::string part = partType_ == FocusPartType::Roof ? std::string("车顶") : FocusPartConfig::FocusPartName(partType_);
+        itemEntityText->SetText(part + "：" + (listed ? named(data_.ItemEntity(row)) : std::string("暂无可换部件")));
+    }
     if (wheelHubText) wheelHubText->SetText("轮毂：" + named(data_.ItemEntity("WheelHub")));
     if (tireText)
         tireText->SetText("轮胎厚度 " + std::to_string(static_cast<int>(std::lround(data_.TireThickness()))));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "customisation/car_painting_data.h"
+#include "customisation/focus_part.h"
 #include "framework/panels/panel_view_base.h"
 #include "platform/core/object.h"
 
@@ -16,6 +17,7 @@ namespace Platform {
 class GameObject;
 class Graphic;
 class Text;
+class Transform;
 }  // namespace Platform
 class DecalManager;
 
@@ -53,10 +55,38 @@ public:
     // the scene says otherwise (the editor's own car).
     std::function<Platform::GameObject*()> carSource;
     std::function<std::string()> vehicleSource;
+    // The part hotspots: the hub's board, borrowed over the touch surface
+    // while the shop is open (none in a scene without one), and the shop's
+    // own anchors put on the shown truck while it is open.
+    Platform::Ref<FocusPartBoard> partBoard;
+    Platform::Ref<Platform::Transform> boardSurface;
+    std::function<Platform::GameObject*()> createAnchors;
+    // The ItemEntity page's cells of each customisation row, its title and
+    // the line shown for a part with nothing to change.
+    struct ItemRow {
+        std::string rowId;
+        Platform::Ref<Platform::GameObject> node;
+    };
+    std::vector<ItemRow> itemRows;
+    Platform::Ref<Platform::Text> itemEntityTitle;
 
     void Show(std::function<void()> finishAction = nullptr) override;
     void SetPage(PaintPageType page);
     PaintPageType pageType() const { return page_; }
+    // A hotspot was tapped: the part's page opens (the roof and the other
+    // body parts on the parts page, the wheels on the wheel page, the body
+    // on the colour page; lights, glass and the plate change nothing).
+    void SelectPart(FocusPartType part);
+    FocusPartType partType() const { return partType_; }
+    // The customisation row the parts page lists for the tapped part.
+    static std::string ItemRowOf(FocusPartType part);
+    // A decal is being edited by touch (drags move it, not the camera).
+    bool editingDecal() const { return picked_ >= 0; }
+    void OnEnable() override;
+    void OnDisable() override;
+    // The hotspots show on the colour page once the camera has been turned,
+    // and wait for the next turn while it is flown to a part.
+    void Update() override;
     // A wrap over the body finish, or a part variant on its row.
     void WrapButton(const std::string& wrapId);
     // Shows every wrap (n = 0) or only those of wrap category n (from 1).
@@ -101,6 +131,14 @@ private:
     void RefreshTexts();
     // The picked decal's edit written into the working copy, the pick kept.
     void DecalEdited();
+    void BorrowBoard();
+    void ReturnBoard();
+    Platform::Ref<Platform::Transform> boardHome_;
+    int boardIndex_ = 0;
+    bool turned_ = false, flew_ = false, open_ = false;
+    int seenDrags_ = 0;
+    Platform::Ref<Platform::GameObject> anchors_;
+    FocusPartType partType_ = FocusPartType::Roof;
     int picked_ = -1;
     bool pickedByThisTouch_ = false;
     CarPaintingData data_;

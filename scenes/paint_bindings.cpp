@@ -100,16 +100,28 @@ void BuildPages(PaintingSystemPanel* panel, Transform* t) {
         }
     };
     const Database& db = Database::Shipped();
-    // Body parts: what stands on the cab roof.
+    // Body parts: the variants of the tapped part's row (the cab roof from
+    // the tab), one group of cells per row of the database.
     {
         GameObject* node = page("ItemEntityPage", "车身部件");
         panel->itemEntityPage = node;
+        panel->itemEntityTitle = node->transform()->Find("PageTitle")->gameObject()->GetComponent<Text>();
         panel->itemEntityText = UI::Label("Current", node->transform(), {600.0f, 40.0f}, {0.0f, 210.0f}, "",
                                           {.fontSize = 26});
-        std::vector<std::string> ids, names, prices;
-        for (const ItemEntityData* e : db.GetItemEntities("RoofPart"))
-            ids.push_back(e->ID), names.push_back(e->descriptionName), prices.push_back(PriceCaption(e->price, e->priceCard));
-        cells(node->transform(), ids, names, prices, [panel](const std::string& id) { panel->ItemEntityButton("RoofPart", id); });
+        std::vector<std::string> rows;
+        for (const ItemEntityData& e : db.itemEntityDatas)
+            if (e.rowId != "WheelHub" && std::find(rows.begin(), rows.end(), e.rowId) == rows.end())
+                rows.push_back(e.rowId);
+        for (const std::string& row : rows) {
+            GameObject* group = UI::StretchedNode("Row_" + row, node->transform());
+            std::vector<std::string> ids, names, prices;
+            for (const ItemEntityData* e : db.GetItemEntities(row))
+                ids.push_back(e->ID), names.push_back(e->descriptionName),
+                    prices.push_back(PriceCaption(e->price, e->priceCard));
+            cells(group->transform(), ids, names, prices,
+                  [panel, row](const std::string& id) { panel->ItemEntityButton(row, id); });
+            panel->itemRows.push_back({row, group});
+        }
     }
     {
         GameObject* node = page("WheelHubPage", "轮毂");
@@ -341,6 +353,27 @@ void BuildPaintShop(Transform* menuRoot) {
         if (hub) hub->gameObject()->SetActive(true);
     };
     if (auto* canvas = menuRoot->GetComponent<BSMenuCanvas>()) canvas->paintingPanel = panel;
+    // The hub's part hotspots come over the shop's touch surface while it is
+    // open, with the cab roof's anchor besides the showroom's.
+    if (Transform* board = menuRoot->Find("TruckFactoryPanel/FocusPartBoard"))
+        panel->partBoard = board->gameObject()->GetComponent<FocusPartBoard>();
+    panel->boardSurface = panel->transform()->Find("DecalTouchPad");
+    panel->createAnchors = []() -> GameObject* {
+        TruckShowCreater* show = TruckShowCreater::Instance();
+        if (!show || !show->showPoint) return nullptr;
+        GameObject* go = GameObject::Create("RoofAnchor", show->showPoint.get());
+        auto* unit = go->AddComponent<FocusPartUnit>();
+        unit->partType = FocusPartType::Roof;
+        GameObject* part = GameObject::Create("PartPoint", go->transform());
+        const Vector3 at{0.0f, 4.4f, 1.8f}, camera{-6.0f, 7.0f, 7.0f};
+        part->transform()->SetLocalPosition(at);
+        unit->partPoint = part->transform();
+        GameObject* view = GameObject::Create("FocusCameraPoint", go->transform());
+        view->transform()->SetLocalPosition(camera);
+        view->transform()->SetRotation(Quaternion::LookRotation(at - camera));
+        unit->focusCameraPoint = view->transform();
+        return go;
+    };
 
     // The hub's entry: the paint shop over the hub.
     if (Transform* left = menuRoot->Find("TruckFactoryPanel/LeftPane")) {

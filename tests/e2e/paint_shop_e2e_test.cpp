@@ -42,4 +42,15 @@ TEST(PaintShopE2E, ADecalSlidByAFingerIsPaidAndStaysWhereItWasLeft) {
     ExpectTrace(kHere, "paint_shop_touch", run.out);
 }
 
+// The part hotspots over the shop: brought up by a drag, the roof's opening
+// the parts page where a roof rack is bought through the cart.
+TEST(PaintShopE2E, AHotspotTappedOverTheShopOpensItsPartPage) {
+    TempDir scratch("tg-paint-");
+    GameResult run = RunGame({"--data-dir", scratch.File("savedata"), "--seed", "7", "--date", "2026-03-05 10:20",
+                              "--max-time", "200", "--script", (kHere / "paint_hotspots.script").string()},
+                             scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectTrace(kHere, "paint_hotspots", run.out);
+}
+
 }  // namespace

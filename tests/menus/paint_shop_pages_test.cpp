@@ -63,6 +63,43 @@ TEST_F(PaintShopPages, TheWrapPageShowsAllWrapsThenOnlyTheChosenCategorys) {
     EXPECT_EQ(Shop().wrapCategory(), 0) << "coming back shows every wrap again";
 }
 
+// A hotspot's part opens its page: the roof lists the roof row; a body part
+// with no row in the database says so; the lights change nothing. The board
+// is over the shop while it is open and back in the hub after.
+TEST_F(PaintShopPages, AHotspotsPartOpensItsPageAndTheBoardGoesBackToTheHub) {
+    LoadMenu();
+    Shop().Show();
+    Frame();
+    ASSERT_TRUE(Shop().partBoard);
+    EXPECT_EQ(Shop().partBoard->transform()->parent(), Shop().boardSurface.get());
+    const struct {
+        FocusPartType part;
+        PaintPageType page;
+        const char* line;  // the parts page's line, when it opens
+    } cases[] = {
+        {FocusPartType::Roof, PaintPageType::ItemEntity, "车顶：原厂"},
+        {FocusPartType::WheelBack, PaintPageType::WheelHub, nullptr},
+        {FocusPartType::LightFront, PaintPageType::WheelHub, nullptr},  // unchanged
+        {FocusPartType::Hood, PaintPageType::ItemEntity, "前盖：暂无可换部件"},
+        {FocusPartType::Body, PaintPageType::BodyColor, nullptr},
+    };
+    for (const auto& c : cases) {
+        FocusPartUIUnit::FocusPartSelect.Invoke(c.part);
+        Frame();
+        EXPECT_EQ(Shop().pageType(), c.page) << static_cast<int>(c.part);
+        if (c.line) EXPECT_EQ(Shop().itemEntityText->text(), c.line);
+    }
+    for (const auto& row : Shop().itemRows)
+        EXPECT_FALSE(row.node->activeInHierarchy()) << "no row group shows off the parts page";
+    Shop().BackButton();
+    Frame();
+    ASSERT_TRUE(FocusPartBoard::Instance());
+    EXPECT_EQ(FocusPartBoard::Instance()->transform()->parent()->gameObject()->name(), "TruckFactoryPanel");
+    EXPECT_FALSE(FocusPartBoard::Instance()->isShow);
+    FocusPartUIUnit::FocusPartSelect.Invoke(FocusPartType::Roof);
+    EXPECT_EQ(Shop().pageType(), PaintPageType::BodyColor) << "a closed shop no longer listens";
+}
+
 TEST_F(PaintShopPages, TheBoxFliesToTheGridAndTheCardsTurnOneAfterAnother) {
     LoadMenu();
     Shop().Show();

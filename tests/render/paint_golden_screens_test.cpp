@@ -140,4 +140,21 @@ TEST(PaintScreens, TheCardBoxAndThePagesChoicesLookAsCommitted) {
     }
 }
 
+// The shop with its part hotspots up after a turn of the camera.
+TEST(PaintScreens, TheShopsPartHotspotsLookAsCommitted) {
+    TestSupport::TempDir dir("tg-golden-");
+    const fs::path out = fs::path(dir.path());
+    const std::string pad = "MenuRoot/PaintingSystemPanel/DecalTouchPad";
+    ScreensRun run = RunScreensScript(out, "paint_hotspots",
+                                      "tap 同意\nwait-scene BSMenuScene 60\nwait 3\ntap 涂装\nwait 1\ntouch-down " + pad +
+                                          "\ntouch-move " + pad + " 120 0\ntouch-up " + pad +
+                                          "\nwait 2\nexpect-text 顶部\nscreenshot " +
+                                          (out / "shop_hotspots.png").string() + "\n",
+                                      "1280x720");
+    if (run.headless()) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    std::string why;
+    EXPECT_TRUE(MatchesGolden("paint_hotspots", out / "shop_hotspots.png", why)) << why;
+}
+
 }  // namespace paint_golden_screens_test

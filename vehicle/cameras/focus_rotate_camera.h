@@ -38,6 +38,12 @@ public:
     static Platform::Vector2 DragValue();
     static void AddDrag(const Platform::Vector2& value) { dragValue += value; }
     static void ResetDrag() { dragValue = {}; }
+    // A drag from another touch surface (the paint shop's), counted as
+    // the boards' own.
+    static void AddBoardDrag(const Platform::Vector2& value) {
+        dragValue += value;
+        ++dragCount;
+    }
     // Drag events received by any board so far (a page can tell that the
     // player has turned the camera since it looked).
     static int DragCount() { return dragCount; }
