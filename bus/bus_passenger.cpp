@@ -136,7 +136,7 @@ float PassengerController::ReachDistance() { return Time::timeScale() > 1.5f ? 0
 void PassengerController::SetStage(Stage stage) {
     currentStage = stage;
     if (!animator) return;
-    const char* state = stage == Stage::Walk ? "walk" : "idle1";
+    const char* state = stage == Stage::Walk ? "walk" : stage == Stage::Sit ? "sit" : "idle1";
     if (animator->currentState() != state) animator->CrossFade(state, 0.2f);
 }
 

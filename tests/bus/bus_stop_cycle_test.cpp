@@ -101,6 +101,7 @@ TEST_F(BusStopCycle, WaitingFiguresWalkInAtTheFrontDoorToTheirPlacesAndTheBusIsL
         EXPECT_EQ(unit.passenger.get(), p);
         EXPECT_EQ(p->transform()->parent(), unit.place.get());
         EXPECT_EQ(p->currentStage, unit.isStand ? PassengerController::Stage::Idle : PassengerController::Stage::Sit);
+        EXPECT_EQ(p->animator->currentState(), unit.isStand ? "idle1" : "sit") << "figure " << i;
         EXPECT_LT(nearest[i], PassengerController::ReachDistance()) << "figure " << i << " came in at the door";
     }
     // Standing still in the stop afterwards starts no new cycle.
