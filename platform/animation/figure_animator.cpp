@@ -85,8 +85,8 @@ FigureAnimator::Angles FigureAnimator::Sample(Pose pose, float t) {
             a.leftThigh = a.rightThigh = -90.0f;
             a.leftKnee = a.rightKnee = 90.0f;
             a.leftArm = a.rightArm = -35.0f + 2.0f * s;
-            a.leftArmSide = -6.0f;
-            a.rightArmSide = 6.0f;
+            a.leftArmSide = 8.0f;
+            a.rightArmSide = -8.0f;
             break;
         case Pose::Cheer:
             a.leftArm = a.rightArm = -160.0f + 15.0f * s;
