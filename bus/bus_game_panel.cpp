@@ -113,7 +113,9 @@ void BusStationShowPane::CreateList() {
     BusStationShowUnit* clone = unitList.front().get();
     unitList.clear();
     const auto& stops = line->stationDataList;
-    const float width = 1100.0f;
+    // The stops spread over the layout's width, the first at its left end.
+    RectTransform* layoutRect = RectTransform::Of(layout.get());
+    const float width = layoutRect ? layoutRect->width() : 1100.0f;
     for (size_t i = 0; i < stops.size(); ++i) {
         BusStationShowUnit* unit = Object::Instantiate(clone, layout->transform());
         unit->gameObject()->SetActive(true);

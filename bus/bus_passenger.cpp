@@ -136,7 +136,7 @@ float PassengerController::ReachDistance() { return Time::timeScale() > 1.5f ? 0
 void PassengerController::SetStage(Stage stage) {
     currentStage = stage;
     if (!animator) return;
-    const char* state = stage == Stage::Walk ? "walk" : "idle1";
+    const char* state = stage == Stage::Walk ? "walk" : stage == Stage::Sit ? "sit" : "idle1";
     if (animator->currentState() != state) animator->CrossFade(state, 0.2f);
 }
 
@@ -165,11 +165,18 @@ void PassengerController::ToSit() {
     BusSeatUnit& unit = bus->seatController.busSeatUnits[static_cast<size_t>(seat)];
     SetStage(unit.isStand ? Stage::Idle : Stage::Sit);
     if (unit.place) transform()->SetParent(unit.place.get(), false);
-    transform()->SetLocalPosition(unit.isStand ? Vector3::zero : Vector3(0.0f, -0.4f, 0.0f));
+    // A seated figure's pelvis rests on the cushion, a window seat's figure
+    // a little toward the aisle so that its shoulder stays inside the glass;
+    // it is seen through the windows. The standing ones, packed in the
+    // aisle, are not drawn while the bus drives.
+    Vector3 at = Vector3::zero;
+    if (!unit.isStand) {
+        const float x = unit.place ? unit.place->localPosition().x : 0.0f;
+        at = Vector3(std::abs(x) > 0.7f ? (x > 0.0f ? -kWindowSeatInset : kWindowSeatInset) : 0.0f, -kSeatDrop, 0.0f);
+    }
+    transform()->SetLocalPosition(at);
     transform()->SetLocalRotation(Quaternion::identity);
-    // Seated behind the bus's body and windows: out of sight, and nothing
-    // to draw or pose while the bus drives.
-    SetFigureShown(false);
+    SetFigureShown(!unit.isStand);
 }
 
 void PassengerController::SetFigureShown(bool shown) {

@@ -102,6 +102,10 @@ public:
     bool FigureShown() const;
     // A route point counts as reached within this distance.
     static float ReachDistance();
+    // How far below its seat marker a seated figure stands (the marker is
+    // 0.14 m over the cushion, a figure's pelvis 0.82 m over its feet), and
+    // how far a window seat's figure sits in from the marker.
+    static constexpr float kSeatDrop = 0.96f, kWindowSeatInset = 0.12f;
 
 protected:
     void Update() override;

@@ -298,12 +298,18 @@ GameObject* BuildBusHud(GameCanvas* canvas) {
     panel->fastTimeButton = fast->gameObject();
     fast->gameObject()->SetActive(false);
 
-    // The strip of stops along the top.
+    // The display's bus parts sit in the band under the trip's top line and
+    // warning, between the indicator buttons and minimap on the left and the
+    // trip's button column on the right (units of the 1920 x 1080 layout):
+    // the strip of stops across its top; under it the passengers' pane and
+    // the door on the left, beside the minimap; the complaints in the
+    // middle; the equipment switches and the passengers' wishes on the
+    // right (in the passenger set-up).
     GameObject* strip = UI::AnchoredNode("BusStationShowPane", hud->transform(), {0.5f, 1.0f}, {0.5f, 1.0f},
-                                         {1300.0f, 130.0f}, {0.0f, -200.0f});
+                                         {860.0f, 120.0f}, {0.0f, -250.0f});
     UI::AddImage(strip, kStrip, false);
     auto* stripPane = strip->AddComponent<BusStationShowPane>();
-    GameObject* layout = UI::Node("Layout", strip->transform(), {1100.0f, 100.0f});
+    GameObject* layout = UI::Node("Layout", strip->transform(), {600.0f, 100.0f});
     stripPane->layout = layout;
     GameObject* unit = UI::Node("UnitClone", layout->transform(), {30.0f, 30.0f});
     auto* show = unit->AddComponent<BusStationShowUnit>();
@@ -314,15 +320,15 @@ GameObject* BuildBusHud(GameCanvas* canvas) {
     show->arrow = arrow;
     stripPane->unitList.emplace_back(show);
 
-    // Door and information, on the left.
-    auto* door = Button(hud->transform(), "BusDoorButton", "车门 关", {200.0f, 80.0f}, {0.0f, 0.0f});
-    Pin(door->gameObject(), {0.0f, 0.5f}, {140.0f, 120.0f});
+    // Information and door, on the left beside the minimap.
+    auto* door = Button(hud->transform(), "BusDoorButton", "车门 关", {260.0f, 80.0f}, {0.0f, 0.0f});
+    Pin(door->gameObject(), {0.0f, 1.0f}, {660.0f, -585.0f});
     auto* doorButton = door->gameObject()->AddComponent<BusDoorButton>();
     doorButton->label = door->gameObject()->GetComponentInChildren<Platform::Text>();
     doorButton->image = door->gameObject()->GetComponent<Platform::Image>();
     door->onClick.Add(Platform::Bind(doorButton, &BusDoorButton::TouchButton));
     GameObject* info = UI::Node("CarInfoPane", hud->transform(), {260.0f, 200.0f});
-    Pin(info, {0.0f, 0.5f}, {160.0f, -60.0f});
+    Pin(info, {0.0f, 1.0f}, {660.0f, -430.0f});
     UI::AddImage(info, kStrip, false);
     auto* pane = info->AddComponent<CarInfoPane>();
     pane->passengerText = UI::Label("Passengers", info->transform(), {240.0f, 40.0f}, {0.0f, 70.0f}, "", {.fontSize = 26});

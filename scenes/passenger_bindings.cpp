@@ -75,33 +75,38 @@ void BuildDemands(GameCanvas* canvas) {
         table->UseShippedTable();
     }
     Transform* root = canvas->gameObject()->transform();
-    // The complaint popup, top centre.
+    // The complaint popup, under the strip of stops between the passengers'
+    // pane and the switches (two lines at most).
     GameObject* ui = UI::StretchedNode("BusPassengerUI", root);
     GameObject* popup = UI::AnchoredNode("PassengerComplaintPopUp", ui->transform(), {0.5f, 1.0f}, {0.5f, 1.0f},
-                                         {1100.0f, 90.0f}, {0.0f, -330.0f});
+                                         {450.0f, 90.0f}, {75.0f, -375.0f});
     UI::AddImage(popup, {0.55f, 0.12f, 0.1f, 0.9f}, false);
-    Platform::Text* complaint = UI::Label("Text", popup->transform(), {1060.0f, 80.0f}, {}, "", {.fontSize = 32});
+    Platform::Text* complaint = UI::Label("Text", popup->transform(), {430.0f, 84.0f}, {}, "", {.fontSize = 28});
     auto* controller = ui->AddComponent<BusPassengerUIController>();
     controller->passengerComplaintPopUp = popup;
     controller->passengerComplaintText = complaint;
     popup->SetActive(false);
 
-    // The bubbles, on the right.
-    GameObject* pane = UI::AnchoredNode("DemandPane", ui->transform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {460.0f, 600.0f},
-                                        {-500.0f, -40.0f});
+    // The bubbles, on the right under the switches, above the gear buttons.
+    GameObject* pane = UI::AnchoredNode("DemandPane", ui->transform(), {1.0f, 1.0f}, {1.0f, 1.0f}, {440.0f, 280.0f},
+                                        {-420.0f, -635.0f});
     GameObject* layout = UI::AnchoredNode("Layout", pane->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {440.0f, 20.0f},
                                           {0.0f, 0.0f}, Vector2{0.5f, 1.0f});
     auto* list = pane->AddComponent<DemandPaneController>();
     list->layout = layout;
     list->layoutRect = Platform::RectTransform::Of(layout);
-    GameObject* clone = UI::Node("DemandUnit", pane->transform(), {440.0f, 90.0f});
+    // Four rows fill the pane.
+    list->unitHeight = 60.0f;
+    list->spacing = 6.0f;
+    list->padding = 8.0f;
+    GameObject* clone = UI::Node("DemandUnit", pane->transform(), {440.0f, 60.0f});
     UI::AddImage(clone, {0.1f, 0.15f, 0.22f, 0.9f});
     auto* unit = clone->AddComponent<DemandPaneUnit>();
     unit->canvasGroup = clone->AddComponent<Platform::CanvasGroup>();
-    GameObject* mood = UI::Node("Mood", clone->transform(), {70.0f, 70.0f}, {-175.0f, 0.0f});
+    GameObject* mood = UI::Node("Mood", clone->transform(), {44.0f, 44.0f}, {-188.0f, 0.0f});
     unit->moodImage = UI::AddImage(mood, {1.0f, 0.85f, 0.3f, 1.0f}, false);
-    unit->tipText = UI::Label("Tip", clone->transform(), {330.0f, 50.0f}, {40.0f, 12.0f}, "", {.fontSize = 28});
-    GameObject* bar = UI::Node("Bar", clone->transform(), {330.0f, 10.0f}, {40.0f, -28.0f});
+    unit->tipText = UI::Label("Tip", clone->transform(), {350.0f, 36.0f}, {30.0f, 8.0f}, "", {.fontSize = 24});
+    GameObject* bar = UI::Node("Bar", clone->transform(), {350.0f, 8.0f}, {30.0f, -20.0f});
     unit->bar = UI::AddFillBar(bar, {0.3f, 0.75f, 0.4f, 1.0f}, false);
     unit->infoImage = nullptr;
     auto* info = clone->AddComponent<Platform::Button>();
@@ -119,22 +124,22 @@ void BuildSwitches(Transform* hud) {
         {PassengerDemandType::TV, "电视"},
         {PassengerDemandType::Wifi, "WiFi"},
     };
-    // A column on the right, under the trip's buttons; each switch opens to
-    // the left.
-    float y = -150.0f;
+    // A row on the right under the strip of stops, left of the trip's button
+    // column; each switch opens below itself.
+    float x = -570.0f;
     for (const auto& [type, name] : kinds) {
-        auto* main = Button(hud, std::string("BusItem") + name, name, {160.0f, 70.0f}, {}, kBlue);
-        Pin(main->gameObject(), {1.0f, 0.5f}, {-140.0f, y});
+        auto* main = Button(hud, std::string("BusItem") + name, name, {140.0f, 70.0f}, {}, kBlue);
+        Pin(main->gameObject(), {1.0f, 1.0f}, {x, -365.0f});
         auto* pane = main->gameObject()->AddComponent<BusItemControllerPane>();
         pane->demandType = type;
-        GameObject* open = UI::Node("OpenPane", main->transform(), {140.0f, 70.0f}, {-160.0f, 0.0f});
+        GameObject* open = UI::Node("OpenPane", main->transform(), {140.0f, 70.0f}, {0.0f, -80.0f});
         pane->openPane = open;
         auto* toggle = Button(open->transform(), "OpenButton", "关", {140.0f, 70.0f}, {}, {0.35f, 0.35f, 0.4f, 1.0f});
         pane->openText = toggle->gameObject()->GetComponentInChildren<Platform::Text>();
         pane->openImage = toggle->gameObject()->GetComponent<Platform::Image>();
         main->onClick.Add(Platform::Bind(pane, &BusItemControllerPane::MainButton));
         toggle->onClick.Add(Platform::Bind(pane, &BusItemControllerPane::OpenButton));
-        y -= 85.0f;
+        x += 150.0f;
     }
 }
 

@@ -21,6 +21,7 @@ FigureAnimator::Pose FigureAnimator::PoseOf(const std::string& s) {
     if (s == "walk") return Pose::Walk;
     if (s == "run") return Pose::Run;
     if (s == "ride") return Pose::Ride;
+    if (s == "sit") return Pose::Sit;
     if (s == "cheer" || s == "claphands") return Pose::Cheer;
     if (s == "talk1" || s == "talk2" || s == "listen") return Pose::Talk;
     return Pose::Idle;
@@ -31,6 +32,7 @@ float FigureAnimator::CycleLength(Pose pose) {
         case Pose::Walk: return 1.1f;
         case Pose::Run: return 0.7f;
         case Pose::Ride: return 1.0f;
+        case Pose::Sit: return 4.0f;
         case Pose::Cheer: return 0.8f;
         case Pose::Talk: return 2.5f;
         case Pose::Idle: break;
@@ -76,6 +78,15 @@ FigureAnimator::Angles FigureAnimator::Sample(Pose pose, float t) {
             a.leftKnee = 80.0f - 25.0f * c;
             a.rightKnee = 80.0f + 25.0f * c;
             a.leftArm = a.rightArm = -60.0f;
+            break;
+        case Pose::Sit:
+            // On a seat: thighs level, shins straight down, hands in the
+            // lap, a slow breath in the arms.
+            a.leftThigh = a.rightThigh = -90.0f;
+            a.leftKnee = a.rightKnee = 90.0f;
+            a.leftArm = a.rightArm = -35.0f + 2.0f * s;
+            a.leftArmSide = 8.0f;
+            a.rightArmSide = -8.0f;
             break;
         case Pose::Cheer:
             a.leftArm = a.rightArm = -160.0f + 15.0f * s;

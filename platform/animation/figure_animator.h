@@ -1,6 +1,6 @@
 #pragma once
 // The animator of a drawn human figure: named states ("idle1", "walk",
-// "run", "ride", "cheer", "talk1" ...) sampled as joint poses, played at
+// "run", "ride", "sit", "cheer", "talk1" ...) sampled as joint poses, played at
 // once or cross-faded over a time from a point of the clip, at a speed
 // factor. The poses are computed each frame after the game's updates and
 // written into the joints. FigurePathWalker walks a figure along a
@@ -16,7 +16,7 @@ namespace Platform {
 
 class FigureAnimator : public Behaviour {
 public:
-    enum class Pose { Idle, Walk, Run, Ride, Cheer, Talk };
+    enum class Pose { Idle, Walk, Run, Ride, Sit, Cheer, Talk };
     // The joints, set by HumanFigure::Build.
     Ref<Transform> hips, leftUpperLeg, leftLowerLeg, rightUpperLeg, rightLowerLeg, leftArm, rightArm;
     // Playback speed factor of every state.

@@ -79,7 +79,7 @@ TEST_F(BusStopCycle, WaitingFiguresWalkInAtTheFrontDoorToTheirPlacesAndTheBusIsL
     for (int f = 0; f < 3600 && bus->currentStage != BusController::Stage::WaitLeave; ++f) {
         Frame();
         for (size_t i = 0; i < waiting.size(); ++i)
-            if (waiting[i] && waiting[i]->FigureShown())
+            if (waiting[i] && waiting[i]->currentStage == PassengerController::Stage::Walk)
                 nearest[i] = std::min(nearest[i], Vector3::Distance(waiting[i]->transform()->position(), DoorOf(door)));
     }
     ASSERT_EQ(bus->currentStage, BusController::Stage::WaitLeave);
@@ -101,6 +101,9 @@ TEST_F(BusStopCycle, WaitingFiguresWalkInAtTheFrontDoorToTheirPlacesAndTheBusIsL
         EXPECT_EQ(unit.passenger.get(), p);
         EXPECT_EQ(p->transform()->parent(), unit.place.get());
         EXPECT_EQ(p->currentStage, unit.isStand ? PassengerController::Stage::Idle : PassengerController::Stage::Sit);
+        EXPECT_EQ(p->animator->currentState(), unit.isStand ? "idle1" : "sit") << "figure " << i;
+        // Seated ones are drawn, seen through the windows; standing ones not.
+        EXPECT_EQ(p->FigureShown(), !unit.isStand) << "figure " << i;
         EXPECT_LT(nearest[i], PassengerController::ReachDistance()) << "figure " << i << " came in at the door";
     }
     // Standing still in the stop afterwards starts no new cycle.
@@ -117,13 +120,16 @@ TEST_F(BusStopCycle, AtTheEndStopEveryoneWalksOutOfTheMiddleDoorToAStandingPoint
     bus->currentStage = BusController::Stage::Normal;
     std::vector<Platform::Ref<PassengerController>> aboard = bus->seatController.PassengerList();
     ASSERT_EQ(aboard.size(), 12u);
-    for (auto& p : aboard) EXPECT_FALSE(p->FigureShown()) << "seated out of sight";
+    for (auto& p : aboard) {
+        const BusSeatUnit& unit = bus->seatController.busSeatUnits[static_cast<size_t>(p->seat)];
+        EXPECT_EQ(p->FigureShown(), !unit.isStand) << "seated ones in sight, standing ones not";
+    }
     const Vector3 door = DoorOf(bus->exitPassengerPaths.front().get());
     std::vector<float> nearest(aboard.size(), 1e9f);
     for (int f = 0; f < 3600 && bus->currentStage != BusController::Stage::WaitLeave; ++f) {
         Frame();
         for (size_t i = 0; i < aboard.size(); ++i)
-            if (aboard[i]->FigureShown())
+            if (aboard[i]->currentStage == PassengerController::Stage::Walk)
                 nearest[i] = std::min(nearest[i], Vector3::Distance(aboard[i]->transform()->position(), door));
     }
     ASSERT_EQ(bus->currentStage, BusController::Stage::WaitLeave);
@@ -160,7 +166,7 @@ TEST_F(BusStopCycle, FiguresAtOneDoorLeaveOneAfterAnother) {
     for (int f = 1; f <= 300; ++f) {
         Frame();
         for (size_t i = 0; i < aboard.size(); ++i)
-            if (started[i] < 0 && aboard[i]->FigureShown()) started[i] = f / 60.0f;
+            if (started[i] < 0 && aboard[i]->currentStage == PassengerController::Stage::Walk) started[i] = f / 60.0f;
     }
     std::sort(started.begin(), started.end());
     ASSERT_GE(started.front(), 0.0f);

@@ -42,7 +42,7 @@ TEST_F(HumanFigureTest, AFigureIsSevenJointedPartsUnderOneSharedMaterialBoundToI
 TEST_F(HumanFigureTest, StateNamesMapToPoses) {
     using P = FigureAnimator::Pose;
     const std::pair<const char*, P> cases[] = {{"idle1", P::Idle}, {"idle2", P::Idle}, {"walk", P::Walk},
-                                               {"run", P::Run},    {"ride", P::Ride},   {"cheer", P::Cheer},
+                                               {"run", P::Run},    {"ride", P::Ride},   {"sit", P::Sit},     {"cheer", P::Cheer},
                                                {"claphands", P::Cheer}, {"talk2", P::Talk}, {"listen", P::Talk},
                                                {"nonsense", P::Idle}};
     for (const auto& [name, pose] : cases) EXPECT_EQ(FigureAnimator::PoseOf(name), pose) << name;
@@ -75,6 +75,25 @@ TEST_F(HumanFigureTest, ACrossFadeBlendsThePosesOverItsTimeAndTheSpeedScalesTheC
     const float t0 = anim->normalizedTime();
     Seconds(0.55 / 2.0);
     EXPECT_NEAR(std::fmod(anim->normalizedTime() - t0 + 1.0f, 1.0f), 0.5f, 0.04f);
+}
+
+TEST_F(HumanFigureTest, ASittingFigureHasItsThighsLevelInFrontAndItsShinsStraightDown) {
+    GameObject* go = GameObject::Create("Sitter");
+    FigureAnimator* anim = HumanFigure::Build(go, HumanFigureLook(), "test-plain");
+    anim->Play("sit");
+    Frame(2);
+    for (const Ref<Transform>* leg : {&anim->leftUpperLeg, &anim->rightUpperLeg}) {
+        const Vector3 hip = (*leg)->position();
+        const Vector3 knee = (*leg)->Find((*leg) == anim->leftUpperLeg ? "LeftLowerLeg" : "RightLowerLeg")->position();
+        // The knee a thigh's length forward of the hip, at its height.
+        EXPECT_NEAR(knee.y, hip.y, 0.01f);
+        EXPECT_NEAR(knee.z - hip.z, HumanFigure::kUpperLeg, 0.01f);
+        // The shin hangs straight down from it: its foot end under the knee.
+        Transform* shin = (*leg)->Find((*leg) == anim->leftUpperLeg ? "LeftLowerLeg" : "RightLowerLeg");
+        const Vector3 foot = shin->TransformPoint(Vector3(0, -HumanFigure::kLowerLeg, 0));
+        EXPECT_NEAR(foot.z, knee.z, 0.01f);
+        EXPECT_NEAR(knee.y - foot.y, HumanFigure::kLowerLeg, 0.01f);
+    }
 }
 
 TEST_F(HumanFigureTest, AFigureWalksItsPathAndIdlesAtTheEnd) {

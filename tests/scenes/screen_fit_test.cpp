@@ -12,6 +12,7 @@
 
 #include "framework/popups/public_canvas.h"
 #include "platform/core/screen.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_driver.h"
@@ -148,6 +149,67 @@ TEST_P(ScreenFit, TheDrivingDisplayFitsTheScreenWithNothingOverlapping) {
         return c ? c->sortingOrder() : 0;
     };
     EXPECT_GT(order("GameCanvas"), order("MiniMapManager/MiniMapCanvas")) << "the minimap is drawn over the pause page";
+}
+
+// The bus line's own parts of the display (the stop strip, the door, the
+// passengers' pane, the equipment switches opened, the passengers' wishes
+// and complaints, the fast-forward) sit clear of each other and of the
+// trip's controls and the minimap.
+TEST_P(ScreenFit, TheBusDisplayFitsTheScreenWithNothingOverlapping) {
+    LoadMenu();
+    for (const char* text : {"公交线路", "新建线路", "天安门东", "王府井", "东单", "保存线路"}) {
+        ASSERT_TRUE(UIDriver::TapText(text)) << text << ": " << UIDriver::lastError();
+        Seconds(0.5);
+    }
+    // Without a scene changer the start button loads the game scene at
+    // once: pressed as its click, outside a pointer's release.
+    Platform::GameObject* start = UIDriver::ControlForText("开始");
+    ASSERT_NE(start, nullptr);
+    start->GetComponent<Platform::Button>()->onClick.Invoke();
+    for (int i = 0; i < 600 && ActiveScene() != "BSGameScene"; ++i) Frame();
+    ASSERT_EQ(ActiveScene(), "BSGameScene");
+    Seconds(0.5);
+    for (const char* text : {"空调", "电视", "WiFi"}) ASSERT_TRUE(UIDriver::TapText(text)) << text << ": " << UIDriver::lastError();
+    Frame(2);
+    Platform::Canvas::ForceUpdateCanvases();
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    const std::string canvas = "GameCanvas/", hud = "GameCanvas/GamePanel/DriveHud/", bus = "GameCanvas/BusHud/";
+    const std::string event = "GameCanvas/TruckTriggerEvent/", people = "GameCanvas/BusPassengerUI/";
+    // The bus's parts, every one of them on the screen.
+    const std::vector<std::string> own = {
+        bus + "BusStationShowPane", bus + "BusDoorButton", bus + "CarInfoPane", bus + "FastTimeButton",
+        bus + "BusItem空调", bus + "BusItem空调/OpenPane", bus + "BusItem电视", bus + "BusItem电视/OpenPane",
+        bus + "BusItemWiFi", bus + "BusItemWiFi/OpenPane", people + "DemandPane", people + "PassengerComplaintPopUp"};
+    // The trip's controls that the bus line shows too.
+    const std::vector<std::string> trip = {
+        canvas + "GamePanel/PauseButton", canvas + "GamePanel/CruiseButton", canvas + "GamePanel/PhotoButton",
+        canvas + "RadioButton", canvas + "GamePanel/CameraButton", event + "ReplenishButton", event + "EventButton",
+        event + "SkipParking", hud + "Gas", hud + "Brake", hud + "Handbrake", hud + "SteerLeft", hud + "SteerRight",
+        hud + "SteeringWheel", hud + "LeftIndicator", hud + "Hazard", hud + "RightIndicator", hud + "Horn",
+        hud + "Lights", hud + "Wipers", canvas + "Dashboard/Gauges", canvas + "Dashboard/Speed",
+        canvas + "Dashboard/Lamps", canvas + "GamePanel/ForfeitCaption", canvas + "GamePanel/Forfeit",
+        canvas + "GamePanel/RemainDistance", canvas + "EffectPane/TopWarning", canvas + "OverPages/InfoLine",
+        "MiniMapManager/MiniMapCanvas/MiniMapRoot"};
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (const std::string& path : own) {
+        shown.emplace_back(path, On(path));
+        const Rect& r = shown.back().second;
+        EXPECT_TRUE(r.xMin() >= -0.5f && r.yMin() >= -0.5f && r.xMax() <= w + 0.5f && r.yMax() <= h + 0.5f)
+            << path << " leaves the screen: " << r.ToString();
+    }
+    for (const std::string& path : trip) {
+        Platform::GameObject* go = UIDriver::FindByPath(path);
+        if (go && go->activeInHierarchy()) shown.emplace_back(path, On(path));
+    }
+    for (size_t i = 0; i < own.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const std::string& a = shown[i].first;
+            const std::string& b = shown[j].first;
+            // A switch's own pane opens beside it.
+            if (b.rfind(a + "/", 0) == 0) continue;
+            EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+                << a << " " << shown[i].second.ToString() << " overlaps " << b << " " << shown[j].second.ToString();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit,
