@@ -67,8 +67,7 @@ public:
 
 private:
     Platform::Ref<BcycleGyroPath> walkPath_;
-    enum class Phase { Idle, WaitPlayer, Pause, Fill } phase_ = Phase::Idle;
-    float timer_ = 0.0f;
+    PathFillCycle cycle_;
 };
 
 class BcycleGyroController : public Tarn::Template::ListedComponent<BcycleGyroController>,

@@ -340,52 +340,31 @@ void PeoplePathHelper::Start() {
 
 void PeoplePathHelper::CreatePeople() {
     isCreate = true;
-    phase_ = Phase::WaitPlayer;
+    cycle_.Begin();
 }
 
 void PeoplePathHelper::DestoryPeople() {
     if (!isCreate) return;
     if (PeopleWalkPath* p = WalkPath()) p->DespawnAll();
     isCreate = false;
-    phase_ = Phase::Idle;
+    cycle_.End();
 }
 
 void PeoplePathHelper::Update() {
-    Transform* parent = transform()->parent();
-    PlayerPoint* pp = PlayerPoint::Instance();
     PeopleWalkPath* path = WalkPath();
-    const bool chunkOn = !path || !path->chunck || path->chunck->IsEnable();
-    if (!pp || !parent || !chunkOn) {
+    const float d = PathFillCycle::Reach(transform(), path);
+    if (d < 0.0f) {
         DestoryPeople();
         return;
     }
-    const float d = Vector3::Distance(parent->position(), pp->transform()->position());
     if (!isCreate && d <= kCreateDistance) CreatePeople();
     else if (isCreate && d > kDestroyDistance) {
         DestoryPeople();
         return;
     }
-    switch (phase_) {
-        case Phase::Idle: break;
-        case Phase::WaitPlayer: {
-            WorldPlayerVehicle* v = Bindings::Find<WorldPlayerVehicle>();
-            if (v && v->Vehicle()) {
-                phase_ = Phase::Pause;
-                timer_ = 1.0f;
-            }
-            break;
-        }
-        case Phase::Pause:
-            timer_ -= Time::deltaTime();
-            if (timer_ <= 0.0f) phase_ = Phase::Fill;
-            break;
-        case Phase::Fill:
-            phase_ = Phase::Idle;
-            if (!path) break;
-            path->DrawCurved(false);
-            path->SpawnPeople();
-            break;
-    }
+    if (!cycle_.Step() || !path) return;
+    path->DrawCurved(false);
+    path->SpawnPeople();
 }
 
 // ---------------------------------------------------------------- passer-by

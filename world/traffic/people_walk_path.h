@@ -116,8 +116,7 @@ public:
 
 private:
     Platform::Ref<PeopleWalkPath> walkPath_;
-    enum class Phase { Idle, WaitPlayer, Pause, Fill } phase_ = Phase::Idle;
-    float timer_ = 0.0f;
+    PathFillCycle cycle_;
 };
 
 class Passersby : public Tarn::Template::ListedComponent<Passersby> {

@@ -412,42 +412,7 @@ void SpawnPoint::FixedUpdate() {
 }
 
 // ---------------------------------------------------------------- helper
-CarWalkPath* CarWalkPathHelper::WalkPath() {
-    if (!walkPath_) walkPath_ = GetComponent<CarWalkPath>();
-    return walkPath_.get();
-}
-
-void CarWalkPathHelper::Start() {
-    if (CarWalkPath* p = WalkPath()) p->PathStartInit();
-}
-
-void CarWalkPathHelper::CreateCar() {
-    isCreate = true;
-    phase_ = Phase::WaitPlayer;
-}
-
-void CarWalkPathHelper::DestoryCar() {
-    if (!isCreate) return;
-    if (CarWalkPath* p = WalkPath()) p->DespawnAll();
-    isCreate = false;
-    phase_ = Phase::Idle;
-}
-
-void CarWalkPathHelper::Update() {
-    Transform* parent = transform()->parent();
-    PlayerPoint* pp = PlayerPoint::Instance();
-    CarWalkPath* path = WalkPath();
-    const bool chunkOn = !path || !path->chunck || path->chunck->IsEnable();
-    if (!pp || !parent || !chunkOn) {
-        DestoryCar();
-        return;
-    }
-    const float d = Vector3::Distance(parent->position(), pp->transform()->position());
-    if (!isCreate && d <= kCreateDistance) CreateCar();
-    else if (isCreate && d > kDestroyDistance) {
-        DestoryCar();
-        return;
-    }
+bool PathFillCycle::Step() {
     switch (phase_) {
         case Phase::Idle: break;
         case Phase::WaitPlayer: {
@@ -464,10 +429,54 @@ void CarWalkPathHelper::Update() {
             break;
         case Phase::Fill:
             phase_ = Phase::Idle;
-            if (!path) break;
-            path->DrawCurved(false);
-            if (TrafficCarManager* m = TrafficCarManager::Instance()) path->Density = m->GetDensity(path->isHighWay);
-            path->SpawnPeople();
-            break;
+            return true;
     }
+    return false;
+}
+
+float PathFillCycle::Reach(Transform* helper, const WalkPath* path) {
+    Transform* parent = helper->parent();
+    PlayerPoint* pp = PlayerPoint::Instance();
+    const bool chunkOn = !path || !path->chunck || path->chunck->IsEnable();
+    if (!pp || !parent || !chunkOn) return -1.0f;
+    return Vector3::Distance(parent->position(), pp->transform()->position());
+}
+
+CarWalkPath* CarWalkPathHelper::WalkPath() {
+    if (!walkPath_) walkPath_ = GetComponent<CarWalkPath>();
+    return walkPath_.get();
+}
+
+void CarWalkPathHelper::Start() {
+    if (CarWalkPath* p = WalkPath()) p->PathStartInit();
+}
+
+void CarWalkPathHelper::CreateCar() {
+    isCreate = true;
+    cycle_.Begin();
+}
+
+void CarWalkPathHelper::DestoryCar() {
+    if (!isCreate) return;
+    if (CarWalkPath* p = WalkPath()) p->DespawnAll();
+    isCreate = false;
+    cycle_.End();
+}
+
+void CarWalkPathHelper::Update() {
+    CarWalkPath* path = WalkPath();
+    const float d = PathFillCycle::Reach(transform(), path);
+    if (d < 0.0f) {
+        DestoryCar();
+        return;
+    }
+    if (!isCreate && d <= kCreateDistance) CreateCar();
+    else if (isCreate && d > kDestroyDistance) {
+        DestoryCar();
+        return;
+    }
+    if (!cycle_.Step() || !path) return;
+    path->DrawCurved(false);
+    if (TrafficCarManager* m = TrafficCarManager::Instance()) path->Density = m->GetDensity(path->isHighWay);
+    path->SpawnPeople();
 }

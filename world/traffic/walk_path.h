@@ -153,6 +153,25 @@ public:
     void FixedUpdate() override;
 };
 
+// The fill cycle of the path helpers (cars, pedestrians, cyclists): once its
+// path comes within reach it waits for the player's vehicle, pauses 1 s and
+// tells its helper to fill the path.
+class PathFillCycle {
+public:
+    void Begin() { phase_ = Phase::WaitPlayer; }
+    void End() { phase_ = Phase::Idle; }
+    // One frame; true in the frame the path is to be filled.
+    bool Step();
+    // The player's distance from the helper's parent, or a negative value
+    // when the path is to be emptied at once (no player, no parent, or its
+    // chunk streamed out).
+    static float Reach(Platform::Transform* helper, const WalkPath* path);
+
+private:
+    enum class Phase { Idle, WaitPlayer, Pause, Fill } phase_ = Phase::Idle;
+    float timer_ = 0.0f;
+};
+
 // Fills its path when the player comes within 500 m and empties it beyond
 // 600 m or when its chunk streams out.
 class CarWalkPathHelper : public Platform::Behaviour {
@@ -168,6 +187,5 @@ public:
 
 private:
     Platform::Ref<CarWalkPath> walkPath_;
-    enum class Phase { Idle, WaitPlayer, Pause, Fill } phase_ = Phase::Idle;
-    float timer_ = 0.0f;
+    PathFillCycle cycle_;
 };
