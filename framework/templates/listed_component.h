@@ -4,7 +4,8 @@
 // destruction (disabling it does not remove it). Subclasses of T share T's
 // list. All() hands out the list itself; destroying an instance while
 // walking it invalidates the walk, so collect first when a broadcast may
-// destroy listeners.
+// destroy listeners. Version() changes whenever the list does, so that what
+// was worked out from it can be kept until then.
 #include <algorithm>
 #include <vector>
 
@@ -16,8 +17,12 @@ template <class T>
 class ListedComponent : public Platform::Behaviour {
 public:
     static const std::vector<T*>& All() { return m_all; }
+    static unsigned long Version() { return m_version; }
     // Replaces the list with a new, empty one.
-    static void NewList() { std::vector<T*>().swap(m_all); }
+    static void NewList() {
+        std::vector<T*>().swap(m_all);
+        ++m_version;
+    }
 
     void Awake() final { OnWake(); }
     void OnDestroy() final { OnDestroyed(); }
@@ -25,15 +30,20 @@ public:
 protected:
     ListedComponent() = default;
 
-    virtual void OnWake() { m_all.push_back(static_cast<T*>(this)); }
+    virtual void OnWake() {
+        m_all.push_back(static_cast<T*>(this));
+        ++m_version;
+    }
 
     virtual void OnDestroyed() {
         auto it = std::find(m_all.begin(), m_all.end(), static_cast<T*>(this));
         if (it != m_all.end()) m_all.erase(it);
+        ++m_version;
         if (m_all.empty()) NewList();
     }
 
     static inline std::vector<T*> m_all;
+    static inline unsigned long m_version = 0;
 };
 
 }  // namespace Tarn::Template

@@ -441,9 +441,24 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
     const double hx = double(x) * (3.14159265358979323846 / 360.0);
     const double hy = double(y) * (3.14159265358979323846 / 360.0);
     const double hz = double(z) * (3.14159265358979323846 / 360.0);
-    const DQuat qx{std::sin(hx), 0.0, 0.0, std::cos(hx)};
-    const DQuat qy{0.0, std::sin(hy), 0.0, std::cos(hy)};
-    const DQuat qz{0.0, 0.0, std::sin(hz), std::cos(hz)};
+    // A turn of zero about an axis costs no sine (sin(+-0) is +-0 and cos(0)
+    // is 1 exactly): the figures' joints turn about one or two axes.
+    auto half = [](double h, double& sn, double& cs) {
+        if (h == 0.0) {
+            sn = h;
+            cs = 1.0;
+        } else {
+            sn = std::sin(h);
+            cs = std::cos(h);
+        }
+    };
+    double sx, cx, sy, cy, sz, cz;
+    half(hx, sx, cx);
+    half(hy, sy, cy);
+    half(hz, sz, cz);
+    const DQuat qx{sx, 0.0, 0.0, cx};
+    const DQuat qy{0.0, sy, 0.0, cy};
+    const DQuat qz{0.0, 0.0, sz, cz};
     const DQuat q = Mul(Mul(qy, qx), qz);
     return {float(q.x), float(q.y), float(q.z), float(q.w)};
 }

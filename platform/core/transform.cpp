@@ -4,8 +4,15 @@
 #include <limits>
 
 #include "platform/core/engine_state.h"
+#include "platform/core/transform_moves.h"
 
 namespace Platform {
+
+namespace {
+uint64_t g_moveClock = 0;
+}  // namespace
+
+uint64_t TransformMoveClock() { return g_moveClock; }
 
 using namespace detail;
 
@@ -129,6 +136,7 @@ void Transform::DetachChildren() {
 }
 
 void Transform::MarkSubtreeDirty() {
+    ++g_moveClock;
     dirty_ = true;
     inverseDirty_ = true;
     if (parent_) --parent_->cleanChildren_;

@@ -12,6 +12,7 @@
 #include "platform/core/object_pool.h"
 #include "platform/core/prefabs.h"
 #include "platform/core/time.h"
+#include "platform/core/transform_moves.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -104,6 +105,56 @@ BoxCollider* PlayerBody(WorldPlayerVehicle* v) {
         if (!bodies.empty()) body = dynamic_cast<BoxCollider*>(bodies.front());
     }
     return body.get();
+}
+
+// Where everyone a pedestrian may look at stands, in the order of their
+// lists: worked out once and kept while no transform has moved or taken a
+// new parent and no pedestrian, car or crossing zone has woken or gone, so
+// that a frame's pedestrians share one pass over the traffic instead of each
+// making its own (they look, and nothing moves, between the physics steps).
+// Every entry keeps its list's order, so the nearest of equals is the same.
+struct SightSnapshot {
+    struct Person {
+        Passersby* p;
+        const Transform* parent;
+        Vector3 at;
+    };
+    struct Car {
+        CarAIController* c;
+        Vector3 at;
+    };
+    struct Zone {
+        SemaphorePeople* z;
+        Vector3 at;
+    };
+    std::vector<Person> people;
+    std::vector<Car> cars;
+    std::vector<Zone> zones;
+    uint64_t moves = 0, parenting = 0;
+    unsigned long peopleList = 0, carList = 0, zoneList = 0;
+    bool built = false;
+};
+
+const SightSnapshot& Sight() {
+    static SightSnapshot s;
+    const uint64_t moves = TransformMoveClock(), parenting = Transform::parentingVersion();
+    if (s.built && s.moves == moves && s.parenting == parenting && s.peopleList == Passersby::Version() &&
+        s.carList == CarAIController::Version() && s.zoneList == SemaphorePeople::Version())
+        return s;
+    s.people.clear();
+    s.cars.clear();
+    s.zones.clear();
+    for (Passersby* p : Passersby::All()) s.people.push_back({p, p->transform()->parent(), p->transform()->position()});
+    for (CarAIController* c : CarAIController::All()) s.cars.push_back({c, c->transform()->position()});
+    for (SemaphorePeople* z : SemaphorePeople::All()) s.zones.push_back({z, z->transform()->position()});
+    // Reading positions brings transforms up to date and moves nothing.
+    s.moves = TransformMoveClock();
+    s.parenting = Transform::parentingVersion();
+    s.peopleList = Passersby::Version();
+    s.carList = CarAIController::Version();
+    s.zoneList = SemaphorePeople::Version();
+    s.built = true;
+    return s;
 }
 
 }  // namespace
@@ -512,11 +563,14 @@ void Passersby::Look() {
     fwd.y = 0.0f;
     fwd = fwd.sqrMagnitude() > 1e-8f ? fwd.normalized() : Vector3::forward;
     float best = viewRadius + 1.0f, d = 0.0f;
+    const SightSnapshot& seen = Sight();
     // Pedestrians of the same path holder and lane.
-    for (Passersby* p : All()) {
-        if (p == this || !p->isActiveAndEnabled() || !p->movePath || !movePath) continue;
-        if (p->movePath->w != movePath->w || p->transform()->parent() != transform()->parent()) continue;
-        if (InView(eye, fwd, p->transform()->position(), viewRadius, viewAngle, d) && d > 1e-4f && d < best) {
+    const Transform* holder = transform()->parent();
+    for (const SightSnapshot::Person& e : seen.people) {
+        Passersby* p = e.p;
+        if (e.parent != holder || p == this || !p->isActiveAndEnabled() || !p->movePath || !movePath) continue;
+        if (p->movePath->w != movePath->w) continue;
+        if (InView(eye, fwd, e.at, viewRadius, viewAngle, d) && d > 1e-4f && d < best) {
             best = d;
             nearPassersby = p;
         }
@@ -526,11 +580,12 @@ void Passersby::Look() {
     best = viewRadius + 1.0f;
     SemaphorePeople* inPeople = nullptr;
     SemaphorePeople* inCars = nullptr;
-    for (SemaphorePeople* z : SemaphorePeople::All()) {
-        if (!z->isActiveAndEnabled()) continue;
+    for (const SightSnapshot::Zone& e : seen.zones) {
         // Far from the zone's middle: neither in it nor in view (a zone is
         // at most 40 m across).
-        if ((z->transform()->position() - eye).sqrMagnitude() > (viewRadius + 25.0f) * (viewRadius + 25.0f)) continue;
+        if ((e.at - eye).sqrMagnitude() > (viewRadius + 25.0f) * (viewRadius + 25.0f)) continue;
+        SemaphorePeople* z = e.z;
+        if (!z->isActiveAndEnabled()) continue;
         if (z->Contains(eye + Vector3(0.0f, 0.5f, 0.0f))) {
             if (z->peopleOnly) inPeople = z;
             else inCars = z;
@@ -561,11 +616,12 @@ void Passersby::Look() {
     }
     // Cars by their boxes.
     best = viewRadius + 1.0f;
-    for (CarAIController* c : CarAIController::All()) {
-        if (!c->isActiveAndEnabled()) continue;
+    for (const SightSnapshot::Car& e : seen.cars) {
         // A car's box reaches at most 8 m from its origin.
-        if ((c->transform()->position() - eye).sqrMagnitude() > (viewRadius + 8.0f) * (viewRadius + 8.0f)) continue;
-        const Vector3 at = c->bc ? ClosestOnBox(c->bc.get(), eye) : c->transform()->position();
+        if ((e.at - eye).sqrMagnitude() > (viewRadius + 8.0f) * (viewRadius + 8.0f)) continue;
+        CarAIController* c = e.c;
+        if (!c->isActiveAndEnabled()) continue;
+        const Vector3 at = c->bc ? ClosestOnBox(c->bc.get(), eye) : e.at;
         if (InView(eye, fwd, at, viewRadius, viewAngle, d) && d < best) {
             best = d;
             nearCar = c;
