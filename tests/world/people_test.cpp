@@ -247,6 +247,56 @@ TEST_F(PeopleTest, APasserByStandsForWhatIsAheadAndWalksOnWhenItIsGone) {
     }
 }
 
+// The sight keeps where everyone stands between looks: whatever moved,
+// came, changed holder or went since the last look is seen at once, within
+// the same frame.
+TEST_F(PeopleTest, APasserBySeesAtOnceWhatMovedCameOrWentSinceItLastLooked) {
+    Managers();
+    Frame();
+    PeopleWalkPath* path = Path(100.0f, 1);
+    path->viewRadius = 12.0f;
+    path->SpawnOnePeople(0, true);
+    Passersby* walker = Passersby::All().back();
+    walker->transform()->SetPosition(Vector3(0, 0, 10));
+    walker->transform()->SetRotation(Quaternion::identity);
+    GameObject* car = Prefabs::Instantiate("Traffic/Car");
+    car->transform()->SetPosition(Vector3(0, 0, 60));
+    walker->Look();
+    EXPECT_FALSE(walker->nearCar);
+    car->transform()->SetPosition(Vector3(0, 0, 18));
+    walker->Look();
+    EXPECT_EQ(walker->nearCar.get(), car->GetComponent<CarAIController>());
+    // Moved away through what holds it.
+    GameObject* holder = GameObject::Create("Holder");
+    car->transform()->SetParent(holder->transform(), true);
+    walker->Look();
+    EXPECT_TRUE(walker->nearCar);
+    holder->transform()->SetPosition(Vector3(40, 0, 0));
+    walker->Look();
+    EXPECT_FALSE(walker->nearCar);
+    // A pedestrian of its lane comes ahead, then goes to another holder.
+    path->SpawnOnePeople(0, true);
+    Passersby* ahead = Passersby::All().back();
+    ahead->transform()->SetPosition(Vector3(0, 0, 13));
+    walker->Look();
+    EXPECT_EQ(walker->nearPassersby.get(), ahead);
+    ahead->transform()->SetParent(holder->transform(), true);
+    walker->Look();
+    EXPECT_FALSE(walker->nearPassersby);
+    // A crossing zone made ahead, then destroyed.
+    GameObject* zebra = GameObject::Create("PeopleZebra");
+    zebra->transform()->SetPosition(Vector3(0, 0, 16));
+    auto* z = zebra->AddComponent<SemaphorePeople>();
+    z->peopleOnly = true;
+    z->zoneSize = Vector3(30, 3, 3.5f);
+    z->zoneCenter = Vector3(0, 1.5f, 0);
+    walker->Look();
+    EXPECT_EQ(walker->nearSemaphore.get(), z);
+    Object::DestroyImmediate(zebra);
+    walker->Look();
+    EXPECT_FALSE(walker->nearSemaphore);
+}
+
 TEST_F(PeopleTest, BehindAPedestrianThatWalksOnItWaitsOnePointTwoSeconds) {
     Managers();
     Frame();
