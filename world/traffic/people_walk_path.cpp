@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "framework/utilities/layer_enum.h"
 #include "platform/animation/figure_animator.h"
@@ -107,19 +108,24 @@ BoxCollider* PlayerBody(WorldPlayerVehicle* v) {
     return body.get();
 }
 
-// Where everyone a pedestrian may look at stands, in the order of their
-// lists: worked out once and kept while no transform has moved or taken a
-// new parent and no pedestrian, car or crossing zone has woken or gone, so
-// that a frame's pedestrians share one pass over the traffic instead of each
-// making its own (they look, and nothing moves, between the physics steps).
-// Every entry keeps its list's order, so the nearest of equals is the same.
+// Where everyone a pedestrian may look at stands: worked out once and kept
+// while no transform has moved or taken a new parent and no pedestrian, car
+// or crossing zone has woken or gone, so that a frame's pedestrians share one
+// pass over the traffic instead of each making its own (they look, and
+// nothing moves, between the physics steps). The pedestrians are kept by
+// holder and the cars by x, each with its place in its list, so that a look
+// walks only its holder's people and the cars in its reach across x, and the
+// nearest of equals is still the first of its list.
 struct SightSnapshot {
     struct Person {
-        Passersby* p;
         const Transform* parent;
+        size_t order;
+        Passersby* p;
         Vector3 at;
     };
     struct Car {
+        float x;
+        size_t order;
         CarAIController* c;
         Vector3 at;
     };
@@ -127,9 +133,9 @@ struct SightSnapshot {
         SemaphorePeople* z;
         Vector3 at;
     };
-    std::vector<Person> people;
-    std::vector<Car> cars;
-    std::vector<Zone> zones;
+    std::vector<Person> people;  // by holder, then list order
+    std::vector<Car> cars;       // by x
+    std::vector<Zone> zones;     // list order
     uint64_t moves = 0, parenting = 0;
     unsigned long peopleList = 0, carList = 0, zoneList = 0;
     bool built = false;
@@ -144,8 +150,30 @@ const SightSnapshot& Sight() {
     s.people.clear();
     s.cars.clear();
     s.zones.clear();
-    for (Passersby* p : Passersby::All()) s.people.push_back({p, p->transform()->parent(), p->transform()->position()});
-    for (CarAIController* c : CarAIController::All()) s.cars.push_back({c, c->transform()->position()});
+    // Room to grow, so that a few more of them build nothing.
+    auto room = [](auto& v, size_t n) {
+        if (v.capacity() < n) v.reserve(n * 2);
+    };
+    room(s.people, Passersby::All().size());
+    room(s.cars, CarAIController::All().size());
+    room(s.zones, SemaphorePeople::All().size());
+    const auto& people = Passersby::All();
+    for (size_t i = 0; i < people.size(); ++i)
+        s.people.push_back({people[i]->transform()->parent(), i, people[i], people[i]->transform()->position()});
+    std::sort(s.people.begin(), s.people.end(), [](const SightSnapshot::Person& a, const SightSnapshot::Person& b) {
+        return a.parent != b.parent ? std::less<const Transform*>()(a.parent, b.parent) : a.order < b.order;
+    });
+    const auto& cars = CarAIController::All();
+    for (size_t i = 0; i < cars.size(); ++i) {
+        const Vector3 at = cars[i]->transform()->position();
+        // A car nowhere (a broken position) is never in view; it would
+        // break the order.
+        if (std::isnan(at.x)) continue;
+        s.cars.push_back({at.x, i, cars[i], at});
+    }
+    std::sort(s.cars.begin(), s.cars.end(), [](const SightSnapshot::Car& a, const SightSnapshot::Car& b) {
+        return a.x != b.x ? a.x < b.x : a.order < b.order;
+    });
     for (SemaphorePeople* z : SemaphorePeople::All()) s.zones.push_back({z, z->transform()->position()});
     // Reading positions brings transforms up to date and moves nothing.
     s.moves = TransformMoveClock();
@@ -566,9 +594,12 @@ void Passersby::Look() {
     const SightSnapshot& seen = Sight();
     // Pedestrians of the same path holder and lane.
     const Transform* holder = transform()->parent();
-    for (const SightSnapshot::Person& e : seen.people) {
+    auto byHolder = [](const SightSnapshot::Person& e, const Transform* h) { return std::less<const Transform*>()(e.parent, h); };
+    for (auto it = std::lower_bound(seen.people.begin(), seen.people.end(), holder, byHolder);
+         it != seen.people.end() && it->parent == holder; ++it) {
+        const SightSnapshot::Person& e = *it;
         Passersby* p = e.p;
-        if (e.parent != holder || p == this || !p->isActiveAndEnabled() || !p->movePath || !movePath) continue;
+        if (p == this || !p->isActiveAndEnabled() || !p->movePath || !movePath) continue;
         if (p->movePath->w != movePath->w) continue;
         if (InView(eye, fwd, e.at, viewRadius, viewAngle, d) && d > 1e-4f && d < best) {
             best = d;
@@ -616,14 +647,22 @@ void Passersby::Look() {
     }
     // Cars by their boxes.
     best = viewRadius + 1.0f;
-    for (const SightSnapshot::Car& e : seen.cars) {
-        // A car's box reaches at most 8 m from its origin.
-        if ((e.at - eye).sqrMagnitude() > (viewRadius + 8.0f) * (viewRadius + 8.0f)) continue;
+    size_t bestOrder = 0;
+    // A car's box reaches at most 8 m from its origin (a metre more across
+    // x, so that the walk never leaves out one the distance takes in).
+    const float reach = viewRadius + 8.0f;
+    auto byX = [](const SightSnapshot::Car& e, float x) { return e.x < x; };
+    for (auto it = std::lower_bound(seen.cars.begin(), seen.cars.end(), eye.x - reach - 1.0f, byX);
+         it != seen.cars.end() && it->x <= eye.x + reach + 1.0f; ++it) {
+        const SightSnapshot::Car& e = *it;
+        if ((e.at - eye).sqrMagnitude() > reach * reach) continue;
         CarAIController* c = e.c;
         if (!c->isActiveAndEnabled()) continue;
         const Vector3 at = c->bc ? ClosestOnBox(c->bc.get(), eye) : e.at;
-        if (InView(eye, fwd, at, viewRadius, viewAngle, d) && d < best) {
+        // The nearest; of equals the first in the cars' list.
+        if (InView(eye, fwd, at, viewRadius, viewAngle, d) && (d < best || (d == best && nearCar && e.order < bestOrder))) {
             best = d;
+            bestOrder = e.order;
             nearCar = c;
         }
     }
