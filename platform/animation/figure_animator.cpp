@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -153,8 +154,14 @@ void FigureAnimator::Advance(float dt) {
 }
 
 void FigureAnimator::Apply(const Angles& a) {
-    auto set = [](const Ref<Transform>& t, float x, float z = 0.0f) {
-        if (t) t->SetLocalRotation(Quaternion::Euler(x, 0.0f, z));
+    // A joint already in its pose is left alone (a standing figure's legs),
+    // so nothing below it is brought up to date again for nothing.
+    auto set = [](const Ref<Transform>& ref, float x, float z = 0.0f) {
+        Transform* t = ref.get();
+        if (!t) return;
+        const Quaternion q = Quaternion::Euler(x, 0.0f, z);
+        const Quaternion now = t->localRotation();
+        if (std::memcmp(&now, &q, sizeof q) != 0) t->SetLocalRotation(q);
     };
     set(hips, a.hipPitch);
     set(leftUpperLeg, a.leftThigh - a.hipPitch);
