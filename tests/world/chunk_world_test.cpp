@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/asset_errors.h"
 #include "platform/core/time.h"
 #include "world/env_reference.h"
 #include "world/world_templates.h"
@@ -169,6 +170,18 @@ TEST_F(ChunkWorld, TemplatesCarryTheirPortalsAndLinks) {
         Object::DestroyImmediate(go);
     }
     EXPECT_EQ(WorldTemplates::InstantiateChunk("Chunks/NoSuchChunk"), nullptr);
+}
+
+// The map's load reads its environments ahead; one that is missing is
+// still reported, naming its file, when a chunk first builds it.
+TEST_F(ChunkWorld, AMissingEnvironmentReadAheadIsStillReportedWhenBuilt) {
+    AssetErrors::Clear();
+    WorldTemplates::Warm("Envs/env_NoSuchEnv");
+    EXPECT_TRUE(AssetErrors::All().empty());
+    EXPECT_EQ(WorldTemplates::InstantiateEnv("Envs/env_NoSuchEnv"), nullptr);
+    ASSERT_EQ(AssetErrors::All().size(), 1u);
+    EXPECT_NE(AssetErrors::All()[0].find("env_NoSuchEnv"), std::string::npos) << AssetErrors::All()[0];
+    AssetErrors::Clear();
 }
 
 TEST_F(ChunkWorld, EnablingTwiceLoadsOnceAndDisablingWhileLoadingAttachesNothing) {
