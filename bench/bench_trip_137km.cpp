@@ -201,7 +201,8 @@ void BM_Delivery137km(benchmark::State& state) {
         bool shifting = world->shiftPending();
         bool aiOn = false;
         long envs = world->envsBuilt();
-        size_t retired = world->retiredEnvs(), lamps = world->pendingLamps();
+        long retired = world->retireSteps();
+        size_t lamps = world->pendingLamps();
         long frames = 0;
         int rescues = 0;
         for (; frames < kMaxFrames && !Arrived(); ++frames) {
@@ -220,10 +221,10 @@ void BM_Delivery137km(benchmark::State& state) {
             if (shifting && !world->shiftPending()) tag += " shift";
             if (jobs && jobs->time < sinceSave) tag += " save";
             if (world->envsBuilt() != envs) tag += " env", f.env.push_back(us);
-            if (world->retiredEnvs() < retired) tag += " destroy";
+            if (world->retireSteps() != retired) tag += " destroy";
             if (world->pendingLamps() < lamps) tag += " lamps";
             envs = world->envsBuilt();
-            retired = world->retiredEnvs();
+            retired = world->retireSteps();
             lamps = world->pendingLamps();
             f.tags.push_back(tag);
             if (world->moveId != moves) f.entry.push_back(us);

@@ -293,6 +293,7 @@ void BuildingManager::LateUpdate() {
         for (int i = 0; i < x->childCount(); ++i) n += size(x->GetChild(i));
         return n;
     };
+    ++retireSteps_;
     int budget = kRetiredObjectsPerFrame;
     int left = t->childCount();
     while (left > 0 && budget > 0) {

@@ -85,6 +85,9 @@ public:
     static constexpr int kRetiredObjectsPerFrame = 96;
     void RetireEnv(Platform::GameObject* env);
     size_t retiredEnvs() const { return retired_.size(); }
+    // Frames so far that took a retired environment apart (the frame
+    // benchmarks mark them).
+    long retireSteps() const { return retireSteps_; }
     // The lamps of a streamed environment, built after it: a few each frame
     // in a frame that builds and retires no environment, in the order
     // asked for, so that no frame builds a whole lit roadside at once. The
@@ -128,6 +131,7 @@ private:
     };
     std::deque<LampWork> lampWork_;
     long envsBuilt_ = 0;
+    long retireSteps_ = 0;
     // Builds up to kLampsPerFrame waiting lamps; whether it built any.
     bool BuildLamps();
     bool drawLink_ = false;
