@@ -220,7 +220,10 @@ void BM_Delivery137km(benchmark::State& state) {
             if (world->moveId != moves) tag += " entry";
             if (shifting && !world->shiftPending()) tag += " shift";
             if (jobs && jobs->time < sinceSave) tag += " save";
-            if (world->envsBuilt() != envs) tag += " env", f.env.push_back(us);
+            if (world->envsBuilt() != envs) {
+                tag += " env";
+                f.env.push_back(us);
+            }
             if (world->retireSteps() != retired) tag += " destroy";
             if (world->pendingLamps() < lamps) tag += " lamps";
             envs = world->envsBuilt();
