@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "platform/core/bindings.h"
 #include "platform/core/debug.h"
@@ -280,6 +281,15 @@ void BuildingManager::LateUpdate() {
     // destroys nothing.
     const long frame = Time::frameCount();
     if (envTurnFrame_ == frame || retireFrame_ == frame) return;
+    if (retireSteps_ > 0 && retireStepFrame_ == frame - 1) {
+        // The pieces the last frame freed are merged back into the heap now,
+        // in a light frame, rather than by the first larger allocation of
+        // whatever frame comes next (the allocator merges its small free
+        // blocks when a larger block is asked for); elsewhere this is only
+        // a block asked for and given back.
+        std::unique_ptr<char[]> block(new char[4096]);
+        block[0] = 0;
+    }
     if (BuildLamps()) return;
     // A retired environment goes a few pieces a frame (a piece being a
     // child of its root with everything under it), the last ones with the
@@ -294,6 +304,7 @@ void BuildingManager::LateUpdate() {
         return n;
     };
     ++retireSteps_;
+    retireStepFrame_ = frame;
     int budget = kRetiredObjectsPerFrame;
     int left = t->childCount();
     while (left > 0 && budget > 0) {

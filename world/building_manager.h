@@ -132,6 +132,7 @@ private:
     std::deque<LampWork> lampWork_;
     long envsBuilt_ = 0;
     long retireSteps_ = 0;
+    long retireStepFrame_ = -1;
     // Builds up to kLampsPerFrame waiting lamps; whether it built any.
     bool BuildLamps();
     bool drawLink_ = false;
