@@ -288,7 +288,8 @@ void BuildingManager::LateUpdate() {
         // blocks when a larger block is asked for); elsewhere this is only
         // a block asked for and given back.
         std::unique_ptr<char[]> block(new char[4096]);
-        block[0] = 0;
+        // Kept: an optimiser may otherwise drop a block nothing reads.
+        asm volatile("" : : "r"(block.get()) : "memory");
     }
     if (BuildLamps()) return;
     // A retired environment goes a few pieces a frame (a piece being a
