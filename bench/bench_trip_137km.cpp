@@ -10,14 +10,20 @@
 // Each frame is timed on the main thread's CPU clock: p50, p99 and the
 // maximum, and the frames in which the truck enters a chunk and in which
 // the world shifts its origin (a second later) and in which the job is
-// saved (every 10 s), beside the engine's empty
-// frame over as many frames in the same run. With drawing on (offscreen,
+// saved (every 10 s), and those that build a streamed environment, beside
+// the engine's empty frame over as many frames in the same run. With
+// TG_BENCH_WORST=N it lists the N worst frames on standard error, each with
+// what happened in it (entry, shift, save, env, lamps, destroy: a retired
+// environment taken apart) and its CLOCK_MONOTONIC span, to be matched with
+// a profile recorded with `perf record -k CLOCK_MONOTONIC`. With drawing on (offscreen,
 // 640 x 360) it prints the drawn frame's main-thread CPU instead (the goal
 // of 0.5 ms a frame is the game's share, drawing excluded).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,6 +64,12 @@ double ThreadCpuUs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+double MonotonicSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void FreshRun() {
@@ -127,7 +139,9 @@ bool DriveByHand(Player* player, PlayerAIControllerV2* route) {
 }
 
 struct Frames {
-    std::vector<double> all, entry, shift, save;
+    std::vector<double> all, entry, shift, save, env;
+    std::vector<std::string> tags;                 // what happened in each frame
+    std::vector<std::pair<double, double>> wall;  // each frame's monotonic span, seconds
 };
 
 void Percentiles(benchmark::State& state, const std::string& prefix, std::vector<double> us) {
@@ -186,6 +200,9 @@ void BM_Delivery137km(benchmark::State& state) {
         int moves = world->moveId;
         bool shifting = world->shiftPending();
         bool aiOn = false;
+        long envs = world->envsBuilt();
+        long retired = world->retireSteps();
+        size_t lamps = world->pendingLamps();
         long frames = 0;
         int rescues = 0;
         for (; frames < kMaxFrames && !Arrived(); ++frames) {
@@ -193,16 +210,43 @@ void BM_Delivery137km(benchmark::State& state) {
             // until then).
             if (mode == kAuto && !aiOn) aiOn = player->TryStartAI();
             if (!aiOn && DriveByHand(player, route)) ++rescues;
+            const double w0 = MonotonicSeconds();
             const double c = ThreadCpuUs();
             Platform::Engine::Step(kFrame);
             const double us = ThreadCpuUs() - c;
+            f.wall.emplace_back(w0, MonotonicSeconds());
             f.all.push_back(us);
+            std::string tag;
+            if (world->moveId != moves) tag += " entry";
+            if (shifting && !world->shiftPending()) tag += " shift";
+            if (jobs && jobs->time < sinceSave) tag += " save";
+            if (world->envsBuilt() != envs) {
+                tag += " env";
+                f.env.push_back(us);
+            }
+            if (world->retireSteps() != retired) tag += " destroy";
+            if (world->pendingLamps() < lamps) tag += " lamps";
+            envs = world->envsBuilt();
+            retired = world->retireSteps();
+            lamps = world->pendingLamps();
+            f.tags.push_back(tag);
             if (world->moveId != moves) f.entry.push_back(us);
             if (shifting && !world->shiftPending()) f.shift.push_back(us);
             if (jobs && jobs->time < sinceSave) f.save.push_back(us);  // the job's periodic save
             if (jobs) sinceSave = jobs->time;
             moves = world->moveId;
             shifting = world->shiftPending();
+        }
+        if (const char* worst = std::getenv("TG_BENCH_WORST")) {
+            std::vector<size_t> order(f.all.size());
+            for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+            std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return f.all[a] > f.all[b]; });
+            const size_t n = std::min(order.size(), static_cast<size_t>(std::max(0, std::atoi(worst))));
+            for (size_t k = 0; k < n; ++k) {
+                const size_t i = order[k];
+                std::fprintf(stderr, "worst %zu: frame %zu %.0f us%s @ %.6f %.6f\n", k, i, f.all[i], f.tags[i].c_str(),
+                             f.wall[i].first, f.wall[i].second);
+            }
         }
         const bool arrived = PlayerController::Instance() &&
                              PlayerController::Instance()->currentEvent == TruckEventTrigger::TriggerType::GoodsArrave;
@@ -226,6 +270,7 @@ void BM_Delivery137km(benchmark::State& state) {
         MeanMax(state, kind + "entry_", f.entry);
         MeanMax(state, kind + "shift_", f.shift);
         MeanMax(state, kind + "save_", f.save);
+        MeanMax(state, kind + "env_", f.env);
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["arrived"] = arrived ? 1 : 0;
         state.counters["rescues"] = rescues;

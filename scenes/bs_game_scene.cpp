@@ -91,6 +91,9 @@ void BuildBSGameScene(Platform::Scene) {
         // Decoded on the audio thread while the scene loads, so that no
         // voice's first play stops a frame to decode it.
         Platform::AudioClip::PrefetchFolder("Sounds/Game");
+        // The table of which switch silences which clip, read now rather than
+        // at the first clip of the drive.
+        GameSoundManager::ClipTable();
         // The player camera; the start-up gives it the spawned vehicle.
         GameObject* rig = GameObject::Create("CameraRig");
         auto* chase = rig->AddComponent<VehiclePhysics::ChaseCamera>();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "platform/core/bindings.h"
 #include "platform/core/debug.h"
@@ -97,6 +99,8 @@ void BuildingManager::BuildMap() {
             Debug::LogError(Format("chunck id {0} repeated", c->data.id));
         }
     }
+    // The environment templates the streaming will build, read now.
+    for (const auto& c : chuncks) WorldTemplates::Warm(c->envPath);
     reachFull_ = true;
     UpdateDrawLink();
     for (const auto& c : chuncks) c->HideMinimap();
@@ -234,25 +238,84 @@ bool BuildingManager::TakeEnvTurn() {
 
 void BuildingManager::RetireEnv(GameObject* env) {
     if (!env) return;
+    for (auto it = lampWork_.begin(); it != lampWork_.end();)
+        it = it->env.get() == env ? lampWork_.erase(it) : it + 1;
     env->SetActive(false);
     retired_.emplace_back(env);
     retireFrame_ = Time::frameCount();
 }
 
+void BuildingManager::QueueLamps(GameObject* env, std::vector<StreetLampPlace> places) {
+    if (!env || places.empty()) return;
+    LampWork work;
+    work.env = env;
+    work.places = std::move(places);
+    lampWork_.push_back(std::move(work));
+}
+
+size_t BuildingManager::pendingLamps() const {
+    size_t n = 0;
+    for (const auto& w : lampWork_) n += w.places.size() - w.next;
+    return n;
+}
+
+bool BuildingManager::BuildLamps() {
+    int budget = kLampsPerFrame;
+    bool built = false;
+    while (budget > 0 && !lampWork_.empty()) {
+        LampWork& work = lampWork_.front();
+        if (work.env && work.next < work.places.size()) {
+            StreetLamp::Build(work.env->transform(), work.places[work.next++]);
+            --budget;
+            built = true;
+        }
+        if (!work.env || work.next >= work.places.size()) lampWork_.pop_front();
+    }
+    return built;
+}
+
 void BuildingManager::LateUpdate() {
     // The environment loads of this frame have run (routines waiting a frame
     // come before the late updates): a frame that built one, or that retired
-    // one, destroys none.
-    if (retired_.empty()) return;
+    // one, builds no lamps and destroys nothing; a frame that builds lamps
+    // destroys nothing.
     const long frame = Time::frameCount();
     if (envTurnFrame_ == frame || retireFrame_ == frame) return;
-    while (!retired_.empty()) {
-        Ref<GameObject> env = retired_.front();
+    if (retireSteps_ > 0 && retireStepFrame_ == frame - 1) {
+        // The pieces the last frame freed are merged back into the heap now,
+        // in a light frame, rather than by the first larger allocation of
+        // whatever frame comes next (the allocator merges its small free
+        // blocks when a larger block is asked for); elsewhere this is only
+        // a block asked for and given back.
+        std::unique_ptr<char[]> block(new char[4096]);
+        // Kept: an optimiser may otherwise drop a block nothing reads.
+        asm volatile("" : : "r"(block.get()) : "memory");
+    }
+    if (BuildLamps()) return;
+    // A retired environment goes a few pieces a frame (a piece being a
+    // child of its root with everything under it), the last ones with the
+    // root; a small one goes whole in one frame.
+    while (!retired_.empty() && !retired_.front()) retired_.erase(retired_.begin());
+    if (retired_.empty()) return;
+    GameObject* env = retired_.front().get();
+    Transform* t = env->transform();
+    std::function<int(Transform*)> size = [&](Transform* x) {
+        int n = 1;
+        for (int i = 0; i < x->childCount(); ++i) n += size(x->GetChild(i));
+        return n;
+    };
+    ++retireSteps_;
+    retireStepFrame_ = frame;
+    int budget = kRetiredObjectsPerFrame;
+    int left = t->childCount();
+    while (left > 0 && budget > 0) {
+        Transform* piece = t->GetChild(--left);
+        budget -= size(piece);
+        Object::Destroy(piece->gameObject());
+    }
+    if (left == 0 && budget > 0) {
+        Object::Destroy(env);
         retired_.erase(retired_.begin());
-        if (env) {
-            Object::Destroy(env.get());
-            break;
-        }
     }
 }
 

@@ -4,6 +4,7 @@
 // chunks within checkDistance of the current chunk, and one second after
 // each chunk entry shifts the whole world so that the entered chunk's
 // origin is at the world origin.
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/spline/spline.h"
 #include "platform/tween/tween.h"
 #include "world/road_network_db.h"
+#include "world/street_lamp.h"
 
 class Chunck;
 class ChunckSlot;
@@ -74,11 +76,30 @@ public:
     // Whether an environment may be built in this frame (one a frame; the
     // one that may takes the frame's turn).
     bool TakeEnvTurn();
-    // The environment of a chunk that left the reach, deactivated already: it
-    // is destroyed in a later frame that builds no environment, one a frame,
-    // so that the frame the truck enters a chunk in frees nothing.
+    // The environment of a chunk that left the reach, put to sleep at once
+    // (its colliders leave the physics world in the frame they always did):
+    // it is destroyed over later frames that build no environment and no
+    // lamps, up to kRetiredObjectsPerFrame objects a frame and one
+    // environment at a time, so that neither the frame the truck enters a
+    // chunk in nor any other frees a whole lit roadside.
+    static constexpr int kRetiredObjectsPerFrame = 96;
     void RetireEnv(Platform::GameObject* env);
     size_t retiredEnvs() const { return retired_.size(); }
+    // Frames so far that took a retired environment apart (the frame
+    // benchmarks mark them).
+    long retireSteps() const { return retireSteps_; }
+    // The lamps of a streamed environment, built after it: a few each frame
+    // in a frame that builds and retires no environment, in the order
+    // asked for, so that no frame builds a whole lit roadside at once. The
+    // chunks are enabled a whole chunk away from the vehicle, so the last
+    // lamp stands long before it can be seen. An environment retired or
+    // gone meanwhile takes its lamps still waiting with it.
+    static constexpr int kLampsPerFrame = 12;
+    void QueueLamps(Platform::GameObject* env, std::vector<StreetLampPlace> places);
+    size_t pendingLamps() const;
+    // Environments built so far (the frame benchmarks mark those frames).
+    long envsBuilt() const { return envsBuilt_; }
+    void NoteEnvBuilt() { ++envsBuilt_; }
 
 protected:
     void OnWake() override;
@@ -103,6 +124,17 @@ private:
     long envTurnFrame_ = -1;
     std::vector<Platform::Ref<Platform::GameObject>> retired_;
     long retireFrame_ = -1;
+    struct LampWork {
+        Platform::Ref<Platform::GameObject> env;
+        std::vector<StreetLampPlace> places;
+        size_t next = 0;
+    };
+    std::deque<LampWork> lampWork_;
+    long envsBuilt_ = 0;
+    long retireSteps_ = 0;
+    long retireStepFrame_ = -1;
+    // Builds up to kLampsPerFrame waiting lamps; whether it built any.
+    bool BuildLamps();
     bool drawLink_ = false;
     Platform::Tweener pendingShift_;
     int nextMoveId_ = 1;

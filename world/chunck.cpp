@@ -217,10 +217,19 @@ Coroutine Chunck::LoadEnvRoutine(int generation) {
         co_await NextFrame();
     }
     loading_ = false;
-    if (GameObject* instance = WorldTemplates::InstantiateEnv(envPath))
+    // The lamps follow over later frames (the world builds them a few a
+    // frame); without a world they are built with the rest.
+    BuildingManager* world = BuildingManager::Instance();
+    std::vector<StreetLampPlace> lamps;
+    if (GameObject* instance = WorldTemplates::InstantiateEnv(envPath, nullptr, world ? &lamps : nullptr)) {
         AttachEnv(instance);
-    else
+        if (world) {
+            world->NoteEnvBuilt();
+            world->QueueLamps(instance, std::move(lamps));
+        }
+    } else {
         Debug::LogError("env missing: " + envPath);
+    }
 }
 
 // ---- shown alone ----

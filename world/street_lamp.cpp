@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -23,11 +24,26 @@ const std::shared_ptr<Material>& Look(const char* name, const Color& color, cons
 
 const Color kWarm(1.0f, 0.86f, 0.55f, 1.0f);
 
+// Every lamp draws the same few shapes: one mesh each, shared by all the
+// lamps of the world (nothing edits a lamp's mesh), so that a lamp costs
+// its objects and no geometry of its own.
+const std::shared_ptr<Mesh>& BoxMesh(const Vector3& size) {
+    static std::map<std::tuple<float, float, float>, std::shared_ptr<Mesh>> boxes;
+    auto& mesh = boxes[{size.x, size.y, size.z}];
+    if (!mesh) mesh = Mesh::Box(size);
+    return mesh;
+}
+
+const std::shared_ptr<Mesh>& PoolMesh() {
+    static const std::shared_ptr<Mesh> pool = Mesh::Cylinder(5.0f, 0.02f, 24);
+    return pool;
+}
+
 GameObject* Box(const std::string& name, Transform* parent, const Vector3& at, const Vector3& size,
                 const std::shared_ptr<Material>& look) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(at);
-    go->AddComponent<MeshFilter>()->mesh = Mesh::Box(size);
+    go->AddComponent<MeshFilter>()->mesh = BoxMesh(size);
     go->AddComponent<MeshRenderer>()->sharedMaterial = look;
     return go;
 }
@@ -39,7 +55,7 @@ void NightLight(GameObject* lamp, const Vector3& bulb, float groundY) {
     Box("Bulb", light->transform(), bulb, Vector3(0.7f, 0.12f, 0.35f), Look("LampBulb", kWarm, "Unlit/Color"));
     GameObject* pool = GameObject::Create("LightPool", light->transform());
     pool->transform()->SetLocalPosition(Vector3(bulb.x, groundY + 0.2f, bulb.z));
-    pool->AddComponent<MeshFilter>()->mesh = Mesh::Cylinder(5.0f, 0.02f, 24);
+    pool->AddComponent<MeshFilter>()->mesh = PoolMesh();
     pool->AddComponent<MeshRenderer>()->sharedMaterial = Look("LampPool", Color(1.0f, 0.85f, 0.5f, 0.22f), "Unlit/Color");
     GameObject* glow = GameObject::Create("Flare", light->transform());
     glow->transform()->SetLocalPosition(bulb - Vector3(0, 0.1f, 0));

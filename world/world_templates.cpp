@@ -165,6 +165,11 @@ void WorldTemplates::ClearCache() {
 
 bool WorldTemplates::Exists(const std::string& path) { return LoadJson(path, false) != nullptr; }
 
+void WorldTemplates::Warm(const std::string& path) {
+    if (Cache().count(path)) return;
+    if (!LoadJson(path, false)) Cache().erase(path);
+}
+
 Vector3 WorldTemplates::EnterNodePosition(const Vector3& slot, const Vector3& forward) {
     const Vector3 right = Quaternion::LookRotation(forward) * Vector3::right;
     return slot + right * kPortalSide + forward * kPortalForward;
@@ -294,11 +299,13 @@ GameObject* WorldTemplates::BuildChunk(const std::string& path, Transform* paren
     return root;
 }
 
-GameObject* WorldTemplates::InstantiateEnv(const std::string& path, Transform* parent) {
-    return Guarded(path, [&](GameObject*& root) { return BuildEnv(path, parent, root); });
+GameObject* WorldTemplates::InstantiateEnv(const std::string& path, Transform* parent,
+                                           std::vector<StreetLampPlace>* lampsLater) {
+    return Guarded(path, [&](GameObject*& root) { return BuildEnv(path, parent, root, lampsLater); });
 }
 
-GameObject* WorldTemplates::BuildEnv(const std::string& path, Transform* parent, GameObject*& root) {
+GameObject* WorldTemplates::BuildEnv(const std::string& path, Transform* parent, GameObject*& root,
+                                     std::vector<StreetLampPlace>* lampsLater) {
     auto tpl = LoadJson(path);
     if (!tpl) return nullptr;
     const json& t = *tpl;
@@ -352,7 +359,10 @@ GameObject* WorldTemplates::BuildEnv(const std::string& path, Transform* parent,
         place.kind = lj.value("kind", place.kind);
         place.position = V(lj.value("position", json()));
         place.forward = V(lj.value("forward", json()), place.forward);
-        StreetLamp::Build(rt, place);
+        if (lampsLater)
+            lampsLater->push_back(std::move(place));
+        else
+            StreetLamp::Build(rt, place);
     }
     auto* ref = root->AddComponent<EnvReference>();
     for (const auto& oj : t.value("roadObjects", json::array())) {

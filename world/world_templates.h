@@ -7,12 +7,14 @@
 // portal geometry below. An environment template lists its spawn point,
 // one barrier per slot, its colliders and the lamps lit at night.
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "world/street_lamp.h"
 
 // The route line object of a chunk: its points in the chunk's space (the
 // curved-line renderer draws them) and whether it is shown.
@@ -40,9 +42,18 @@ struct WorldTemplates {
     // with the path logged, when the file is missing or broken.
     static Platform::GameObject* InstantiateChunk(const std::string& path, Platform::Transform* parent = nullptr);
     // A new environment tree ("Envs/env_Road"); none, logged, when missing.
-    static Platform::GameObject* InstantiateEnv(const std::string& path, Platform::Transform* parent = nullptr);
+    // With lampsLater given the lamps are not built but listed there, in
+    // the template's order, for the caller to build over later frames
+    // (StreetLamp::Build under the environment's root).
+    static Platform::GameObject* InstantiateEnv(const std::string& path, Platform::Transform* parent = nullptr,
+                                                std::vector<StreetLampPlace>* lampsLater = nullptr);
     // Whether a template file exists and parses (no tree is built).
     static bool Exists(const std::string& path);
+    // Reads and parses a template ahead of its first use (the map's load
+    // does it for the environments its chunks stream), so that the frame
+    // that first builds it does not; one missing or broken is left to be
+    // reported when it is built.
+    static void Warm(const std::string& path);
     // Forgets parsed templates (tests that write their own).
     static void ClearCache();
 
@@ -54,5 +65,5 @@ private:
     static Platform::GameObject* BuildChunk(const std::string& path, Platform::Transform* parent,
                                             Platform::GameObject*& root);
     static Platform::GameObject* BuildEnv(const std::string& path, Platform::Transform* parent,
-                                          Platform::GameObject*& root);
+                                          Platform::GameObject*& root, std::vector<StreetLampPlace>* lampsLater);
 };

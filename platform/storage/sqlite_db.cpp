@@ -98,7 +98,7 @@ void SqliteKeyTable::Close() {
 
 void SqliteKeyTable::CloseHandle() {
     Rollback();
-    for (sqlite3_stmt** st : {&put_, &erase_, &eraseAll_}) {
+    for (sqlite3_stmt** st : {&put_, &erase_, &eraseAll_, &begin_, &commit_, &rollback_}) {
         sqlite3_finalize(*st);
         *st = nullptr;
     }
@@ -291,6 +291,11 @@ bool SqliteKeyTable::MakeWritable(std::string& error) {
                     " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
         {&erase_, "DELETE FROM " + t + " WHERE key = ?1"},
         {&eraseAll_, "DELETE FROM " + t},
+        // Kept like the writes: a transaction of a few sets (a payment and
+        // what it buys) is not parsed anew each time.
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
     };
     for (const auto& [out, sql] : statements)
         if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) != SQLITE_OK)
@@ -385,9 +390,16 @@ bool SqliteKeyTable::Erase(const std::string& key) {
 
 bool SqliteKeyTable::EraseAll() { return Run(eraseAll_, "delete every key", nullptr); }
 
+int SqliteKeyTable::Control(sqlite3_stmt* statement, const char* sql) {
+    if (!statement) return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 bool SqliteKeyTable::Begin() {
     if (mode_ != Mode::ReadWrite || inTransaction_) return false;
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (Control(begin_, "BEGIN IMMEDIATE") != SQLITE_OK) {
         Notice(StoreCondition::WriteFailed, "could not begin a transaction in " + path_ + " (" + sqlite3_errmsg(db_) +
                                                 "); its writes go one by one");
         return false;
@@ -400,10 +412,10 @@ bool SqliteKeyTable::Begin() {
 bool SqliteKeyTable::Commit() {
     if (!inTransaction_) return false;
     inTransaction_ = false;
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (Control(commit_, "COMMIT") != SQLITE_OK) {
         Notice(StoreCondition::WriteFailed, "could not commit a transaction in " + path_ + " (" +
                                                 sqlite3_errmsg(db_) + "); its values are kept in memory only");
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(db_)) Control(rollback_, "ROLLBACK");
         return false;
     }
     if (!transactionKeys_.empty()) Committed(owner_, transactionKeys_);
@@ -415,7 +427,7 @@ void SqliteKeyTable::Rollback() {
     if (!inTransaction_) return;
     inTransaction_ = false;
     transactionKeys_.clear();
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    Control(rollback_, "ROLLBACK");
 }
 
 }  // namespace Platform

@@ -99,6 +99,11 @@ private:
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* eraseAll_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    // Runs a kept transaction statement (or, without one, its text).
+    int Control(sqlite3_stmt* statement, const char* sql);
 };
 
 }  // namespace Platform

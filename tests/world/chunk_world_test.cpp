@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "platform/core/asset_errors.h"
 #include "platform/core/time.h"
 #include "world/env_reference.h"
+#include "world/world_templates.h"
 #include "world_fixture.h"
 
 using namespace Platform;
@@ -170,6 +172,18 @@ TEST_F(ChunkWorld, TemplatesCarryTheirPortalsAndLinks) {
     EXPECT_EQ(WorldTemplates::InstantiateChunk("Chunks/NoSuchChunk"), nullptr);
 }
 
+// The map's load reads its environments ahead; one that is missing is
+// still reported, naming its file, when a chunk first builds it.
+TEST_F(ChunkWorld, AMissingEnvironmentReadAheadIsStillReportedWhenBuilt) {
+    AssetErrors::Clear();
+    WorldTemplates::Warm("Envs/env_NoSuchEnv");
+    EXPECT_TRUE(AssetErrors::All().empty());
+    EXPECT_EQ(WorldTemplates::InstantiateEnv("Envs/env_NoSuchEnv"), nullptr);
+    ASSERT_EQ(AssetErrors::All().size(), 1u);
+    EXPECT_NE(AssetErrors::All()[0].find("env_NoSuchEnv"), std::string::npos) << AssetErrors::All()[0];
+    AssetErrors::Clear();
+}
+
 TEST_F(ChunkWorld, EnablingTwiceLoadsOnceAndDisablingWhileLoadingAttachesNothing) {
     Build(GridMap({{0, 0, 0}}));
     Chunck* ck = world->GetChunck(1);
@@ -232,6 +246,69 @@ TEST_F(ChunkWorld, LeavingScenerySleepsAtOnceAndGoesInAFrameThatBuildsNone) {
     EXPECT_FALSE(oldB);
     EXPECT_EQ(world->retiredEnvs(), 0u);
     EXPECT_EQ(a->pivot->GetComponentsInChildren<EnvReference>(true).size(), 1u);
+}
+
+namespace {
+std::vector<Vector3> LampsOf(GameObject* env) {
+    std::vector<Vector3> at;
+    for (int i = 0; i < env->transform()->childCount(); ++i) {
+        Transform* t = env->transform()->GetChild(i);
+        if (t->name() == "StreetLamp" || t->name() == "CanopyLamp") at.push_back(t->localPosition());
+    }
+    return at;
+}
+}  // namespace
+
+// A lit roadside (the city crossing's 28 lamps) is streamed without its
+// lamps, which follow a few a frame in the template's order, never in a
+// frame that builds an environment; the whole environment it makes is the
+// one built at once. Retired, it goes a bounded number of objects a frame,
+// and the lamps still waiting go with it.
+TEST_F(ChunkWorld, StreamedLampsComeAFewAFrameAndLeaveAFewAFrame) {
+    Build(GridMap({{0, 0, 0}, {0, 1, 0}}, "Chunks/City_Road_X"));
+    Chunck* a = world->GetChunck(1);
+    Chunck* b = world->GetChunck(2);
+    GameObject* whole = WorldTemplates::InstantiateEnv(a->envPath);
+    ASSERT_NE(whole, nullptr);
+    const std::vector<Vector3> expected = LampsOf(whole);
+    ASSERT_EQ(expected.size(), 28u);
+    Object::DestroyImmediate(whole);
+
+    world->UseLoadAsyc = true;
+    a->SetEnable(true);
+    b->SetEnable(true);
+    Frame(1);  // a's environment
+    ASSERT_NE(a->EnvRef(), nullptr);
+    EXPECT_TRUE(LampsOf(a->env.get()).empty());
+    EXPECT_EQ(world->pendingLamps(), 28u);
+    Frame(1);  // b's environment: no lamps
+    ASSERT_NE(b->EnvRef(), nullptr);
+    EXPECT_TRUE(LampsOf(a->env.get()).empty());
+    EXPECT_EQ(world->pendingLamps(), 56u);
+    Frame(1);
+    EXPECT_EQ(LampsOf(a->env.get()).size(), static_cast<size_t>(BuildingManager::kLampsPerFrame));
+    Frame(2);
+    EXPECT_EQ(LampsOf(a->env.get()), expected);
+    EXPECT_EQ(LampsOf(b->env.get()).size(), static_cast<size_t>(3 * BuildingManager::kLampsPerFrame) - 28u);
+
+    Frame(1);
+    EXPECT_EQ(world->pendingLamps(), 8u);
+    Ref<GameObject> oldB = b->env.get();
+    b->SetEnable(false);
+    EXPECT_EQ(world->pendingLamps(), 0u) << "b's waiting lamps went with it";
+    size_t objects = Engine::AllGameObjects().size();
+    int frames = 0;
+    while (oldB && frames < 20) {
+        Frame(1);
+        ++frames;
+        const size_t now = Engine::AllGameObjects().size();
+        EXPECT_LE(objects - now, static_cast<size_t>(BuildingManager::kRetiredObjectsPerFrame + 20)) << frames;
+        objects = now;
+    }
+    EXPECT_FALSE(oldB);
+    EXPECT_GT(frames, 1) << "a lit roadside goes over several frames";
+    EXPECT_EQ(world->retiredEnvs(), 0u);
+    EXPECT_EQ(LampsOf(a->env.get()), expected);
 }
 
 TEST_F(ChunkWorld, OpenSlotsShowTheirBarriers) {
