@@ -71,6 +71,30 @@ bool ObjectsAllowed(const btCollisionObject* o0, const btCollisionObject* o1) {
     return false;
 }
 
+// What a Bullet object brings to a pair's contacts: a dynamic body's are
+// solved and reported, a trigger's reported; a static or kinematic
+// collider's count only against one of those, and a body without colliders
+// has none to report.
+enum class Part { None, Plain, Acting };
+Part PartOf(const btCollisionObject* o) {
+    auto* t = static_cast<ObjectTag*>(o->getUserPointer());
+    if (t->kind == ObjectTag::Standalone)
+        return static_cast<ColliderRec*>(t->rec)->collider->isTrigger() ? Part::Acting : Part::Plain;
+    if (static_cast<BodyRec*>(t->rec)->children.empty()) return Part::None;
+    return o->isStaticOrKinematicObject() ? Part::Plain : Part::Acting;
+}
+
+// Whether anything reads a pair's contacts: kinematic NPC cars against the
+// ground and each other are never solved nor reported.
+bool ContactsRead(const btCollisionObject* o0, const btCollisionObject* o1) {
+    const Part p0 = PartOf(o0), p1 = PartOf(o1);
+    if (p0 == Part::None || p1 == Part::None) return false;
+    return p0 == Part::Acting || p1 == Part::Acting;
+}
+
+// Set while the pair being dispatched has contacts nobody reads.
+bool g_contactsUnread = false;
+
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
@@ -83,8 +107,79 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
         }
         return;
     }
+    g_contactsUnread = !ContactsRead(o0, o1);
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    g_contactsUnread = false;
 }
+
+// A shape pair's narrowphase, skipped while its contacts are unread. The
+// compound algorithms above it still run as ever, so every contact
+// manifold is made and released at the same moments as when all pairs are
+// computed: Bullet keeps its manifolds in one array, removing by swapping
+// with the last, and the solver meets the contacts of the bodies that move
+// in that array's order, so the same moments give the same array and the
+// same solved poses, bit for bit. Only the unread manifolds stay empty.
+struct SkippableAlgorithm : btCollisionAlgorithm {
+    btCollisionAlgorithm* inner;
+    bool started = false;
+    SkippableAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, btCollisionAlgorithm* in)
+        : btCollisionAlgorithm(ci), inner(in) {}
+    ~SkippableAlgorithm() override {
+        inner->~btCollisionAlgorithm();
+        m_dispatcher->freeCollisionAlgorithm(inner);
+    }
+    void processCollision(const btCollisionObjectWrapper* w0, const btCollisionObjectWrapper* w1,
+                          const btDispatcherInfo& info, btManifoldResult* out) override {
+        if (!g_contactsUnread) {
+            started = true;
+            inner->processCollision(w0, w1, info, out);
+            return;
+        }
+        if (started) return;
+        started = true;
+        // An algorithm that makes its manifold on first use makes it now.
+        static btManifoldArray manifolds;
+        manifolds.resize(0);
+        inner->getAllContactManifolds(manifolds);
+        if (manifolds.size() > 0) return;
+        inner->processCollision(w0, w1, info, out);
+        inner->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+        manifolds.resize(0);
+    }
+    btScalar calculateTimeOfImpact(btCollisionObject* b0, btCollisionObject* b1, const btDispatcherInfo& info,
+                                   btManifoldResult* out) override {
+        return inner->calculateTimeOfImpact(b0, b1, info, out);
+    }
+    void getAllContactManifolds(btManifoldArray& manifolds) override { inner->getAllContactManifolds(manifolds); }
+};
+
+struct SkippableCreateFunc : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithmCreateFunc* inner = nullptr;
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                   const btCollisionObjectWrapper* w0,
+                                                   const btCollisionObjectWrapper* w1) override {
+        btCollisionAlgorithm* algorithm = inner->CreateCollisionAlgorithm(ci, w0, w1);
+        if (!algorithm) return nullptr;
+        void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(SkippableAlgorithm));
+        return new (mem) SkippableAlgorithm(ci, algorithm);
+    }
+};
+
+// Bullet's default configuration with every pair of non-compound shapes
+// behind a SkippableAlgorithm.
+struct CollisionConfiguration : btDefaultCollisionConfiguration {
+    SkippableCreateFunc funcs[MAX_BROADPHASE_COLLISION_TYPES][MAX_BROADPHASE_COLLISION_TYPES];
+    btCollisionAlgorithmCreateFunc* getCollisionAlgorithmCreateFunc(int t0, int t1) override {
+        btCollisionAlgorithmCreateFunc* base = btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(t0, t1);
+        if (t0 == COMPOUND_SHAPE_PROXYTYPE || t1 == COMPOUND_SHAPE_PROXYTYPE || t0 == EMPTY_SHAPE_PROXYTYPE ||
+            t1 == EMPTY_SHAPE_PROXYTYPE || t0 < 0 || t1 < 0 || t0 >= MAX_BROADPHASE_COLLISION_TYPES ||
+            t1 >= MAX_BROADPHASE_COLLISION_TYPES)
+            return base;
+        funcs[t0][t1].inner = base;
+        return &funcs[t0][t1];
+    }
+};
 
 std::pair<int, int> Key(const Collider* a, const Collider* b) {
     int x = a->GetInstanceID(), y = b->GetInstanceID();
@@ -100,7 +195,7 @@ PhysicsWorld& World() {
     static const bool plugged = [] {
         Engine::AddSystem(EnginePhase::FixedStep, [] { World().Step(Time::fixedDeltaTime()); });
         Engine::AddInitHook([] { World().Rebuild(); });
-        Transform::onWatchedMoved = [](Transform* t) { World().movedTransforms.push_back(t); };
+        Transform::onWatchedMoved = [](Transform* t) { World().NoteMoved(t); };
         Engine::AddOriginShiftListener([](const Vector3& offset) {
             auto& w = World();
             btVector3 o = ToBt(offset);
@@ -331,7 +426,7 @@ void PhysicsWorld::Rebuild() {
     wheels.clear();
     bodies.clear();
     colliders.clear();
-    standaloneByTransform.clear();
+    followersOf.clear();
     movedTransforms.clear();
     pairs.clear();
     ignoredPairs.clear();
@@ -341,7 +436,7 @@ void PhysicsWorld::Rebuild() {
     dispatcher.reset();
     config.reset();
 
-    config = std::make_unique<btDefaultCollisionConfiguration>();
+    config = std::make_unique<CollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     dispatcher->setNearCallback(NearCallback);
     broadphase = std::make_unique<Broadphase>();
@@ -373,6 +468,7 @@ BodyRec* PhysicsWorld::Ensure(Rigidbody* rb) {
     auto rec = std::make_unique<BodyRec>();
     rec->rb = rb;
     rec->tag = {ObjectTag::Body, rec.get()};
+    rec->order = nextBodyOrder++;
     PhysicsWorldAccess::Impl(rb) = rec.get();
     bodies.push_back(std::move(rec));
     structureDirty = true;
@@ -391,19 +487,48 @@ void PhysicsWorld::Watch(ColliderRec& rec) {
     Transform* t = rec.collider->transform();
     t->SetMoveWatched(true);
     rec.watched = t;
-    standaloneByTransform[t].push_back(&rec);
+    followersOf[t].standalone.push_back(&rec);
 }
 
-void PhysicsWorld::Unwatch(ColliderRec& rec) {
+void PhysicsWorld::Watch(BodyRec& rec) {
+    Unwatch(rec);
+    Transform* t = rec.rb->transform();
+    t->SetMoveWatched(true);
+    rec.watched = t;
+    followersOf[t].bodies.push_back(&rec);
+    // A new body is looked at by the next push (a kinematic one takes its
+    // pose into its motion state there).
+    NoteMoved(t);
+}
+
+namespace {
+template <class Rec>
+void Unfollow(std::unordered_map<Transform*, PhysicsWorld::Followers>& followersOf, Rec& rec,
+              std::vector<Rec*> PhysicsWorld::Followers::*list) {
     if (!rec.watched) return;
     // The transform may be gone already: it is only a key here.
-    auto it = standaloneByTransform.find(rec.watched);
-    if (it != standaloneByTransform.end()) {
-        auto& list = it->second;
-        list.erase(std::remove(list.begin(), list.end(), &rec), list.end());
-        if (list.empty()) standaloneByTransform.erase(it);
+    auto it = followersOf.find(rec.watched);
+    if (it != followersOf.end()) {
+        auto& l = it->second.*list;
+        l.erase(std::remove(l.begin(), l.end(), &rec), l.end());
+        if (it->second.standalone.empty() && it->second.bodies.empty()) followersOf.erase(it);
     }
     rec.watched = nullptr;
+}
+}  // namespace
+
+void PhysicsWorld::Unwatch(ColliderRec& rec) { Unfollow(followersOf, rec, &Followers::standalone); }
+void PhysicsWorld::Unwatch(BodyRec& rec) { Unfollow(followersOf, rec, &Followers::bodies); }
+
+void PhysicsWorld::NoteMoved(Transform* t) {
+    movedTransforms.push_back(t);
+    // A transform is listed again each time it moves after being read, so
+    // without pushes (a paused clock) the list is kept to its distinct
+    // entries.
+    if (movedTransforms.size() > 2 * followersOf.size() + 256) {
+        std::sort(movedTransforms.begin(), movedTransforms.end());
+        movedTransforms.erase(std::unique(movedTransforms.begin(), movedTransforms.end()), movedTransforms.end());
+    }
 }
 
 void PhysicsWorld::DetachFromWorld(BodyRec& body) {
@@ -417,6 +542,7 @@ void PhysicsWorld::DetachFromWorld(BodyRec& body) {
         }
     if (body.body && body.inWorld) world->removeRigidBody(body.body.get());
     body.inWorld = false;
+    Unwatch(body);
 }
 
 void PhysicsWorld::Remove(Collider* c) {
@@ -692,6 +818,7 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
     b.lastPos = t->position();
     b.lastRot = t->rotation();
     b.dirty = false;
+    Watch(b);
     for (auto& j : joints)
         if (j->joint && (j->joint->GetComponent<Rigidbody>() == rb || j->joint->connectedBody() == rb))
             j->dirty = true;
@@ -920,14 +1047,32 @@ void PhysicsWorld::SyncCollider(ColliderRec& c, Rigidbody* rb) {
 }
 
 void PhysicsWorld::PushTransforms() {
-    for (auto& b : bodies) {
+    // Only what follows a transform that moved since the last push is looked
+    // at: bodies first, then standalone objects, each in registration order.
+    if (movedTransforms.empty()) return;
+    static std::vector<BodyRec*> bodyScratch;
+    static std::vector<ColliderRec*> dueScratch;
+    std::vector<BodyRec*> dueBodies;
+    std::vector<ColliderRec*> due;
+    dueBodies.swap(bodyScratch);
+    due.swap(dueScratch);
+    dueBodies.clear();
+    due.clear();
+    for (Transform* moved : movedTransforms) {
+        auto it = followersOf.find(moved);
+        if (it == followersOf.end()) continue;
+        dueBodies.insert(dueBodies.end(), it->second.bodies.begin(), it->second.bodies.end());
+        due.insert(due.end(), it->second.standalone.begin(), it->second.standalone.end());
+    }
+    movedTransforms.clear();
+    std::sort(dueBodies.begin(), dueBodies.end(), [](const BodyRec* a, const BodyRec* b) { return a->order < b->order; });
+    dueBodies.erase(std::unique(dueBodies.begin(), dueBodies.end()), dueBodies.end());
+    for (BodyRec* b : dueBodies) {
         if (!b->body) continue;
         Transform* t = b->rb->transform();
         Vector3 p = t->position();
         Quaternion q = t->rotation();
         if (b->rb->isKinematic()) {
-            // (Every query pushes: a kinematic body that stayed where it was
-            // costs a compare, its motion state already holds the pose.)
             if (SameBits(p, b->lastPos) && SameBits(q, b->lastRot) && b->motionSet) continue;
             btTransform target = MakeBt(p + q * b->com, q);
             b->motion->setWorldTransform(target);
@@ -946,18 +1091,6 @@ void PhysicsWorld::PushTransforms() {
             world->updateSingleAabb(b->body.get());
         }
     }
-    // Standalone objects follow their transforms when these moved, in
-    // registration order.
-    if (movedTransforms.empty()) return;
-    static std::vector<ColliderRec*> dueScratch;
-    std::vector<ColliderRec*> due;
-    due.swap(dueScratch);
-    due.clear();
-    for (Transform* moved : movedTransforms) {
-        auto it = standaloneByTransform.find(moved);
-        if (it != standaloneByTransform.end()) due.insert(due.end(), it->second.begin(), it->second.end());
-    }
-    movedTransforms.clear();
     std::sort(due.begin(), due.end(), [](const ColliderRec* a, const ColliderRec* b) { return a->order < b->order; });
     due.erase(std::unique(due.begin(), due.end()), due.end());
     for (ColliderRec* c : due) {
@@ -974,6 +1107,8 @@ void PhysicsWorld::PushTransforms() {
         c->lastRot = q;
         world->updateSingleAabb(c->object.get());
     }
+    dueBodies.clear();
+    dueBodies.swap(bodyScratch);
     due.clear();
     due.swap(dueScratch);
 }

@@ -65,6 +65,8 @@ struct BodyRec {
     bool motionSet = false;
     Vector3 lastPos;
     Quaternion lastRot;
+    long order = 0;                // registration sequence
+    Transform* watched = nullptr;  // while a Bullet body exists
 };
 
 struct JointRec {
@@ -118,12 +120,21 @@ struct PhysicsWorld {
     std::vector<ColliderRec*> pendingColliders;
     void SyncCollider(ColliderRec& c, Rigidbody* rb);
     long nextColliderOrder = 0;
-    // Standalone objects by the transform they follow, and the watched
-    // transforms that moved since the last push (pointers used as keys only).
-    std::unordered_map<Transform*, std::vector<ColliderRec*>> standaloneByTransform;
+    // Standalone objects and bodies by the transform they follow, and the
+    // watched transforms that moved since the last push (pointers used as
+    // keys only): a push looks only at what moved.
+    struct Followers {
+        std::vector<ColliderRec*> standalone;
+        std::vector<BodyRec*> bodies;
+    };
+    std::unordered_map<Transform*, Followers> followersOf;
     std::vector<Transform*> movedTransforms;
+    long nextBodyOrder = 0;
     void Watch(ColliderRec& rec);
     void Unwatch(ColliderRec& rec);
+    void Watch(BodyRec& rec);
+    void Unwatch(BodyRec& rec);
+    void NoteMoved(Transform* t);
 
     unsigned layerMask[32];
     std::set<std::pair<int, int>> ignoredPairs;
