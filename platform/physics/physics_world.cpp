@@ -58,16 +58,16 @@ bool ObjectsAllowed(const btCollisionObject* o0, const btCollisionObject* o1) {
     if (!w.LayersCollide(layerOf(t0), layerOf(t1))) return false;
     if (w.ignoredPairs.empty()) return true;
     // Ignored collider pairs: the objects meet while any pair of their colliders may.
-    auto members = [](const ObjectTag* t) {
-        std::vector<const ColliderRec*> out;
-        if (t->kind == ObjectTag::Standalone) out.push_back(static_cast<ColliderRec*>(t->rec));
-        else
-            for (const ColliderRec* c : static_cast<BodyRec*>(t->rec)->children) out.push_back(c);
-        return out;
-    };
-    for (const ColliderRec* a : members(t0))
-        for (const ColliderRec* b : members(t1))
+    // (Walked in place: this runs for every pair on every step.)
+    auto allowedWith = [&w](const ColliderRec* a, const ObjectTag* t) {
+        if (t->kind == ObjectTag::Standalone) return w.PairAllowed(a, static_cast<const ColliderRec*>(t->rec));
+        for (const ColliderRec* b : static_cast<const BodyRec*>(t->rec)->children)
             if (w.PairAllowed(a, b)) return true;
+        return false;
+    };
+    if (t0->kind == ObjectTag::Standalone) return allowedWith(static_cast<const ColliderRec*>(t0->rec), t1);
+    for (const ColliderRec* a : static_cast<const BodyRec*>(t0->rec)->children)
+        if (allowedWith(a, t1)) return true;
     return false;
 }
 
@@ -426,6 +426,8 @@ void PhysicsWorld::Rebuild() {
     wheels.clear();
     bodies.clear();
     colliders.clear();
+    spareBodies.clear();
+    spareColliders.clear();
     followersOf.clear();
     movedTransforms.clear();
     pairs.clear();
@@ -463,9 +465,35 @@ BodyRec* PhysicsWorld::Find(Rigidbody* rb) {
 }
 JointRec* PhysicsWorld::Find(Joint* j) { return j ? static_cast<JointRec*>(PhysicsWorldAccess::Impl(j)) : nullptr; }
 
+std::unique_ptr<ColliderRec> PhysicsWorld::NewColliderRec() {
+    if (spareColliders.empty()) return std::make_unique<ColliderRec>();
+    std::unique_ptr<ColliderRec> rec = std::move(spareColliders.back());
+    spareColliders.pop_back();
+    // A fresh record that keeps its buffers.
+    std::vector<int> indices = std::move(rec->meshIndices);
+    std::vector<btScalar> vertices = std::move(rec->meshVertices);
+    *rec = ColliderRec{};
+    rec->meshIndices = std::move(indices);
+    rec->meshVertices = std::move(vertices);
+    rec->meshIndices.clear();
+    rec->meshVertices.clear();
+    return rec;
+}
+
+std::unique_ptr<BodyRec> PhysicsWorld::NewBodyRec() {
+    if (spareBodies.empty()) return std::make_unique<BodyRec>();
+    std::unique_ptr<BodyRec> rec = std::move(spareBodies.back());
+    spareBodies.pop_back();
+    std::vector<ColliderRec*> children = std::move(rec->children);
+    *rec = BodyRec{};
+    rec->children = std::move(children);
+    rec->children.clear();
+    return rec;
+}
+
 BodyRec* PhysicsWorld::Ensure(Rigidbody* rb) {
     if (auto* b = Find(rb)) return b;
-    auto rec = std::make_unique<BodyRec>();
+    auto rec = NewBodyRec();
     rec->rb = rb;
     rec->tag = {ObjectTag::Body, rec.get()};
     rec->order = nextBodyOrder++;
@@ -503,8 +531,8 @@ void PhysicsWorld::Watch(BodyRec& rec) {
 
 namespace {
 template <class Rec>
-void Unfollow(std::unordered_map<Transform*, PhysicsWorld::Followers>& followersOf, Rec& rec,
-              std::vector<Rec*> PhysicsWorld::Followers::*list) {
+void Unfollow(std::pmr::unordered_map<Transform*, PhysicsWorld::Followers>& followersOf, Rec& rec,
+              std::pmr::vector<Rec*> PhysicsWorld::Followers::*list) {
     if (!rec.watched) return;
     // The transform may be gone already: it is only a key here.
     auto it = followersOf.find(rec.watched);
@@ -521,14 +549,12 @@ void PhysicsWorld::Unwatch(ColliderRec& rec) { Unfollow(followersOf, rec, &Follo
 void PhysicsWorld::Unwatch(BodyRec& rec) { Unfollow(followersOf, rec, &Followers::bodies); }
 
 void PhysicsWorld::NoteMoved(Transform* t) {
+    // Listed once until the next push, however often it moves (a paused
+    // clock pushes nothing for long).
+    auto it = followersOf.find(t);
+    if (it == followersOf.end() || it->second.listed) return;
+    it->second.listed = true;
     movedTransforms.push_back(t);
-    // A transform is listed again each time it moves after being read, so
-    // without pushes (a paused clock) the list is kept to its distinct
-    // entries.
-    if (movedTransforms.size() > 2 * followersOf.size() + 256) {
-        std::sort(movedTransforms.begin(), movedTransforms.end());
-        movedTransforms.erase(std::unique(movedTransforms.begin(), movedTransforms.end()), movedTransforms.end());
-    }
 }
 
 void PhysicsWorld::DetachFromWorld(BodyRec& body) {
@@ -560,9 +586,19 @@ void PhysicsWorld::Remove(Collider* c) {
         RebuildBody(*b);
     }
     pendingColliders.erase(std::remove(pendingColliders.begin(), pendingColliders.end(), rec), pendingColliders.end());
-    colliders.erase(std::remove_if(colliders.begin(), colliders.end(),
-                                   [&](const std::unique_ptr<ColliderRec>& r) { return r.get() == rec; }),
-                    colliders.end());
+    auto it = std::find_if(colliders.begin(), colliders.end(),
+                           [&](const std::unique_ptr<ColliderRec>& r) { return r.get() == rec; });
+    if (it != colliders.end()) {
+        std::unique_ptr<ColliderRec> spare = std::move(*it);
+        colliders.erase(it);
+        // Bullet's objects go now (the object before the shape it holds).
+        spare->object.reset();
+        spare->shape.reset();
+        spare->meshData.reset();
+        spare->collider = nullptr;
+        spare->owner = nullptr;
+        spareColliders.push_back(std::move(spare));
+    }
     structureDirty = true;
 }
 
@@ -577,9 +613,19 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
             c->dirty = true;
         }
     PhysicsWorldAccess::Impl(rb) = nullptr;
-    bodies.erase(std::remove_if(bodies.begin(), bodies.end(),
-                                [&](const std::unique_ptr<BodyRec>& r) { return r.get() == rec; }),
-                 bodies.end());
+    auto it = std::find_if(bodies.begin(), bodies.end(), [&](const std::unique_ptr<BodyRec>& r) { return r.get() == rec; });
+    if (it != bodies.end()) {
+        std::unique_ptr<BodyRec> spare = std::move(*it);
+        bodies.erase(it);
+        // Bullet's body before its motion state and shapes.
+        spare->body.reset();
+        spare->motion.reset();
+        spare->compound.reset();
+        spare->placeholder.reset();
+        spare->rb = nullptr;
+        spare->children.clear();
+        spareBodies.push_back(std::move(spare));
+    }
     structureDirty = true;
     fullSync = true;
 }
@@ -743,7 +789,8 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
     Quaternion inv = Quaternion::Inverse(rot);
 
     // Local poses of the children relative to the body's transform.
-    std::vector<std::pair<Vector3, Quaternion>> local;
+    static std::vector<std::pair<Vector3, Quaternion>> local;
+    local.clear();
     Vector3 volumeCentre = Vector3::zero;
     float volume = 0.0f;
     for (ColliderRec* c : b.children) {
@@ -949,8 +996,7 @@ void PhysicsWorld::SyncStructure() {
     structureDirty = false;
     // The body each transform's subtree belongs to, found once per transform
     // (a streamed chunk holds thousands of colliders under few parents).
-    std::unordered_map<Transform*, Rigidbody*> bodyOf;
-    std::vector<Transform*> path;
+    static std::vector<Transform*> path;
     auto attached = [&](Collider* col) -> Rigidbody* {
         Rigidbody* found = nullptr;
         path.clear();
@@ -973,6 +1019,7 @@ void PhysicsWorld::SyncStructure() {
     if (fullSync) {
         // Membership is rebuilt in registration order.
         fullSync = false;
+        bodyOf.clear();
         pendingColliders.clear();
         for (auto& b : bodies) b->children.clear();
         for (auto& c : colliders)
@@ -1061,6 +1108,7 @@ void PhysicsWorld::PushTransforms() {
     for (Transform* moved : movedTransforms) {
         auto it = followersOf.find(moved);
         if (it == followersOf.end()) continue;
+        it->second.listed = false;
         dueBodies.insert(dueBodies.end(), it->second.bodies.begin(), it->second.bodies.end());
         due.insert(due.end(), it->second.standalone.begin(), it->second.standalone.end());
     }
@@ -1207,10 +1255,12 @@ struct FoundContact {
     btPersistentManifold* m;
     int contact;
     size_t order;
+    std::pair<int, int> key;
 };
 
 // The step's buffers, kept from step to step so that a steady step
-// allocates nothing.
+// allocates nothing: the hooks are slots used again (their contact lists
+// keep their room), the found contacts and one pair's contacts a list each.
 std::vector<FoundContact>& FoundScratch() {
     static std::vector<FoundContact> list;
     return list;
@@ -1219,17 +1269,37 @@ std::vector<PendingHook>& HookScratch() {
     static std::vector<PendingHook> list;
     return list;
 }
+std::vector<ContactPoint>& ContactScratch() {
+    static std::vector<ContactPoint> list;
+    return list;
+}
 
 }  // namespace
 
 void PhysicsWorld::Events() {
     for (auto& [k, p] : pairs) p.seen = false;
+    // (Taken out while in use: a hook that steps the world gets its own.)
     std::vector<PendingHook> hooks;
     hooks.swap(HookScratch());
-    hooks.clear();
+    size_t used = 0;
+    auto hook = [&hooks, &used](PendingHook::Kind kind, Collider* self, Collider* other) -> PendingHook& {
+        if (used == hooks.size()) hooks.emplace_back();
+        PendingHook& h = hooks[used++];
+        h.kind = kind;
+        h.self = self;
+        h.other = other;
+        h.collision.collider = nullptr;
+        h.collision.rigidbody = nullptr;
+        h.collision.relativeVelocity = Vector3::zero;
+        h.collision.impulse = Vector3::zero;
+        h.collision.contacts.clear();
+        return h;
+    };
     std::vector<FoundContact> found;
     found.swap(FoundScratch());
     found.clear();
+    std::vector<ContactPoint> cps;
+    cps.swap(ContactScratch());
     using Found = FoundContact;
     int n = dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -1241,20 +1311,19 @@ void PhysicsWorld::Events() {
             Collider* a = ColliderOf(m->getBody0(), pt.m_index0);
             Collider* b = ColliderOf(m->getBody1(), pt.m_index1);
             if (!Usable(a) || !Usable(b) || a == b) continue;
-            found.push_back({a, b, m, k, found.size()});
+            found.push_back({a, b, m, k, found.size(), Key(a, b)});
         }
     }
     // Deterministic order: by pair key, then as found (a total order, so no
     // stable sort and its temporary buffer are needed).
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
-        auto kx = Key(x.a, x.b), ky = Key(y.a, y.b);
-        return kx != ky ? kx < ky : x.order < y.order;
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
     });
     // One pass per pair: the run of its contacts in the sorted list.
     for (size_t first = 0; first < found.size();) {
-        const auto key = Key(found[first].a, found[first].b);
+        const auto key = found[first].key;
         size_t last = first + 1;
-        while (last < found.size() && Key(found[last].a, found[last].b) == key) ++last;
+        while (last < found.size() && found[last].key == key) ++last;
         const Found* runBegin = found.data() + first;
         const Found* runEnd = found.data() + last;
         first = last;
@@ -1275,14 +1344,14 @@ void PhysicsWorld::Events() {
         it->second.seen = true;
         if (trigger) {
             auto kind = entered ? PendingHook::TriggerEnter : PendingHook::TriggerStay;
-            hooks.push_back({kind, a, b, {}});
-            hooks.push_back({kind, b, a, {}});
+            hook(kind, a, b);
+            hook(kind, b, a);
         } else {
             auto kind = entered ? PendingHook::CollisionEnter : PendingHook::CollisionStay;
             Vector3 va = ra ? ra->velocity() : Vector3::zero;
             Vector3 vb = rbB ? rbB->velocity() : Vector3::zero;
             Vector3 impulse = Vector3::zero;
-            std::vector<ContactPoint> cps;
+            cps.clear();
             for (const Found* f = runBegin; f != runEnd; ++f) {
                 const btManifoldPoint& pt = f->m->getContactPoint(f->contact);
                 bool aFirst = ColliderOf(f->m->getBody0(), pt.m_index0) == a;
@@ -1297,13 +1366,13 @@ void PhysicsWorld::Events() {
                 cps.push_back(cp);
                 impulse = impulse + cp.normal * pt.getAppliedImpulse();
             }
-            PendingHook ha{kind, a, b, {}};
+            PendingHook& ha = hook(kind, a, b);
             ha.collision.collider = b;
             ha.collision.rigidbody = rbB;
             ha.collision.relativeVelocity = vb - va;
             ha.collision.impulse = impulse;
-            ha.collision.contacts = cps;
-            PendingHook hb{kind, b, a, {}};
+            ha.collision.contacts.assign(cps.begin(), cps.end());
+            PendingHook& hb = hook(kind, b, a);
             hb.collision.collider = a;
             hb.collision.rigidbody = ra;
             hb.collision.relativeVelocity = va - vb;
@@ -1313,8 +1382,6 @@ void PhysicsWorld::Events() {
                 cp.normal = -cp.normal;
                 hb.collision.contacts.push_back(cp);
             }
-            hooks.push_back(std::move(ha));
-            hooks.push_back(std::move(hb));
         }
     }
     // Pairs not seen this step have ended.
@@ -1326,21 +1393,25 @@ void PhysicsWorld::Events() {
         auto kind = it->second.trigger ? PendingHook::TriggerExit : PendingHook::CollisionExit;
         Collider* a = it->second.a.get();
         Collider* b = it->second.b.get();
-        PendingHook ha{kind, a, b, {}};
+        PendingHook& ha = hook(kind, a, b);
         ha.collision.collider = b;
         ha.collision.rigidbody = b && b->alive() ? b->attachedRigidbody() : nullptr;
-        PendingHook hb{kind, b, a, {}};
+        PendingHook& hb = hook(kind, b, a);
         hb.collision.collider = a;
         hb.collision.rigidbody = a && a->alive() ? a->attachedRigidbody() : nullptr;
-        hooks.push_back(std::move(ha));
-        hooks.push_back(std::move(hb));
         it = pairs.erase(it);
     }
-    for (auto& h : hooks) Deliver(h);
-    hooks.clear();
+    for (size_t i = 0; i < used; ++i) Deliver(hooks[i]);
+    // The slots keep their room but let go of the colliders.
+    for (size_t i = 0; i < used; ++i) {
+        hooks[i].self = nullptr;
+        hooks[i].other = nullptr;
+    }
     hooks.swap(HookScratch());
     found.clear();
     found.swap(FoundScratch());
+    cps.clear();
+    cps.swap(ContactScratch());
 }
 
 // ---------------------------------------------------------------------------
@@ -1350,7 +1421,7 @@ void PhysicsWorld::Events() {
 void Collider::OnEnable() {
     auto& w = World();
     if (w.Find(this)) return;
-    auto rec = std::make_unique<ColliderRec>();
+    auto rec = w.NewColliderRec();
     rec->collider = this;
     rec->tag = {ObjectTag::Standalone, rec.get()};
     rec->wheel = dynamic_cast<WheelCollider*>(this) != nullptr;

@@ -2,6 +2,7 @@
 // The physics world's internals, shared by the physics sources only.
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <set>
 #include <utility>
 #include <unordered_map>
@@ -101,6 +102,12 @@ struct Broadphase : btDbvtBroadphase {
 };
 
 struct PhysicsWorld {
+    // The world's own lists take their nodes from here and give them back,
+    // so that bodies and colliders coming and going (traffic spawning, a
+    // pedestrian's collider switched by distance) allocate nothing once the
+    // pool has grown to the traffic's size. Declared first: it outlives them.
+    std::pmr::unsynchronized_pool_resource pool{std::pmr::pool_options{0, 1u << 20}};
+
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<Broadphase> broadphase;
@@ -110,6 +117,11 @@ struct PhysicsWorld {
 
     std::vector<std::unique_ptr<ColliderRec>> colliders;  // registration order
     std::vector<std::unique_ptr<BodyRec>> bodies;
+    // Records of removed components, kept for the next ones.
+    std::vector<std::unique_ptr<ColliderRec>> spareColliders;
+    std::vector<std::unique_ptr<BodyRec>> spareBodies;
+    std::unique_ptr<ColliderRec> NewColliderRec();
+    std::unique_ptr<BodyRec> NewBodyRec();
     std::vector<std::unique_ptr<JointRec>> joints;
     std::vector<ColliderRec*> wheels;
     bool structureDirty = true;
@@ -124,10 +136,15 @@ struct PhysicsWorld {
     // watched transforms that moved since the last push (pointers used as
     // keys only): a push looks only at what moved.
     struct Followers {
-        std::vector<ColliderRec*> standalone;
-        std::vector<BodyRec*> bodies;
+        using allocator_type = std::pmr::polymorphic_allocator<std::byte>;
+        std::pmr::vector<ColliderRec*> standalone;
+        std::pmr::vector<BodyRec*> bodies;
+        bool listed = false;  // in movedTransforms
+        explicit Followers(const allocator_type& a) : standalone(a), bodies(a) {}
+        Followers(Followers&& o, const allocator_type& a)
+            : standalone(std::move(o.standalone), a), bodies(std::move(o.bodies), a), listed(o.listed) {}
     };
-    std::unordered_map<Transform*, Followers> followersOf;
+    std::pmr::unordered_map<Transform*, Followers> followersOf{&pool};
     std::vector<Transform*> movedTransforms;
     long nextBodyOrder = 0;
     void Watch(ColliderRec& rec);
@@ -138,7 +155,10 @@ struct PhysicsWorld {
 
     unsigned layerMask[32];
     std::set<std::pair<int, int>> ignoredPairs;
-    std::map<std::pair<int, int>, PairState> pairs;
+    std::pmr::map<std::pair<int, int>, PairState> pairs{&pool};
+    // What a full sync found above each transform, kept between syncs for
+    // its nodes.
+    std::pmr::unordered_map<Transform*, Rigidbody*> bodyOf{&pool};
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
     long steps = 0;
