@@ -453,6 +453,8 @@ void PhysicsWorld::Rebuild() {
     queriesHitTriggers = true;
     structureDirty = true;
     fullSync = true;
+    ownerCheckAll = true;
+    ownerCheckRoots.clear();
     pendingColliders.clear();
     steps = 0;
 }
@@ -485,9 +487,12 @@ std::unique_ptr<BodyRec> PhysicsWorld::NewBodyRec() {
     std::unique_ptr<BodyRec> rec = std::move(spareBodies.back());
     spareBodies.pop_back();
     std::vector<ColliderRec*> children = std::move(rec->children);
+    std::vector<ColliderRec*> owned = std::move(rec->owned);
     *rec = BodyRec{};
     rec->children = std::move(children);
+    rec->owned = std::move(owned);
     rec->children.clear();
+    rec->owned.clear();
     return rec;
 }
 
@@ -498,6 +503,7 @@ BodyRec* PhysicsWorld::Ensure(Rigidbody* rb) {
     rec->tag = {ObjectTag::Body, rec.get()};
     rec->order = nextBodyOrder++;
     PhysicsWorldAccess::Impl(rb) = rec.get();
+    CheckOwnersBelow(rb->gameObject());
     bodies.push_back(std::move(rec));
     structureDirty = true;
     fullSync = true;
@@ -583,6 +589,7 @@ void PhysicsWorld::Remove(Collider* c) {
         BodyRec* b = rec->owner;
         auto& ch = b->children;
         ch.erase(std::remove(ch.begin(), ch.end(), rec), ch.end());
+        SetOwner(*rec, nullptr);
         RebuildBody(*b);
     }
     pendingColliders.erase(std::remove(pendingColliders.begin(), pendingColliders.end(), rec), pendingColliders.end());
@@ -606,12 +613,14 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     BodyRec* rec = Find(rb);
     if (!rec) return;
     DetachFromWorld(*rec);
-    for (auto& c : colliders)
-        if (c->owner == rec) {
-            c->owner = nullptr;
-            c->childIndex = -1;
-            c->dirty = true;
-        }
+    // Its colliders find their body again at the next sync.
+    for (ColliderRec* c : rec->owned) {
+        c->owner = nullptr;
+        c->childIndex = -1;
+        c->dirty = true;
+        pendingColliders.push_back(c);
+    }
+    rec->owned.clear();
     PhysicsWorldAccess::Impl(rb) = nullptr;
     auto it = std::find_if(bodies.begin(), bodies.end(), [&](const std::unique_ptr<BodyRec>& r) { return r.get() == rec; });
     if (it != bodies.end()) {
@@ -624,6 +633,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
         spare->placeholder.reset();
         spare->rb = nullptr;
         spare->children.clear();
+        spare->owned.clear();
         spareBodies.push_back(std::move(spare));
     }
     structureDirty = true;
@@ -1016,19 +1026,26 @@ void PhysicsWorld::SyncStructure() {
         for (Transform* t : path) bodyOf.emplace(t, found);
         return found;
     };
-    if (fullSync) {
+    // A transform that took a new parent since the last full sync may have
+    // taken colliders to another body: then every collider is looked at.
+    if (fullSync && Transform::parentingVersion() != fullSyncParenting) ownerCheckAll = true;
+    if (fullSync && ownerCheckAll) {
         // Membership is rebuilt in registration order.
         fullSync = false;
+        ownerCheckAll = false;
+        fullSyncParenting = Transform::parentingVersion();
+        ownerCheckRoots.clear();
         bodyOf.clear();
         pendingColliders.clear();
         for (auto& b : bodies) b->children.clear();
         for (auto& c : colliders)
             if (!c->wheel) SyncCollider(*c, attached(c->collider));
     } else {
-        // Only colliders added or changed since the last sync, in
-        // registration order, each kept at its place in its body's list.
-        // (Each walks its own parents: a few colliders need no memo, whose
-        // map would allocate a node per transform.)
+        // Only colliders added or changed since the last sync and, for a
+        // full sync, those below the objects whose colliders may belong to
+        // another body now, in registration order, each kept at its place
+        // in its body's list. (Each walks its own parents: a few colliders
+        // need no memo, whose map would allocate a node per transform.)
         auto direct = [](Collider* col) -> Rigidbody* {
             for (Transform* t = col->transform(); t; t = t->parent()) {
                 Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
@@ -1038,6 +1055,26 @@ void PhysicsWorld::SyncStructure() {
         };
         std::vector<ColliderRec*> due;
         due.swap(pendingColliders);
+        if (fullSync) {
+            fullSync = false;
+            static std::vector<Transform*> stack;
+            for (const Ref<GameObject>& root : ownerCheckRoots) {
+                GameObject* go = root.get();
+                if (!go || !go->alive()) continue;
+                stack.clear();
+                stack.push_back(go->transform());
+                while (!stack.empty()) {
+                    Transform* t = stack.back();
+                    stack.pop_back();
+                    for (auto& comp : t->gameObject()->components())
+                        if (auto* col = ComponentCast<Collider>(comp.get()))
+                            if (ColliderRec* rec = Find(col)) due.push_back(rec);
+                    for (Transform* child : t->children()) stack.push_back(child);
+                }
+            }
+            ownerCheckRoots.clear();
+            fullSyncParenting = Transform::parentingVersion();
+        }
         std::sort(due.begin(), due.end(), [](const ColliderRec* a, const ColliderRec* b) { return a->order < b->order; });
         due.erase(std::unique(due.begin(), due.end()), due.end());
         for (ColliderRec* c : due) {
@@ -1076,7 +1113,7 @@ void PhysicsWorld::SyncCollider(ColliderRec& c, Rigidbody* rb) {
     bool wasOwned = c.owner != nullptr;
     bool ownerChanged = owner != c.owner;
     if (ownerChanged && c.owner) c.owner->dirty = true;
-    c.owner = owner;
+    SetOwner(c, owner);
     if (owner && !c.collider->isTrigger()) {
         // Children stay in registration order.
         auto& ch = owner->children;
@@ -1091,6 +1128,27 @@ void PhysicsWorld::SyncCollider(ColliderRec& c, Rigidbody* rb) {
     } else if (c.dirty || ownerChanged || !c.object || wasOwned != (owner != nullptr)) {
         RebuildStandalone(c);
     }
+}
+
+void PhysicsWorld::SetOwner(ColliderRec& c, BodyRec* owner) {
+    if (c.owner == owner) return;
+    if (c.owner) {
+        auto& list = c.owner->owned;
+        list.erase(std::remove(list.begin(), list.end(), &c), list.end());
+    }
+    c.owner = owner;
+    if (owner) owner->owned.push_back(&c);
+}
+
+void PhysicsWorld::CheckOwnersBelow(GameObject* go) {
+    if (ownerCheckAll || !go) return;
+    // Past this many the next full sync walks every collider anyway.
+    if (ownerCheckRoots.size() >= 4096) {
+        ownerCheckAll = true;
+        ownerCheckRoots.clear();
+        return;
+    }
+    ownerCheckRoots.emplace_back(go);
 }
 
 void PhysicsWorld::PushTransforms() {

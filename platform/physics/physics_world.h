@@ -58,6 +58,7 @@ struct BodyRec {
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRec*> children;  // compound children in order
+    std::vector<ColliderRec*> owned;     // every collider whose owner this is
     Vector3 com;                         // effective local centre of mass
     bool dirty = true;
     bool inWorld = false;
@@ -131,6 +132,17 @@ struct PhysicsWorld {
     bool fullSync = true;
     std::vector<ColliderRec*> pendingColliders;
     void SyncCollider(ColliderRec& c, Rigidbody* rb);
+    void SetOwner(ColliderRec& c, BodyRec* owner);
+    // A full sync finds each collider's body afresh. While no transform took
+    // a new parent since the last one, only colliders below a rigidbody that
+    // came can find another body (those of one that went are pending): the
+    // objects of these bodies are kept here, and the sync looks at the
+    // colliders below them only. Otherwise, when too many gather, or after
+    // a reset, it walks every collider.
+    std::vector<Ref<GameObject>> ownerCheckRoots;
+    bool ownerCheckAll = true;
+    uint64_t fullSyncParenting = 0;  // the parenting version it last ran at
+    void CheckOwnersBelow(GameObject* go);
     long nextColliderOrder = 0;
     // Standalone objects and bodies by the transform they follow, and the
     // watched transforms that moved since the last push (pointers used as
