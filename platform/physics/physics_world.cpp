@@ -1224,6 +1224,11 @@ void PhysicsWorld::Flush() {
     PushTransforms();
 }
 
+bool PhysicsWorld::OnlyBodiesFollow(Transform* t) const {
+    auto it = followersOf.find(t);
+    return it != followersOf.end() && it->second.standalone.empty();
+}
+
 void PhysicsWorld::WriteBack() {
     for (auto& b : bodies) {
         if (!b->body || b->rb->isKinematic() || !b->inWorld) continue;
@@ -1235,7 +1240,12 @@ void PhysicsWorld::WriteBack() {
         Quaternion q = FromBt(tr.getRotation());
         Vector3 p = FromBt(tr.getOrigin()) - q * b->com;
         Transform* t = b->rb->transform();
+        // The body's own pose needs no push back; what else follows its
+        // transform (a trigger on its object, colliders below) is told.
+        const bool alone = b->watched == t && OnlyBodiesFollow(t);
+        if (alone) t->SetMoveWatched(false);
         t->SetPositionAndRotation(p, q);
+        if (alone) t->SetMoveWatched(true);
         b->lastPos = t->position();
         b->lastRot = t->rotation();
     }

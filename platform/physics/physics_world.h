@@ -164,6 +164,7 @@ struct PhysicsWorld {
     void Watch(BodyRec& rec);
     void Unwatch(BodyRec& rec);
     void NoteMoved(Transform* t);
+    bool OnlyBodiesFollow(Transform* t) const;
 
     unsigned layerMask[32];
     std::set<std::pair<int, int>> ignoredPairs;
