@@ -58,18 +58,42 @@ bool ObjectsAllowed(const btCollisionObject* o0, const btCollisionObject* o1) {
     if (!w.LayersCollide(layerOf(t0), layerOf(t1))) return false;
     if (w.ignoredPairs.empty()) return true;
     // Ignored collider pairs: the objects meet while any pair of their colliders may.
-    auto members = [](const ObjectTag* t) {
-        std::vector<const ColliderRec*> out;
-        if (t->kind == ObjectTag::Standalone) out.push_back(static_cast<ColliderRec*>(t->rec));
-        else
-            for (const ColliderRec* c : static_cast<BodyRec*>(t->rec)->children) out.push_back(c);
-        return out;
-    };
-    for (const ColliderRec* a : members(t0))
-        for (const ColliderRec* b : members(t1))
+    // (Walked in place: this runs for every pair on every step.)
+    auto allowedWith = [&w](const ColliderRec* a, const ObjectTag* t) {
+        if (t->kind == ObjectTag::Standalone) return w.PairAllowed(a, static_cast<const ColliderRec*>(t->rec));
+        for (const ColliderRec* b : static_cast<const BodyRec*>(t->rec)->children)
             if (w.PairAllowed(a, b)) return true;
+        return false;
+    };
+    if (t0->kind == ObjectTag::Standalone) return allowedWith(static_cast<const ColliderRec*>(t0->rec), t1);
+    for (const ColliderRec* a : static_cast<const BodyRec*>(t0->rec)->children)
+        if (allowedWith(a, t1)) return true;
     return false;
 }
+
+// What a Bullet object brings to a pair's contacts: a dynamic body's are
+// solved and reported, a trigger's reported; a static or kinematic
+// collider's count only against one of those, and a body without colliders
+// has none to report.
+enum class Part { None, Plain, Acting };
+Part PartOf(const btCollisionObject* o) {
+    auto* t = static_cast<ObjectTag*>(o->getUserPointer());
+    if (t->kind == ObjectTag::Standalone)
+        return static_cast<ColliderRec*>(t->rec)->collider->isTrigger() ? Part::Acting : Part::Plain;
+    if (static_cast<BodyRec*>(t->rec)->children.empty()) return Part::None;
+    return o->isStaticOrKinematicObject() ? Part::Plain : Part::Acting;
+}
+
+// Whether anything reads a pair's contacts: kinematic NPC cars against the
+// ground and each other are never solved nor reported.
+bool ContactsRead(const btCollisionObject* o0, const btCollisionObject* o1) {
+    const Part p0 = PartOf(o0), p1 = PartOf(o1);
+    if (p0 == Part::None || p1 == Part::None) return false;
+    return p0 == Part::Acting || p1 == Part::Acting;
+}
+
+// Set while the pair being dispatched has contacts nobody reads.
+bool g_contactsUnread = false;
 
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
@@ -83,8 +107,79 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
         }
         return;
     }
+    g_contactsUnread = !ContactsRead(o0, o1);
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    g_contactsUnread = false;
 }
+
+// A shape pair's narrowphase, skipped while its contacts are unread. The
+// compound algorithms above it still run as ever, so every contact
+// manifold is made and released at the same moments as when all pairs are
+// computed: Bullet keeps its manifolds in one array, removing by swapping
+// with the last, and the solver meets the contacts of the bodies that move
+// in that array's order, so the same moments give the same array and the
+// same solved poses, bit for bit. Only the unread manifolds stay empty.
+struct SkippableAlgorithm : btCollisionAlgorithm {
+    btCollisionAlgorithm* inner;
+    bool started = false;
+    SkippableAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, btCollisionAlgorithm* in)
+        : btCollisionAlgorithm(ci), inner(in) {}
+    ~SkippableAlgorithm() override {
+        inner->~btCollisionAlgorithm();
+        m_dispatcher->freeCollisionAlgorithm(inner);
+    }
+    void processCollision(const btCollisionObjectWrapper* w0, const btCollisionObjectWrapper* w1,
+                          const btDispatcherInfo& info, btManifoldResult* out) override {
+        if (!g_contactsUnread) {
+            started = true;
+            inner->processCollision(w0, w1, info, out);
+            return;
+        }
+        if (started) return;
+        started = true;
+        // An algorithm that makes its manifold on first use makes it now.
+        static btManifoldArray manifolds;
+        manifolds.resize(0);
+        inner->getAllContactManifolds(manifolds);
+        if (manifolds.size() > 0) return;
+        inner->processCollision(w0, w1, info, out);
+        inner->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+        manifolds.resize(0);
+    }
+    btScalar calculateTimeOfImpact(btCollisionObject* b0, btCollisionObject* b1, const btDispatcherInfo& info,
+                                   btManifoldResult* out) override {
+        return inner->calculateTimeOfImpact(b0, b1, info, out);
+    }
+    void getAllContactManifolds(btManifoldArray& manifolds) override { inner->getAllContactManifolds(manifolds); }
+};
+
+struct SkippableCreateFunc : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithmCreateFunc* inner = nullptr;
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                   const btCollisionObjectWrapper* w0,
+                                                   const btCollisionObjectWrapper* w1) override {
+        btCollisionAlgorithm* algorithm = inner->CreateCollisionAlgorithm(ci, w0, w1);
+        if (!algorithm) return nullptr;
+        void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(SkippableAlgorithm));
+        return new (mem) SkippableAlgorithm(ci, algorithm);
+    }
+};
+
+// Bullet's default configuration with every pair of non-compound shapes
+// behind a SkippableAlgorithm.
+struct CollisionConfiguration : btDefaultCollisionConfiguration {
+    SkippableCreateFunc funcs[MAX_BROADPHASE_COLLISION_TYPES][MAX_BROADPHASE_COLLISION_TYPES];
+    btCollisionAlgorithmCreateFunc* getCollisionAlgorithmCreateFunc(int t0, int t1) override {
+        btCollisionAlgorithmCreateFunc* base = btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(t0, t1);
+        if (t0 == COMPOUND_SHAPE_PROXYTYPE || t1 == COMPOUND_SHAPE_PROXYTYPE || t0 == EMPTY_SHAPE_PROXYTYPE ||
+            t1 == EMPTY_SHAPE_PROXYTYPE || t0 < 0 || t1 < 0 || t0 >= MAX_BROADPHASE_COLLISION_TYPES ||
+            t1 >= MAX_BROADPHASE_COLLISION_TYPES)
+            return base;
+        funcs[t0][t1].inner = base;
+        return &funcs[t0][t1];
+    }
+};
 
 std::pair<int, int> Key(const Collider* a, const Collider* b) {
     int x = a->GetInstanceID(), y = b->GetInstanceID();
@@ -100,7 +195,7 @@ PhysicsWorld& World() {
     static const bool plugged = [] {
         Engine::AddSystem(EnginePhase::FixedStep, [] { World().Step(Time::fixedDeltaTime()); });
         Engine::AddInitHook([] { World().Rebuild(); });
-        Transform::onWatchedMoved = [](Transform* t) { World().movedTransforms.push_back(t); };
+        Transform::onWatchedMoved = [](Transform* t) { World().NoteMoved(t); };
         Engine::AddOriginShiftListener([](const Vector3& offset) {
             auto& w = World();
             btVector3 o = ToBt(offset);
@@ -331,7 +426,9 @@ void PhysicsWorld::Rebuild() {
     wheels.clear();
     bodies.clear();
     colliders.clear();
-    standaloneByTransform.clear();
+    spareBodies.clear();
+    spareColliders.clear();
+    followersOf.clear();
     movedTransforms.clear();
     pairs.clear();
     ignoredPairs.clear();
@@ -341,7 +438,7 @@ void PhysicsWorld::Rebuild() {
     dispatcher.reset();
     config.reset();
 
-    config = std::make_unique<btDefaultCollisionConfiguration>();
+    config = std::make_unique<CollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     dispatcher->setNearCallback(NearCallback);
     broadphase = std::make_unique<Broadphase>();
@@ -356,6 +453,8 @@ void PhysicsWorld::Rebuild() {
     queriesHitTriggers = true;
     structureDirty = true;
     fullSync = true;
+    ownerCheckAll = true;
+    ownerCheckRoots.clear();
     pendingColliders.clear();
     steps = 0;
 }
@@ -368,12 +467,43 @@ BodyRec* PhysicsWorld::Find(Rigidbody* rb) {
 }
 JointRec* PhysicsWorld::Find(Joint* j) { return j ? static_cast<JointRec*>(PhysicsWorldAccess::Impl(j)) : nullptr; }
 
+std::unique_ptr<ColliderRec> PhysicsWorld::NewColliderRec() {
+    if (spareColliders.empty()) return std::make_unique<ColliderRec>();
+    std::unique_ptr<ColliderRec> rec = std::move(spareColliders.back());
+    spareColliders.pop_back();
+    // A fresh record that keeps its buffers.
+    std::vector<int> indices = std::move(rec->meshIndices);
+    std::vector<btScalar> vertices = std::move(rec->meshVertices);
+    *rec = ColliderRec{};
+    rec->meshIndices = std::move(indices);
+    rec->meshVertices = std::move(vertices);
+    rec->meshIndices.clear();
+    rec->meshVertices.clear();
+    return rec;
+}
+
+std::unique_ptr<BodyRec> PhysicsWorld::NewBodyRec() {
+    if (spareBodies.empty()) return std::make_unique<BodyRec>();
+    std::unique_ptr<BodyRec> rec = std::move(spareBodies.back());
+    spareBodies.pop_back();
+    std::vector<ColliderRec*> children = std::move(rec->children);
+    std::vector<ColliderRec*> owned = std::move(rec->owned);
+    *rec = BodyRec{};
+    rec->children = std::move(children);
+    rec->owned = std::move(owned);
+    rec->children.clear();
+    rec->owned.clear();
+    return rec;
+}
+
 BodyRec* PhysicsWorld::Ensure(Rigidbody* rb) {
     if (auto* b = Find(rb)) return b;
-    auto rec = std::make_unique<BodyRec>();
+    auto rec = NewBodyRec();
     rec->rb = rb;
     rec->tag = {ObjectTag::Body, rec.get()};
+    rec->order = nextBodyOrder++;
     PhysicsWorldAccess::Impl(rb) = rec.get();
+    CheckOwnersBelow(rb->gameObject());
     bodies.push_back(std::move(rec));
     structureDirty = true;
     fullSync = true;
@@ -391,19 +521,46 @@ void PhysicsWorld::Watch(ColliderRec& rec) {
     Transform* t = rec.collider->transform();
     t->SetMoveWatched(true);
     rec.watched = t;
-    standaloneByTransform[t].push_back(&rec);
+    followersOf[t].standalone.push_back(&rec);
 }
 
-void PhysicsWorld::Unwatch(ColliderRec& rec) {
+void PhysicsWorld::Watch(BodyRec& rec) {
+    Unwatch(rec);
+    Transform* t = rec.rb->transform();
+    t->SetMoveWatched(true);
+    rec.watched = t;
+    followersOf[t].bodies.push_back(&rec);
+    // A new body is looked at by the next push (a kinematic one takes its
+    // pose into its motion state there).
+    NoteMoved(t);
+}
+
+namespace {
+template <class Rec>
+void Unfollow(std::pmr::unordered_map<Transform*, PhysicsWorld::Followers>& followersOf, Rec& rec,
+              std::pmr::vector<Rec*> PhysicsWorld::Followers::*list) {
     if (!rec.watched) return;
     // The transform may be gone already: it is only a key here.
-    auto it = standaloneByTransform.find(rec.watched);
-    if (it != standaloneByTransform.end()) {
-        auto& list = it->second;
-        list.erase(std::remove(list.begin(), list.end(), &rec), list.end());
-        if (list.empty()) standaloneByTransform.erase(it);
+    auto it = followersOf.find(rec.watched);
+    if (it != followersOf.end()) {
+        auto& l = it->second.*list;
+        l.erase(std::remove(l.begin(), l.end(), &rec), l.end());
+        if (it->second.standalone.empty() && it->second.bodies.empty()) followersOf.erase(it);
     }
     rec.watched = nullptr;
+}
+}  // namespace
+
+void PhysicsWorld::Unwatch(ColliderRec& rec) { Unfollow(followersOf, rec, &Followers::standalone); }
+void PhysicsWorld::Unwatch(BodyRec& rec) { Unfollow(followersOf, rec, &Followers::bodies); }
+
+void PhysicsWorld::NoteMoved(Transform* t) {
+    // Listed once until the next push, however often it moves (a paused
+    // clock pushes nothing for long).
+    auto it = followersOf.find(t);
+    if (it == followersOf.end() || it->second.listed) return;
+    it->second.listed = true;
+    movedTransforms.push_back(t);
 }
 
 void PhysicsWorld::DetachFromWorld(BodyRec& body) {
@@ -417,6 +574,7 @@ void PhysicsWorld::DetachFromWorld(BodyRec& body) {
         }
     if (body.body && body.inWorld) world->removeRigidBody(body.body.get());
     body.inWorld = false;
+    Unwatch(body);
 }
 
 void PhysicsWorld::Remove(Collider* c) {
@@ -431,12 +589,23 @@ void PhysicsWorld::Remove(Collider* c) {
         BodyRec* b = rec->owner;
         auto& ch = b->children;
         ch.erase(std::remove(ch.begin(), ch.end(), rec), ch.end());
+        SetOwner(*rec, nullptr);
         RebuildBody(*b);
     }
     pendingColliders.erase(std::remove(pendingColliders.begin(), pendingColliders.end(), rec), pendingColliders.end());
-    colliders.erase(std::remove_if(colliders.begin(), colliders.end(),
-                                   [&](const std::unique_ptr<ColliderRec>& r) { return r.get() == rec; }),
-                    colliders.end());
+    auto it = std::find_if(colliders.begin(), colliders.end(),
+                           [&](const std::unique_ptr<ColliderRec>& r) { return r.get() == rec; });
+    if (it != colliders.end()) {
+        std::unique_ptr<ColliderRec> spare = std::move(*it);
+        colliders.erase(it);
+        // Bullet's objects go now (the object before the shape it holds).
+        spare->object.reset();
+        spare->shape.reset();
+        spare->meshData.reset();
+        spare->collider = nullptr;
+        spare->owner = nullptr;
+        spareColliders.push_back(std::move(spare));
+    }
     structureDirty = true;
 }
 
@@ -444,16 +613,29 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     BodyRec* rec = Find(rb);
     if (!rec) return;
     DetachFromWorld(*rec);
-    for (auto& c : colliders)
-        if (c->owner == rec) {
-            c->owner = nullptr;
-            c->childIndex = -1;
-            c->dirty = true;
-        }
+    // Its colliders find their body again at the next sync.
+    for (ColliderRec* c : rec->owned) {
+        c->owner = nullptr;
+        c->childIndex = -1;
+        c->dirty = true;
+        pendingColliders.push_back(c);
+    }
+    rec->owned.clear();
     PhysicsWorldAccess::Impl(rb) = nullptr;
-    bodies.erase(std::remove_if(bodies.begin(), bodies.end(),
-                                [&](const std::unique_ptr<BodyRec>& r) { return r.get() == rec; }),
-                 bodies.end());
+    auto it = std::find_if(bodies.begin(), bodies.end(), [&](const std::unique_ptr<BodyRec>& r) { return r.get() == rec; });
+    if (it != bodies.end()) {
+        std::unique_ptr<BodyRec> spare = std::move(*it);
+        bodies.erase(it);
+        // Bullet's body before its motion state and shapes.
+        spare->body.reset();
+        spare->motion.reset();
+        spare->compound.reset();
+        spare->placeholder.reset();
+        spare->rb = nullptr;
+        spare->children.clear();
+        spare->owned.clear();
+        spareBodies.push_back(std::move(spare));
+    }
     structureDirty = true;
     fullSync = true;
 }
@@ -617,7 +799,8 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
     Quaternion inv = Quaternion::Inverse(rot);
 
     // Local poses of the children relative to the body's transform.
-    std::vector<std::pair<Vector3, Quaternion>> local;
+    static std::vector<std::pair<Vector3, Quaternion>> local;
+    local.clear();
     Vector3 volumeCentre = Vector3::zero;
     float volume = 0.0f;
     for (ColliderRec* c : b.children) {
@@ -692,6 +875,7 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
     b.lastPos = t->position();
     b.lastRot = t->rotation();
     b.dirty = false;
+    Watch(b);
     for (auto& j : joints)
         if (j->joint && (j->joint->GetComponent<Rigidbody>() == rb || j->joint->connectedBody() == rb))
             j->dirty = true;
@@ -822,8 +1006,7 @@ void PhysicsWorld::SyncStructure() {
     structureDirty = false;
     // The body each transform's subtree belongs to, found once per transform
     // (a streamed chunk holds thousands of colliders under few parents).
-    std::unordered_map<Transform*, Rigidbody*> bodyOf;
-    std::vector<Transform*> path;
+    static std::vector<Transform*> path;
     auto attached = [&](Collider* col) -> Rigidbody* {
         Rigidbody* found = nullptr;
         path.clear();
@@ -843,18 +1026,26 @@ void PhysicsWorld::SyncStructure() {
         for (Transform* t : path) bodyOf.emplace(t, found);
         return found;
     };
-    if (fullSync) {
+    // A transform that took a new parent since the last full sync may have
+    // taken colliders to another body: then every collider is looked at.
+    if (fullSync && Transform::parentingVersion() != fullSyncParenting) ownerCheckAll = true;
+    if (fullSync && ownerCheckAll) {
         // Membership is rebuilt in registration order.
         fullSync = false;
+        ownerCheckAll = false;
+        fullSyncParenting = Transform::parentingVersion();
+        ownerCheckRoots.clear();
+        bodyOf.clear();
         pendingColliders.clear();
         for (auto& b : bodies) b->children.clear();
         for (auto& c : colliders)
             if (!c->wheel) SyncCollider(*c, attached(c->collider));
     } else {
-        // Only colliders added or changed since the last sync, in
-        // registration order, each kept at its place in its body's list.
-        // (Each walks its own parents: a few colliders need no memo, whose
-        // map would allocate a node per transform.)
+        // Only colliders added or changed since the last sync and, for a
+        // full sync, those below the objects whose colliders may belong to
+        // another body now, in registration order, each kept at its place
+        // in its body's list. (Each walks its own parents: a few colliders
+        // need no memo, whose map would allocate a node per transform.)
         auto direct = [](Collider* col) -> Rigidbody* {
             for (Transform* t = col->transform(); t; t = t->parent()) {
                 Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
@@ -864,6 +1055,26 @@ void PhysicsWorld::SyncStructure() {
         };
         std::vector<ColliderRec*> due;
         due.swap(pendingColliders);
+        if (fullSync) {
+            fullSync = false;
+            static std::vector<Transform*> stack;
+            for (const Ref<GameObject>& root : ownerCheckRoots) {
+                GameObject* go = root.get();
+                if (!go || !go->alive()) continue;
+                stack.clear();
+                stack.push_back(go->transform());
+                while (!stack.empty()) {
+                    Transform* t = stack.back();
+                    stack.pop_back();
+                    for (auto& comp : t->gameObject()->components())
+                        if (auto* col = ComponentCast<Collider>(comp.get()))
+                            if (ColliderRec* rec = Find(col)) due.push_back(rec);
+                    for (Transform* child : t->children()) stack.push_back(child);
+                }
+            }
+            ownerCheckRoots.clear();
+            fullSyncParenting = Transform::parentingVersion();
+        }
         std::sort(due.begin(), due.end(), [](const ColliderRec* a, const ColliderRec* b) { return a->order < b->order; });
         due.erase(std::unique(due.begin(), due.end()), due.end());
         for (ColliderRec* c : due) {
@@ -902,7 +1113,7 @@ void PhysicsWorld::SyncCollider(ColliderRec& c, Rigidbody* rb) {
     bool wasOwned = c.owner != nullptr;
     bool ownerChanged = owner != c.owner;
     if (ownerChanged && c.owner) c.owner->dirty = true;
-    c.owner = owner;
+    SetOwner(c, owner);
     if (owner && !c.collider->isTrigger()) {
         // Children stay in registration order.
         auto& ch = owner->children;
@@ -919,15 +1130,55 @@ void PhysicsWorld::SyncCollider(ColliderRec& c, Rigidbody* rb) {
     }
 }
 
+void PhysicsWorld::SetOwner(ColliderRec& c, BodyRec* owner) {
+    if (c.owner == owner) return;
+    if (c.owner) {
+        auto& list = c.owner->owned;
+        list.erase(std::remove(list.begin(), list.end(), &c), list.end());
+    }
+    c.owner = owner;
+    if (owner) owner->owned.push_back(&c);
+}
+
+void PhysicsWorld::CheckOwnersBelow(GameObject* go) {
+    if (ownerCheckAll || !go) return;
+    // Past this many the next full sync walks every collider anyway.
+    if (ownerCheckRoots.size() >= 4096) {
+        ownerCheckAll = true;
+        ownerCheckRoots.clear();
+        return;
+    }
+    ownerCheckRoots.emplace_back(go);
+}
+
 void PhysicsWorld::PushTransforms() {
-    for (auto& b : bodies) {
+    // Only what follows a transform that moved since the last push is looked
+    // at: bodies first, then standalone objects, each in registration order.
+    if (movedTransforms.empty()) return;
+    static std::vector<BodyRec*> bodyScratch;
+    static std::vector<ColliderRec*> dueScratch;
+    std::vector<BodyRec*> dueBodies;
+    std::vector<ColliderRec*> due;
+    dueBodies.swap(bodyScratch);
+    due.swap(dueScratch);
+    dueBodies.clear();
+    due.clear();
+    for (Transform* moved : movedTransforms) {
+        auto it = followersOf.find(moved);
+        if (it == followersOf.end()) continue;
+        it->second.listed = false;
+        dueBodies.insert(dueBodies.end(), it->second.bodies.begin(), it->second.bodies.end());
+        due.insert(due.end(), it->second.standalone.begin(), it->second.standalone.end());
+    }
+    movedTransforms.clear();
+    std::sort(dueBodies.begin(), dueBodies.end(), [](const BodyRec* a, const BodyRec* b) { return a->order < b->order; });
+    dueBodies.erase(std::unique(dueBodies.begin(), dueBodies.end()), dueBodies.end());
+    for (BodyRec* b : dueBodies) {
         if (!b->body) continue;
         Transform* t = b->rb->transform();
         Vector3 p = t->position();
         Quaternion q = t->rotation();
         if (b->rb->isKinematic()) {
-            // (Every query pushes: a kinematic body that stayed where it was
-            // costs a compare, its motion state already holds the pose.)
             if (SameBits(p, b->lastPos) && SameBits(q, b->lastRot) && b->motionSet) continue;
             btTransform target = MakeBt(p + q * b->com, q);
             b->motion->setWorldTransform(target);
@@ -946,18 +1197,6 @@ void PhysicsWorld::PushTransforms() {
             world->updateSingleAabb(b->body.get());
         }
     }
-    // Standalone objects follow their transforms when these moved, in
-    // registration order.
-    if (movedTransforms.empty()) return;
-    static std::vector<ColliderRec*> dueScratch;
-    std::vector<ColliderRec*> due;
-    due.swap(dueScratch);
-    due.clear();
-    for (Transform* moved : movedTransforms) {
-        auto it = standaloneByTransform.find(moved);
-        if (it != standaloneByTransform.end()) due.insert(due.end(), it->second.begin(), it->second.end());
-    }
-    movedTransforms.clear();
     std::sort(due.begin(), due.end(), [](const ColliderRec* a, const ColliderRec* b) { return a->order < b->order; });
     due.erase(std::unique(due.begin(), due.end()), due.end());
     for (ColliderRec* c : due) {
@@ -974,6 +1213,8 @@ void PhysicsWorld::PushTransforms() {
         c->lastRot = q;
         world->updateSingleAabb(c->object.get());
     }
+    dueBodies.clear();
+    dueBodies.swap(bodyScratch);
     due.clear();
     due.swap(dueScratch);
 }
@@ -981,6 +1222,11 @@ void PhysicsWorld::PushTransforms() {
 void PhysicsWorld::Flush() {
     SyncStructure();
     PushTransforms();
+}
+
+bool PhysicsWorld::OnlyBodiesFollow(Transform* t) const {
+    auto it = followersOf.find(t);
+    return it != followersOf.end() && it->second.standalone.empty();
 }
 
 void PhysicsWorld::WriteBack() {
@@ -994,7 +1240,12 @@ void PhysicsWorld::WriteBack() {
         Quaternion q = FromBt(tr.getRotation());
         Vector3 p = FromBt(tr.getOrigin()) - q * b->com;
         Transform* t = b->rb->transform();
+        // The body's own pose needs no push back; what else follows its
+        // transform (a trigger on its object, colliders below) is told.
+        const bool alone = b->watched == t && OnlyBodiesFollow(t);
+        if (alone) t->SetMoveWatched(false);
         t->SetPositionAndRotation(p, q);
+        if (alone) t->SetMoveWatched(true);
         b->lastPos = t->position();
         b->lastRot = t->rotation();
     }
@@ -1072,10 +1323,12 @@ struct FoundContact {
     btPersistentManifold* m;
     int contact;
     size_t order;
+    std::pair<int, int> key;
 };
 
 // The step's buffers, kept from step to step so that a steady step
-// allocates nothing.
+// allocates nothing: the hooks are slots used again (their contact lists
+// keep their room), the found contacts and one pair's contacts a list each.
 std::vector<FoundContact>& FoundScratch() {
     static std::vector<FoundContact> list;
     return list;
@@ -1084,17 +1337,37 @@ std::vector<PendingHook>& HookScratch() {
     static std::vector<PendingHook> list;
     return list;
 }
+std::vector<ContactPoint>& ContactScratch() {
+    static std::vector<ContactPoint> list;
+    return list;
+}
 
 }  // namespace
 
 void PhysicsWorld::Events() {
     for (auto& [k, p] : pairs) p.seen = false;
+    // (Taken out while in use: a hook that steps the world gets its own.)
     std::vector<PendingHook> hooks;
     hooks.swap(HookScratch());
-    hooks.clear();
+    size_t used = 0;
+    auto hook = [&hooks, &used](PendingHook::Kind kind, Collider* self, Collider* other) -> PendingHook& {
+        if (used == hooks.size()) hooks.emplace_back();
+        PendingHook& h = hooks[used++];
+        h.kind = kind;
+        h.self = self;
+        h.other = other;
+        h.collision.collider = nullptr;
+        h.collision.rigidbody = nullptr;
+        h.collision.relativeVelocity = Vector3::zero;
+        h.collision.impulse = Vector3::zero;
+        h.collision.contacts.clear();
+        return h;
+    };
     std::vector<FoundContact> found;
     found.swap(FoundScratch());
     found.clear();
+    std::vector<ContactPoint> cps;
+    cps.swap(ContactScratch());
     using Found = FoundContact;
     int n = dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -1106,20 +1379,19 @@ void PhysicsWorld::Events() {
             Collider* a = ColliderOf(m->getBody0(), pt.m_index0);
             Collider* b = ColliderOf(m->getBody1(), pt.m_index1);
             if (!Usable(a) || !Usable(b) || a == b) continue;
-            found.push_back({a, b, m, k, found.size()});
+            found.push_back({a, b, m, k, found.size(), Key(a, b)});
         }
     }
     // Deterministic order: by pair key, then as found (a total order, so no
     // stable sort and its temporary buffer are needed).
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
-        auto kx = Key(x.a, x.b), ky = Key(y.a, y.b);
-        return kx != ky ? kx < ky : x.order < y.order;
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
     });
     // One pass per pair: the run of its contacts in the sorted list.
     for (size_t first = 0; first < found.size();) {
-        const auto key = Key(found[first].a, found[first].b);
+        const auto key = found[first].key;
         size_t last = first + 1;
-        while (last < found.size() && Key(found[last].a, found[last].b) == key) ++last;
+        while (last < found.size() && found[last].key == key) ++last;
         const Found* runBegin = found.data() + first;
         const Found* runEnd = found.data() + last;
         first = last;
@@ -1140,14 +1412,14 @@ void PhysicsWorld::Events() {
         it->second.seen = true;
         if (trigger) {
             auto kind = entered ? PendingHook::TriggerEnter : PendingHook::TriggerStay;
-            hooks.push_back({kind, a, b, {}});
-            hooks.push_back({kind, b, a, {}});
+            hook(kind, a, b);
+            hook(kind, b, a);
         } else {
             auto kind = entered ? PendingHook::CollisionEnter : PendingHook::CollisionStay;
             Vector3 va = ra ? ra->velocity() : Vector3::zero;
             Vector3 vb = rbB ? rbB->velocity() : Vector3::zero;
             Vector3 impulse = Vector3::zero;
-            std::vector<ContactPoint> cps;
+            cps.clear();
             for (const Found* f = runBegin; f != runEnd; ++f) {
                 const btManifoldPoint& pt = f->m->getContactPoint(f->contact);
                 bool aFirst = ColliderOf(f->m->getBody0(), pt.m_index0) == a;
@@ -1162,13 +1434,13 @@ void PhysicsWorld::Events() {
                 cps.push_back(cp);
                 impulse = impulse + cp.normal * pt.getAppliedImpulse();
             }
-            PendingHook ha{kind, a, b, {}};
+            PendingHook& ha = hook(kind, a, b);
             ha.collision.collider = b;
             ha.collision.rigidbody = rbB;
             ha.collision.relativeVelocity = vb - va;
             ha.collision.impulse = impulse;
-            ha.collision.contacts = cps;
-            PendingHook hb{kind, b, a, {}};
+            ha.collision.contacts.assign(cps.begin(), cps.end());
+            PendingHook& hb = hook(kind, b, a);
             hb.collision.collider = a;
             hb.collision.rigidbody = ra;
             hb.collision.relativeVelocity = va - vb;
@@ -1178,8 +1450,6 @@ void PhysicsWorld::Events() {
                 cp.normal = -cp.normal;
                 hb.collision.contacts.push_back(cp);
             }
-            hooks.push_back(std::move(ha));
-            hooks.push_back(std::move(hb));
         }
     }
     // Pairs not seen this step have ended.
@@ -1191,21 +1461,25 @@ void PhysicsWorld::Events() {
         auto kind = it->second.trigger ? PendingHook::TriggerExit : PendingHook::CollisionExit;
         Collider* a = it->second.a.get();
         Collider* b = it->second.b.get();
-        PendingHook ha{kind, a, b, {}};
+        PendingHook& ha = hook(kind, a, b);
         ha.collision.collider = b;
         ha.collision.rigidbody = b && b->alive() ? b->attachedRigidbody() : nullptr;
-        PendingHook hb{kind, b, a, {}};
+        PendingHook& hb = hook(kind, b, a);
         hb.collision.collider = a;
         hb.collision.rigidbody = a && a->alive() ? a->attachedRigidbody() : nullptr;
-        hooks.push_back(std::move(ha));
-        hooks.push_back(std::move(hb));
         it = pairs.erase(it);
     }
-    for (auto& h : hooks) Deliver(h);
-    hooks.clear();
+    for (size_t i = 0; i < used; ++i) Deliver(hooks[i]);
+    // The slots keep their room but let go of the colliders.
+    for (size_t i = 0; i < used; ++i) {
+        hooks[i].self = nullptr;
+        hooks[i].other = nullptr;
+    }
     hooks.swap(HookScratch());
     found.clear();
     found.swap(FoundScratch());
+    cps.clear();
+    cps.swap(ContactScratch());
 }
 
 // ---------------------------------------------------------------------------
@@ -1215,7 +1489,7 @@ void PhysicsWorld::Events() {
 void Collider::OnEnable() {
     auto& w = World();
     if (w.Find(this)) return;
-    auto rec = std::make_unique<ColliderRec>();
+    auto rec = w.NewColliderRec();
     rec->collider = this;
     rec->tag = {ObjectTag::Standalone, rec.get()};
     rec->wheel = dynamic_cast<WheelCollider*>(this) != nullptr;

@@ -2,6 +2,7 @@
 // The physics world's internals, shared by the physics sources only.
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <set>
 #include <utility>
 #include <unordered_map>
@@ -57,6 +58,7 @@ struct BodyRec {
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRec*> children;  // compound children in order
+    std::vector<ColliderRec*> owned;     // every collider whose owner this is
     Vector3 com;                         // effective local centre of mass
     bool dirty = true;
     bool inWorld = false;
@@ -65,6 +67,8 @@ struct BodyRec {
     bool motionSet = false;
     Vector3 lastPos;
     Quaternion lastRot;
+    long order = 0;                // registration sequence
+    Transform* watched = nullptr;  // while a Bullet body exists
 };
 
 struct JointRec {
@@ -99,6 +103,12 @@ struct Broadphase : btDbvtBroadphase {
 };
 
 struct PhysicsWorld {
+    // The world's own lists take their nodes from here and give them back,
+    // so that bodies and colliders coming and going (traffic spawning, a
+    // pedestrian's collider switched by distance) allocate nothing once the
+    // pool has grown to the traffic's size. Declared first: it outlives them.
+    std::pmr::unsynchronized_pool_resource pool{std::pmr::pool_options{0, 1u << 20}};
+
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<Broadphase> broadphase;
@@ -108,6 +118,11 @@ struct PhysicsWorld {
 
     std::vector<std::unique_ptr<ColliderRec>> colliders;  // registration order
     std::vector<std::unique_ptr<BodyRec>> bodies;
+    // Records of removed components, kept for the next ones.
+    std::vector<std::unique_ptr<ColliderRec>> spareColliders;
+    std::vector<std::unique_ptr<BodyRec>> spareBodies;
+    std::unique_ptr<ColliderRec> NewColliderRec();
+    std::unique_ptr<BodyRec> NewBodyRec();
     std::vector<std::unique_ptr<JointRec>> joints;
     std::vector<ColliderRec*> wheels;
     bool structureDirty = true;
@@ -117,17 +132,46 @@ struct PhysicsWorld {
     bool fullSync = true;
     std::vector<ColliderRec*> pendingColliders;
     void SyncCollider(ColliderRec& c, Rigidbody* rb);
+    void SetOwner(ColliderRec& c, BodyRec* owner);
+    // A full sync finds each collider's body afresh. While no transform took
+    // a new parent since the last one, only colliders below a rigidbody that
+    // came can find another body (those of one that went are pending): the
+    // objects of these bodies are kept here, and the sync looks at the
+    // colliders below them only. Otherwise, when too many gather, or after
+    // a reset, it walks every collider.
+    std::vector<Ref<GameObject>> ownerCheckRoots;
+    bool ownerCheckAll = true;
+    uint64_t fullSyncParenting = 0;  // the parenting version it last ran at
+    void CheckOwnersBelow(GameObject* go);
     long nextColliderOrder = 0;
-    // Standalone objects by the transform they follow, and the watched
-    // transforms that moved since the last push (pointers used as keys only).
-    std::unordered_map<Transform*, std::vector<ColliderRec*>> standaloneByTransform;
+    // Standalone objects and bodies by the transform they follow, and the
+    // watched transforms that moved since the last push (pointers used as
+    // keys only): a push looks only at what moved.
+    struct Followers {
+        using allocator_type = std::pmr::polymorphic_allocator<std::byte>;
+        std::pmr::vector<ColliderRec*> standalone;
+        std::pmr::vector<BodyRec*> bodies;
+        bool listed = false;  // in movedTransforms
+        explicit Followers(const allocator_type& a) : standalone(a), bodies(a) {}
+        Followers(Followers&& o, const allocator_type& a)
+            : standalone(std::move(o.standalone), a), bodies(std::move(o.bodies), a), listed(o.listed) {}
+    };
+    std::pmr::unordered_map<Transform*, Followers> followersOf{&pool};
     std::vector<Transform*> movedTransforms;
+    long nextBodyOrder = 0;
     void Watch(ColliderRec& rec);
     void Unwatch(ColliderRec& rec);
+    void Watch(BodyRec& rec);
+    void Unwatch(BodyRec& rec);
+    void NoteMoved(Transform* t);
+    bool OnlyBodiesFollow(Transform* t) const;
 
     unsigned layerMask[32];
     std::set<std::pair<int, int>> ignoredPairs;
-    std::map<std::pair<int, int>, PairState> pairs;
+    std::pmr::map<std::pair<int, int>, PairState> pairs{&pool};
+    // What a full sync found above each transform, kept between syncs for
+    // its nodes.
+    std::pmr::unordered_map<Transform*, Rigidbody*> bodyOf{&pool};
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
     long steps = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -130,6 +131,129 @@ TEST_F(PhysicsTest, AStaticTriggerMovedWithItsParentReportsAtItsNewPlace) {
         Engine::Step(0.02);
     }
     EXPECT_EQ(log->events, (std::vector<std::string>{"enter:Mover", "exit:Mover"}));
+}
+
+// A query finds each body where its transform is now: moved itself, moved
+// with an object above it, teleported without a step, or spawned again
+// from a pool at a new place.
+TEST_F(PhysicsTest, QueriesFindBodiesWhereverTheirTransformsWentSinceTheLastPush) {
+    auto body = [this](const char* name, const Vector3& at, Transform* parent, bool kinematic) {
+        GameObject* go = Box(name, at);
+        if (parent) go->transform()->SetParent(parent, true);
+        auto* rb = go->GetComponent<Rigidbody>();
+        rb->SetKinematic(kinematic);
+        rb->SetUseGravity(false);
+        return go;
+    };
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* kin = body("Kin", {0, 0, 5}, nullptr, true);
+    body("Carried", {20, 0, 5}, holder->transform(), true);
+    GameObject* loose = body("Loose", {40, 0, 5}, nullptr, false);
+    Frame(2);
+    auto hitAt = [](float x, const char* name) {
+        RaycastHit hit;
+        if (!Physics::Raycast({x, 0, 0}, {0, 0, 1}, hit, 100)) return -1.0f;
+        return hit.collider->name() == name ? hit.distance : -2.0f;
+    };
+    EXPECT_NEAR(hitAt(0, "Kin"), 4.5f, 1e-4f);
+    EXPECT_NEAR(hitAt(20, "Carried"), 4.5f, 1e-4f);
+    EXPECT_NEAR(hitAt(40, "Loose"), 4.5f, 1e-4f);
+    // Queried twice without a move in between, then after each kind of move.
+    EXPECT_NEAR(hitAt(0, "Kin"), 4.5f, 1e-4f);
+    kin->transform()->SetPosition({0, 0, 15});
+    holder->transform()->SetPosition({0, 0, 7});
+    loose->transform()->SetPosition({40, 0, 25});
+    EXPECT_NEAR(hitAt(0, "Kin"), 14.5f, 1e-4f);
+    EXPECT_NEAR(hitAt(20, "Carried"), 11.5f, 1e-4f);
+    EXPECT_NEAR(hitAt(40, "Loose"), 24.5f, 1e-4f);
+    kin->SetActive(false);
+    EXPECT_EQ(hitAt(0, "Kin"), -1.0f);
+    kin->transform()->SetPosition({0, 0, 30});
+    kin->SetActive(true);
+    EXPECT_NEAR(hitAt(0, "Kin"), 29.5f, 1e-4f);
+    // The step keeps them there.
+    Frame(3);
+    EXPECT_NEAR(hitAt(0, "Kin"), 29.5f, 1e-4f);
+    EXPECT_NEAR(hitAt(20, "Carried"), 11.5f, 1e-4f);
+}
+
+// Kinematic and static colliders touching each other report nothing, but
+// a trigger still reports against them, whichever side carries a body.
+TEST_F(PhysicsTest, ContactsBetweenKinematicAndStaticReportOnlyThroughTriggers) {
+    Ground();
+    auto kinematic = [this](const char* name, const Vector3& at) {
+        GameObject* go = Box(name, at);
+        go->GetComponent<Rigidbody>()->SetKinematic(true);
+        return go->AddComponent<TriggerLog>();
+    };
+    TriggerLog* first = kinematic("First", {0, 0.4f, 0});
+    TriggerLog* second = kinematic("Second", {0.5f, 0.4f, 0});
+    GameObject* zone = GameObject::Create("Zone");
+    zone->transform()->SetPosition({-0.8f, 0.5f, 0});
+    zone->AddComponent<BoxCollider>()->SetTrigger(true);
+    TriggerLog* zoneLog = zone->AddComponent<TriggerLog>();
+    GameObject* sensor = GameObject::Create("Sensor", second->transform());
+    sensor->transform()->SetLocalPosition({0, -0.5f, 0});
+    sensor->AddComponent<BoxCollider>()->SetTrigger(true);
+    TriggerLog* sensorLog = sensor->AddComponent<TriggerLog>();
+    Frame(5);
+    auto hits = [](const TriggerLog* log) {
+        return std::count_if(log->events.begin(), log->events.end(),
+                             [](const std::string& e) { return e.rfind("hit:", 0) == 0; });
+    };
+    EXPECT_EQ(hits(first) + hits(second), 0) << "kinematic against static and kinematic";
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter:First"}));
+    // The sensor on the kinematic body meets the ground and the first box.
+    std::vector<std::string> met = sensorLog->events;
+    std::sort(met.begin(), met.end());
+    EXPECT_EQ(met, (std::vector<std::string>{"enter:First", "enter:Ground"}));
+    EXPECT_GT(sensorLog->stays, 0);
+    // A dynamic body landing on a kinematic one does report.
+    Box("Falling", {0, 3, 0});
+    Seconds(1.5);
+    EXPECT_NE(std::find(first->events.begin(), first->events.end(), "hit:Falling"), first->events.end());
+}
+
+// The colliders below a body belong to it through despawns, re-parenting
+// and bodies added or taken away: a car that lost its shell would fall
+// through the ground.
+TEST_F(PhysicsTest, BodiesKeepTheCollidersBelowThemThroughPoolsAndReparenting) {
+    Ground();
+    GameObject* pool = GameObject::Create("Pool");
+    GameObject* lane = GameObject::Create("Lane");
+    GameObject* car = GameObject::Create("Car");
+    car->AddComponent<Rigidbody>();
+    GameObject* shell = GameObject::Create("Shell", car->transform());
+    shell->AddComponent<BoxCollider>()->SetSize({2, 1, 4});
+    for (int i = 0; i < 3; ++i) {
+        car->SetActive(false);
+        car->transform()->SetParent(pool->transform(), false);
+        Frame(2);
+        car->transform()->SetParent(lane->transform(), false);
+        car->transform()->SetPosition({i * 10.0f, 2.0f, 0});
+        car->SetActive(true);
+        Seconds(1.5);
+        EXPECT_NEAR(car->transform()->position().y, 0.5f, 0.05f) << "spawn " << i;
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(car->transform()->position() + Vector3(0, 5, 0), Vector3::down, hit));
+        EXPECT_EQ(hit.collider->name(), "Shell");
+    }
+    // A body added above a resting collider takes it; taken away, the
+    // collider stays where it was.
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition({30, 3, 0});
+    GameObject* lid = GameObject::Create("Lid", crate->transform());
+    lid->AddComponent<BoxCollider>();
+    Frame(2);
+    auto* rb = crate->AddComponent<Rigidbody>();
+    Seconds(1.5);
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.05f);
+    Object::DestroyImmediate(rb);
+    crate->transform()->SetPosition({30, 4, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({30, 10, 0}, Vector3::down, hit));
+    EXPECT_EQ(hit.collider->name(), "Lid");
+    EXPECT_NEAR(hit.point.y, 4.5f, 1e-3f) << "a static collider again, following its transform";
 }
 
 TEST_F(PhysicsTest, RaycastsFilterByLayerMaskAndTriggers) {
