@@ -90,7 +90,7 @@ void BM_EmptyFrame(benchmark::State& state) {
 BENCHMARK(BM_EmptyFrame);
 
 // The game scene of Beijing's first order, started from the menu.
-bool StartGameScene(bool traffic) {
+bool StartGameScene(bool traffic, int settleSeconds) {
     const auto dir = std::filesystem::temp_directory_path() / "tg-bench-traffic";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -109,14 +109,16 @@ bool StartGameScene(bool traffic) {
         Platform::Engine::Step(kFrame);
     if (!GameCreater::Instance || !GameCreater::Instance->started()) return false;
     // The paths fill a second after the player is there; then the cars
-    // settle into their lanes.
-    for (int i = 0; i < 60 * 8; ++i) Platform::Engine::Step(kFrame);
+    // settle into their lanes. A longer wait lets the pools reach the sizes
+    // the traffic keeps needing, so that what a frame allocates then is what
+    // a steady frame allocates.
+    for (int i = 0; i < 60 * settleSeconds; ++i) Platform::Engine::Step(kFrame);
     return true;
 }
 
 void BM_GameSceneStanding(benchmark::State& state) {
     const bool traffic = state.range(0) != 0;
-    if (!StartGameScene(traffic)) {
+    if (!StartGameScene(traffic, static_cast<int>(state.range(1)))) {
         state.SkipWithError("the game scene did not start");
         Platform::Engine::Shutdown();
         Scenes::SetTrafficAllowed(true);
@@ -142,6 +144,7 @@ void BM_GameSceneStanding(benchmark::State& state) {
     Platform::Engine::Shutdown();
     Scenes::SetTrafficAllowed(true);
 }
-BENCHMARK(BM_GameSceneStanding)->Arg(0)->Arg(1)->Iterations(1200);
+// Arguments: traffic on, seconds waited before measuring.
+BENCHMARK(BM_GameSceneStanding)->Args({0, 8})->Args({1, 8})->Args({1, 60})->Iterations(1200);
 
 }  // namespace
