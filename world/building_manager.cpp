@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 
 #include "platform/core/bindings.h"
@@ -22,6 +21,14 @@
 using namespace Platform;
 
 namespace {
+
+// The objects of a subtree, its root included.
+int ObjectsIn(const Platform::Transform* t) {
+    int n = 1;
+    for (const Platform::Transform* c : t->children()) n += ObjectsIn(c);
+    return n;
+}
+
 const Needs<BuildingManager, WorldPlayerVehicle, WorldDrivingDisplay> kNeeds;
 
 GameObject* PlayerVehicle() {
@@ -299,18 +306,13 @@ void BuildingManager::LateUpdate() {
     if (retired_.empty()) return;
     GameObject* env = retired_.front().get();
     Transform* t = env->transform();
-    std::function<int(Transform*)> size = [&](Transform* x) {
-        int n = 1;
-        for (int i = 0; i < x->childCount(); ++i) n += size(x->GetChild(i));
-        return n;
-    };
     ++retireSteps_;
     retireStepFrame_ = frame;
     int budget = kRetiredObjectsPerFrame;
     int left = t->childCount();
     while (left > 0 && budget > 0) {
         Transform* piece = t->GetChild(--left);
-        budget -= size(piece);
+        budget -= ObjectsIn(piece);
         Object::Destroy(piece->gameObject());
     }
     if (left == 0 && budget > 0) {

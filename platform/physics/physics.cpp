@@ -52,6 +52,20 @@ int ChildOf(const btCollisionWorld::LocalShapeInfo* info, const btCollisionObjec
     return info ? info->m_triangleIndex : 0;
 }
 
+// The hit of a ray from `from` to `to` on collider c, as a query reports it.
+RaycastHit HitOf(const btCollisionWorld::LocalRayResult& r, bool normalInWorld, Collider* c, const btVector3& from,
+                 const btVector3& to) {
+    RaycastHit h;
+    h.collider = c;
+    h.point = FromBt(from.lerp(to, r.m_hitFraction));
+    const btCollisionObject* obj = r.m_collisionObject;
+    btVector3 n = normalInWorld ? r.m_hitNormalLocal : obj->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    h.normal = FromBt(n.normalized());
+    h.distance = (to - from).length() * r.m_hitFraction;
+    if (dynamic_cast<MeshCollider*>(c) && r.m_localShapeInfo) h.triangleIndex = r.m_localShapeInfo->m_triangleIndex;
+    return h;
+}
+
 struct AllRays : btCollisionWorld::RayResultCallback {
     int mask;
     bool triggers;
@@ -66,13 +80,7 @@ struct AllRays : btCollisionWorld::RayResultCallback {
         int child = ChildOf(r.m_localShapeInfo, obj);
         Collider* c = World().ColliderOf(obj, child);
         if (!AdmitCollider(c, mask, triggers)) return m_closestHitFraction;
-        RaycastHit h;
-        h.collider = c;
-        h.point = FromBt(from.lerp(to, r.m_hitFraction));
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal : obj->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        h.normal = FromBt(n.normalized());
-        h.distance = (to - from).length() * r.m_hitFraction;
-        if (dynamic_cast<MeshCollider*>(c) && r.m_localShapeInfo) h.triangleIndex = r.m_localShapeInfo->m_triangleIndex;
+        RaycastHit h = HitOf(r, normalInWorld, c, from, to);
         auto it = best.find(c->GetInstanceID());
         if (it == best.end() || h.distance < it->second.distance) best[c->GetInstanceID()] = h;
         m_collisionObject = obj;
@@ -102,13 +110,7 @@ struct NearestRay : btCollisionWorld::RayResultCallback {
                       (distance == best.distance && c->GetInstanceID() >= best.collider->GetInstanceID())))
             return m_closestHitFraction;
         found = true;
-        best = RaycastHit{};
-        best.collider = c;
-        best.point = FromBt(from.lerp(to, r.m_hitFraction));
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal : obj->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        best.normal = FromBt(n.normalized());
-        best.distance = distance;
-        if (dynamic_cast<MeshCollider*>(c) && r.m_localShapeInfo) best.triangleIndex = r.m_localShapeInfo->m_triangleIndex;
+        best = HitOf(r, normalInWorld, c, from, to);
         m_collisionObject = obj;
         return m_closestHitFraction;
     }

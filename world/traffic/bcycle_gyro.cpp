@@ -321,25 +321,7 @@ void BcycleGyroController::FollowLane(float dt) {
         if (dt > 0.0f && to.sqrMagnitude() > 1e-8f) t->SetPosition(pos + to.normalized() * std::min(dist, curMoveSpeed * dt));
         return;
     }
-    if (m->forward) {
-        if (m->targetPoint < m->targetPointsTotal) {
-            ++m->targetPoint;
-            return;
-        }
-        if (m->loop) {
-            m->targetPoint = 1;
-            return;
-        }
-    } else {
-        if (m->targetPoint > 1) {
-            --m->targetPoint;
-            return;
-        }
-        if (m->loop) {
-            m->targetPoint = m->targetPointsTotal;
-            return;
-        }
-    }
+    if (m->StepToNextPoint(1)) return;
     m->FirstPathCreateNew();
     Despawn();
 }

@@ -301,25 +301,7 @@ void CarAIController::GetPath() {
         }
     }
     if (a > m->_walkPointThreshold) return;
-    if (m->forward) {
-        if (m->targetPoint < m->targetPointsTotal) {
-            ++m->targetPoint;
-            return;
-        }
-        if (m->loop) {
-            m->targetPoint = 0;
-            return;
-        }
-    } else {
-        if (m->targetPoint > 1) {
-            --m->targetPoint;
-            return;
-        }
-        if (m->loop) {
-            m->targetPoint = m->targetPointsTotal;
-            return;
-        }
-    }
+    if (m->StepToNextPoint(0)) return;
     // The end of a non-looping lane: on to a lane that starts near, unless
     // the player is far; a replacement is queued at this lane's start.
     WalkPath* was = m->walkPath.get();

@@ -708,25 +708,7 @@ void Passersby::FollowLane(float dt) {
     }
     // Reached: on to the next point; the end of a lane sends a
     // replacement to its start and the pedestrian away.
-    if (m->forward) {
-        if (m->targetPoint < m->targetPointsTotal) {
-            ++m->targetPoint;
-            return;
-        }
-        if (m->loop) {
-            m->targetPoint = 1;
-            return;
-        }
-    } else {
-        if (m->targetPoint > 1) {
-            --m->targetPoint;
-            return;
-        }
-        if (m->loop) {
-            m->targetPoint = m->targetPointsTotal;
-            return;
-        }
-    }
+    if (m->StepToNextPoint(1)) return;
     m->FirstPathCreateNew();
     Despawn();
 }

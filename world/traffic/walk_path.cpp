@@ -256,6 +256,29 @@ Vector3 MovePath::nextFinishPos() const {
     return walkPath->getNextPoint(w, forward ? targetPoint + 1 : targetPoint - 1);
 }
 
+bool MovePath::StepToNextPoint(int loopStart) {
+    if (forward) {
+        if (targetPoint < targetPointsTotal) {
+            ++targetPoint;
+            return true;
+        }
+        if (loop) {
+            targetPoint = loopStart;
+            return true;
+        }
+    } else {
+        if (targetPoint > 1) {
+            --targetPoint;
+            return true;
+        }
+        if (loop) {
+            targetPoint = targetPointsTotal;
+            return true;
+        }
+    }
+    return false;
+}
+
 void MovePath::InitStartPosition(int lane, int i, bool lp, bool fwd) {
     if (!firstWorkPath) {
         firstWorkPath = walkPath.get();

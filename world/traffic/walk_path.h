@@ -113,6 +113,10 @@ public:
     Platform::Vector3 finishPos() const;
     Platform::Vector3 nextFinishPos() const;
     bool HasNext() const;
+    // On to the next point of the travel (back to the previous one going
+    // backward); a loop starts again at loopStart going forward, at the last
+    // point going backward. False at the end of a path that does not loop.
+    bool StepToNextPoint(int loopStart);
     void InitStartPosition(int w, int i, bool loop, bool forward);
     void SetLookPosition();
     bool FindNewPath();
