@@ -22,19 +22,19 @@ float WheelFrictionCurve::Evaluate(float slip) const {
 }
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
-    if (!grounded_) return false;
-    hit = hit_;
+    if (!m_.grounded) return false;
+    hit = m_.hit;
     return true;
 }
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
     Transform* t = transform();
     Vector3 up = t->up();
-    Vector3 top = t->TransformPoint(center_);
-    float travel = grounded_ ? (1.0f - compression_) * suspensionDistance_ : suspensionDistance_;
+    Vector3 top = t->TransformPoint(m_.center);
+    float travel = m_.grounded ? (1.0f - m_.compression) * m_.suspensionDistance : m_.suspensionDistance;
     position = top - up * travel;
-    rotation = t->rotation() * Quaternion::Euler(0.0f, steerAngle_, 0.0f) * Quaternion::Euler(spinAngle_, 0.0f, 0.0f) *
-               Quaternion::Euler(0.0f, 0.0f, camber_);
+    rotation = t->rotation() * Quaternion::Euler(0.0f, m_.steerAngle, 0.0f) *
+               Quaternion::Euler(m_.spinAngle, 0.0f, 0.0f) * Quaternion::Euler(0.0f, 0.0f, m_.camber);
 }
 
 namespace {
@@ -63,179 +63,201 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
+void WheelModel::Ray(const Vector3& top, const Vector3& up, btVector3& from, btVector3& to) const {
+    const float r = std::max(radius, 1e-3f);
+    const float d = std::max(suspensionDistance, 0.0f);
+    from = ToBt(top + up * r);
+    to = ToBt(top - up * (d + r));
+}
+
+void WheelModel::StepFree(bool hitGround, float dt) {
+    const float r = std::max(radius, 1e-3f);
+    const float inertia = std::max(0.5f * mass * r * r, 1e-3f);
+    grounded = hitGround;
+    if (!hitGround) {
+        compression = 0.0f;
+        sprungMass = 0.0f;
+        lastSpringLength = -1.0f;
+        // Free spin: motor, brake and bearing damping.
+        float wv = angularVelocity + motorTorque / inertia * dt;
+        wv -= wv * std::min(1.0f, dampingRate / inertia * dt);
+        float brake = brakeTorque / inertia * dt;
+        wv = std::fabs(wv) <= brake ? 0.0f : wv - std::copysign(brake, wv);
+        angularVelocity = wv;
+    }
+    rpm = angularVelocity * 60.0f / (2.0f * Mathf::PI);
+    spinAngle = std::fmod(spinAngle + angularVelocity * Mathf::Rad2Deg * dt, 360.0f);
+}
+
+void WheelModel::StepGrounded(const btRigidBody& bt, const Vector3& up, const Quaternion& rotation,
+                              const btVector3& rayFrom, const btVector3& hitPoint, const btVector3& hitNormal,
+                              const Vector3* groundVelocity, float dt, float g, Vector3& force, Vector3& app) {
+    const float r = std::max(radius, 1e-3f);
+    const float d = std::max(suspensionDistance, 0.0f);
+    const float inertia = std::max(0.5f * mass * r * r, 1e-3f);
+    const float reach = r;
+    const float wdt = dt;
+    grounded = true;
+    // From the top of the travel; below the radius the tyre is in the road.
+    float hitDist = (hitPoint - rayFrom).length() - reach;
+    float springLen = std::clamp(hitDist - r, 0.0f, d);
+    float compressionDist = d - springLen;
+    compression = d > 0 ? compressionDist / d : 1.0f;
+    float speed = lastSpringLength < 0 ? 0.0f : (lastSpringLength - springLen) / dt;
+    lastSpringLength = springLen;
+    float fz = std::max(0.0f, spring.spring * compressionDist + spring.damper * speed);
+    // A bottomed-out suspension stops the body's approach at least: the
+    // bump stop takes the wheel's share of the body's fall in one step and
+    // pushes the tyre back out of the road.
+    if (hitDist < r) {
+        const Vector3 at = FromBt(hitPoint);
+        const Vector3 vAt = FromBt(bt.getVelocityInLocalPoint(ToBt(at) - bt.getCenterOfMassPosition()));
+        const float approach = std::max(0.0f, -Vector3::Dot(vAt, up));
+        const float share = spring.spring * d * 0.5f / g;
+        fz += share * approach / dt + spring.spring * (r - hitDist) * 4.0f;
+    }
+    sprungMass = fz / g;
+
+    Vector3 n = FromBt(hitNormal).normalized();
+    Vector3 contact = FromBt(hitPoint);
+    app = contact + up * (forceAppPointDistance);
+    Quaternion steer = rotation * Quaternion::Euler(0.0f, steerAngle, 0.0f);
+    Vector3 fwd = steer * Vector3::forward;
+    fwd = (fwd - n * Vector3::Dot(fwd, n)).normalized();
+    Vector3 side = Vector3::Cross(n, fwd);
+
+    btVector3 rel = ToBt(contact) - bt.getCenterOfMassPosition();
+    Vector3 v = FromBt(bt.getVelocityInLocalPoint(rel));
+    if (groundVelocity) v = v - *groundVelocity;
+    float vf = Vector3::Dot(v, fwd);
+    float vs = Vector3::Dot(v, side);
+
+    float load = std::max(fz, 0.0f);
+    float massShare = std::max(load / g, 1.0f);
+    // The mass the contact moves in a direction: the wheel's share of the
+    // body's mass and of its inertia about the application point.
+    float share = bt.getInvMass() > 0 ? std::clamp(massShare * bt.getInvMass(), 0.01f, 1.0f) : 1.0f;
+    btVector3 rApp = ToBt(app) - bt.getCenterOfMassPosition();
+    const btMatrix3x3& invI = bt.getInvInertiaTensorWorld();
+    auto invMass = [&](const Vector3& dir) {
+        btVector3 c = rApp.cross(ToBt(dir));
+        return 1.0f / massShare + c.dot(invI * c) / share;
+    };
+    float invMassF = invMass(fwd), invMassS = invMass(side);
+    // Longitudinal: the motor spins the wheel, the brake holds it, the
+    // tyre equalises the slip within its grip (then slides on its curve).
+    const WheelFrictionCurve& fc = forward;
+    float peakF = fc.extremumValue * fc.stiffness * load;
+    auto grip = [&](float needed, float slip) {
+        if (std::fabs(needed) <= peakF) return needed;
+        float sliding = std::max(fc.Evaluate(std::max(slip, fc.extremumSlip)) * load,
+                                 std::min(peakF, fc.asymptoteValue * fc.stiffness * load));
+        return std::copysign(sliding, needed);
+    };
+    float wFree = angularVelocity + motorTorque / inertia * wdt;
+    float tb = std::max(0.0f, brakeTorque);
+    float wv, fx, slipV;
+    bool held = false;
+    if (tb > 0.0f) {
+        // Does the brake hold the wheel still against the tyre?
+        float fLock = grip(-vf / (wdt * invMassF), std::fabs(vf));
+        float need = inertia * wFree / wdt - fLock * r;
+        if (std::fabs(need) <= tb) {
+            held = true;
+            wv = 0.0f;
+            fx = fLock;
+            slipV = -vf;
+        }
+    }
+    if (!held) {
+        // The brake cannot stop the wheel against the tyre: it keeps
+        // turning the way it turns and the brake acts in full against
+        // that, while the tyre turns it back within the same step.
+        const float turning = wFree != 0.0f ? wFree : vf;
+        float wb = wFree - std::copysign(tb / inertia * wdt, turning);
+        slipV = wb * r - vf;
+        float k = wdt * (r * r / inertia + invMassF);
+        fx = grip(slipV / k, std::fabs(slipV));
+        wv = wb - fx * r / inertia * wdt;
+        if (wv * turning < 0.0f) wv = 0.0f;
+    }
+    wv -= wv * std::min(1.0f, dampingRate / inertia * wdt * 0.1f);
+    angularVelocity = wv;
+
+    // Lateral: cancel the side slip while the tyre holds, slide beyond its peak.
+    float neededS = -vs / (wdt * invMassS) * 0.9f;
+    float peakS = sideways.extremumValue * sideways.stiffness * load;
+    float fy;
+    if (std::fabs(neededS) <= peakS) {
+        fy = neededS;
+    } else {
+        float left = std::fabs(vs) - peakS * wdt * invMassS;
+        fy = std::copysign(std::max(sideways.Evaluate(std::max(left, sideways.extremumSlip)) * load,
+                                    sideways.asymptoteValue * sideways.stiffness * load),
+                           neededS);
+    }
+
+    // Friction circle.
+    float maxGrip =
+        std::max(forward.extremumValue * forward.stiffness, sideways.extremumValue * sideways.stiffness) * load;
+    float total = std::sqrt(fx * fx + fy * fy);
+    if (total > maxGrip && total > 0) {
+        fx *= maxGrip / total;
+        fy *= maxGrip / total;
+    }
+
+    // fx pushes forward when the wheel turns faster than it rolls.
+    force = up * fz + fwd * fx + side * fy;
+    rpm = wv * 60.0f / (2.0f * Mathf::PI);
+    spinAngle = std::fmod(spinAngle + wv * Mathf::Rad2Deg * wdt, 360.0f);
+    hit.point = contact;
+    hit.normal = n;
+    hit.forwardDir = fwd;
+    hit.sidewaysDir = side;
+    hit.force = fz;
+    hit.forwardSlip = slipV;
+    hit.sidewaysSlip = vs;
+}
+
 void WheelStepper::Step(PhysicsWorld& w, float dt) {
     const float g = std::max(1e-3f, -w.gravity.y);
     for (ColliderRec* rec : w.wheels) {
         auto* wc = static_cast<WheelCollider*>(rec->collider);
         if (!wc->alive() || !wc->isActiveAndEnabled()) continue;
+        WheelModel& m = wc->m_;
         Rigidbody* rb = wc->attachedRigidbody();
         BodyRec* body = rb ? w.Find(rb) : nullptr;
         if (!body || !body->body || rb->isKinematic()) {
-            wc->grounded_ = false;
+            m.grounded = false;
             continue;
         }
         btRigidBody& bt = *body->body;
         Transform* t = wc->transform();
-        Vector3 up = t->up();
-        Vector3 top = t->TransformPoint(wc->center_);
-        float r = std::max(wc->radius_, 1e-3f);
-        float d = std::max(wc->suspensionDistance_, 0.0f);
-        float inertia = std::max(0.5f * wc->mass_ * r * r, 1e-3f);
-        bool awake = bt.isActive() || wc->motorTorque_ != 0.0f;
+        const Quaternion rotation = t->rotation();
+        const Vector3 up = rotation * Vector3::up;
+        const Vector3 top = t->TransformPoint(m.center);
+        bool awake = bt.isActive() || m.motorTorque != 0.0f;
 
-        // The ray starts a wheel radius above the top of the travel, so that a
-        // wheel pressed past its travel still finds the road it sank into.
-        const float reach = r;
-        WheelRay ray(ToBt(top + up * reach), ToBt(top - up * (d + r)), &bt, w.layerMask[rb->gameObject()->layer() & 31]);
+        btVector3 from, to;
+        m.Ray(top, up, from, to);
+        WheelRay ray(from, to, &bt, w.layerMask[rb->gameObject()->layer() & 31]);
         w.RayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
-        float wdt = dt;
         if (!ray.hasHit() || !awake) {
-            wc->grounded_ = ray.hasHit();
-            if (!ray.hasHit()) {
-                wc->compression_ = 0.0f;
-                wc->sprungMass_ = 0.0f;
-                wc->lastSpringLength_ = -1.0f;
-                // Free spin: motor, brake and bearing damping.
-                float wv = wc->angularVelocity_ + wc->motorTorque_ / inertia * wdt;
-                wv -= wv * std::min(1.0f, wc->dampingRate_ / inertia * wdt);
-                float brake = wc->brakeTorque_ / inertia * wdt;
-                wv = std::fabs(wv) <= brake ? 0.0f : wv - std::copysign(brake, wv);
-                wc->angularVelocity_ = wv;
-            }
-            wc->rpm_ = wc->angularVelocity_ * 60.0f / (2.0f * Mathf::PI);
-            wc->spinAngle_ = std::fmod(wc->spinAngle_ + wc->angularVelocity_ * Mathf::Rad2Deg * wdt, 360.0f);
+            m.StepFree(ray.hasHit(), dt);
             continue;
         }
-        wc->grounded_ = true;
-        // From the top of the travel; below the radius the tyre is in the road.
-        float hitDist = (ray.m_hitPointWorld - ray.m_rayFromWorld).length() - reach;
-        float springLen = std::clamp(hitDist - r, 0.0f, d);
-        float compressionDist = d - springLen;
-        wc->compression_ = d > 0 ? compressionDist / d : 1.0f;
-        float speed = wc->lastSpringLength_ < 0 ? 0.0f : (wc->lastSpringLength_ - springLen) / dt;
-        wc->lastSpringLength_ = springLen;
-        float fz = std::max(0.0f, wc->spring_.spring * compressionDist + wc->spring_.damper * speed);
-        // A bottomed-out suspension stops the body's approach at least: the
-        // bump stop takes the wheel's share of the body's fall in one step and
-        // pushes the tyre back out of the road.
-        if (hitDist < r) {
-            const Vector3 at = FromBt(ray.m_hitPointWorld);
-            const Vector3 vAt = FromBt(bt.getVelocityInLocalPoint(ToBt(at) - bt.getCenterOfMassPosition()));
-            const float approach = std::max(0.0f, -Vector3::Dot(vAt, up));
-            const float share = wc->spring_.spring * d * 0.5f / g;
-            fz += share * approach / dt + wc->spring_.spring * (r - hitDist) * 4.0f;
-        }
-        wc->sprungMass_ = fz / g;
-
-        Vector3 n = FromBt(ray.m_hitNormalWorld).normalized();
-        Vector3 contact = FromBt(ray.m_hitPointWorld);
-        Vector3 app = contact + up * (wc->forceAppPointDistance_);
-        Quaternion steer = t->rotation() * Quaternion::Euler(0.0f, wc->steerAngle_, 0.0f);
-        Vector3 fwd = steer * Vector3::forward;
-        fwd = (fwd - n * Vector3::Dot(fwd, n)).normalized();
-        Vector3 side = Vector3::Cross(n, fwd);
-
-        btVector3 rel = ToBt(contact) - bt.getCenterOfMassPosition();
-        Vector3 v = FromBt(bt.getVelocityInLocalPoint(rel));
         Collider* ground = w.ColliderOf(ray.m_collisionObject, -1);
         Rigidbody* groundBody = ground ? ground->attachedRigidbody() : nullptr;
-        if (groundBody) v = v - groundBody->GetPointVelocity(contact);
-        float vf = Vector3::Dot(v, fwd);
-        float vs = Vector3::Dot(v, side);
-
-        float load = std::max(fz, 0.0f);
-        float massShare = std::max(load / g, 1.0f);
-        // The mass the contact moves in a direction: the wheel's share of the
-        // body's mass and of its inertia about the application point.
-        float share = bt.getInvMass() > 0 ? std::clamp(massShare * bt.getInvMass(), 0.01f, 1.0f) : 1.0f;
-        btVector3 rApp = ToBt(app) - bt.getCenterOfMassPosition();
-        const btMatrix3x3& invI = bt.getInvInertiaTensorWorld();
-        auto invMass = [&](const Vector3& d) {
-            btVector3 c = rApp.cross(ToBt(d));
-            return 1.0f / massShare + c.dot(invI * c) / share;
-        };
-        float invMassF = invMass(fwd), invMassS = invMass(side);
-        // Longitudinal: motor spins the wheel, the tyre equalises the slip
-        // within its grip, the brake holds the wheel.
-        // Longitudinal: the motor spins the wheel, the brake holds it, the
-        // tyre equalises the slip within its grip (then slides on its curve).
-        const WheelFrictionCurve& fc = wc->forward_;
-        float peakF = fc.extremumValue * fc.stiffness * load;
-        auto grip = [&](float needed, float slip) {
-            if (std::fabs(needed) <= peakF) return needed;
-            float sliding = std::max(fc.Evaluate(std::max(slip, fc.extremumSlip)) * load,
-                                     std::min(peakF, fc.asymptoteValue * fc.stiffness * load));
-            return std::copysign(sliding, needed);
-        };
-        float wFree = wc->angularVelocity_ + wc->motorTorque_ / inertia * wdt;
-        float tb = std::max(0.0f, wc->brakeTorque_);
-        float wv, fx, slipV;
-        bool held = false;
-        if (tb > 0.0f) {
-            // Does the brake hold the wheel still against the tyre?
-            float fLock = grip(-vf / (wdt * invMassF), std::fabs(vf));
-            float need = inertia * wFree / wdt - fLock * r;
-            if (std::fabs(need) <= tb) {
-                held = true;
-                wv = 0.0f;
-                fx = fLock;
-                slipV = -vf;
-            }
-        }
-        if (!held) {
-            // The brake cannot stop the wheel against the tyre: it keeps
-            // turning the way it turns and the brake acts in full against
-            // that, while the tyre turns it back within the same step.
-            const float turning = wFree != 0.0f ? wFree : vf;
-            float wb = wFree - std::copysign(tb / inertia * wdt, turning);
-            slipV = wb * r - vf;
-            float k = wdt * (r * r / inertia + invMassF);
-            fx = grip(slipV / k, std::fabs(slipV));
-            wv = wb - fx * r / inertia * wdt;
-            if (wv * turning < 0.0f) wv = 0.0f;
-        }
-        wv -= wv * std::min(1.0f, wc->dampingRate_ / inertia * wdt * 0.1f);
-        wc->angularVelocity_ = wv;
-
-        // Lateral: cancel the side slip while the tyre holds, slide beyond its peak.
-        float neededS = -vs / (wdt * invMassS) * 0.9f;
-        float peakS = wc->sideways_.extremumValue * wc->sideways_.stiffness * load;
-        float fy;
-        if (std::fabs(neededS) <= peakS) {
-            fy = neededS;
-        } else {
-            float left = std::fabs(vs) - peakS * wdt * invMassS;
-            fy = std::copysign(std::max(wc->sideways_.Evaluate(std::max(left, wc->sideways_.extremumSlip)) * load,
-                                        wc->sideways_.asymptoteValue * wc->sideways_.stiffness * load),
-                               neededS);
-        }
-
-        // Friction circle.
-        float maxGrip = std::max(wc->forward_.extremumValue * wc->forward_.stiffness,
-                                 wc->sideways_.extremumValue * wc->sideways_.stiffness) * load;
-        float total = std::sqrt(fx * fx + fy * fy);
-        if (total > maxGrip && total > 0) {
-            fx *= maxGrip / total;
-            fy *= maxGrip / total;
-        }
-
-        // fx pushes forward when the wheel turns faster than it rolls.
-        Vector3 force = up * fz + fwd * fx + side * fy;
+        Vector3 groundVelocity;
+        if (groundBody) groundVelocity = groundBody->GetPointVelocity(FromBt(ray.m_hitPointWorld));
+        Vector3 force, app;
+        m.StepGrounded(bt, up, rotation, ray.m_rayFromWorld, ray.m_hitPointWorld, ray.m_hitNormalWorld,
+                       groundBody ? &groundVelocity : nullptr, dt, g, force, app);
         btVector3 relApp = ToBt(app) - bt.getCenterOfMassPosition();
         bt.applyForce(ToBt(force), relApp);
-        if (wc->motorTorque_ != 0.0f) bt.activate(true);
-        if (groundBody && !groundBody->isKinematic()) groundBody->AddForceAtPosition(-force, contact);
-
-        wc->rpm_ = wv * 60.0f / (2.0f * Mathf::PI);
-        wc->spinAngle_ = std::fmod(wc->spinAngle_ + wv * Mathf::Rad2Deg * wdt, 360.0f);
-        wc->hit_.point = contact;
-        wc->hit_.normal = n;
-        wc->hit_.forwardDir = fwd;
-        wc->hit_.sidewaysDir = side;
-        wc->hit_.force = fz;
-        wc->hit_.forwardSlip = slipV;
-        wc->hit_.sidewaysSlip = vs;
-        wc->hit_.collider = ground;
+        if (m.motorTorque != 0.0f) bt.activate(true);
+        if (groundBody && !groundBody->isKinematic()) groundBody->AddForceAtPosition(-force, m.hit.point);
+        m.hit.collider = ground;
     }
 }
 

@@ -17,106 +17,59 @@
 // rpm is the wheel's spin; sprungMass the load over gravity. In the air a
 // wheel spins freely, slowed by its brake and wheelDampingRate.
 #include "platform/physics/collider.h"
+#include "platform/physics/wheel_model.h"
 
 namespace Platform {
-
-struct JointSpring {
-    float spring = 35000.0f;
-    float damper = 4500.0f;
-    float targetPosition = 0.5f;  // 0..1 along the suspension travel
-};
-
-struct WheelFrictionCurve {
-    float extremumSlip = 0.4f;
-    float extremumValue = 1.0f;
-    float asymptoteSlip = 0.8f;
-    float asymptoteValue = 0.5f;
-    float stiffness = 1.0f;
-    // The curve's value at a slip (sign ignored), stiffness applied.
-    float Evaluate(float slip) const;
-};
-
-struct WheelHit {
-    Vector3 point;
-    Vector3 normal;
-    Vector3 forwardDir;
-    Vector3 sidewaysDir;
-    float force = 0.0f;
-    float forwardSlip = 0.0f;
-    float sidewaysSlip = 0.0f;
-    Collider* collider = nullptr;
-};
 
 class WheelCollider : public Collider {
 public:
     WheelCollider() = default;
     WheelCollider(const WheelCollider&) = default;
 
-    Vector3 center() const { return center_; }
-    void SetCenter(const Vector3& c) { center_ = c; }
-    float radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r; }
-    float mass() const { return mass_; }
-    void SetMass(float m) { mass_ = m; }
-    float suspensionDistance() const { return suspensionDistance_; }
-    void SetSuspensionDistance(float d) { suspensionDistance_ = d; }
-    JointSpring suspensionSpring() const { return spring_; }
-    void SetSuspensionSpring(const JointSpring& s) { spring_ = s; }
-    float forceAppPointDistance() const { return forceAppPointDistance_; }
-    void SetForceAppPointDistance(float d) { forceAppPointDistance_ = d; }
-    float wheelDampingRate() const { return dampingRate_; }
-    void SetWheelDampingRate(float r) { dampingRate_ = r; }
-    WheelFrictionCurve forwardFriction() const { return forward_; }
-    void SetForwardFriction(const WheelFrictionCurve& c) { forward_ = c; }
-    WheelFrictionCurve sidewaysFriction() const { return sideways_; }
-    void SetSidewaysFriction(const WheelFrictionCurve& c) { sideways_ = c; }
+    Vector3 center() const { return m_.center; }
+    void SetCenter(const Vector3& c) { m_.center = c; }
+    float radius() const { return m_.radius; }
+    void SetRadius(float r) { m_.radius = r; }
+    float mass() const { return m_.mass; }
+    void SetMass(float m) { m_.mass = m; }
+    float suspensionDistance() const { return m_.suspensionDistance; }
+    void SetSuspensionDistance(float d) { m_.suspensionDistance = d; }
+    JointSpring suspensionSpring() const { return m_.spring; }
+    void SetSuspensionSpring(const JointSpring& s) { m_.spring = s; }
+    float forceAppPointDistance() const { return m_.forceAppPointDistance; }
+    void SetForceAppPointDistance(float d) { m_.forceAppPointDistance = d; }
+    float wheelDampingRate() const { return m_.dampingRate; }
+    void SetWheelDampingRate(float r) { m_.dampingRate = r; }
+    WheelFrictionCurve forwardFriction() const { return m_.forward; }
+    void SetForwardFriction(const WheelFrictionCurve& c) { m_.forward = c; }
+    WheelFrictionCurve sidewaysFriction() const { return m_.sideways; }
+    void SetSidewaysFriction(const WheelFrictionCurve& c) { m_.sideways = c; }
     // Degrees, positive to the right (about the object's up).
-    float steerAngle() const { return steerAngle_; }
-    void SetSteerAngle(float a) { steerAngle_ = a; }
+    float steerAngle() const { return m_.steerAngle; }
+    void SetSteerAngle(float a) { m_.steerAngle = a; }
     // Degrees of tilt of the drawn wheel; the contact is unchanged.
-    float camber() const { return camber_; }
-    void SetCamber(float c) { camber_ = c; }
-    float motorTorque() const { return motorTorque_; }
-    void SetMotorTorque(float t) { motorTorque_ = t; }
-    float brakeTorque() const { return brakeTorque_; }
-    void SetBrakeTorque(float t) { brakeTorque_ = t; }
+    float camber() const { return m_.camber; }
+    void SetCamber(float c) { m_.camber = c; }
+    float motorTorque() const { return m_.motorTorque; }
+    void SetMotorTorque(float t) { m_.motorTorque = t; }
+    float brakeTorque() const { return m_.brakeTorque; }
+    void SetBrakeTorque(float t) { m_.brakeTorque = t; }
 
-    bool isGrounded() const { return grounded_; }
-    float rpm() const { return rpm_; }
+    bool isGrounded() const { return m_.grounded; }
+    float rpm() const { return m_.rpm; }
     // The body mass this wheel carries (set from the spring load each step).
-    float sprungMass() const { return sprungMass_; }
+    float sprungMass() const { return m_.sprungMass; }
     // False when in the air.
     bool GetGroundHit(WheelHit& hit) const;
     // The wheel's centre and rotation (steer, spin and camber) in the world.
     void GetWorldPose(Vector3& position, Quaternion& rotation) const;
     // Compression of the suspension, 0 (fully out) .. 1 (fully in).
-    float compression() const { return compression_; }
+    float compression() const { return m_.compression; }
 
 private:
     friend struct PhysicsWorldAccess;
     friend struct WheelStepper;
-    Vector3 center_ = Vector3::zero;
-    float radius_ = 0.5f;
-    float mass_ = 20.0f;
-    float suspensionDistance_ = 0.3f;
-    JointSpring spring_;
-    float forceAppPointDistance_ = 0.0f;
-    float dampingRate_ = 0.25f;
-    WheelFrictionCurve forward_{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
-    WheelFrictionCurve sideways_{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
-    float steerAngle_ = 0.0f;
-    float camber_ = 0.0f;
-    float motorTorque_ = 0.0f;
-    float brakeTorque_ = 0.0f;
-
-    bool grounded_ = false;
-    float rpm_ = 0.0f;
-    float angularVelocity_ = 0.0f;  // rad/s
-    float spinAngle_ = 0.0f;        // degrees
-    float sprungMass_ = 0.0f;
-    float compression_ = 0.0f;
-    float lastSpringLength_ = -1.0f;
-    WheelHit hit_;
+    WheelModel m_;
 };
 
 }  // namespace Platform
