@@ -3,11 +3,6 @@
 
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <dlfcn.h>
-#include <link.h>
-#endif
-
 #include "platform/render/surface.h"
 
 namespace Platform::RenderInternal {
@@ -16,28 +11,6 @@ namespace {
 // The display stays initialised for the process once opened: terminating
 // it unloads the driver, and starting it again costs a driver load.
 EGLDisplay g_display = EGL_NO_DISPLAY;
-
-// At exit the display is terminated, which ends the driver's rasteriser
-// and worker threads. Left running, those threads are still being torn
-// down by the C library while the leak checker stops the world, and its
-// tracer then reads an exiting thread and crashes.
-void TerminateAtExit() {
-    if (g_display == EGL_NO_DISPLAY) return;
-#if defined(__SANITIZE_ADDRESS__)
-    // Terminating unloads the driver; the leak report that follows must
-    // still name its libraries, or their suppressions below match nothing.
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-#endif
-    eglMakeCurrent(g_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglTerminate(g_display);
-    eglReleaseThread();
-    g_display = EGL_NO_DISPLAY;
-}
 
 class EglSurface : public Surface {
 public:
@@ -73,8 +46,6 @@ Surface* OpenOffscreen(std::string& why) {
         return nullptr;
     }
     g_display = display;
-    static const bool atExit = [] { return std::atexit(TerminateAtExit) == 0; }();
-    (void)atExit;
     return OpenContext(display, why);
 }
 
