@@ -51,9 +51,14 @@ test-whole:
 	  (cd $(BUILD_DIR) && ./$$t --gtest_brief=1) || exit 1; \
 	done
 
+# intercept_tls_get_addr=0: the leak checker's own record of dynamic TLS
+# blocks (kept from __tls_get_addr calls) is at times garbage under load with
+# this glibc, and its scan then crashes after every test has passed ("Tracer
+# caught signal 11"). The blocks are the loader's heap allocations, which the
+# checker still takes as reachable and scans, so no leak goes unseen.
 test-asan: deps $(BUILD_ASAN)/build.ninja
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
 
 # The suite built by Clang, unoptimised (it compiles fastest; the tests are
