@@ -297,10 +297,13 @@ bool SqliteKeyTable::MakeWritable(std::string& error) {
         {&commit_, "COMMIT"},
         {&rollback_, "ROLLBACK"},
     };
+    // Set before the statements are prepared: a changed connection flag
+    // expires every prepared statement, and the first transaction would
+    // parse them all again.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     for (const auto& [out, sql] : statements)
         if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) != SQLITE_OK)
             return failed("prepare");
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return true;
 }
 
