@@ -40,23 +40,44 @@ float GetLayoutProperty(const RectTransform* rect, F&& property, float defaultVa
 
 template <class I, class F>
 void ForEachEnabled(RectTransform* rect, F&& fn) {
-    std::vector<Ref<Component>> found;
+    // The components are held by reference while the calls run (a call may
+    // destroy one); a node has a few, so they are gathered on the stack.
+    constexpr size_t kInline = 8;
+    Ref<Component> inlineFound[kInline];
+    std::vector<Ref<Component>> more;
+    size_t count = 0;
     for (auto& comp : rect->gameObject()->components())
-        if (ComponentCast<I>(comp.get()) && Enabled(comp.get())) found.emplace_back(comp.get());
-    for (auto& r : found)
+        if (ComponentCast<I>(comp.get()) && Enabled(comp.get())) {
+            if (count < kInline)
+                inlineFound[count] = comp.get();
+            else
+                more.emplace_back(comp.get());
+            ++count;
+        }
+    for (size_t i = 0; i < count; ++i) {
+        Ref<Component>& r = i < kInline ? inlineFound[i] : more[i - kInline];
         if (Component* c = r.get(); c && Enabled(c)) {
             if constexpr (std::is_invocable_v<F, I*, Component*>)
                 fn(ComponentCast<I>(c), c);
             else
                 fn(ComponentCast<I>(c));
         }
+    }
+}
+
+// The children by index, read afresh at each step: a call may add or take
+// away a child.
+template <class F>
+void ForEachChildRect(RectTransform* rect, F&& fn) {
+    const std::vector<Transform*>& children = rect->children();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (auto* c = ComponentCast<RectTransform>(children[i])) fn(c);
 }
 
 // Sizes are computed children first.
 void Calculate(RectTransform* rect, int axis) {
     if (!rect->gameObject()->activeInHierarchy()) return;
-    for (Transform* child : std::vector<Transform*>(rect->children()))
-        if (auto* c = ComponentCast<RectTransform>(child)) Calculate(c, axis);
+    ForEachChildRect(rect, [&](RectTransform* c) { Calculate(c, axis); });
     ForEachEnabled<ILayoutElement>(rect, [&](ILayoutElement* e) {
         if (axis == 0)
             e->CalculateLayoutInputHorizontal();
@@ -81,8 +102,7 @@ void Control(RectTransform* rect, int axis) {
     ForEachEnabled<ILayoutController>(rect, [&](ILayoutController* c, Component* comp) {
         if (!ComponentCast<ILayoutSelfController>(comp)) run(c);
     });
-    for (Transform* child : std::vector<Transform*>(rect->children()))
-        if (auto* c = ComponentCast<RectTransform>(child)) Control(c, axis);
+    ForEachChildRect(rect, [&](RectTransform* c) { Control(c, axis); });
 }
 }  // namespace
 

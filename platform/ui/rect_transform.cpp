@@ -22,6 +22,10 @@ RectTransform* RectTransform::parentRect() const { return ComponentCast<RectTran
 Rect RectTransform::rect() const {
     Vector2 parentSize = Vector2::zero;
     if (RectTransform* p = parentRect()) parentSize = p->rect().size();
+    return RectIn(parentSize);
+}
+
+Rect RectTransform::RectIn(const Vector2& parentSize) const {
     Vector2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
     return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
 }
@@ -29,7 +33,10 @@ Rect RectTransform::rect() const {
 Vector2 RectTransform::AnchorReference() const {
     RectTransform* p = parentRect();
     if (!p) return Vector2::zero;
-    Rect pr = p->rect();
+    return AnchorReferenceIn(p->rect());
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
     Vector2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
     return pr.position() + pr.size() * anchor;
 }
@@ -197,10 +204,27 @@ Vector3 RectTransform::worldCenter() const {
 }
 
 void RectTransform::SyncTree() {
-    PullLocal();
-    PushLocal();
+    if (RectTransform* p = parentRect()) {
+        const Rect pr = p->rect();
+        SyncTreeIn(&pr);
+    } else {
+        SyncTreeIn(nullptr);
+    }
+}
+
+// As PullLocal then PushLocal, with the parent's rect handed down instead
+// of worked out again from the root for every rect of the tree.
+void RectTransform::SyncTreeIn(const Rect* parent) {
+    const Vector2 ref = parent ? AnchorReferenceIn(*parent) : Vector2::zero;
+    Vector3 lp = localPosition();
+    if (lp.x != lastLocal_.x || lp.y != lastLocal_.y) anchoredPosition_ = Vector2(lp.x, lp.y) - ref;
+    lp.x = ref.x + anchoredPosition_.x;
+    lp.y = ref.y + anchoredPosition_.y;
+    SetLocalPosition(lp);
+    lastLocal_ = Vector2(lp.x, lp.y);
+    const Rect mine = RectIn(parent ? parent->size() : Vector2::zero);
     for (Transform* child : children())
-        if (auto* c = ComponentCast<RectTransform>(child)) c->SyncTree();
+        if (auto* c = ComponentCast<RectTransform>(child)) c->SyncTreeIn(&mine);
 }
 
 void RectTransform::SyncChain() const {

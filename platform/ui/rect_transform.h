@@ -82,6 +82,11 @@ public:
 private:
     // The reference point of the anchors in the parent's local space.
     Vector2 AnchorReference() const;
+    // The same from the parent's rect, and this rect from the parent's size.
+    Vector2 AnchorReferenceIn(const Rect& parent) const;
+    Rect RectIn(const Vector2& parentSize) const;
+    // SyncTree below a parent whose rect is known (null: no rect above).
+    void SyncTreeIn(const Rect* parent);
     void PullLocal() const;   // take a directly written local position
     void PushLocal();         // write the local position
     // Run a change of the rect keeping every anchored position below.
