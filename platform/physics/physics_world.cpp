@@ -577,6 +577,18 @@ void PhysicsWorld::DetachFromWorld(BodyRec& body) {
     Unwatch(body);
 }
 
+namespace {
+// A record's ownership taken out of its list (null when it is not there).
+template <class Rec>
+std::unique_ptr<Rec> TakeOut(std::vector<std::unique_ptr<Rec>>& list, const Rec* rec) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<Rec>& r) { return r.get() == rec; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<Rec> out = std::move(*it);
+    list.erase(it);
+    return out;
+}
+}  // namespace
+
 void PhysicsWorld::Remove(Collider* c) {
     ColliderRec* rec = Find(c);
     if (!rec) return;
@@ -593,11 +605,7 @@ void PhysicsWorld::Remove(Collider* c) {
         RebuildBody(*b);
     }
     pendingColliders.erase(std::remove(pendingColliders.begin(), pendingColliders.end(), rec), pendingColliders.end());
-    auto it = std::find_if(colliders.begin(), colliders.end(),
-                           [&](const std::unique_ptr<ColliderRec>& r) { return r.get() == rec; });
-    if (it != colliders.end()) {
-        std::unique_ptr<ColliderRec> spare = std::move(*it);
-        colliders.erase(it);
+    if (std::unique_ptr<ColliderRec> spare = TakeOut(colliders, rec)) {
         // Bullet's objects go now (the object before the shape it holds).
         spare->object.reset();
         spare->shape.reset();
@@ -622,10 +630,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     }
     rec->owned.clear();
     PhysicsWorldAccess::Impl(rb) = nullptr;
-    auto it = std::find_if(bodies.begin(), bodies.end(), [&](const std::unique_ptr<BodyRec>& r) { return r.get() == rec; });
-    if (it != bodies.end()) {
-        std::unique_ptr<BodyRec> spare = std::move(*it);
-        bodies.erase(it);
+    if (std::unique_ptr<BodyRec> spare = TakeOut(bodies, rec)) {
         // Bullet's body before its motion state and shapes.
         spare->body.reset();
         spare->motion.reset();

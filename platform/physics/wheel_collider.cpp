@@ -95,11 +95,9 @@ void WheelModel::StepGrounded(const btRigidBody& bt, const Vector3& up, const Qu
     const float r = std::max(radius, 1e-3f);
     const float d = std::max(suspensionDistance, 0.0f);
     const float inertia = std::max(0.5f * mass * r * r, 1e-3f);
-    const float reach = r;
-    const float wdt = dt;
     grounded = true;
     // From the top of the travel; below the radius the tyre is in the road.
-    float hitDist = (hitPoint - rayFrom).length() - reach;
+    float hitDist = (hitPoint - rayFrom).length() - r;  // the ray starts a radius above the top
     float springLen = std::clamp(hitDist - r, 0.0f, d);
     float compressionDist = d - springLen;
     compression = d > 0 ? compressionDist / d : 1.0f;
@@ -154,14 +152,14 @@ void WheelModel::StepGrounded(const btRigidBody& bt, const Vector3& up, const Qu
                                  std::min(peakF, fc.asymptoteValue * fc.stiffness * load));
         return std::copysign(sliding, needed);
     };
-    float wFree = angularVelocity + motorTorque / inertia * wdt;
+    float wFree = angularVelocity + motorTorque / inertia * dt;
     float tb = std::max(0.0f, brakeTorque);
     float wv, fx, slipV;
     bool held = false;
     if (tb > 0.0f) {
         // Does the brake hold the wheel still against the tyre?
-        float fLock = grip(-vf / (wdt * invMassF), std::fabs(vf));
-        float need = inertia * wFree / wdt - fLock * r;
+        float fLock = grip(-vf / (dt * invMassF), std::fabs(vf));
+        float need = inertia * wFree / dt - fLock * r;
         if (std::fabs(need) <= tb) {
             held = true;
             wv = 0.0f;
@@ -174,24 +172,24 @@ void WheelModel::StepGrounded(const btRigidBody& bt, const Vector3& up, const Qu
         // turning the way it turns and the brake acts in full against
         // that, while the tyre turns it back within the same step.
         const float turning = wFree != 0.0f ? wFree : vf;
-        float wb = wFree - std::copysign(tb / inertia * wdt, turning);
+        float wb = wFree - std::copysign(tb / inertia * dt, turning);
         slipV = wb * r - vf;
-        float k = wdt * (r * r / inertia + invMassF);
+        float k = dt * (r * r / inertia + invMassF);
         fx = grip(slipV / k, std::fabs(slipV));
-        wv = wb - fx * r / inertia * wdt;
+        wv = wb - fx * r / inertia * dt;
         if (wv * turning < 0.0f) wv = 0.0f;
     }
-    wv -= wv * std::min(1.0f, dampingRate / inertia * wdt * 0.1f);
+    wv -= wv * std::min(1.0f, dampingRate / inertia * dt * 0.1f);
     angularVelocity = wv;
 
     // Lateral: cancel the side slip while the tyre holds, slide beyond its peak.
-    float neededS = -vs / (wdt * invMassS) * 0.9f;
+    float neededS = -vs / (dt * invMassS) * 0.9f;
     float peakS = sideways.extremumValue * sideways.stiffness * load;
     float fy;
     if (std::fabs(neededS) <= peakS) {
         fy = neededS;
     } else {
-        float left = std::fabs(vs) - peakS * wdt * invMassS;
+        float left = std::fabs(vs) - peakS * dt * invMassS;
         fy = std::copysign(std::max(sideways.Evaluate(std::max(left, sideways.extremumSlip)) * load,
                                     sideways.asymptoteValue * sideways.stiffness * load),
                            neededS);
@@ -209,7 +207,7 @@ void WheelModel::StepGrounded(const btRigidBody& bt, const Vector3& up, const Qu
     // fx pushes forward when the wheel turns faster than it rolls.
     force = up * fz + fwd * fx + side * fy;
     rpm = wv * 60.0f / (2.0f * Mathf::PI);
-    spinAngle = std::fmod(spinAngle + wv * Mathf::Rad2Deg * wdt, 360.0f);
+    spinAngle = std::fmod(spinAngle + wv * Mathf::Rad2Deg * dt, 360.0f);
     hit.point = contact;
     hit.normal = n;
     hit.forwardDir = fwd;

@@ -42,15 +42,22 @@ Vector2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
 }
 
 void RectTransform::PullLocal() const {
+    // The reference point is worked out only for a moved transform.
+    const Vector3 lp = localPosition();
+    if (lp.x != lastLocal_.x || lp.y != lastLocal_.y) PullLocal(AnchorReference());
+}
+
+void RectTransform::PullLocal(const Vector2& ref) const {
     Vector3 lp = localPosition();
     if (lp.x != lastLocal_.x || lp.y != lastLocal_.y) {
-        anchoredPosition_ = Vector2(lp.x, lp.y) - AnchorReference();
+        anchoredPosition_ = Vector2(lp.x, lp.y) - ref;
         lastLocal_ = Vector2(lp.x, lp.y);
     }
 }
 
-void RectTransform::PushLocal() {
-    Vector2 ref = AnchorReference();
+void RectTransform::PushLocal() { PushLocal(AnchorReference()); }
+
+void RectTransform::PushLocal(const Vector2& ref) {
     Vector3 lp = localPosition();
     lp.x = ref.x + anchoredPosition_.x;
     lp.y = ref.y + anchoredPosition_.y;
@@ -216,12 +223,8 @@ void RectTransform::SyncTree() {
 // of worked out again from the root for every rect of the tree.
 void RectTransform::SyncTreeIn(const Rect* parent) {
     const Vector2 ref = parent ? AnchorReferenceIn(*parent) : Vector2::zero;
-    Vector3 lp = localPosition();
-    if (lp.x != lastLocal_.x || lp.y != lastLocal_.y) anchoredPosition_ = Vector2(lp.x, lp.y) - ref;
-    lp.x = ref.x + anchoredPosition_.x;
-    lp.y = ref.y + anchoredPosition_.y;
-    SetLocalPosition(lp);
-    lastLocal_ = Vector2(lp.x, lp.y);
+    PullLocal(ref);
+    PushLocal(ref);
     const Rect mine = RectIn(parent ? parent->size() : Vector2::zero);
     for (Transform* child : children())
         if (auto* c = ComponentCast<RectTransform>(child)) c->SyncTreeIn(&mine);

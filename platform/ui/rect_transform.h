@@ -89,6 +89,9 @@ private:
     void SyncTreeIn(const Rect* parent);
     void PullLocal() const;   // take a directly written local position
     void PushLocal();         // write the local position
+    // The same with the anchors' reference point already known.
+    void PullLocal(const Vector2& ref) const;
+    void PushLocal(const Vector2& ref);
     // Run a change of the rect keeping every anchored position below.
     template <class F>
     void ChangeRect(F&& change);
